@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "search/main_state.h"
+
+namespace zizu {
+
+// The bare word of a right-list line: indentation, form label, qualifier, tab and tag stripped.
+std::u16string StripRightLine(std::u16string_view line);
+
+// Ctrl+C: the text to copy (the selected line of the focused list, a right-list line stripped;
+// the empty text when neither list has the focus). Writes it into Edit1 and returns it; the
+// caller puts it on the clipboard.
+std::u16string Rechts1Click(MainState& s);
+
+}  // namespace zizu

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zizu {
+
+// The items of a list box, with its sorted mode, its one selected item and an exact membership
+// test. Items are numbered from 0.
+// - Add in sorted mode puts the text at its place in DutchCollation order, otherwise at the end.
+// - Put replaces an item in place: it keeps its index even in sorted mode.
+// - Switching sorted mode on sorts the items; switching it off keeps their order.
+// - Contains answers what a scan comparing every item exactly would answer, from a hash table.
+// Sorted adds are gathered and merged in one sort when the items are next read; the order is the
+// same as adding them one by one.
+class ListControl {
+ public:
+  explicit ListControl(bool sorted = false);
+
+  int Count() const;
+  const std::u16string& Get(int i) const;
+  const std::vector<std::u16string>& Items() const;
+
+  void Put(int i, std::u16string text);
+  void Delete(int i);
+  void Add(std::u16string text);
+  void Clear();
+
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool on);
+
+  // True when some item equals `text` exactly (same length, same code units).
+  bool Contains(std::u16string_view text) const;
+
+  // The selected item, -1 for none. Clear, Add and Delete drop the selection.
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int i);
+  bool Selected(int i) const { return i == itemIndex_ && i >= 0; }
+
+ private:
+  void Flush() const;
+
+  mutable std::vector<std::u16string> items_;
+  mutable std::vector<std::u16string> pending_;  // sorted adds not merged yet
+  std::unordered_map<std::u16string, std::int32_t> counts_;
+  bool sorted_;
+  int itemIndex_ = -1;
+};
+
+}  // namespace zizu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zizu {
+
+// A text field of fixed capacity N holding 8-bit characters (ISO 8859-1: byte n is U+00nn).
+// Assigning a longer text keeps its first N characters; the default is the empty text.
+template <std::size_t N>
+class ShortString {
+  static_assert(N > 0 && N <= 255, "the length is kept in one byte");
+
+ public:
+  static constexpr std::size_t kCapacity = N;
+
+  ShortString() = default;
+  explicit ShortString(std::string_view latin1) { Assign(latin1); }
+
+  void Assign(std::string_view latin1) {
+    size_ = static_cast<std::uint8_t>(std::min(latin1.size(), N));
+    std::copy_n(latin1.data(), size_, chars_.data());
+  }
+  void Clear() { size_ = 0; }
+
+  std::string_view View() const { return {chars_.data(), size_}; }
+  std::size_t Size() const { return size_; }
+  bool Empty() const { return size_ == 0; }
+
+  // The text as UTF-16: every byte becomes the character of the same code.
+  std::u16string ToU16() const {
+    std::u16string out(size_, u'\0');
+    for (std::size_t i = 0; i < size_; ++i) out[i] = static_cast<unsigned char>(chars_[i]);
+    return out;
+  }
+
+  friend bool operator==(const ShortString& a, const ShortString& b) { return a.View() == b.View(); }
+
+ private:
+  std::array<char, N> chars_{};
+  std::uint8_t size_ = 0;
+};
+
+}  // namespace zizu

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "store/short_string.h"
+
+namespace zizu {
+
+inline constexpr int kWordCapacity = 15000;   // entries of lijst, numbered 1..15000
+inline constexpr int kPlaceCapacity = 25000;  // entries of lijst4, numbered 1..25000
+inline constexpr int kGroupCapacity = 50;     // sound groups, numbered 1..50
+inline constexpr int kGroupSlots = 250;       // member slots per group, numbered 1..250
+
+// One dictionary entry: one line of the word file, its eleven columns in file order.
+struct WordEntry {
+  ShortString<50> headword;
+  ShortString<10> column2;
+  ShortString<20> qualifier;
+  ShortString<10> headwordAddition;
+  ShortString<50> form1;
+  ShortString<10> form1Addition;
+  ShortString<50> form2;
+  ShortString<10> form2Addition;
+  ShortString<10> column9;
+  ShortString<50> dutch;
+  ShortString<50> form3;
+};
+
+// One place name: one line of the place file.
+struct PlaceEntry {
+  ShortString<100> dutchName;
+  ShortString<100> dialectName;
+};
+
+// The sound groups of the sound rhyme: 50 groups of 250 member endings of up to 10 characters.
+// A slot the loader did not fill holds the empty text. Allocated once, at full capacity.
+class SoundGroupTable {
+ public:
+  using Slot = ShortString<10>;
+
+  SoundGroupTable() : slots_(std::make_unique<Slot[]>(kGroupCapacity * kGroupSlots)) {}
+
+  // group in 1..kGroupCapacity, slot in 1..kGroupSlots.
+  Slot& at(int group, int slot) { return slots_[(group - 1) * kGroupSlots + (slot - 1)]; }
+  const Slot& at(int group, int slot) const {
+    return slots_[(group - 1) * kGroupSlots + (slot - 1)];
+  }
+  // Empties every slot.
+  void Clear() {
+    for (int i = 0; i < kGroupCapacity * kGroupSlots; ++i) slots_[i].Clear();
+  }
+
+ private:
+  std::unique_ptr<Slot[]> slots_;
+};
+
+// Everything the program knows while it runs. The tables are allocated once at full capacity and
+// are 1-based: lijst[1..index], lijst4[1..index4], soundGroups.at(1..groupCount, 1..250).
+// Element 0 of lijst and lijst4 is never used.
+struct WordStore {
+  WordStore()
+      : lijst(std::make_unique<WordEntry[]>(kWordCapacity + 1)),
+        lijst4(std::make_unique<PlaceEntry[]>(kPlaceCapacity + 1)) {}
+
+  std::unique_ptr<WordEntry[]> lijst;
+  std::int32_t index = 0;
+  std::unique_ptr<PlaceEntry[]> lijst4;
+  std::int32_t index4 = 0;
+  SoundGroupTable soundGroups;
+  std::int32_t groupCount = 0;
+  // The number of non-empty headword, form1 and form2 texts; set only by CountForms' callers.
+  std::int32_t aantalwoorden = 0;
+};
+
+// The number of non-empty headword, form1 and form2 fields of lijst[1..index] (blanks count).
+std::int32_t CountForms(const WordStore& store);
+
+}  // namespace zizu

@@ -1,0 +1,14 @@
+#pragma once
+
+// Compile-time settings of the desktop program.
+
+namespace zizu::settings {
+
+// The maker's web address: shown on the info window's second button and opened by it.
+inline constexpr char webadres[] = "https://zizuzazaduravid.example.org";
+
+// A file of this name in the working directory suppresses the goodbye message on closing
+// (for developers, who start the program many times a day).
+inline constexpr char kDevelopmentMarkerFile[] = "zizu-ontwikkeling.txt";
+
+}  // namespace zizu::settings
