@@ -1,1 +1,109 @@
-// (being written)
+#include "store/code_page.h"
+
+namespace zizu {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::u16string Latin1ToU16(std::string_view latin1) {
+  std::u16string out(latin1.size(), u'\0');
+  for (std::size_t i = 0; i < latin1.size(); ++i) out[i] = static_cast<unsigned char>(latin1[i]);
+  return out;
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size());
+  for (char c : latin1) AppendUtf8(static_cast<unsigned char>(c), out);
+  return out;
+}
+
+void AppendUtf8(char32_t codePoint, std::string& out) {
+  if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+    codePoint = kReplacement;
+  }
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
+std::string U16ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t unit = text[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      unit = 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    }
+    AppendUtf8(unit, out);  // an unpaired surrogate becomes U+FFFD there
+  }
+  return out;
+}
+
+bool NextUtf8(std::string_view utf8, std::size_t& pos, char32_t& codePoint) {
+  if (pos >= utf8.size()) return false;
+  const auto lead = static_cast<unsigned char>(utf8[pos]);
+  std::size_t length = 0;
+  char32_t value = 0;
+  char32_t minimum = 0;
+  if (lead < 0x80) {
+    length = 1, value = lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, minimum = 0x10000;
+  } else {
+    return false;
+  }
+  if (utf8.size() - pos < length) return false;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto byte = static_cast<unsigned char>(utf8[pos + k]);
+    if (!IsContinuation(byte)) return false;
+    value = (value << 6) | (byte & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+  codePoint = value;
+  pos += length;
+  return true;
+}
+
+bool Utf8ToU16(std::string_view utf8, std::u16string& out) {
+  out.clear();
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  char32_t codePoint = 0;
+  while (pos < utf8.size()) {
+    if (!NextUtf8(utf8, pos, codePoint)) return false;
+    if (codePoint < 0x10000) {
+      out += static_cast<char16_t>(codePoint);
+    } else {
+      codePoint -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (codePoint >> 10));
+      out += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    }
+  }
+  return true;
+}
+
+}  // namespace zizu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,12 @@ std::string Latin1ToUtf8(std::string_view latin1);
 std::string U16ToUtf8(std::u16string_view text);
 // UTF-8 to UTF-16; returns false (and leaves `out` unspecified) when `utf8` is not valid UTF-8.
 bool Utf8ToU16(std::string_view utf8, std::u16string& out);
+
+// Reads the code point that starts at utf8[pos] and moves pos past it. Returns false (pos
+// unchanged) at an invalid sequence: a stray or missing continuation byte, an overlong form, a
+// surrogate or a code above U+10FFFF.
+bool NextUtf8(std::string_view utf8, std::size_t& pos, char32_t& codePoint);
+// Appends the UTF-8 form of a code point (U+FFFD for a surrogate or a code above U+10FFFF).
+void AppendUtf8(char32_t codePoint, std::string& out);
 
 }  // namespace zizu

@@ -1,1 +1,84 @@
-// (being written)
+#include "store/line_codec.h"
+
+#include "store/code_page.h"
+#include "store/errors.h"
+
+namespace zizu {
+
+namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The pair as the user can read it: control bytes are shown by their code.
+std::string ShowPair(std::string_view pair) {
+  std::string shown;
+  for (char c : pair) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
+      shown += "\\x";
+      shown += kDigits[byte >> 4];
+      shown += kDigits[byte & 0xF];
+    } else {
+      AppendUtf8(byte, shown);
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string HexEncodeLine(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    if (unit > 0xFFF) out += kDigits[unit >> 12];
+    if (unit > 0xFF) out += kDigits[(unit >> 8) & 0xF];
+    out += kDigits[(unit >> 4) & 0xF];
+    out += kDigits[unit & 0xF];
+  }
+  return out;
+}
+
+std::string HexEncodeLine(std::string_view latin1) {
+  std::string out;
+  HexEncodeLineTo(latin1, out);
+  return out;
+}
+
+void HexEncodeLineTo(std::string_view latin1, std::string& out) {
+  out.reserve(out.size() + latin1.size() * 2);
+  for (char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0xF];
+  }
+}
+
+std::string HexDecodeLine(std::string_view encoded) {
+  std::string out;
+  HexDecodeLine(encoded, out);
+  return out;
+}
+
+void HexDecodeLine(std::string_view encoded, std::string& out) {
+  const std::size_t count = encoded.size() / 2;
+  out.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int high = HexValue(encoded[2 * i]);
+    const int low = HexValue(encoded[2 * i + 1]);
+    if (high < 0 || low < 0) {
+      throw ConversionError("\"" + ShowPair(encoded.substr(2 * i, 2)) + "\" (teken " +
+                            std::to_string(2 * i + 1) + ") is geen hexadecimaal getal.");
+    }
+    out[i] = static_cast<char>(high * 16 + low);
+  }
+}
+
+}  // namespace zizu

@@ -1,1 +1,221 @@
-// (being written)
+#include "store/store_loader.h"
+
+#include "store/errors.h"
+#include "store/line_codec.h"
+#include "store/source_conversion.h"
+#include "store/text_file.h"
+
+namespace zizu {
+
+namespace {
+
+// Decodes one line of an encoded file into `text`; a bad pair becomes an error naming the file and
+// the line.
+void DecodeLine(const std::string& line, const std::string& name, long lineNumber,
+                std::string& text) {
+  try {
+    HexDecodeLine(line, text);
+  } catch (const ConversionError& error) {
+    throw ConversionError(
+        "Fout in \"" + name + "\", regel " + std::to_string(lineNumber) + ": " + error.what(), name,
+        lineNumber);
+  }
+}
+
+// The text before the first ";" of `rest`, which loses it and its ";"; the empty text, with
+// `rest` unchanged, when `rest` holds no ";".
+std::string_view TakeColumn(std::string_view& rest) {
+  const std::size_t separator = rest.find(';');
+  if (separator == std::string_view::npos) return {};
+  const std::string_view column = rest.substr(0, separator);
+  rest.remove_prefix(separator + 1);
+  return column;
+}
+
+void SplitWordLine(std::string_view rest, WordEntry& entry) {
+  entry.headword.Assign(TakeColumn(rest));
+  entry.column2.Assign(TakeColumn(rest));
+  entry.qualifier.Assign(TakeColumn(rest));
+  entry.headwordAddition.Assign(TakeColumn(rest));
+  entry.form1.Assign(TakeColumn(rest));
+  entry.form1Addition.Assign(TakeColumn(rest));
+  entry.form2.Assign(TakeColumn(rest));
+  entry.form2Addition.Assign(TakeColumn(rest));
+  entry.column9.Assign(TakeColumn(rest));
+  entry.dutch.Assign(TakeColumn(rest));
+  entry.form3.Assign(rest);
+}
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+std::string OverflowMessage(const std::string& name, int capacity, const char* what,
+                            long firstLine) {
+  return Quoted(name) + " bevat meer dan " + std::to_string(capacity) + " " + what + "; de " +
+         what + " vanaf regel " + std::to_string(firstLine) + " zijn niet geladen.";
+}
+
+// What the sound-group file held that the table could not take.
+struct SoundGroupLosses {
+  long firstMemberBeforeMarker = 0;  // first non-empty line before the first marker
+  long membersBeforeMarker = 0;      // non-empty lines before the first marker
+  long firstGroupBeyond = 0;         // line of the first marker beyond the capacity
+  long firstMemberBeyond = 0;        // first line beyond a group's slots
+  long groupsTooLarge = 0;
+
+  std::string Message(const std::string& name) const;
+};
+
+std::string SoundGroupLosses::Message(const std::string& name) const {
+  std::string message;
+  const auto addSentence = [&message](const std::string& sentence) {
+    if (!message.empty()) message += '\n';
+    message += sentence;
+  };
+  if (membersBeforeMarker == 1) {
+    addSentence(Quoted(name) + ", regel " + std::to_string(firstMemberBeforeMarker) +
+                ": deze regel staat vóór de eerste groepsregel \"**\" en hoort bij geen "
+                "klankgroep; hij is niet geladen.");
+  } else if (membersBeforeMarker > 1) {
+    addSentence(Quoted(name) + ": " + std::to_string(membersBeforeMarker) +
+                " regels staan vóór de eerste groepsregel \"**\", de eerste op regel " +
+                std::to_string(firstMemberBeforeMarker) +
+                "; ze horen bij geen klankgroep en zijn niet geladen.");
+  }
+  if (firstGroupBeyond != 0) {
+    addSentence(OverflowMessage(name, kGroupCapacity, "klankgroepen", firstGroupBeyond));
+  }
+  if (groupsTooLarge != 0) {
+    addSentence(Quoted(name) + " bevat " +
+                (groupsTooLarge == 1 ? std::string("een klankgroep")
+                                     : std::to_string(groupsTooLarge) + " klankgroepen") +
+                " met meer dan " + std::to_string(kGroupSlots) +
+                " rijmwoorden; de rijmwoorden daarboven zijn niet geladen (de eerste op regel " +
+                std::to_string(firstMemberBeyond) + ").");
+  }
+  return message;
+}
+
+}  // namespace
+
+void LoadPlaces(std::string_view bytes, const std::string& name, WordStore& store, LoadHost& host) {
+  LineReader reader(bytes);
+  std::string line;
+  std::string text;
+  long firstLineBeyond = 0;
+  store.index4 = 0;
+  do {
+    reader.ReadLine(line);
+    DecodeLine(line, name, reader.LineNumber(), text);
+    if (store.index4 == kPlaceCapacity) {
+      if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
+      continue;
+    }
+    PlaceEntry& entry = store.lijst4[++store.index4];
+    const std::string_view whole = text;
+    const std::size_t separator = whole.find(';');
+    if (separator == std::string_view::npos) {
+      entry.dutchName.Clear();
+      entry.dialectName.Assign(whole);
+    } else {
+      entry.dutchName.Assign(whole.substr(0, separator));
+      entry.dialectName.Assign(whole.substr(separator + 1));
+    }
+  } while (!reader.AtEnd());
+  if (firstLineBeyond != 0) {
+    host.ShowMessage(OverflowMessage(name, kPlaceCapacity, "plaatsnamen", firstLineBeyond));
+  }
+}
+
+void LoadSoundGroups(std::string_view bytes, const std::string& name, WordStore& store,
+                     LoadHost& host) {
+  LineReader reader(bytes);
+  std::string line;
+  std::string text;
+  SoundGroupLosses losses;
+  bool groupTooLarge = false;
+  int cursor = 0;
+  store.groupCount = 0;
+  // A reloaded table must not keep members of an earlier load in its unfilled slots.
+  store.soundGroups.Clear();
+  do {
+    reader.ReadLine(line);
+    DecodeLine(line, name, reader.LineNumber(), text);
+    const long lineNumber = reader.LineNumber();
+    if (text.starts_with("**")) {
+      cursor = 0;
+      groupTooLarge = false;
+      if (store.groupCount < kGroupCapacity) {
+        ++store.groupCount;
+      } else if (losses.firstGroupBeyond == 0) {
+        losses.firstGroupBeyond = lineNumber;
+      }
+    } else if (store.groupCount == 0) {
+      // An empty line here carries nothing, so only a line with text is worth telling about.
+      if (!text.empty() && losses.membersBeforeMarker++ == 0) {
+        losses.firstMemberBeforeMarker = lineNumber;
+      }
+    } else if (losses.firstGroupBeyond != 0) {
+      // A member of a group beyond the capacity: that group is already reported.
+    } else if (cursor == kGroupSlots) {
+      if (!groupTooLarge) {
+        groupTooLarge = true;
+        if (losses.groupsTooLarge++ == 0) losses.firstMemberBeyond = lineNumber;
+      }
+    } else {
+      store.soundGroups.at(store.groupCount, ++cursor).Assign(text);
+    }
+  } while (!reader.AtEnd());
+  if (const std::string message = losses.Message(name); !message.empty()) {
+    host.ShowMessage(message);
+  }
+}
+
+void LoadWords(std::string_view bytes, const std::string& name, WordStore& store, LoadHost& host) {
+  LineReader reader(bytes);
+  std::string line;
+  std::string text;
+  long firstLineBeyond = 0;
+  reader.ReadLine(line);  // the header line, never decoded
+  store.index = 0;
+  do {
+    reader.ReadLine(line);
+    DecodeLine(line, name, reader.LineNumber(), text);
+    if (text.size() <= 5) continue;
+    if (store.index == kWordCapacity) {
+      if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
+      continue;
+    }
+    SplitWordLine(text, store.lijst[++store.index]);
+  } while (!reader.AtEnd());
+  if (firstLineBeyond != 0) {
+    host.ShowMessage(OverflowMessage(name, kWordCapacity, "woorden", firstLineBeyond));
+  }
+}
+
+void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host) {
+  ConvertSourceFile(dir / kWordSourceName, dir / kWordFileName);
+  ConvertSourceFile(dir / kSoundSourceName, dir / kSoundFileName);
+  ConvertSourceFile(dir / kPlaceSourceName, dir / kPlaceFileName);
+
+  const std::pair<const char*, const char*> checks[] = {
+      {kWordFileName, "Brimmels woordenboek niet gevonden !"},
+      {kSoundFileName, "Rijmwoorden niet gevonden !"},
+      {kPlaceFileName, "Plaatsnamen bestand niet gevonden !"},
+  };
+  for (const auto& [file, message] : checks) {
+    if (!FileExists(dir / file)) {
+      host.ShowMessage(message);
+      host.RequestClose();
+    }
+  }
+
+  // A store loaded before keeps nothing: a table that a failure leaves unloaded is empty.
+  store.index4 = 0;
+  store.groupCount = 0;
+  store.index = 0;
+  LoadPlaces(ReadWholeFile(dir / kPlaceFileName), kPlaceFileName, store, host);
+  LoadSoundGroups(ReadWholeFile(dir / kSoundFileName), kSoundFileName, store, host);
+  LoadWords(ReadWholeFile(dir / kWordFileName), kWordFileName, store, host);
+}
+
+}  // namespace zizu

@@ -1,1 +1,142 @@
-// (being written)
+#include "store/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "store/errors.h"
+
+namespace zizu {
+
+namespace {
+
+constexpr char kEndOfText = 26;
+
+// The reason of a failed system call in the user's language where we know it.
+std::string Reason(int error) {
+  switch (error) {
+    case ENOENT:
+      return "het bestand bestaat niet";
+    case EACCES:
+    case EPERM:
+      return "geen toegang";
+    case EISDIR:
+      return "het is een map";
+    case ENOSPC:
+      return "de schijf is vol";
+    case EROFS:
+      return "de schijf is alleen-lezen";
+    default:
+      return std::strerror(error);
+  }
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& path, const char* action,
+                       const std::string& reason) {
+  const std::string name = path.filename().string();
+  throw IoError("Het bestand \"" + name + "\" kan niet worden " + action + ": " + reason + ".",
+                path.string());
+}
+
+// Closes the descriptor on every way out.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  // Closes now, so that a failing close can be reported; returns 0 or the error number.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+LineReader::LineReader(std::string_view bytes) : bytes_(bytes) {}
+
+void LineReader::ReadLine(std::string& line) {
+  line.clear();
+  ++lineNumber_;
+  std::size_t start = pos_;
+  while (pos_ < bytes_.size() && bytes_[pos_] != '\n' && bytes_[pos_] != kEndOfText) {
+    // A CR is never part of a line: it ends one together with LF, and alone it is dropped.
+    if (bytes_[pos_] == '\r') {
+      line.append(bytes_, start, pos_ - start);
+      start = pos_ + 1;
+    }
+    ++pos_;
+  }
+  line.append(bytes_, start, pos_ - start);
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+}
+
+bool LineReader::AtEnd() const { return pos_ >= bytes_.size() || bytes_[pos_] == kEndOfText; }
+
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  // O_NONBLOCK keeps a FIFO in the folder from hanging the open; it changes nothing for files.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.Get() < 0) Fail(path, "geopend", Reason(errno));
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) Fail(path, "gelezen", Reason(errno));
+  if (S_ISDIR(status.st_mode)) Fail(path, "gelezen", Reason(EISDIR));
+  if (!S_ISREG(status.st_mode)) Fail(path, "gelezen", "het is geen gewoon bestand");
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Fail(path, "gelezen", Reason(errno));
+    }
+    bytes.append(chunk, static_cast<std::size_t>(count));
+  }
+  return bytes;
+}
+
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) Fail(path, "geschreven", Reason(EISDIR));
+    // A link (symbolic, or a second name of a file elsewhere) is replaced, not written through.
+    const bool link = S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1);
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+      Fail(path, "geschreven", "het is geen gewoon bestand");
+    }
+    if (link && ::unlink(path.c_str()) != 0) Fail(path, "vervangen", Reason(errno));
+  }
+  FileDescriptor file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (file.Get() < 0) Fail(path, "aangemaakt", Reason(errno));
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(file.Get(), bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Fail(path, "geschreven", Reason(errno));
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  if (const int error = file.Close(); error != 0) Fail(path, "geschreven", Reason(error));
+}
+
+}  // namespace zizu
