@@ -1,1 +1,55 @@
-// (being written)
+#include "present/copy_text.h"
+
+#include <cstddef>
+
+#include "present/translation_view.h"
+
+namespace zizu {
+namespace {
+
+// The cuts at the tab and at " (" remove at most this many characters; a right-list line has at
+// most 117, so they always reach the end of the line.
+constexpr std::size_t kCutLength = 150;
+
+// What stays of the plural and diminutive labels once the first 4 characters are gone.
+constexpr std::u16string_view kPluralRest = u"    meervoud       : ";
+constexpr std::u16string_view kDiminutiveRest = u"    verkleinwoord: ";
+// The conjugation labels are as long as the plural label.
+constexpr std::size_t kConjugationRestLength = 21;
+
+bool ContainsPiece(std::u16string_view text, std::u16string_view piece) {
+  return !piece.empty() && text.find(piece) != std::u16string_view::npos;
+}
+
+void CutFrom(std::u16string& text, std::u16string_view piece) {
+  const std::size_t at = text.find(piece);
+  if (at != std::u16string::npos) text.erase(at, kCutLength);
+}
+
+void DeleteFirstIf(std::u16string& text, std::u16string_view piece, std::size_t count) {
+  if (ContainsPiece(text, piece)) text.erase(0, count);
+}
+
+}  // namespace
+
+std::u16string StripRightLine(std::u16string_view line) {
+  std::u16string text(line);
+  CutFrom(text, u"\t");
+  text.erase(0, 4);
+  DeleteFirstIf(text, kPluralRest, kPluralRest.size());
+  DeleteFirstIf(text, kDiminutiveRest, kDiminutiveRest.size());
+  DeleteFirstIf(text, u"vervoeging 1", kConjugationRestLength);
+  DeleteFirstIf(text, u"vervoeging 2", kConjugationRestLength);
+  CutFrom(text, u" (");
+  return text;
+}
+
+std::u16string Rechts1Click(MainState& s) {
+  std::u16string text;
+  if (s.focus == FocusedControl::ListBox2) text = StripRightLine(SelectedLine(s.listBox2));
+  if (s.focus == FocusedControl::ListBox1) text = SelectedLine(s.listBox1);
+  s.edit1 = text;
+  return text;
+}
+
+}  // namespace zizu
