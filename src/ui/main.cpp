@@ -1,1 +1,29 @@
-int main() { return 0; }
+// The desktop program: the application title, the three windows, the event loop.
+
+#include <QApplication>
+
+#include "ui/settings.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit4.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral(" Zizuzazaduravid"));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(zizu::settings::kDesktopFileId));
+  // The program ends when the main window closes, also while the info or help window is open,
+  // and not when a message box shown before the main window is closed.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  Form1 = new TForm1;
+  Form2 = new TForm2(Form1->store());
+  Form4 = new TForm4;
+  QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+
+  Form1->show();  // runs FormShow, the loading, before the window appears
+  const int result = QApplication::exec();
+  delete Form4;
+  delete Form2;
+  delete Form1;
+  return result;
+}

@@ -1,1 +1,309 @@
-// (being written)
+#include "ui/unit1.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "present/copy_text.h"
+#include "present/translation_view.h"
+#include "search/rhyme_search.h"
+#include "search/word_lookup.h"
+#include "store/errors.h"
+#include "store/store_loader.h"
+#include "ui/line_edit.h"
+#include "ui/list_model.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/unit2.h"
+#include "ui/unit4.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QString ToQString(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetText(QLineEdit* edit, const std::u16string& text) {
+  const QString value = ToQString(text);
+  if (edit->text() != value) edit->setText(value);
+}
+
+int SelectedRow(const QListView* view) {
+  const QModelIndexList rows = view->selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+// The development marker: a regular file (or a link to one) in the working directory.
+bool DevelopmentMarkerExists() {
+  std::error_code error;
+  return std::filesystem::is_regular_file(zizu::settings::kDevelopmentMarkerFile, error);
+}
+
+}  // namespace
+
+// What the start-up loading needs of the main window: its message boxes and its close request.
+class TForm1::Host : public zizu::LoadHost {
+ public:
+  explicit Host(TForm1& form) : form_(form) {}
+  void ShowMessage(const std::string& text) override {
+    zizu::ui::ShowMessage(QString::fromStdString(text));
+  }
+  void RequestClose() override { form_.RequestClose(); }
+
+ private:
+  TForm1& form_;
+};
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(store_) {
+  setClipboardText = [](const QString& text) {
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+  };
+  state_.repaintEdit3 = [this] {
+    SetText(Edit3, state_.edit3);
+    Edit3->repaint();
+  };
+  state_.repaintEdit4 = [this] {
+    SetText(Edit4, state_.edit4);
+    Edit4->repaint();
+  };
+  BuildControls();
+  Connect();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::Connect() {
+  connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+  connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+  connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+  connect(Rechts1, &QAction::triggered, this, &TForm1::Rechts1Click);
+  Edit3->keyPress = [this](char16_t& key) { Edit3KeyPress(key); };
+  Edit4->keyPress = [this](char16_t& key) { Edit4KeyPress(key); };
+  // Every change of the left list's selection, by mouse or keyboard, shows its translation;
+  // selections made while writing results back are not the user's.
+  connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!writingBack_) ListBox1Click();
+  });
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const zizu::ZizuError& error) {
+    zizu::ui::ShowErrorReport(QString::fromUtf8(error.what()));
+  } catch (const std::exception& error) {
+    zizu::ui::ShowErrorReport(QStringLiteral("Onverwachte fout: ") +
+                              QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    zizu::ui::ShowErrorReport(QStringLiteral("Onverwachte fout."));
+  }
+}
+
+void TForm1::SyncIn() {
+  state_.edit1 = Edit1->text().toStdU16String();
+  state_.edit3 = Edit3->text().toStdU16String();
+  state_.edit4 = Edit4->text().toStdU16String();
+  state_.edit6 = Edit6->text().toStdU16String();
+  state_.comboBox1.itemIndex = ComboBox1->currentIndex();
+  state_.comboBox2.itemIndex = ComboBox2->currentIndex();
+  state_.comboBox3.itemIndex = ComboBox3->currentIndex();
+  state_.listBox1.SetItemIndex(SelectedRow(ListBox1));
+  state_.listBox2.SetItemIndex(SelectedRow(ListBox2));
+  const QWidget* focused = focusWidget();
+  state_.focus = focused == ListBox1   ? zizu::FocusedControl::ListBox1
+                 : focused == ListBox2 ? zizu::FocusedControl::ListBox2
+                                       : zizu::FocusedControl::Other;
+}
+
+void TForm1::WriteCombo(QComboBox* combo, const zizu::ComboBox& from) {
+  QStringList items;
+  for (const std::u16string& item : from.items) items << ToQString(item);
+  const QSignalBlocker blocker(combo);
+  bool same = combo->count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = combo->itemText(i) == items[i];
+  if (!same) {
+    combo->clear();
+    combo->addItems(items);
+  }
+  if (combo->currentIndex() != from.itemIndex) combo->setCurrentIndex(from.itemIndex);
+}
+
+void TForm1::SelectRow(QListView* view, int row) {
+  if (row < 0 || row >= view->model()->rowCount()) return view->clearSelection();
+  const QModelIndex index = view->model()->index(row, 0);
+  view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TForm1::WriteBack(int lists) {
+  writingBack_ = true;
+  SetText(Edit1, state_.edit1);
+  SetText(Edit3, state_.edit3);
+  SetText(Edit4, state_.edit4);
+  SetText(Edit6, state_.edit6);
+  WriteCombo(ComboBox1, state_.comboBox1);
+  WriteCombo(ComboBox2, state_.comboBox2);
+  WriteCombo(ComboBox3, state_.comboBox3);
+  if (lists & kLeftList) {
+    model1_->Refresh();
+    SelectRow(ListBox1, state_.listBox1.ItemIndex());
+  }
+  if (lists & kRightList) {
+    model2_->Refresh();
+    SelectRow(ListBox2, state_.listBox2.ItemIndex());
+  }
+  writingBack_ = false;
+}
+
+void TForm1::FormCreate() {
+  Guarded([this] { zizu::FormCreate(state_); });
+  Guarded([this] { WriteBack(kBothLists); });
+  // Each "Zoek" reaches from one pixel above its edit down to the edit's lower edge.
+  Button9->setGeometry(Button9->x(), Edit3->y() - 1, Button9->width(), Edit3->height() + 1);
+  Button2->setGeometry(Button2->x(), Edit4->y() - 1, Button2->width(), Edit4->height() + 1);
+}
+
+void TForm1::FormShow() {
+  Host host(*this);
+  Guarded([&] { zizu::LoadStore(std::filesystem::current_path(), store_, host); });
+  // The program ends once the loading has returned, when the event loop takes over.
+  if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TForm1::RequestClose() {
+  closeRequested_ = true;
+  FormClose();
+}
+
+void TForm1::FormClose() {
+  // One goodbye per ending of the program, however many close requests lead to it.
+  if (closeHandled_) return;
+  closeHandled_ = true;
+  Guarded([] {
+    if (!DevelopmentMarkerExists()) zizu::ui::ShowMessage(QStringLiteral("Bedankt & Adieë Wa !"));
+  });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+  emit Closed();
+}
+
+void TForm1::ComboBox1Change() {
+  Guarded([this] {
+    SyncIn();
+    zizu::ComboBox1Change(state_);
+  });
+  Guarded([this] { WriteBack(kBothLists); });
+}
+
+void TForm1::ComboBox2Change() {
+  Guarded([this] {
+    SyncIn();
+    zizu::ComboBox2Change(state_);
+  });
+  Guarded([this] { WriteBack(kBothLists); });
+}
+
+void TForm1::Button9Click() {
+  Guarded([this] {
+    SyncIn();
+    zizu::Button9Click(state_);
+  });
+  Guarded([this] { WriteBack(kBothLists); });
+}
+
+void TForm1::Edit3KeyPress(char16_t& key) {
+  const bool enter = key == 13;
+  Guarded([&] {
+    SyncIn();
+    zizu::Edit3KeyPress(state_, key);
+  });
+  if (enter) Guarded([this] { WriteBack(kBothLists); });
+}
+
+void TForm1::Button2Click() {
+  Guarded([this] {
+    SyncIn();
+    zizu::Button2Click(state_);
+  });
+  Guarded([this] { WriteBack(kBothLists); });
+}
+
+void TForm1::Edit4KeyPress(char16_t& key) {
+  const bool enter = key == 13;
+  Guarded([&] {
+    SyncIn();
+    zizu::Edit4KeyPress(state_, key);
+  });
+  if (enter) Guarded([this] { WriteBack(kBothLists); });
+}
+
+void TForm1::ListBox1Click() {
+  Guarded([this] {
+    SyncIn();
+    zizu::ListBox1Click(state_);
+  });
+  Guarded([this] { WriteBack(kRightList); });
+}
+
+void TForm1::Rechts1Click() {
+  Guarded([this] {
+    SyncIn();
+    const std::u16string text = zizu::Rechts1Click(state_);
+    // Edit1 holds the text before the clipboard is tried, also when that fails.
+    SetText(Edit1, state_.edit1);
+    setClipboardText(ToQString(text));
+  });
+  Guarded([this] { WriteBack(kNoList); });
+}
+
+void TForm1::Button3Click() { close(); }
+
+void TForm1::Button4Click() {
+  Guarded([this] {
+    store_.aantalwoorden = zizu::CountForms(store_);
+    if (!Form2) return;
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+  });
+}
+
+void TForm1::Button11Click() {
+  Guarded([] {
+    if (!Form4) return;
+    Form4->show();
+    Form4->raise();
+    Form4->activateWindow();
+  });
+}

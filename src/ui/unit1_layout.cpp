@@ -1,0 +1,219 @@
+// The main window's controls: their places, sizes, fonts and colours.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/line_edit.h"
+#include "ui/list_model.h"
+#include "ui/unit1.h"
+
+namespace {
+
+constexpr int kClientWidth = 807;
+constexpr int kClientHeight = 458;
+constexpr int kRightListTabStop = 200;  // dialog units
+
+// A font of `pixels` pixels in `family`, with the system's sans font standing in for it.
+QFont PixelFont(const QString& family, int pixels) {
+  QFont font;
+  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// The grey of grey text: the palette's placeholder colour, made opaque on white; a darker grey
+// where a style's placeholder would be too faint to read.
+QColor GreyText() {
+  const QColor c = QApplication::palette().color(QPalette::PlaceholderText);
+  const double a = c.alphaF();
+  const QColor onWhite =
+      QColor::fromRgbF(c.redF() * a + (1 - a), c.greenF() * a + (1 - a), c.blueF() * a + (1 - a));
+  return onWhite.lightness() > 150 ? QColor(109, 109, 109) : onWhite;
+}
+
+// Grey text in the lists', edits' and selectors' font; white background.
+void StyleTextControl(QWidget* w) {
+  QPalette p = w->palette();
+  const QColor grey = GreyText();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    p.setColor(QPalette::Active, role, grey);
+    p.setColor(QPalette::Inactive, role, grey);
+  }
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Button, Qt::white);
+  w->setPalette(p);
+  w->setFont(PixelFont(QStringLiteral("Segoe UI"), 12));
+}
+
+QFrame* MakePanel(QWidget* parent, const QRect& place) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  panel->setLineWidth(1);
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, p.color(QPalette::Base));    // the window colour of the system
+  p.setColor(QPalette::WindowText, QColor(180, 180, 180));  // the border
+  panel->setPalette(p);
+  panel->setAutoFillBackground(true);
+  panel->setGeometry(place);
+  return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  StyleTextControl(label);
+  label->setGeometry(place);
+  return label;
+}
+
+QComboBox* MakeCombo(QWidget* parent, int x, int y, int width) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(false);
+  StyleTextControl(combo);
+  combo->setGeometry(x, y, width, combo->sizeHint().height());
+  return combo;
+}
+
+zizu::ui::LineEdit* MakeEdit(QWidget* parent, int x, int y, int width) {
+  auto* edit = new zizu::ui::LineEdit(parent);
+  StyleTextControl(edit);
+  edit->setGeometry(x, y, width, edit->sizeHint().height());  // as sized for its font
+  return edit;
+}
+
+QListView* MakeList(QWidget* parent, QAbstractItemModel* model, const QRect& place) {
+  auto* view = new QListView(parent);
+  StyleTextControl(view);
+  view->setModel(model);
+  view->setUniformItemSizes(true);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setGeometry(place);
+  return view;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+void TForm1::BuildControls() {
+  setWindowTitle(QStringLiteral(":: Brimmels woordenboek en rijmwoordenboek — Zizuzazaduravid"));
+  setFixedSize(kClientWidth, kClientHeight);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(248, 248, 248));
+  setPalette(p);
+  setAutoFillBackground(true);
+  setFont(PixelFont(QStringLiteral("Tahoma"), 11));  // the buttons keep the window's font
+
+  Panel2 = new QFrame(this);
+  Panel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  Panel2->setGeometry(0, 0, kClientWidth, 2);
+  Label2 = new QLabel(QStringLiteral("Brimmels Zizuzazaduravid    "), this);
+  StyleTextControl(Label2);
+  Label2->setFont(PixelFont(QStringLiteral("Segoe UI"), 27));
+  Label2->setGeometry(12, 6, 500, 40);
+
+  BuildSearchPanel();
+  BuildResultPanel();
+  BuildCommands();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+void TForm1::BuildSearchPanel() {
+  Panel4 = MakePanel(this, QRect(8, 49, 356, 400));
+  Label6 = MakeLabel(this, QStringLiteral("Zoekscherm"), QRect(18, 58, 200, 18));
+  Edit6 = MakeEdit(this, 312, 58, 42);
+  Edit6->setFrame(false);
+  Edit6->setReadOnly(true);
+  Edit6->setFocusPolicy(Qt::NoFocus);
+  Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Edit6->resize(42, 18);
+  ComboBox1 = MakeCombo(this, 18, 84, 336);
+  model1_ = new zizu::ui::ListModel(state_.listBox1, this);
+  ListBox1 = MakeList(this, model1_, QRect(18, 111, 336, 197));
+
+  Label1 = MakeLabel(this, QStringLiteral(" U zoekt het woord ..."), QRect(18, 315, 255, 18));
+  Edit3 = MakeEdit(this, 18, 334, 255);
+  Button9 = MakeButton(this, QStringLiteral("Zoek"), QRect(279, 333, 75, 24));
+  const int rhymeTop = Edit3->geometry().bottom() + 8;
+  Label8 = MakeLabel(this, QStringLiteral(" U zoekt een woord rijmend op ..."),
+                     QRect(18, rhymeTop, 255, 18));
+  Edit4 = MakeEdit(this, 18, rhymeTop + 19, 255);
+  Button2 = MakeButton(this, QStringLiteral("Zoek"), QRect(279, rhymeTop + 18, 75, 24));
+  const int kindTop = Edit4->geometry().bottom() + 10;
+  ComboBox3 = MakeCombo(this, 130, kindTop, 143);
+  Label11 =
+      MakeLabel(this, QStringLiteral("Soort rijm"), QRect(18, kindTop, 100, ComboBox3->height()));
+}
+
+void TForm1::BuildResultPanel() {
+  Panel1 = MakePanel(this, QRect(370, 49, 428, 400));
+  Label10 = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
+  ComboBox2 = MakeCombo(this, 380, 84, 407);
+  model2_ = new zizu::ui::ListModel(state_.listBox2, this);
+  ListBox2 = MakeList(this, model2_, QRect(380, 111, 407, 267));
+  ListBox2->setItemDelegate(new zizu::ui::TabStopDelegate(kRightListTabStop, ListBox2));
+  ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Edit1 = MakeEdit(this, 380, 386, 200);
+  Edit1->hide();
+}
+
+void TForm1::BuildCommands() {
+  Button4 = MakeButton(this, QStringLiteral("Info"), QRect(697, 415, 42, 25));
+  Button3 = MakeButton(this, QStringLiteral("Einde"), QRect(745, 415, 42, 25));
+  Button11 = MakeButton(this, QStringLiteral("?"), QRect(782, 22, 16, 23));
+  Button11->setFocusPolicy(Qt::ClickFocus);  // not in the Tab chain
+
+  // Kept for the layout's sake; never shown, so no user reaches them.
+  const struct {
+    QPushButton** button;
+    const char* text;
+    bool enabled;
+  } hidden[] = {{&Button5, "Vertaalbureau", false},
+                {&Button6, "Spelling Check", false},
+                {&Button7, "Spellingregels", true},
+                {&Button8, "Uitspraak", false},
+                {&Button10, "sort2", true}};
+  int x = 380;
+  for (const auto& h : hidden) {
+    *h.button = MakeButton(this, QString::fromUtf8(h.text), QRect(x, 415, 60, 25));
+    (*h.button)->setEnabled(h.enabled);
+    (*h.button)->hide();
+    x += 62;
+  }
+
+  // The copy command: a window shortcut, so that it runs whichever control has the focus.
+  MainMenu1 = new QMenu(this);
+  Rechts1 = new QAction(QStringLiteral("CTRLC"), this);
+  Rechts1->setObjectName(QStringLiteral("Rechts1"));
+  Rechts1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  Rechts1->setShortcutContext(Qt::WindowShortcut);
+  MainMenu1->addAction(Rechts1);
+  addAction(Rechts1);
+
+  setTabOrder(ListBox1, Edit3);
+  setTabOrder(Edit3, Button9);
+  setTabOrder(Button9, Edit4);
+  setTabOrder(Edit4, Button2);
+  setTabOrder(Button2, ComboBox3);
+  setTabOrder(ComboBox3, ComboBox1);
+  setTabOrder(ComboBox1, ComboBox2);
+  setTabOrder(ComboBox2, ListBox2);
+  setTabOrder(ListBox2, Button4);
+  setTabOrder(Button4, Button3);
+  ListBox1->setFocus();
+}
