@@ -1,1 +1,171 @@
-// (being written)
+#include "ui/unit2.h"
+
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QUrl>
+
+#include "ui/settings.h"
+
+TForm2* Form2 = nullptr;
+
+// The resources live in a static library, whose initialiser the linker would otherwise drop.
+static void InitUiResources() { Q_INIT_RESOURCE(ui); }
+
+namespace {
+
+// The grey of the window's texts (the desktop's grey-text colour).
+const QColor kGreyText(109, 109, 109);
+
+// A font by its preferred family, with the system's sans font standing in at the same pixel size
+// where that family is missing.
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
+  QFont font;
+  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+// A push button whose caption wraps at word boundaries, so a long address fits the tall button.
+class WrappingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QRect textRect = rect().adjusted(6, 4, -6, -4);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  }
+};
+
+}  // namespace
+
+TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      store_(store) {
+  openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  showMessage = [this](const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    box.exec();
+  };
+  BuildWindow();
+  BuildImage();
+  BuildLabels();
+  BuildButtons();
+}
+
+void TForm2::BuildWindow() {
+  setWindowTitle(":: Info");
+  setFixedSize(297, 393);
+  // Closing only hides the window; the main window alone decides when the program ends.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFont(PixelFont("Tahoma", 11));
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm2::BuildImage() {
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(8, 8, 281, 401);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  InitUiResources();
+  const QPixmap picture(":/images/info.png");
+  if (!picture.isNull())
+    Image1->setPixmap(
+        picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QLabel* TForm2::AddLabel(const QString& text, int x, int y, const QFont& font) {
+  auto* label = new QLabel(text, this);
+  label->setFont(font);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, kGreyText);
+  label->setPalette(pal);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+void TForm2::BuildLabels() {
+  const QFont title = PixelFont("Segoe UI", 19, true);
+  const QFont text = PixelFont("Segoe UI", 11);
+  AddLabel("Brimmels", 19, 24, title);
+  AddLabel("Zizuzazaduravid ", 19, 48, title);
+  AddLabel("versie 6.26", 20, 86, text);
+  AddLabel("Samengesteld door de Brimmelse taalwerkgroep", 19, 110, text);
+  AddLabel("Voor dichters, liedschrijvers en tekstschrijvers", 19, 123, text);
+  QLabel* thanks = AddLabel(
+      "Met dank aan alle Brimmelse sprekers die woorden, uitdrukkingen en plaatsnamen hebben "
+      "aangedragen, zodat de taal van ons dorp bewaard blijft.",
+      19, 136, text);
+  thanks->setWordWrap(true);
+  thanks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  thanks->resize(241, 65);
+  AddLabel("Het Brimmels Zizuzazaduravid bevat momenteel:", 20, 223, text);
+  // The two count lines stand 11 pixels apart; the labels are transparent, so where their boxes
+  // overlap neither text is covered.
+  Label5 = AddLabel(QString(), 20, 239, text);
+  Label10 = AddLabel(QString(), 20, 250, text);
+  Label5->setObjectName("Label5");
+  Label10->setObjectName("Label10");
+}
+
+void TForm2::BuildButtons() {
+  Button2 = new WrappingButton(QString("Ga naar: ") + zizu::settings::webadres, this);
+  Button2->setGeometry(19, 313, 178, 57);
+  Button2->setObjectName("Button2");
+  Button1 = new QPushButton("Ok", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(203, 313, 75, 57);
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+}
+
+void TForm2::FormShow() {
+  Label5->setText("- " + QString::number(store_.aantalwoorden) + " Brimmelse woorden");
+  Label10->setText("- " + QString::number(store_.index4) +
+                   " Limburgse namen van steden, dorpen en wijken");
+  Label5->adjustSize();
+  Label10->adjustSize();
+}
+
+void TForm2::Button1Click() { close(); }
+
+void TForm2::Button2Click() {
+  if (!openUrl(QUrl(QString::fromUtf8(zizu::settings::webadres))))
+    showMessage("Could not find associated program", "Fout");
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  // A spontaneous show comes from the window system (restoring the window), not from a show
+  // request; only a show from hidden rewrites the counts.
+  if (!event->spontaneous()) FormShow();
+  QWidget::showEvent(event);
+}

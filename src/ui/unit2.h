@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 
 #include "store/word_store.h"
@@ -41,7 +40,15 @@ class TForm2 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void BuildWindow();
+  void BuildImage();
+  void BuildLabels();
+  void BuildButtons();
+  QLabel* AddLabel(const QString& text, int x, int y, const QFont& font);
+
   const zizu::WordStore& store_;
+  // The pale picture behind the texts, scaled once with its aspect ratio kept.
+  QLabel* Image1 = nullptr;
 };
 
 extern TForm2* Form2;

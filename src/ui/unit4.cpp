@@ -1,1 +1,115 @@
-// (being written)
+#include "ui/unit4.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+// The grey of the help text (the desktop's grey-text colour).
+const QColor kGreyText(109, 109, 109);
+
+// The help text, one entry per line: four sections, each headed by a word in capitals and
+// separated by an empty line.
+const char* const kHelpLines[] = {
+    "ALGEMEEN",
+    "Het Brimmels Zizuzazaduravid is een werk zonder winstoogmerk. Het wil de",
+    "Limburgse taal en cultuur bevorderen en levend houden.",
+    "Het is bedoeld voor dichters, liedschrijvers, tekstschrijvers en iedereen",
+    "die belangstelling heeft voor het Brimmels dialect.",
+    "Het laat zien hoe woorden correct geschreven worden en is tegelijk een bron",
+    "van inspiratie bij het schrijven.",
+    "Naast de woorden kent het ook de Nederlandse en Brimmelse namen van",
+    "Limburgse steden, dorpen en wijken; die doen bij elke zoekopdracht mee.",
+    "",
+    "GEBRUIK",
+    "- selecteer de taal waarin u woorden of rijmwoorden wenst te zoeken",
+    "- voer het zoekargument in",
+    "",
+    "RIJMWOORDENBOEK",
+    "Voer een laatste (rijm)lettergreep of een klank in, bijvoorbeeld \"oe\".",
+    "Er wordt gezocht op klank: de gevonden woorden \"klinken als ...\".",
+    "Bij EXACT rijm krijgt u alleen woorden die eindigen op de ingevoerde letters",
+    "(bijvoorbeeld \"oa\"), bij KLANK rijm woorden die ongeveer zo eindigen.",
+    "De resultaten zijn gesorteerd op hun rijmklank.",
+    "      Tip: weet u niet hoe een woord in het dialect geschreven wordt? Zoek",
+    "      het dan eerst op vanuit het Nederlands. Typ daarna het gevonden",
+    "      dialectwoord in bij het rijmwoordenboek: u krijgt de rijmwoorden in",
+    "      het dialect.",
+    "",
+    "HANDIGE TIP",
+    "Gevonden woorden kunt u in drie stappen overnemen in uw eigen tekst:",
+    "Stap 1: selecteer de regel met het betreffende woord, in het zoekscherm (links)",
+    "              of het resultaat scherm (rechts)",
+    "Stap 2: druk <CTRL - C> en copieer het geselecteerde woord naar het clipboard",
+    "Stap 3: ga naar uw tekst en druk <CTRL - V> op de plaats waar het woord ingevoegd",
+    "              dient te worden",
+    "Zo hoeft u een moeilijk woord niet over te typen en staat het er meteen goed.",
+};
+
+QString HelpText() {
+  QStringList lines;
+  for (const char* line : kHelpLines) lines << QString::fromUtf8(line);
+  return lines.join('\n');
+}
+
+// A font by its preferred family, with the system's sans font standing in at the same pixel size
+// where that family is missing.
+QFont PixelFont(const QString& family, int pixelSize) {
+  QFont font;
+  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(":: Toelichting");
+  setFixedSize(482, 545);
+  // Closing only hides the window; the main window alone decides when the program ends.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFont(PixelFont("Tahoma", 11));
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+  BuildMemo();
+  Button1 = new QPushButton("Ok", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(399, 512, 75, 25);
+  connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+void TForm4::BuildMemo() {
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(8, 8, 466, 498);
+  Memo1->setFrameShape(QFrame::NoFrame);
+  Memo1->setFont(PixelFont("Segoe UI", 11));
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setPlainText(HelpText());
+  Memo1->setReadOnly(true);
+  // Disabled, so the text can be neither selected, copied nor scrolled; the disabled colours
+  // are set to the enabled ones so that it stays as readable as an enabled field.
+  Memo1->setEnabled(false);
+  QPalette pal = Memo1->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(group, QPalette::Base, Qt::white);
+    pal.setColor(group, QPalette::Text, kGreyText);
+  }
+  Memo1->setPalette(pal);
+}
+
+void TForm4::Button1Click() { close(); }

@@ -18,6 +18,9 @@ class TForm4 : public QWidget {
 
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* Button1 = nullptr;
+
+ private:
+  void BuildMemo();
 };
 
 extern TForm4* Form4;

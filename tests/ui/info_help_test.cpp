@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QUrl>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "store/word_store.h"
+#include "ui/settings.h"
+#include "ui/unit2.h"
+#include "ui/unit4.h"
+
+namespace {
+
+// An info window over a store of our own, with the desktop and the message box replaced.
+class InfoWindowTest : public ::testing::Test {
+ protected:
+  InfoWindowTest() {
+    form_ = std::make_unique<TForm2>(store_);
+    form_->openUrl = [this](const QUrl& url) {
+      openedUrls_.push_back(url);
+      return openResult_;
+    };
+    form_->showMessage = [this](const QString& text, const QString& caption) {
+      messages_.push_back({text, caption});
+    };
+  }
+
+  void AddWord(const char* headword, const char* form1, const char* form2) {
+    zizu::WordEntry& entry = store_.lijst[++store_.index];
+    entry.headword.Assign(headword);
+    entry.form1.Assign(form1);
+    entry.form2.Assign(form2);
+    entry.dutch.Assign("niet geteld");
+  }
+
+  zizu::WordStore store_;
+  std::unique_ptr<TForm2> form_;
+  bool openResult_ = true;
+  std::vector<QUrl> openedUrls_;
+  std::vector<std::pair<QString, QString>> messages_;
+};
+
+TEST_F(InfoWindowTest, ShowsTheCountedFormsAndPlaceNames) {
+  AddWord("hoes", "hoezer", "hoeze");
+  AddWord("boek", "", "");
+  AddWord(" ", "", "kaan");  // a blank counts as a form
+  store_.index4 = 12345;
+  store_.aantalwoorden = zizu::CountForms(store_);
+  form_->show();
+  EXPECT_EQ(form_->Label5->text(), "- 6 Brimmelse woorden");
+  EXPECT_EQ(form_->Label10->text(), "- 12345 Limburgse namen van steden, dorpen en wijken");
+}
+
+TEST_F(InfoWindowTest, EmptyStoreShowsZeros) {
+  form_->show();
+  EXPECT_EQ(form_->Label5->text(), "- 0 Brimmelse woorden");
+  EXPECT_EQ(form_->Label10->text(), "- 0 Limburgse namen van steden, dorpen en wijken");
+}
+
+TEST_F(InfoWindowTest, CountsAreRewrittenOnlyWhenShownFromHidden) {
+  store_.aantalwoorden = 5;
+  form_->show();
+  store_.aantalwoorden = 7;
+  form_->show();  // already open: only brought to the front
+  EXPECT_EQ(form_->Label5->text(), "- 5 Brimmelse woorden");
+
+  form_->Button1->click();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(form_->Label5->text(), "- 5 Brimmelse woorden");
+  form_->show();
+  EXPECT_EQ(form_->Label5->text(), "- 7 Brimmelse woorden");
+
+  // The close box hides the window as well; it is kept for the next show.
+  QPointer<TForm2> alive(form_.get());
+  store_.aantalwoorden = 9;
+  form_->close();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(alive);
+  EXPECT_FALSE(form_->isVisible());
+  form_->show();
+  EXPECT_EQ(form_->Label5->text(), "- 9 Brimmelse woorden");
+}
+
+TEST_F(InfoWindowTest, AddressButtonOpensTheAddressAndReportsFailure) {
+  EXPECT_EQ(form_->Button2->text(), QString("Ga naar: ") + zizu::settings::webadres);
+  form_->show();
+
+  form_->Button2->click();
+  ASSERT_EQ(openedUrls_.size(), 1u);
+  EXPECT_EQ(openedUrls_[0], QUrl(zizu::settings::webadres));
+  EXPECT_TRUE(messages_.empty());
+
+  openResult_ = false;
+  form_->Button2->click();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].first, "Could not find associated program");
+  EXPECT_EQ(messages_[0].second, "Fout");
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(InfoWindowTest, WindowShowsThePictureAtItsScaledSize) {
+  EXPECT_EQ(form_->windowTitle(), ":: Info");
+  EXPECT_EQ(form_->size(), QSize(297, 393));
+  const auto* image = form_->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixmap().size(), QSize(281, 376));
+  EXPECT_FALSE(form_->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+TEST(HelpWindowTest, HelpTextHasFourSectionsInThirtyThreeLines) {
+  TForm4 form;
+  const QStringList lines = form.Memo1->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 33);
+  EXPECT_EQ(lines.front(), "ALGEMEEN");
+  for (const char* heading : {"GEBRUIK", "RIJMWOORDENBOEK", "HANDIGE TIP"}) {
+    const auto at = lines.indexOf(heading);
+    ASSERT_GT(at, 0) << heading;
+    EXPECT_EQ(lines[at - 1], "") << heading;
+  }
+  EXPECT_EQ(lines.count(""), 3);
+  for (const char* quoted : {"- selecteer de taal waarin u woorden of rijmwoorden wenst te zoeken",
+                             "- voer het zoekargument in"})
+    EXPECT_TRUE(lines.contains(quoted)) << quoted;
+  const QString text = form.Memo1->toPlainText();
+  for (const char* piece :
+       {"\"oe\"", "\"klinken als ...\"", "EXACT", "KLANK", "\"oa\"",
+        "Stap 1: selecteer de regel met het betreffende woord, in het zoekscherm (links)\n ",
+        "Stap 2: druk <CTRL - C> en copieer het geselecteerde woord naar het clipboard\n",
+        "Stap 3: ga naar uw tekst en druk <CTRL - V> op de plaats waar het woord ingevoegd\n "})
+    EXPECT_TRUE(text.contains(piece)) << piece;
+  const auto step1 = lines.indexOf(
+      "Stap 1: selecteer de regel met het betreffende woord, in het zoekscherm (links)");
+  ASSERT_GE(step1, 0);
+  EXPECT_EQ(lines[step1 + 1].trimmed(), "of het resultaat scherm (rechts)");
+}
+
+TEST(HelpWindowTest, TextCannotBeReachedAndFitsWithoutScrolling) {
+  TForm4 form;
+  form.show();
+  EXPECT_EQ(form.windowTitle(), ":: Toelichting");
+  EXPECT_EQ(form.size(), QSize(482, 545));
+  EXPECT_FALSE(form.Memo1->isEnabled());
+  EXPECT_TRUE(form.Memo1->isReadOnly());
+  EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  // The user cannot scroll, so every line, wrapped or not, must fit in the field.
+  EXPECT_EQ(form.Memo1->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(form.Memo1->palette().color(QPalette::Disabled, QPalette::Text),
+            form.Memo1->palette().color(QPalette::Active, QPalette::Text));
+
+  form.Button1->click();
+  EXPECT_FALSE(form.isVisible());
+  form.show();
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST(InfoAndHelpTest, BothWindowsCanBeOpenAtOnce) {
+  zizu::WordStore store;
+  TForm2 info(store);
+  TForm4 help;
+  info.show();
+  help.show();
+  EXPECT_TRUE(info.isVisible());
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_FALSE(info.isModal());
+  EXPECT_FALSE(help.isModal());
+  help.Button1->click();
+  EXPECT_TRUE(info.isVisible());
+}
+
+}  // namespace
