@@ -1,0 +1,102 @@
+#include "present/copy_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "present/present_fixture.h"
+#include "present/translation_view.h"
+
+namespace zizu {
+namespace {
+
+using testing::MakeEntry;
+
+struct CopyCase {
+  const char* name;
+  std::u16string line;
+  std::u16string copied;
+};
+
+class StripRightLineTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(StripRightLineTest, CopiesTheBareWord) {
+  EXPECT_EQ(StripRightLine(GetParam().line), GetParam().copied);
+}
+
+const WordEntry kNoun = MakeEntry({.headword = "huus",
+                                   .qualifier = "zn",
+                                   .headwordAddition = "'t",
+                                   .form1 = "hoezer",
+                                   .form1Addition = "de",
+                                   .form2 = "hoeske",
+                                   .form2Addition = "'t",
+                                   .dutch = "huis"});
+const WordEntry kVerb = MakeEntry({.headword = "g\xEB", .form1 = "gingk", .form2 = "gegange"});
+const WordEntry kBare = MakeEntry({.headword = "kiek", .dutch = "kijk"});
+
+INSTANTIATE_TEST_SUITE_P(
+    RightListLines, StripRightLineTest,
+    ::testing::Values(CopyCase{"Separator", u"", u""},
+                      // The cut at " (" falls on the last of the three spaces before the qualifier.
+                      CopyCase{"DialectMain", DialectMainLine(kVerb), u"g\u00EB  "},
+                      CopyCase{"DialectMainWithAddition", DialectMainLine(kNoun), u"huus, 't  "},
+                      CopyCase{"DialectMainEmptyQualifier", DialectMainLine(kBare), u"kiek  "},
+                      CopyCase{"Plural", Form1Line(kNoun), u"hoezer, de"},
+                      CopyCase{"FirstConjugation", Form1Line(kVerb), u"gingk"},
+                      CopyCase{"Diminutive", Form2Line(kNoun), u"hoeske, 't"},
+                      CopyCase{"SecondConjugation", Form2Line(kVerb), u"gegange"},
+                      CopyCase{"DutchMain", DutchMainLine(kNoun), u"huis  "},
+                      CopyCase{"Place", PlaceLine(u"Mestreech"), u"Mestreech"},
+                      CopyCase{"PlaceWithSpaces", PlaceLine(u"Sint Geertruid"), u"Sint Geertruid"},
+                      CopyCase{"WordWithSpaceParenthesis", PlaceLine(u"Stein (L)"), u"Stein"},
+                      CopyCase{"ShorterThanIndent", u"ab", u""},
+                      CopyCase{"TabOnly", u"\t(Brimmels)", u""}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+
+class Rechts1ClickTest : public ::testing::Test, public testing::PresentFixture {
+ protected:
+  void SetUp() override {
+    state_.listBox1.Add(u"huis");
+    state_.listBox2.Add(u"");
+    state_.listBox2.Add(DialectMainLine(kNoun));
+    state_.listBox2.Add(Form1Line(kNoun));
+    state_.edit1 = u"oud";
+  }
+};
+
+TEST_F(Rechts1ClickTest, RightListLineIsStripped) {
+  state_.focus = FocusedControl::ListBox2;
+  state_.listBox2.SetItemIndex(2);
+  EXPECT_EQ(Rechts1Click(state_), u"hoezer, de");
+  EXPECT_EQ(state_.edit1, u"hoezer, de");
+
+  state_.listBox2.SetItemIndex(0);  // the separator line
+  EXPECT_EQ(Rechts1Click(state_), u"");
+  EXPECT_EQ(state_.edit1, u"");
+}
+
+TEST_F(Rechts1ClickTest, LeftListLineIsCopiedUnchanged) {
+  state_.listBox1.Clear();
+  state_.listBox1.Add(u"    huis   (zn)\t(x)");
+  state_.listBox1.SetItemIndex(0);
+  state_.focus = FocusedControl::ListBox1;
+  EXPECT_EQ(Rechts1Click(state_), u"    huis   (zn)\t(x)");
+  EXPECT_EQ(state_.edit1, u"    huis   (zn)\t(x)");
+}
+
+TEST_F(Rechts1ClickTest, NothingSelectedOrFocusElsewhereCopiesTheEmptyText) {
+  state_.focus = FocusedControl::ListBox2;
+  EXPECT_EQ(Rechts1Click(state_), u"");
+  EXPECT_EQ(state_.edit1, u"");
+
+  state_.listBox1.SetItemIndex(0);
+  state_.listBox2.SetItemIndex(1);
+  state_.edit1 = u"oud";
+  state_.focus = FocusedControl::Other;
+  EXPECT_EQ(Rechts1Click(state_), u"");
+  EXPECT_EQ(state_.edit1, u"");
+}
+
+}  // namespace
+}  // namespace zizu

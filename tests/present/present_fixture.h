@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "search/main_state.h"
+#include "store/word_store.h"
+
+namespace zizu::testing {
+
+// The columns of one word entry that the translation view reads, as ISO 8859-1 texts; the
+// initializers let a test name only the columns it needs.
+struct Word {
+  std::string headword{};
+  std::string qualifier{};
+  std::string headwordAddition{};
+  std::string form1{};
+  std::string form1Addition{};
+  std::string form2{};
+  std::string form2Addition{};
+  std::string column9{};
+  std::string dutch{};
+  std::string form3{};
+};
+
+inline WordEntry MakeEntry(const Word& w) {
+  WordEntry e;
+  e.headword.Assign(w.headword);
+  e.qualifier.Assign(w.qualifier);
+  e.headwordAddition.Assign(w.headwordAddition);
+  e.form1.Assign(w.form1);
+  e.form1Addition.Assign(w.form1Addition);
+  e.form2.Assign(w.form2);
+  e.form2Addition.Assign(w.form2Addition);
+  e.column9.Assign(w.column9);
+  e.dutch.Assign(w.dutch);
+  e.form3.Assign(w.form3);
+  return e;
+}
+
+// A store and the main window's controls as they are after creation: Dutch to dialect.
+class PresentFixture {
+ public:
+  PresentFixture() { FormCreate(state_); }
+
+  void AddWord(const Word& w) { store_.lijst[++store_.index] = MakeEntry(w); }
+  void AddPlace(const std::string& dutchName, const std::string& dialectName) {
+    ++store_.index4;
+    store_.lijst4[store_.index4].dutchName.Assign(dutchName);
+    store_.lijst4[store_.index4].dialectName.Assign(dialectName);
+  }
+  // Picks the source language as the user would in the first selector.
+  void SelectSource(std::u16string_view item) {
+    for (int i = 0; i < static_cast<int>(state_.comboBox1.items.size()); ++i) {
+      if (state_.comboBox1.items[i] == item) state_.comboBox1.itemIndex = i;
+    }
+    ComboBox1Change(state_);
+  }
+  // Makes `text` the one selected line of the left list.
+  void SelectLeft(const std::u16string& text) {
+    state_.listBox1.Clear();
+    state_.listBox1.Add(text);
+    state_.listBox1.SetItemIndex(0);
+  }
+
+ protected:
+  WordStore store_;
+  MainState state_{store_};
+};
+
+}  // namespace zizu::testing
