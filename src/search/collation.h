@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zizu {
 
@@ -16,6 +17,13 @@ class DutchCollation {
   int Compare(std::u16string_view a, std::u16string_view b) const;
   // A key whose byte order (std::string comparison) is Compare's order. For sorting many texts.
   std::string SortKey(std::u16string_view text) const;
+  // Appends SortKey(text) to `out`; lets a caller keep many keys in one buffer.
+  void AppendSortKey(std::u16string_view text, std::string& out) const;
+  // The order that sorts `texts` ascending: element i is the index of the i-th text. With
+  // `backwards`, each text is compared as read from its last character to its first. One key
+  // per text.
+  std::vector<int> SortOrder(const std::vector<std::u16string>& texts,
+                             bool backwards = false) const;
 
   ~DutchCollation();
   DutchCollation(const DutchCollation&) = delete;

@@ -15,7 +15,7 @@ namespace zizu {
 // - Switching sorted mode on sorts the items; switching it off keeps their order.
 // - Contains answers what a scan comparing every item exactly would answer, from a hash table.
 // Sorted adds are gathered and merged in one sort when the items are next read; the order is the
-// same as adding them one by one.
+// same as adding them one by one. Switching sorted mode on also drops the selection.
 class ListControl {
  public:
   explicit ListControl(bool sorted = false);
@@ -35,6 +35,13 @@ class ListControl {
   // True when some item equals `text` exactly (same length, same code units).
   bool Contains(std::u16string_view text) const;
 
+  // Removes every item equal to the one before it, so each run of equal neighbours keeps its
+  // first item: what deleting from the end backwards would leave, in one pass.
+  void DeleteAdjacentDuplicates();
+  // Puts the items in a new order: item i becomes the former item order[i]. `order` must be a
+  // permutation of 0..Count()-1. Drops the selection; the sorted mode is not changed.
+  void Reorder(const std::vector<int>& order);
+
   // The selected item, -1 for none. Clear, Add and Delete drop the selection.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
@@ -42,11 +49,16 @@ class ListControl {
 
  private:
   void Flush() const;
+  void Insert(std::u16string text);
+  void Forget(const std::u16string& text);
 
   mutable std::vector<std::u16string> items_;
   mutable std::vector<std::u16string> pending_;  // sorted adds not merged yet
   std::unordered_map<std::u16string, std::int32_t> counts_;
   bool sorted_;
+  // In sorted mode: known to be in collation order. A put in sorted mode may break the order;
+  // adds are then placed one by one by binary search instead of being gathered.
+  bool ordered_ = true;
   int itemIndex_ = -1;
 };
 

@@ -21,6 +21,9 @@ struct ComboBox {
   void Fill(std::initializer_list<std::u16string_view> texts);
 };
 
+// True when the text the selector shows contains `piece` anywhere.
+bool SelectorShows(const ComboBox& box, std::u16string_view piece);
+
 // Which of the main window's controls has the keyboard focus, as far as the copy command cares.
 enum class FocusedControl { Other, ListBox1, ListBox2 };
 
@@ -31,15 +34,15 @@ struct MainState {
   explicit MainState(WordStore& store) : store(store) {}
 
   WordStore& store;
-  ListControl listBox1{true};  // the left list (results); sorted mode on at start
+  ListControl listBox1{true};   // the left list (results); sorted mode on at start
   ListControl listBox2{false};  // the right list (translation lines); never sorted
-  std::u16string edit1;  // hidden; receives the copied text
-  std::u16string edit3;  // the lookup edit
-  std::u16string edit4;  // the rhyme edit
-  std::u16string edit6;  // the count display
-  ComboBox comboBox1;  // the source language
-  ComboBox comboBox2;  // the target language
-  ComboBox comboBox3;  // the kind of rhyme
+  std::u16string edit1;         // hidden; receives the copied text
+  std::u16string edit3;         // the lookup edit
+  std::u16string edit4;         // the rhyme edit
+  std::u16string edit6;         // the count display
+  ComboBox comboBox1;           // the source language
+  ComboBox comboBox2;           // the target language
+  ComboBox comboBox3;           // the kind of rhyme
   FocusedControl focus = FocusedControl::ListBox1;
   // Called right after a search has emptied the other search's edit, so that the window can show
   // it empty while the scan runs. May be empty.

@@ -12,8 +12,8 @@ bool VowelSet(char16_t c);
 
 // What one rhyme search carries from step to step.
 struct RhymeRequest {
-  int shift = 0;        // 0 for exact rhyme, 2 for sound rhyme
-  int group = 0;        // the sound group holding the typed text, 0 for none
+  int shift = 0;          // 0 for exact rhyme, 2 for sound rhyme
+  int group = 0;          // the sound group holding the typed text, 0 for none
   std::u16string ending;  // the text being searched for
 };
 

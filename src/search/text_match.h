@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zizu::text_match {
+
+// The text tests of the searches, on UTF-16 texts and directly on the store's ISO 8859-1 bytes
+// (byte n is U+00nn), so that a store field is converted only once it has matched.
+
+inline char16_t Unit(char c) { return static_cast<unsigned char>(c); }
+inline char16_t Unit(char16_t c) { return c; }
+
+// The position of the first occurrence of `piece` in `text`, npos when there is none. An empty
+// piece occurs nowhere.
+template <typename CharT>
+std::size_t Find(std::basic_string_view<CharT> text, std::u16string_view piece) {
+  if (piece.empty() || piece.size() > text.size()) return std::u16string_view::npos;
+  for (std::size_t at = 0; at + piece.size() <= text.size(); ++at) {
+    std::size_t i = 0;
+    while (i < piece.size() && Unit(text[at + i]) == piece[i]) ++i;
+    if (i == piece.size()) return at;
+  }
+  return std::u16string_view::npos;
+}
+
+// True when the first occurrence of `piece` in `text` starts at its first character.
+template <typename CharT>
+bool BeginsWith(std::basic_string_view<CharT> text, std::u16string_view piece) {
+  if (piece.empty() || piece.size() > text.size()) return false;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    if (Unit(text[i]) != piece[i]) return false;
+  }
+  return true;
+}
+
+// As BeginsWith, with a to z in `text` read as A to Z; `upperPiece` is folded already.
+template <typename CharT>
+bool BeginsWithUpperAscii(std::basic_string_view<CharT> text, std::u16string_view upperPiece) {
+  if (upperPiece.empty() || upperPiece.size() > text.size()) return false;
+  for (std::size_t i = 0; i < upperPiece.size(); ++i) {
+    char16_t c = Unit(text[i]);
+    if (c >= u'a' && c <= u'z') c -= 32;
+    if (c != upperPiece[i]) return false;
+  }
+  return true;
+}
+
+// True when the first occurrence of `ending` in `text` is followed by exactly n characters.
+template <typename CharT>
+bool EndsAt(std::basic_string_view<CharT> text, std::u16string_view ending, int n) {
+  const auto length = static_cast<std::ptrdiff_t>(text.size());
+  const auto want = length - static_cast<std::ptrdiff_t>(ending.size()) - n;
+  if (ending.empty() || n < 0 || want < 0) return false;
+  // The cheap test first: most texts do not hold the ending at that place at all.
+  if (!BeginsWith(text.substr(want), ending)) return false;
+  return Find(text.substr(0, want + ending.size() - 1), ending) == std::u16string_view::npos;
+}
+
+}  // namespace zizu::text_match
