@@ -1,0 +1,370 @@
+#include "store/store_loader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "store/errors.h"
+#include "store_test_support.h"
+
+namespace zizu {
+namespace {
+
+using test::Encoded;
+using test::ReadBytes;
+using test::RecordingHost;
+using test::TempDir;
+using test::WriteBytes;
+using Fields = std::vector<std::string>;
+
+Fields FieldsOf(const WordEntry& e) {
+  return {std::string(e.headword.View()),  std::string(e.column2.View()),
+          std::string(e.qualifier.View()), std::string(e.headwordAddition.View()),
+          std::string(e.form1.View()),     std::string(e.form1Addition.View()),
+          std::string(e.form2.View()),     std::string(e.form2Addition.View()),
+          std::string(e.column9.View()),   std::string(e.dutch.View()),
+          std::string(e.form3.View())};
+}
+
+// Eleven columns, the given ones first and the rest empty.
+Fields Columns(Fields given, std::string form3) {
+  given.resize(10);
+  given.push_back(std::move(form3));
+  return given;
+}
+
+// A word file whose header line is not hexadecimal: it must never be decoded.
+std::string WordFile(std::initializer_list<std::string_view> lines) {
+  return "Kop;niet;hexadecimaal!\r\n" + Encoded(lines);
+}
+
+// The error a loading function throws, as text ("" when it throws none).
+template <typename Load>
+std::string ErrorOf(Load load) {
+  try {
+    load();
+  } catch (const ZizuError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(LoadWords, SplitsColumnsExactly) {
+  const std::string sixty(60, 'd');
+  WordStore store;
+  RecordingHost host;
+  LoadWords(WordFile({"a;b;c;d;e;f;g;h;i;j;k", "a;b;c;d;e;f;g;h;i;j;k;l;m", "aa;bb;cc", "abcdef",
+                      "abcde", "", " x ;\"y;z\" ", "h;;" + std::string(25, 'q') + ";;;;;;;" + sixty,
+                      "caf\xE9;;;;;;;;;;"}),
+            "woordenboek.wbx", store, host);
+  const std::vector<Fields> expected = {
+      {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"},
+      {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k;l;m"},
+      Columns({"aa", "bb"}, "cc"),
+      Columns({}, "abcdef"),
+      Columns({" x ", "\"y"}, "z\" "),  // no trimming; a quote is an ordinary character
+      Columns({"h", "", std::string(20, 'q'), "", "", "", "", "", ""}, sixty.substr(0, 50)),
+      Columns({"caf\xE9"}, ""),
+  };
+  ASSERT_EQ(store.index, static_cast<int>(expected.size()));
+  for (int k = 1; k <= store.index; ++k) EXPECT_EQ(FieldsOf(store.lijst[k]), expected[k - 1]) << k;
+  EXPECT_TRUE(host.events.empty());
+}
+
+TEST(LoadWords, HeaderOnlyAndEmptyFilesLoadNothing) {
+  for (const std::string bytes : {"41424344454647\r\n", "zz", "", "\r\n\r\n"}) {
+    WordStore store;
+    store.index = 7;
+    RecordingHost host;
+    LoadWords(bytes, "woordenboek.wbx", store, host);
+    EXPECT_EQ(store.index, 0) << bytes;
+  }
+}
+
+TEST(LoadPlaces, SplitsAtTheFirstSemicolon) {
+  WordStore store;
+  RecordingHost host;
+  const std::string long120(120, 'p');
+  LoadPlaces(Encoded({"abc;xyz", "a;b;c", "abc", "", long120 + ";" + long120, ";"}),
+             "plaatsnamen.wbx", store, host);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"abc", "xyz"},
+      {"a", "b;c"},
+      {"", "abc"},
+      {"", ""},
+      {std::string(100, 'p'), std::string(100, 'p')},
+      {"", ""}};
+  ASSERT_EQ(store.index4, 6);
+  for (int k = 1; k <= store.index4; ++k) {
+    EXPECT_EQ(store.lijst4[k].dutchName.View(), expected[k - 1].first) << k;
+    EXPECT_EQ(store.lijst4[k].dialectName.View(), expected[k - 1].second) << k;
+  }
+}
+
+TEST(LoadPlaces, OneEmptyLineIsOneEntry) {
+  for (const std::string bytes : {"\r\n", ""}) {
+    WordStore store;
+    RecordingHost host;
+    LoadPlaces(bytes, "plaatsnamen.wbx", store, host);
+    EXPECT_EQ(store.index4, 1);
+    EXPECT_TRUE(store.lijst4[1].dutchName.Empty());
+    EXPECT_TRUE(store.lijst4[1].dialectName.Empty());
+  }
+}
+
+TEST(LoadSoundGroups, MarkersOpenGroups) {
+  WordStore store;
+  RecordingHost host;
+  LoadSoundGroups(Encoded({"**", "oa", "ao", "**x", "ie", "", "abcdefghijkl", "a**", "**"}),
+                  "rijmwoorden.wbx", store, host);
+  EXPECT_EQ(store.groupCount, 3);
+  EXPECT_EQ(store.soundGroups.at(1, 1).View(), "oa");
+  EXPECT_EQ(store.soundGroups.at(1, 2).View(), "ao");
+  EXPECT_TRUE(store.soundGroups.at(1, 3).Empty());
+  const std::vector<std::string> group2 = {"ie", "", "abcdefghij", "a**"};
+  for (int m = 1; m <= kGroupSlots; ++m) {
+    const std::string expected = m <= 4 ? group2[m - 1] : "";
+    EXPECT_EQ(store.soundGroups.at(2, m).View(), expected) << m;
+    EXPECT_TRUE(store.soundGroups.at(3, m).Empty()) << m;
+  }
+  EXPECT_TRUE(host.events.empty());
+}
+
+TEST(LoadSoundGroups, ReloadingLeavesNoOldMembers) {
+  WordStore store;
+  RecordingHost host;
+  LoadSoundGroups(Encoded({"**", "oa", "ao"}), "rijmwoorden.wbx", store, host);
+  LoadSoundGroups(Encoded({"**", "ie"}), "rijmwoorden.wbx", store, host);
+  EXPECT_EQ(store.groupCount, 1);
+  EXPECT_EQ(store.soundGroups.at(1, 1).View(), "ie");
+  EXPECT_TRUE(store.soundGroups.at(1, 2).Empty());
+}
+
+TEST(LoadSoundGroups, MembersBeforeTheFirstMarkerAreNotStored) {
+  // Only lines with text before the first marker are worth a message: nothing else is lost.
+  const struct {
+    const char* name;
+    std::string bytes;
+    int groupCount;
+    std::string firstMember;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"empty file", "", 0, "", {}},
+      {"one empty line", "\r\n", 0, "", {}},
+      {"blank lines before the marker", Encoded({"", "", "**", "oa"}), 1, "oa", {}},
+      {"one member",
+       Encoded({"", "oa", "**", "ie"}),
+       1,
+       "ie",
+       {"\"rijmwoorden.wbx\", regel 2: deze regel staat vóór de eerste groepsregel \"**\" en "
+        "hoort bij geen klankgroep; hij is niet geladen."}},
+      {"no marker at all",
+       Encoded({"oa", "", "ao"}),
+       0,
+       "",
+       {"\"rijmwoorden.wbx\": 2 regels staan vóór de eerste groepsregel \"**\", de eerste op "
+        "regel 1; ze horen bij geen klankgroep en zijn niet geladen."}},
+  };
+  for (const auto& c : cases) {
+    WordStore store;
+    RecordingHost host;
+    LoadSoundGroups(c.bytes, "rijmwoorden.wbx", store, host);
+    EXPECT_EQ(store.groupCount, c.groupCount) << c.name;
+    EXPECT_EQ(store.soundGroups.at(1, 1).View(), c.firstMember) << c.name;
+    EXPECT_TRUE(store.soundGroups.at(1, 2).Empty()) << c.name;
+    EXPECT_EQ(host.events, c.events) << c.name;
+  }
+}
+
+TEST(LoadSoundGroups, OneMessageForAllThatDidNotFit) {
+  std::string overfull = Encoded({"**"});
+  for (int m = 1; m <= kGroupSlots + 2; ++m) overfull += Encoded({"m" + std::to_string(m)});
+  std::string bytes = Encoded({"stray"}) + overfull;
+  for (int g = 2; g <= kGroupCapacity + 2; ++g) bytes += Encoded({"**", "g" + std::to_string(g)});
+
+  WordStore store;
+  RecordingHost host;
+  LoadSoundGroups(bytes, "rijmwoorden.wbx", store, host);
+  EXPECT_EQ(store.groupCount, kGroupCapacity);
+  EXPECT_EQ(store.soundGroups.at(1, kGroupSlots).View(), "m250");
+  EXPECT_EQ(store.soundGroups.at(2, 1).View(), "g2");
+  EXPECT_EQ(store.soundGroups.at(kGroupCapacity, 1).View(), "g50");
+  EXPECT_TRUE(store.soundGroups.at(kGroupCapacity, 2).Empty());
+  // Line 1 stray, 2 marker, 3..252 members 1..250, 253 the first member too many; then
+  // group g takes lines 255 + 2 * (g - 2) and the next, so group 51's marker is line 353.
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0],
+            "\"rijmwoorden.wbx\", regel 1: deze regel staat vóór de eerste groepsregel \"**\" en "
+            "hoort bij geen klankgroep; hij is niet geladen.\n"
+            "\"rijmwoorden.wbx\" bevat meer dan 50 klankgroepen; de klankgroepen vanaf regel 353 "
+            "zijn niet geladen.\n"
+            "\"rijmwoorden.wbx\" bevat een klankgroep met meer dan 250 rijmwoorden; de "
+            "rijmwoorden daarboven zijn niet geladen (de eerste op regel 253).");
+}
+
+TEST(LoadCapacity, LinesBeyondTheTablesAreCountedOnceAndNotStored) {
+  std::string words = "kop\r\n" + Encoded({"kort"});
+  for (int k = 1; k <= kWordCapacity + 3; ++k) words += Encoded({"woord" + std::to_string(k)});
+  std::string places;
+  for (int k = 1; k <= kPlaceCapacity + 2; ++k) places += Encoded({"p;" + std::to_string(k)});
+
+  WordStore store;
+  RecordingHost host;
+  LoadWords(words, "woordenboek.wbx", store, host);
+  LoadPlaces(places, "plaatsnamen.wbx", store, host);
+  EXPECT_EQ(store.index, kWordCapacity);
+  EXPECT_EQ(store.lijst[kWordCapacity].form3.View(), "woord15000");
+  EXPECT_EQ(store.index4, kPlaceCapacity);
+  EXPECT_EQ(store.lijst4[kPlaceCapacity].dialectName.View(), "25000");
+  EXPECT_EQ(host.events,
+            (std::vector<std::string>{
+                "\"woordenboek.wbx\" bevat meer dan 15000 woorden; de woorden vanaf regel 15003 "
+                "zijn niet geladen.",
+                "\"plaatsnamen.wbx\" bevat meer dan 25000 plaatsnamen; de plaatsnamen vanaf regel "
+                "25001 zijn niet geladen."}));
+
+  // Lines beyond the capacity are still decoded: a bad one there is still an error.
+  words += "4G\r\n";
+  EXPECT_EQ(ErrorOf([&] { LoadWords(words, "woordenboek.wbx", store, host); }),
+            "Fout in \"woordenboek.wbx\", regel 15006: \"4G\" (teken 1) is geen hexadecimaal "
+            "getal.");
+}
+
+class LoadStoreTest : public testing::Test {
+ protected:
+  void Write(const char* name, const std::string& bytes) { WriteBytes(dir_ / name, bytes); }
+  std::string Load() {
+    return ErrorOf([&] { LoadStore(dir_.path(), store_, host_); });
+  }
+  void WriteAllThree() {
+    Write(kPlaceFileName, Encoded({"Maastricht;Mestreech", "Sittard;Zittesj"}));
+    Write(kSoundFileName, Encoded({"**", "oa", "ao", "**", "ie"}));
+    Write(kWordFileName, WordFile({"hoes;;;;hoezer;;hoeske;;;huis;", "abc", "moel;;;;;;;;;mond;"}));
+  }
+
+  TempDir dir_;
+  WordStore store_;
+  RecordingHost host_;
+};
+
+TEST_F(LoadStoreTest, LoadsHandMadeEncodedFiles) {
+  WriteAllThree();
+  EXPECT_EQ(Load(), "");
+  EXPECT_TRUE(host_.events.empty());
+  EXPECT_EQ(store_.index4, 2);
+  EXPECT_EQ(store_.lijst4[2].dialectName.View(), "Zittesj");
+  EXPECT_EQ(store_.groupCount, 2);
+  EXPECT_EQ(store_.index, 2);
+  EXPECT_EQ(store_.lijst[1].form2.View(), "hoeske");
+  EXPECT_EQ(store_.lijst[2].dutch.View(), "mond");
+  EXPECT_EQ(CountForms(store_), 4);
+  EXPECT_EQ(store_.aantalwoorden, 0);  // only the info window sets it
+}
+
+TEST_F(LoadStoreTest, ConvertsSourcesFirst) {
+  WriteAllThree();
+  const std::string wordSource = "Kop\r\nsjp\xC3\xA4\xC3\xB6s;;;;;;;;;spelen;\r\n";
+  Write(kWordSourceName, wordSource);
+  Write(kPlaceSourceName, "Hoensbroek;Hoensbrook");
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(store_.index, 1);
+  EXPECT_EQ(store_.lijst[1].headword.View(), "sjp\xE4\xF6s");
+  EXPECT_EQ(store_.index4, 1);
+  EXPECT_EQ(store_.groupCount, 2);  // no source: the encoded file is used as it is
+  EXPECT_EQ(ReadBytes(dir_ / kWordSourceName), wordSource);
+  EXPECT_EQ(ReadBytes(dir_ / kPlaceFileName), Encoded({"Hoensbroek;Hoensbrook"}));
+}
+
+TEST_F(LoadStoreTest, AllFilesMissing) {
+  store_.index = 3;  // whatever a store held before, a failed loading leaves no table filled
+  EXPECT_EQ(Load(),
+            "Het bestand \"plaatsnamen.wbx\" kan niet worden geopend: het bestand bestaat niet.");
+  EXPECT_EQ(host_.events,
+            (std::vector<std::string>{"Brimmels woordenboek niet gevonden !", "<close>",
+                                      "Rijmwoorden niet gevonden !", "<close>",
+                                      "Plaatsnamen bestand niet gevonden !", "<close>"}));
+  EXPECT_EQ(store_.index4, 0);
+  EXPECT_EQ(store_.groupCount, 0);
+  EXPECT_EQ(store_.index, 0);
+}
+
+TEST_F(LoadStoreTest, MissingWordFileEndsTheLoadingAfterTheOthers) {
+  WriteAllThree();
+  std::filesystem::remove(dir_ / kWordFileName);
+  EXPECT_EQ(Load(),
+            "Het bestand \"woordenboek.wbx\" kan niet worden geopend: het bestand bestaat niet.");
+  EXPECT_EQ(host_.events,
+            (std::vector<std::string>{"Brimmels woordenboek niet gevonden !", "<close>"}));
+  EXPECT_EQ(store_.index4, 2);
+  EXPECT_EQ(store_.groupCount, 2);
+  EXPECT_EQ(store_.index, 0);
+}
+
+TEST_F(LoadStoreTest, FolderWhereAFileShouldBe) {
+  WriteAllThree();
+  std::filesystem::remove(dir_ / kSoundFileName);
+  std::filesystem::create_directory(dir_ / kSoundFileName);
+  EXPECT_EQ(Load(), "Het bestand \"rijmwoorden.wbx\" kan niet worden gelezen: het is een map.");
+  EXPECT_EQ(host_.events, (std::vector<std::string>{"Rijmwoorden niet gevonden !", "<close>"}));
+  EXPECT_EQ(store_.index4, 2);
+  EXPECT_EQ(store_.groupCount, 0);
+  EXPECT_EQ(store_.index, 0);
+}
+
+TEST_F(LoadStoreTest, UnreadableFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteAllThree();
+  std::filesystem::permissions(dir_ / kPlaceFileName, std::filesystem::perms::none);
+  EXPECT_EQ(Load(), "Het bestand \"plaatsnamen.wbx\" kan niet worden geopend: geen toegang.");
+  EXPECT_EQ(store_.index4, 0);
+}
+
+TEST_F(LoadStoreTest, BadSourceStopsBeforeAnyCheck) {
+  WriteAllThree();
+  const std::string oldSounds = ReadBytes(dir_ / kSoundFileName);
+  Write(kSoundSourceName, "**\n\xE2\x82\xAC\n");
+  EXPECT_EQ(Load(),
+            "\"rijmwoorden.txt\", regel 2: het teken \"\xE2\x82\xAC\" (U+20AC) past niet in ISO "
+            "8859-1; het gecodeerde bestand is niet vernieuwd.");
+  EXPECT_TRUE(host_.events.empty());
+  EXPECT_EQ(ReadBytes(dir_ / kSoundFileName), oldSounds);
+  EXPECT_EQ(store_.index4, 0);
+}
+
+TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
+  const struct {
+    const char* file;
+    std::string bad;
+    std::string message;
+    int index4, groupCount, index;
+  } cases[] = {
+      {kPlaceFileName, Encoded({"A;B"}) + "4G\r\n" + Encoded({"C;D"}),
+       "Fout in \"plaatsnamen.wbx\", regel 2: \"4G\" (teken 1) is geen hexadecimaal getal.", 1, 0,
+       0},
+      {kSoundFileName, Encoded({"**", "oa"}) + "6F 61\r\n" + Encoded({"ie"}),
+       "Fout in \"rijmwoorden.wbx\", regel 3: \" 6\" (teken 3) is geen hexadecimaal getal.", 2, 1,
+       0},
+      {kWordFileName, WordFile({"hoes;;;;;;;;;huis;"}) + "616263646566X7\r\n",
+       "Fout in \"woordenboek.wbx\", regel 3: \"X7\" (teken 13) is geen hexadecimaal getal.", 2, 2,
+       1},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WordStore store;
+    RecordingHost host;
+    WriteBytes(dir / kPlaceFileName, Encoded({"Maastricht;Mestreech", "Sittard;Zittesj"}));
+    WriteBytes(dir / kSoundFileName, Encoded({"**", "oa", "ao", "**", "ie"}));
+    WriteBytes(dir / kWordFileName, WordFile({"hoes;;;;;;;;;huis;", "moel;;;;;;;;;mond;"}));
+    WriteBytes(dir / c.file, c.bad);
+    EXPECT_EQ(ErrorOf([&] { LoadStore(dir.path(), store, host); }), c.message);
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(store.index4, c.index4) << c.file;
+    EXPECT_EQ(store.groupCount, c.groupCount) << c.file;
+    EXPECT_EQ(store.index, c.index) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace zizu
