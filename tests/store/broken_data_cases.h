@@ -4,13 +4,15 @@
 // LoadStore (store_tests) and through `zizu info` (cli_tests).
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +27,18 @@ namespace fs = std::filesystem;
 enum class Failure { None, Io, Conversion };
 
 struct BrokenDataCase {
-  std::string name;
+  std::string name{};
   // Fills the data folder `dir`; `outside` is a folder beside it, for the targets of links.
-  std::function<void(const fs::path& dir, const fs::path& outside)> setup;
+  std::function<void(const fs::path& dir, const fs::path& outside)> setup{};
   int words = 0;
   int places = 0;
   int groups = 0;
   Failure failure = Failure::None;
-  std::string errorFile;  // the file the error names
-  long errorLine = 0;     // the line it names, 0 for none
+  std::string errorFile{};  // the file the error names
+  long errorLine = 0;       // the line it names, 0 for none
   // Each message shown, as pieces that must all occur in it; numbers match with or without a
   // thousands separator.
-  std::vector<std::vector<std::string>> messages;
+  std::vector<std::vector<std::string>> messages{};
   int closeRequests = 0;
   // True when the conversion fails before anything is written: every file of the folder, the
   // encoded files included, keeps its bytes. Otherwise only the encoded files made from a source
@@ -44,8 +46,8 @@ struct BrokenDataCase {
   bool dataUnchanged = false;
   bool needsNonRoot = false;  // root reads a file whatever its permissions
   // Pieces of which at least one must occur in the error's text (besides the file and line).
-  std::vector<std::string> errorMentions;
-  std::function<void(const WordStore&, const fs::path& dir)> check;
+  std::vector<std::string> errorMentions{};
+  std::function<void(const WordStore&, const fs::path& dir)> check{};
 };
 
 inline void Put(const fs::path& path, std::string_view bytes) {
@@ -97,6 +99,583 @@ inline std::string Text(const ShortString<20>& s) { return std::string(s.View())
 inline std::string Text(const ShortString<50>& s) { return std::string(s.View()); }
 inline std::string Text(const ShortString<100>& s) { return std::string(s.View()); }
 
-// CASES
+// A folder under the system's temporary folder holding "data" (the data folder) and "outside"
+// (a neighbour that only links point into); removed with everything in it.
+class TempRoot {
+ public:
+  TempRoot() {
+    std::string pattern = (fs::temp_directory_path() / "zizu-broken-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    root_ = pattern;
+    fs::create_directory(Data());
+    fs::create_directory(Outside());
+  }
+  ~TempRoot() {
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(root_, ec)) {
+      if (!e.is_symlink())
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(root_, ec);
+  }
+  TempRoot(const TempRoot&) = delete;
+  TempRoot& operator=(const TempRoot&) = delete;
+
+  const fs::path& Root() const { return root_; }
+  fs::path Data() const { return root_ / "data"; }
+  fs::path Outside() const { return root_ / "outside"; }
+
+ private:
+  fs::path root_;
+};
+
+// Every entry under `root` with what it is: a folder, a link with its target, or a file with its
+// bytes. Entries of the data folder whose first name is in `skip` are left out.
+inline std::map<std::string, std::string> Snapshot(const fs::path& root,
+                                                   const std::vector<std::string>& skip) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const fs::path rel = e.path().lexically_relative(root);
+    auto it = rel.begin();
+    if (*it == "data" && ++it != rel.end() &&
+        std::find(skip.begin(), skip.end(), it->string()) != skip.end()) {
+      continue;
+    }
+    std::string& what = out[rel.string()];
+    if (e.is_symlink()) {
+      what = "link " + fs::read_symlink(e.path()).string();
+    } else if (e.is_directory()) {
+      what = "folder";
+    } else {
+      std::ifstream in(e.path(), std::ios::binary);
+      what = in ? "file " + std::string(std::istreambuf_iterator<char>(in), {})
+                : "unreadable file of " + std::to_string(e.file_size()) + " bytes";
+    }
+  }
+  return out;
+}
+
+// The paths that are new, gone or different in `after`.
+inline std::vector<std::string> Changes(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after) {
+  std::vector<std::string> out;
+  for (const auto& [path, what] : before) {
+    auto it = after.find(path);
+    if (it == after.end())
+      out.push_back("gone: " + path);
+    else if (it->second != what)
+      out.push_back("changed: " + path);
+  }
+  for (const auto& [path, what] : after) {
+    if (!before.count(path)) out.push_back("new: " + path);
+  }
+  return out;
+}
+
+// The encoded files that loading may rewrite: those whose source is there as a file.
+inline std::vector<std::string> RewritableFiles(const fs::path& dir, const BrokenDataCase& c) {
+  std::vector<std::string> out;
+  if (c.dataUnchanged) return out;
+  const std::pair<const char*, const char*> pairs[] = {{kWordSourceName, kWordFileName},
+                                                       {kSoundSourceName, kSoundFileName},
+                                                       {kPlaceSourceName, kPlaceFileName}};
+  for (const auto& [source, target] : pairs) {
+    if (fs::is_regular_file(dir / source)) out.push_back(target);
+  }
+  return out;
+}
+
+// `text` with the thousands separators between digits taken out ("15.000" and "15 000" become
+// "15000"), so that a capacity can be looked for whatever its notation.
+inline std::string JoinDigitGroups(const std::string& text) {
+  auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t width = text.compare(i, 2, "\xC2\xA0") == 0       ? 2
+                        : text.compare(i, 3, "\xE2\x80\xAF") == 0 ? 3
+                        : (text[i] == '.' || text[i] == ' ')      ? 1
+                                                                  : 0;
+    if (width > 0 && i > 0 && digit(i - 1) && digit(i + width)) {
+      i += width - 1;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+inline bool MessageHas(const std::string& message, const std::vector<std::string>& pieces) {
+  const std::string joined = JoinDigitGroups(message);
+  for (const std::string& piece : pieces) {
+    if (joined.find(piece) == std::string::npos) return false;
+  }
+  return true;
+}
+
+inline std::string Readable(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& t : texts) out += "\n  [" + t + "]";
+  return out;
+}
+
+inline bool IsRegularFileHere(const fs::path& path) {
+  return fs::is_regular_file(fs::symlink_status(path));
+}
+
+inline std::vector<BrokenDataCase> BrokenDataCases() {
+  using P = const fs::path&;
+  const std::string kOldWords = Hex({"kop", "oud;;;;;;;;;oud;"});
+  std::vector<BrokenDataCase> cases;
+  auto add = [&](BrokenDataCase c) { cases.push_back(std::move(c)); };
+
+  // --- The encoded lines themselves.
+  add({.name = "PairNotHexInWordFile",
+       .setup =
+           [](P d, P) {
+             Put(d / kSoundSourceName, kSoundSource);
+             Put(d / kPlaceSourceName, kPlaceSource);
+             Put(d / kWordFileName,
+                 Hex({"kop", "doa;;;;;;;;;dood;"}) + "646F4G61\r\n" + Hex({"kloa;;;;;;;;;klaar;"}));
+           },
+       .words = 1,
+       .places = 2,
+       .groups = 2,
+       .failure = Failure::Conversion,
+       .errorFile = kWordFileName,
+       .errorLine = 3});
+  add({.name = "PairNotHexInPlaceFileLeavesLaterTablesEmpty",
+       .setup =
+           [](P d, P) {
+             Put(d / kWordSourceName, kWordSource);
+             Put(d / kSoundSourceName, kSoundSource);
+             Put(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "4563 6874\r\n");
+           },
+       .places = 1,
+       .failure = Failure::Conversion,
+       .errorFile = kPlaceFileName,
+       .errorLine = 2});
+  add({.name = "NulByteInEncodedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             Put(d / kPlaceFileName, Hex({"a;b"}) + std::string("41\0"
+                                                                "42\r\n",
+                                                                7));
+           },
+       .places = 1,
+       .failure = Failure::Conversion,
+       .errorFile = kPlaceFileName,
+       .errorLine = 2});
+  add({.name = "OddNumberOfDigits",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             Put(d / kPlaceFileName, "41423B78797\r\n" + Hex({"Echt;Ech"}));
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), "AB");
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), "xy");
+           }});
+  add({.name = "CtrlZInEncodedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             Put(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "\x1a" + Hex({"Echt;Ech"}));
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2});
+  add({.name = "CrOnlyLineEndsInEncodedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             Put(d / kPlaceFileName, "4142\r3B43\r");
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), "AB");
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), "C");
+           }});
+
+  // --- Odd bytes and line ends in the sources.
+  add({.name = "LineOfOneMegabyte",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kPlaceSourceName,
+                 "Echt;" + std::string(1 << 20, 'b') + "\r\nBrimmel;Brummel\r\n");
+             Put(d / kWordSourceName, "kop\r\n" + std::string(1 << 20, 'w') + "\r\n");
+           },
+       .words = 1,
+       .places = 2,
+       .groups = 2,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string(100, 'b'));
+             EXPECT_EQ(Text(s.lijst[1].form3), std::string(50, 'w'));
+             EXPECT_EQ(Text(s.lijst[1].headword), "");
+           }});
+  add({.name = "NulBytesInSource",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kPlaceSourceName, std::string("a\0b;c\0d\r\nEcht;Ech\r\n", 19));
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), std::string("a\0b", 3));
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string("c\0d", 3));
+           }});
+  add({.name = "CtrlZInSource",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kPlaceSourceName,
+                 "Brimmel;Brummel\r\nEcht;Ech\r\n\x1aSusteren;Z\xF6stere\r\n");
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2});
+  add({.name = "CrOnlyLineEndsInSource",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kPlaceSourceName, "Brimmel;Brummel\rEcht;Ech\r");
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Brimmel");
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), "BrummelEcht;Ech");
+           }});
+  add({.name = "WordFileOfOnlyAHeader",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kWordSourceName, "kop;a;b;c\r\n");
+           },
+       .words = 0,
+       .places = 2,
+       .groups = 2});
+  // An empty source is one empty line: an empty place, and an empty sound-group line before any
+  // marker, which carries nothing and is not worth a message.
+  add({.name = "EmptySources",
+       .setup =
+           [](P d, P) {
+             Put(d / kWordSourceName, "");
+             Put(d / kSoundSourceName, "");
+             Put(d / kPlaceSourceName, "");
+           },
+       .places = 1,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), "");
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), "");
+           }});
+  add({.name = "EmptyEncodedFiles",
+       .setup =
+           [](P d, P) {
+             Put(d / kWordFileName, "");
+             Put(d / kSoundFileName, "");
+             Put(d / kPlaceFileName, "");
+           },
+       .places = 1});
+  // A source that is not valid UTF-8 is read as ISO 8859-1 even where parts of it look like
+  // UTF-8: every byte is one character.
+  add({.name = "InvalidUtf8MixedWithMultibyteSequences",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kPlaceSourceName, "Caf\xC3\xA9;Kaf\xC3\xA9\r\nEcht\xE9;Ech\r\n");
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xC3\xA9");
+             EXPECT_EQ(Text(s.lijst4[2].dutchName), "Echt\xE9");
+           }});
+  add({.name = "Utf8WithByteOrderMark",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kPlaceSourceName,
+                 "\xEF\xBB\xBF"
+                 "Caf\xC3\xA9;Kaf\xC3\xA9\r\n");
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2,
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xE9");
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), "Kaf\xE9");
+           }});
+  add({.name = "CharacterBeyondLatin1KeepsOldEncodedFile",
+       .setup =
+           [kOldWords](P d, P) {
+             PutSampleSources(d);
+             Put(d / kWordSourceName, "kop\r\nprijs;;;;;;;;;tien \xE2\x82\xAC;\r\n");
+             Put(d / kWordFileName, kOldWords);
+           },
+       .failure = Failure::Conversion,
+       .errorFile = kWordSourceName,
+       .errorLine = 2,
+       .dataUnchanged = true,
+       .errorMentions = {"\xE2\x82\xAC", "20AC", "20ac"}});
+
+  // --- Capacities.
+  add({.name = "FieldsLongerThanCapacity",
+       .setup =
+           [](P d, P) {
+             std::string line;
+             for (char c = 'a'; c <= 'k'; ++c) line += std::string(300, c) + (c < 'k' ? ";" : "");
+             Put(d / kWordSourceName, CrLf({"kop", line}));
+             Put(d / kSoundSourceName, CrLf({"**", std::string(30, 'r')}));
+             Put(d / kPlaceSourceName, CrLf({std::string(300, 'p') + ";" + std::string(300, 'q')}));
+           },
+       .words = 1,
+       .places = 1,
+       .groups = 1,
+       .check =
+           [](const WordStore& s, P) {
+             const WordEntry& w = s.lijst[1];
+             EXPECT_EQ(Text(w.headword), std::string(50, 'a'));
+             EXPECT_EQ(Text(w.column2), std::string(10, 'b'));
+             EXPECT_EQ(Text(w.qualifier), std::string(20, 'c'));
+             EXPECT_EQ(Text(w.form1), std::string(50, 'e'));
+             EXPECT_EQ(Text(w.column9), std::string(10, 'i'));
+             EXPECT_EQ(Text(w.dutch), std::string(50, 'j'));
+             EXPECT_EQ(Text(w.form3), std::string(50, 'k'));
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), std::string(100, 'p'));
+             EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string(100, 'q'));
+             EXPECT_EQ(Text(s.soundGroups.at(1, 1)), std::string(10, 'r'));
+           }});
+  add({.name = "MoreThan15000Words",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kWordSourceName, "kop\r\n" + Repeat(kWordCapacity + 5, [](int i) {
+                                        return "w" + std::to_string(i) + ";;;;;;;;;nl;";
+                                      }));
+           },
+       .words = kWordCapacity,
+       .places = 2,
+       .groups = 2,
+       .messages = {{"woordenboek", "15000"}},
+       .check = [](const WordStore& s,
+                   P) { EXPECT_EQ(Text(s.lijst[kWordCapacity].headword), "w15000"); }});
+  add({.name = "MoreThan25000Places",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kPlaceSourceName,
+                 Repeat(kPlaceCapacity + 3, [](int i) { return "p" + std::to_string(i) + ";q"; }));
+           },
+       .words = 2,
+       .places = kPlaceCapacity,
+       .groups = 2,
+       .messages = {{"plaatsnamen", "25000"}},
+       .check = [](const WordStore& s,
+                   P) { EXPECT_EQ(Text(s.lijst4[kPlaceCapacity].dutchName), "p25000"); }});
+  add({.name = "MoreThan50SoundGroups",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kSoundSourceName,
+                 Repeat(kGroupCapacity + 2, [](int i) { return "**\r\nm" + std::to_string(i); }));
+           },
+       .words = 2,
+       .places = 2,
+       .groups = kGroupCapacity,
+       .messages = {{"rijmwoorden", "50"}},
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.soundGroups.at(kGroupCapacity, 1)), "m50");
+             EXPECT_EQ(Text(s.soundGroups.at(kGroupCapacity, 2)), "");
+           }});
+  add({.name = "MoreThan250MembersInAGroup",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kSoundSourceName, "**\r\n" + Repeat(kGroupSlots + 10, [](int i) {
+                                         return "e" + std::to_string(i);
+                                       }) + "**\r\nie\r\n");
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .messages = {{"rijmwoorden", "250"}},
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.soundGroups.at(1, kGroupSlots)), "e250");
+             EXPECT_EQ(Text(s.soundGroups.at(2, 1)), "ie");
+             EXPECT_EQ(Text(s.soundGroups.at(2, 2)), "");
+           }});
+  add({.name = "MembersBeforeTheFirstMarker",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kSoundSourceName, CrLf({"aa", "bb", "**", "cc"}));
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 1,
+       .messages = {{"rijmwoorden"}},
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.soundGroups.at(1, 1)), "cc");
+             EXPECT_EQ(Text(s.soundGroups.at(1, 2)), "");
+           }});
+  // Every overflow of one file together still gives a single message.
+  add({.name = "EveryOverflowOfTheSoundFileAtOnce",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             Put(d / kSoundSourceName, "vooraf\r\n" + Repeat(kGroupCapacity + 1, [](int) {
+                                         return "**\r\n" + Repeat(kGroupSlots + 1, [](int j) {
+                                                  return std::to_string(j);
+                                                });
+                                       }));
+           },
+       .words = 2,
+       .places = 2,
+       .groups = kGroupCapacity,
+       .messages = {{"rijmwoorden"}}});
+
+  // --- Files that cannot be read, folders and links.
+  add({.name = "UnreadableSourceKeepsOldEncodedFile",
+       .setup =
+           [kOldWords](P d, P) {
+             PutSampleSources(d);
+             Put(d / kWordFileName, kOldWords);
+             fs::permissions(d / kWordSourceName, fs::perms::none);
+           },
+       .failure = Failure::Io,
+       .errorFile = kWordSourceName,
+       .dataUnchanged = true,
+       .needsNonRoot = true});
+  add({.name = "UnreadableEncodedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
+             fs::permissions(d / kPlaceFileName, fs::perms::none);
+           },
+       .failure = Failure::Io,
+       .errorFile = kPlaceFileName,
+       .needsNonRoot = true});
+  add({.name = "FolderInPlaceOfEncodedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kWordSourceName);
+             fs::create_directory(d / kWordFileName);
+           },
+       .places = 2,
+       .groups = 2,
+       .failure = Failure::Io,
+       .errorFile = kWordFileName,
+       .messages = {{"Brimmels woordenboek niet gevonden !"}},
+       .closeRequests = 1});
+  add({.name = "FolderInPlaceOfConvertedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::create_directory(d / kWordFileName);
+           },
+       .failure = Failure::Io,
+       .errorFile = kWordFileName,
+       .check = [](const WordStore&, P d) { EXPECT_TRUE(fs::is_directory(d / kWordFileName)); }});
+  add({.name = "FolderInPlaceOfSource",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             fs::create_directory(d / kPlaceSourceName);
+             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2});
+  add({.name = "SourceIsALink",
+       .setup =
+           [](P d, P o) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             Put(o / "plaatsen.csv", kPlaceSource);
+             fs::create_symlink("../outside/plaatsen.csv", d / kPlaceSourceName);
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2});
+  add({.name = "EncodedFileIsALink",
+       .setup =
+           [](P d, P o) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             Put(o / "plaatsen.wbx", Hex({"Echt;Ech"}));
+             fs::create_symlink("../outside/plaatsen.wbx", d / kPlaceFileName);
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2});
+  add({.name = "ConvertedFileIsALinkOutOfTheFolder",
+       .setup =
+           [](P d, P o) {
+             PutSampleSources(d);
+             Put(o / "oud.wbx", Hex({"oud;old"}));
+             fs::create_symlink("../outside/oud.wbx", d / kPlaceFileName);
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .check = [](const WordStore&, P d) { EXPECT_TRUE(IsRegularFileHere(d / kPlaceFileName)); }});
+  add({.name = "ConvertedFileIsADanglingLink",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::create_symlink("../outside/nergens.wbx", d / kSoundFileName);
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .check = [](const WordStore&, P d) { EXPECT_TRUE(IsRegularFileHere(d / kSoundFileName)); }});
+  add({.name = "EncodedFileIsADanglingLink",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kSoundSourceName);
+             fs::create_symlink("../outside/nergens.wbx", d / kSoundFileName);
+           },
+       .places = 2,
+       .failure = Failure::Io,
+       .errorFile = kSoundFileName,
+       .messages = {{"Rijmwoorden niet gevonden !"}},
+       .closeRequests = 1});
+  return cases;
+}
+
+inline std::string CaseName(const ::testing::TestParamInfo<BrokenDataCase>& info) {
+  return info.param.name;
+}
 
 }  // namespace zizu::broken
