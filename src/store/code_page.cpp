@@ -6,7 +6,19 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// The smallest code that a sequence of each length may carry; smaller ones are overlong.
+constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the sequence that `lead` starts; 0 when no valid sequence starts with it.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
 
 }  // namespace
 
@@ -62,27 +74,17 @@ std::string U16ToUtf8(std::u16string_view text) {
 bool NextUtf8(std::string_view utf8, std::size_t& pos, char32_t& codePoint) {
   if (pos >= utf8.size()) return false;
   const auto lead = static_cast<unsigned char>(utf8[pos]);
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    length = 1, value = lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return false;
-  }
+  const std::size_t length = SequenceLength(lead);
+  if (length == 0) return false;
+  char32_t value = length == 1 ? lead : lead & (0xFF >> (length + 1));
   if (utf8.size() - pos < length) return false;
   for (std::size_t k = 1; k < length; ++k) {
     const auto byte = static_cast<unsigned char>(utf8[pos + k]);
     if (!IsContinuation(byte)) return false;
     value = (value << 6) | (byte & 0x3F);
   }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return false;
   codePoint = value;
   pos += length;
   return true;
