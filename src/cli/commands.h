@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace zizu {
+
+enum class Command { Zoek, Rijm, Vertaal, Info };
+
+// One run of zizu, as the command line asked for it.
+struct Request {
+  Command command = Command::Info;
+  std::u16string text;                  // TEKST, EINDE or WOORD
+  bool dialectSource = false;           // --taal brimmels
+  bool soundRhyme = false;              // --klank
+  bool copyText = false;                // --kopie
+  std::filesystem::path dataDir = ".";  // --data
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// Loads the data folder as the desktop program does and runs the request on the main window's
+// controls. Result lines go to `out` (UTF-8, one per line); the loading's messages and errors go
+// to `err`, one per line. Returns kExitOk, or kExitFailed when the loading failed (an error, or a
+// missing file's close request) or the output could not be written.
+int RunRequest(const Request& request, std::ostream& out, std::ostream& err);
+
+}  // namespace zizu
