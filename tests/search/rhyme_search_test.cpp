@@ -1,0 +1,172 @@
+#include "search/rhyme_search.h"
+
+#include <gtest/gtest.h>
+
+#include "search/search_fixture.h"
+
+namespace zizu {
+namespace {
+
+using testing::U16;
+using Texts = std::vector<std::string>;
+
+struct EndingCase {
+  const char* name;
+  const char* candidate;
+  const char* ending;
+  int n;
+  bool matches;
+};
+
+class EndsAtShiftTest : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(EndsAtShiftTest, FirstOccurrenceFollowedByExactlyN) {
+  const EndingCase& c = GetParam();
+  EXPECT_EQ(EndsAtShift(U16(c.candidate), U16(c.ending), c.n), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndsAtShiftTest,
+    ::testing::Values(EndingCase{"AtEnd", "doa", "oa", 0, true},
+                      EndingCase{"WholeWord", "oa", "oa", 0, true},
+                      EndingCase{"OneBehindPassOne", "doas", "oa", 1, true},
+                      EndingCase{"OneBehindPassZero", "doas", "oa", 0, false},
+                      EndingCase{"TwoBehindPassTwo", "doane", "oa", 2, true},
+                      EndingCase{"EarlierOccurrence", "oaoa", "oa", 0, false},
+                      EndingCase{"EarlierOccurrencePassTwo", "oaoa", "oa", 2, true},
+                      EndingCase{"OverlapPassZero", "baaa", "aa", 0, false},
+                      EndingCase{"OverlapPassOne", "baaa", "aa", 1, true},
+                      EndingCase{"EmptyEnding", "doa", "", 0, false},
+                      EndingCase{"EmptyCandidate", "", "oa", 0, false},
+                      EndingCase{"BothEmpty", "", "", 0, false},
+                      EndingCase{"TooShortForShift", "oa", "oa", 1, false},
+                      EndingCase{"CaseMatters", "dOa", "oa", 0, false},
+                      EndingCase{"AccentMatters", "doà", "oa", 0, false},
+                      EndingCase{"SpaceIsPartOfEnding", "do a", " a", 0, true}),
+    [](const auto& info) { return info.param.name; });
+
+struct VowelCase {
+  const char* name;
+  const char* typed;
+  const char* candidate;
+  bool passes;
+};
+
+class VowelRuleTest : public ::testing::TestWithParam<VowelCase>, public testing::SearchFixture {};
+
+TEST_P(VowelRuleTest, LooksBeforeFirstOccurrenceOfTypedText) {
+  const VowelCase& c = GetParam();
+  state.edit4 = U16(c.typed);
+  EXPECT_EQ(RhymeCandidateFilter(state, U16(c.candidate)), c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VowelRuleTest,
+                         ::testing::Values(VowelCase{"VowelBeforeVowelEnding", "oa", "zeoa", false},
+                                           VowelCase{"ConsonantBefore", "oa", "doa", true},
+                                           VowelCase{"NothingBefore", "oa", "oa", true},
+                                           VowelCase{"CapitalIsNoVowel", "a", "Oa", true},
+                                           VowelCase{"AccentedVowelBefore", "a", "dóa", false},
+                                           VowelCase{"YIsNoVowel", "a", "ya", true},
+                                           VowelCase{"TypedConsonant", "d", "oed", true},
+                                           VowelCase{"NoOccurrence", "oa", "zeao", true},
+                                           VowelCase{"OnlyFirstOccurrenceCounts", "oa", "doaeoa",
+                                                     true},
+                                           VowelCase{"TypedEmpty", "", "zeoa", true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(VowelSetTest, HoldsExactlyTheTwentyFiveVowels) {
+  std::u16string vowels;
+  for (char16_t c = 0; c < 0x200; ++c) {
+    if (VowelSet(c)) vowels.push_back(c);
+  }
+  EXPECT_EQ(vowels, U16("aeiouàáâäèéêëìíîïòóôöùúûü"));
+}
+
+TEST(VowelRuleListTest, CandidateAlreadyListedIsRefused) {
+  testing::SearchFixture f;
+  f.state.listBox1.Add(u"doa");
+  EXPECT_FALSE(RhymeCandidateFilter(f.state, u"doa"));
+  EXPECT_TRUE(RhymeCandidateFilter(f.state, u"Doa"));
+}
+
+class RhymeSearchTest : public ::testing::Test, public testing::SearchFixture {
+ protected:
+  RhymeSearchTest() {
+    Word("doa", "kloa", "zeoa");
+    Word("oaoa", "doas", "doane");
+    Word("kloa", "", "", "boa");  // the second kloa is listed once; dutch is not dialect
+  }
+  Texts Rhyme(std::string_view typed, bool dialect, bool exact) {
+    Select(state.comboBox1, dialect ? u"Brimmels Dialect" : u"Nederlands");
+    Select(state.comboBox3, exact ? u"Exact rijm" : u"Klank rijm");
+    state.edit4 = U16(typed);
+    state.edit3 = u"iets";
+    char16_t enter = u'\r';
+    Edit4KeyPress(state, enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(state.edit3, u"");
+    EXPECT_FALSE(state.listBox1.Sorted());
+    return Left();
+  }
+};
+
+TEST_F(RhymeSearchTest, ExactDialectRhyme) {
+  EXPECT_EQ(Rhyme("oA", true, true), (Texts{"doa", "kloa"}));
+  EXPECT_EQ(state.edit4, u"oa");
+  EXPECT_EQ(state.edit6, u"[2]");
+}
+
+TEST_F(RhymeSearchTest, SoundDialectRhymeWithoutGroupMakesThreePasses) {
+  EXPECT_EQ(Rhyme("oa", true, false), (Texts{"oaoa", "doa", "kloa", "doane", "doas"}));
+  EXPECT_EQ(state.edit6, u"[5]");
+}
+
+TEST_F(RhymeSearchTest, SoundRhymeThroughGroupUsesMembersWithoutShift) {
+  Word("blao", "zeao", "eoaao");
+  Group({"oa", "ao"});
+  // oaoa, doas and doane would need a shifted pass. The vowel rule looks for the typed oa: zeao
+  // holds none and stays, the first oa of eoaao has e before it.
+  EXPECT_EQ(Rhyme("oa", true, false), (Texts{"doa", "kloa", "zeao", "blao"}));
+}
+
+TEST_F(RhymeSearchTest, HighestGroupWins) {
+  Word("blao", "tee", "");
+  Group({"oa", "ao"});
+  Group({"ee", "oa"});
+  Group({"xx"});
+  EXPECT_EQ(Rhyme("oa", true, false), (Texts{"doa", "kloa", "tee"}));
+}
+
+TEST_F(RhymeSearchTest, ExactRhymeIgnoresGroup) {
+  Group({"oa", "ao"});
+  Word("blao");
+  EXPECT_EQ(Rhyme("oa", true, true), (Texts{"doa", "kloa"}));
+}
+
+TEST_F(RhymeSearchTest, DutchSearchesDutchWordsAndPlaceNames) {
+  Dutch("zeeboa");
+  Place("Boas", "Boazerdörp");
+  Place("Neerboa", "Boa");
+  EXPECT_EQ(Rhyme("oa", false, true), (Texts{"boa", "zeeboa", "Neerboa"}));
+  EXPECT_EQ(Rhyme("oa", false, false), (Texts{"boa", "zeeboa", "Neerboa", "Boas"}));
+}
+
+TEST_F(RhymeSearchTest, EmptyTypedTextFindsNothing) {
+  Group({"oa", ""});
+  Place("a", "a");
+  for (bool dialect : {true, false}) {
+    for (bool exact : {true, false}) {
+      EXPECT_EQ(Rhyme("", dialect, exact), Texts{}) << dialect << exact;
+      EXPECT_EQ(state.edit6, u"[0]");
+    }
+  }
+}
+
+TEST_F(RhymeSearchTest, EmptyStoreShowsZero) {
+  store->index = 0;
+  EXPECT_EQ(Rhyme("oa", true, false), Texts{});
+  EXPECT_EQ(state.edit6, u"[0]");
+}
+
+}  // namespace
+}  // namespace zizu
