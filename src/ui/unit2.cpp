@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QUrl>
+#include <algorithm>
 
 #include "ui/settings.h"
 
@@ -32,6 +34,18 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  return font;
+}
+// `font`, condensed where needed so that every line of `lines` fits in `width` pixels: where the
+// named family is missing, the standing-in font may be wider. Never narrower than 75 %.
+QFont FittingFont(QFont font, const QStringList& lines, int width) {
+  for (int stretch = 100; stretch >= 75; stretch -= 1) {
+    font.setStretch(stretch);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= width) break;
+  }
   return font;
 }
 
@@ -104,13 +118,18 @@ void TForm2::BuildImage() {
 
 QLabel* TForm2::AddLabel(const QString& text, int x, int y, const QFont& font) {
   auto* label = new QLabel(text, this);
-  label->setFont(font);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, kGreyText);
   label->setPalette(pal);
   label->move(x, y);
-  label->adjustSize();
+  FitLabel(label, font);
   return label;
+}
+
+void TForm2::FitLabel(QLabel* label, const QFont& font) {
+  label->setFont(label->wordWrap() ? font
+                                   : FittingFont(font, {label->text()}, width() - label->x() - 8));
+  if (!label->wordWrap()) label->adjustSize();
 }
 
 void TForm2::BuildLabels() {
@@ -121,11 +140,11 @@ void TForm2::BuildLabels() {
   AddLabel("versie 6.26", 20, 86, text);
   AddLabel("Samengesteld door de Brimmelse taalwerkgroep", 19, 110, text);
   AddLabel("Voor dichters, liedschrijvers en tekstschrijvers", 19, 123, text);
-  QLabel* thanks = AddLabel(
-      "Met dank aan alle Brimmelse sprekers die woorden, uitdrukkingen en plaatsnamen hebben "
-      "aangedragen, zodat de taal van ons dorp bewaard blijft.",
-      19, 136, text);
+  QLabel* thanks = AddLabel(QString(), 19, 136, text);
   thanks->setWordWrap(true);
+  thanks->setText(
+      "Met dank aan alle Brimmelse sprekers die woorden, uitdrukkingen en plaatsnamen hebben "
+      "aangedragen, zodat de taal van ons dorp bewaard blijft.");
   thanks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   thanks->resize(241, 65);
   AddLabel("Het Brimmels Zizuzazaduravid bevat momenteel:", 20, 223, text);
@@ -152,8 +171,9 @@ void TForm2::FormShow() {
   Label5->setText("- " + QString::number(store_.aantalwoorden) + " Brimmelse woorden");
   Label10->setText("- " + QString::number(store_.index4) +
                    " Limburgse namen van steden, dorpen en wijken");
-  Label5->adjustSize();
-  Label10->adjustSize();
+  const QFont font = PixelFont("Segoe UI", 11);
+  FitLabel(Label5, font);
+  FitLabel(Label10, font);
 }
 
 void TForm2::Button1Click() { close(); }

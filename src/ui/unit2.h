@@ -44,7 +44,10 @@ class TForm2 : public QWidget {
   void BuildImage();
   void BuildLabels();
   void BuildButtons();
+  // A grey, transparent label at (x, y); a single line is condensed where needed to fit the window.
   QLabel* AddLabel(const QString& text, int x, int y, const QFont& font);
+  // Sets `font` on `label`, condensed where its single line would reach past the window's edge.
+  void FitLabel(QLabel* label, const QFont& font);
 
   const zizu::WordStore& store_;
   // The pale picture behind the texts, scaled once with its aspect ratio kept.

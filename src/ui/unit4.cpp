@@ -1,10 +1,13 @@
 #include "ui/unit4.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
 
 TForm4* Form4 = nullptr;
 
@@ -66,6 +69,18 @@ QFont PixelFont(const QString& family, int pixelSize) {
   font.setPixelSize(pixelSize);
   return font;
 }
+// `font`, condensed where needed so that every line of `lines` fits in `width` pixels: where the
+// named family is missing, the standing-in font may be wider. Never narrower than 75 %.
+QFont FittingFont(QFont font, const QStringList& lines, int width) {
+  for (int stretch = 100; stretch >= 75; stretch -= 1) {
+    font.setStretch(stretch);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= width) break;
+  }
+  return font;
+}
 
 }  // namespace
 
@@ -95,7 +110,10 @@ void TForm4::BuildMemo() {
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(8, 8, 466, 498);
   Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setFont(PixelFont("Segoe UI", 11));
+  // Lines wrap only where they must: the font is condensed where a standing-in font is wider.
+  const int margins = 2 * static_cast<int>(Memo1->document()->documentMargin()) + 2;
+  Memo1->setFont(
+      FittingFont(PixelFont("Segoe UI", 11), HelpText().split('\n'), Memo1->width() - margins));
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

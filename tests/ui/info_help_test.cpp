@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 #include <memory>
 #include <utility>
@@ -63,6 +66,18 @@ TEST_F(InfoWindowTest, EmptyStoreShowsZeros) {
   form_->show();
   EXPECT_EQ(form_->Label5->text(), "- 0 Brimmelse woorden");
   EXPECT_EQ(form_->Label10->text(), "- 0 Limburgse namen van steden, dorpen en wijken");
+}
+
+TEST_F(InfoWindowTest, EveryTextLineStaysInsideTheWindow) {
+  store_.aantalwoorden = 1234567;
+  store_.index4 = 25000;
+  form_->show();
+  for (const QLabel* label : form_->findChildren<QLabel*>()) {
+    if (label->objectName() == "Image1") continue;  // the picture's box may reach past the edge
+    const int textWidth =
+        label->wordWrap() ? label->width() : label->fontMetrics().horizontalAdvance(label->text());
+    EXPECT_LE(label->x() + textWidth, form_->width()) << label->text().toStdString();
+  }
 }
 
 TEST_F(InfoWindowTest, CountsAreRewrittenOnlyWhenShownFromHidden) {
@@ -152,6 +167,10 @@ TEST(HelpWindowTest, TextCannotBeReachedAndFitsWithoutScrolling) {
   EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   // The user cannot scroll, so every line, wrapped or not, must fit in the field.
   EXPECT_EQ(form.Memo1->verticalScrollBar()->maximum(), 0);
+  int shownLines = 0;
+  for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next())
+    shownLines += block.layout()->lineCount();
+  EXPECT_EQ(shownLines, 33) << "a help line is wrapped";
   EXPECT_EQ(form.Memo1->palette().color(QPalette::Disabled, QPalette::Text),
             form.Memo1->palette().color(QPalette::Active, QPalette::Text));
 
