@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ui/message_box.h"
+#include "ui/unit1.h"
+
+namespace zizu::ui {
+
+// A main window started in a temporary working folder, with message boxes recorded instead of
+// shown.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  using Message = std::pair<MessageKind, QString>;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    oldDir_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetMessageHook(
+        [this](MessageKind kind, const QString& text) { messages_.emplace_back(kind, text); });
+  }
+
+  void TearDown() override {
+    form_.reset();
+    SetMessageHook({});
+    QDir::setCurrent(oldDir_);
+  }
+
+  static void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  // A small dictionary: Dutch "huis" with a plural, dialect words ending in "oa", two places.
+  static void WriteSampleSources() {
+    WriteFile("woordenboek.csv",
+              "kop\r\n"
+              "hoes;;zn;;hoezer;x;;;;huis;\r\n"
+              "boa;;zn;;;;;;;bode;\r\n"
+              "kloa;;bn;;;;;;;klaar;\r\n"
+              "kaes;;zn;;;;;;;kaas;\r\n");
+    WriteFile("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
+    WriteFile("plaatsnamen.csv", "Heerlen;Heale\r\nSittard;Zittert\r\n");
+  }
+
+  // Creates the window and shows it (which loads the folder), active, focus where it starts.
+  TForm1& Start() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    form_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    return *form_;
+  }
+
+  std::vector<Message> Messages(MessageKind kind) const {
+    std::vector<Message> result;
+    for (const Message& m : messages_) {
+      if (m.first == kind) result.push_back(m);
+    }
+    return result;
+  }
+
+  static QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+  }
+
+  static QStringList Rows(const QListView* view) {
+    QStringList rows;
+    for (int i = 0; i < view->model()->rowCount(); ++i) {
+      rows << view->model()->index(i, 0).data().toString();
+    }
+    return rows;
+  }
+
+  QTemporaryDir dir_;
+  QString oldDir_;
+  std::vector<Message> messages_;
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace zizu::ui

@@ -1,0 +1,182 @@
+#include <QPushButton>
+#include <QSignalSpy>
+#include <filesystem>
+
+#include "ui/line_edit.h"
+#include "ui/main_window_fixture.h"
+#include "ui/settings.h"
+
+namespace zizu::ui {
+namespace {
+
+const QString kGoodbye = QStringLiteral("Bedankt & Adieë Wa !");
+
+TEST_F(MainWindowTest, StartsWithSelectorsFilledAndEverythingEmpty) {
+  WriteSampleSources();
+  TForm1& form = Start();
+
+  EXPECT_EQ(Items(form.ComboBox1), QStringList({"Nederlands", "Brimmels Dialect"}));
+  EXPECT_EQ(form.ComboBox1->currentText(), "Nederlands");
+  EXPECT_EQ(Items(form.ComboBox2), QStringList({"Brimmels Dialect", "Nederlands"}));
+  EXPECT_EQ(form.ComboBox2->currentText(), "Brimmels Dialect");
+  EXPECT_EQ(Items(form.ComboBox3), QStringList({"Exact rijm", "Klank rijm"}));
+  EXPECT_EQ(form.ComboBox3->currentText(), "Exact rijm");
+  EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
+  EXPECT_EQ(form.ListBox2->model()->rowCount(), 0);
+  for (const QLineEdit* edit : {form.Edit1, form.Edit3, form.Edit4, form.Edit6}) {
+    EXPECT_TRUE(edit->text().isEmpty());
+  }
+  EXPECT_FALSE(form.Edit1->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(form.size(), QSize(807, 458));
+  EXPECT_TRUE(form.windowTitle().startsWith(":: "));
+  EXPECT_EQ(form.store().index, 4);
+}
+
+TEST_F(MainWindowTest, SearchButtonsReachFromAboveTheirEditToItsLowerEdge) {
+  TForm1 form;
+  for (auto [button, edit] : {std::pair{form.Button9, form.Edit3}, {form.Button2, form.Edit4}}) {
+    EXPECT_EQ(button->y(), edit->y() - 1);
+    EXPECT_EQ(button->height(), edit->height() + 1);
+    EXPECT_EQ(button->geometry().bottom(), edit->geometry().bottom());
+  }
+}
+
+// The user picks with the keyboard, as with the mouse: the combo box reports the choice.
+TEST_F(MainWindowTest, PickingALanguageRebuildsOnlyTheOtherSelector) {
+  struct Case {
+    const char* name;
+    bool source;  // pick in ComboBox1, else in ComboBox2
+    QStringList items1, items2;
+    QString shown1, shown2;
+  } cases[] = {
+      {"dialect as source",
+       true,
+       {"Nederlands", "Brimmels Dialect"},
+       {"Nederlands", "Brimmels Dialect"},
+       "Brimmels Dialect",
+       "Nederlands"},
+      {"Dutch as target",
+       false,
+       {"Brimmels Dialect", "Nederlands"},
+       {"Brimmels Dialect", "Nederlands"},
+       "Brimmels Dialect",
+       "Nederlands"},
+  };
+  WriteSampleSources();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm1& form = Start();
+    form.Edit3->setText("hu");
+    form.Button9->click();
+    ASSERT_EQ(form.ListBox1->model()->rowCount(), 1);
+    QComboBox* picked = c.source ? form.ComboBox1 : form.ComboBox2;
+    QComboBox* other = c.source ? form.ComboBox2 : form.ComboBox1;
+    QSignalSpy otherActivated(other, &QComboBox::activated);
+    picked->setFocus();
+    QTest::keyClick(picked, Qt::Key_Down);
+
+    EXPECT_EQ(Items(form.ComboBox1), c.items1);
+    EXPECT_EQ(Items(form.ComboBox2), c.items2);
+    EXPECT_EQ(form.ComboBox1->currentText(), c.shown1);
+    EXPECT_EQ(form.ComboBox2->currentText(), c.shown2);
+    EXPECT_EQ(otherActivated.count(), 0);
+    EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
+    EXPECT_EQ(form.ListBox2->model()->rowCount(), 0);
+    EXPECT_EQ(form.Edit6->text(), "[1]");  // the count display keeps its last value
+    EXPECT_EQ(form.Edit3->text(), "hu");
+  }
+}
+
+TEST_F(MainWindowTest, MissingFilesAreReportedAndEndTheProgram) {
+  TForm1 form;
+  QSignalSpy closed(&form, &TForm1::Closed);
+  form.show();
+
+  ASSERT_EQ(messages_.size(), 5u);
+  const QStringList expected = {"Brimmels woordenboek niet gevonden !", kGoodbye,
+                                "Rijmwoorden niet gevonden !",
+                                "Plaatsnamen bestand niet gevonden !"};
+  for (int i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(messages_[i].first, MessageKind::Message);
+    EXPECT_EQ(messages_[i].second, expected[i]);
+  }
+  EXPECT_EQ(messages_[4].first, MessageKind::ErrorReport);
+  EXPECT_TRUE(messages_[4].second.contains("plaatsnamen.wbx")) << messages_[4].second.toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_EQ(Messages(MessageKind::Message).size(), 4u);  // no second goodbye on the close
+}
+
+TEST_F(MainWindowTest, ConversionErrorIsReportedAndTheProgramRunsOn) {
+  WriteSampleSources();
+  QFile::remove("plaatsnamen.csv");
+  WriteFile("plaatsnamen.wbx", "4865\r\n4G\r\n");
+  TForm1& form = Start();
+
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].first, MessageKind::ErrorReport);
+  QTest::qWait(10);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.store().index4, 1);
+  EXPECT_EQ(form.store().index, 0);
+}
+
+TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {
+  enum class Marker { None, File, Directory, LinkToFile, DanglingLink };
+  struct Case {
+    const char* name;
+    Marker marker;
+    bool viaEinde;
+    bool goodbye;
+  } cases[] = {
+      {"no marker, close box", Marker::None, false, true},
+      {"no marker, Einde", Marker::None, true, true},
+      {"marker file", Marker::File, true, false},
+      {"directory of that name", Marker::Directory, false, true},
+      {"link to a file", Marker::LinkToFile, false, false},
+      {"dangling link", Marker::DanglingLink, false, true},
+  };
+  WriteSampleSources();
+  namespace fs = std::filesystem;
+  const fs::path marker = settings::kDevelopmentMarkerFile;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(marker);
+    fs::remove("doel.txt");
+    switch (c.marker) {
+      case Marker::None:
+        break;
+      case Marker::File:
+        WriteFile(settings::kDevelopmentMarkerFile, "");
+        break;
+      case Marker::Directory:
+        fs::create_directory(marker);
+        break;
+      case Marker::LinkToFile:
+        WriteFile("doel.txt", "");
+        fs::create_symlink("doel.txt", marker);
+        break;
+      case Marker::DanglingLink:
+        fs::create_symlink("doel.txt", marker);
+        break;
+    }
+    TForm1& form = Start();
+    QSignalSpy closed(&form, &TForm1::Closed);
+    messages_.clear();
+    if (c.viaEinde) {
+      form.Button3->click();
+    } else {
+      form.close();
+    }
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    std::vector<Message> expected;
+    if (c.goodbye) expected.emplace_back(MessageKind::Message, kGoodbye);
+    EXPECT_EQ(messages_, expected);
+  }
+}
+
+}  // namespace
+}  // namespace zizu::ui
