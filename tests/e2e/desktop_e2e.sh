@@ -70,7 +70,7 @@ mkdir -m 700 "$work/runtime"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-display_ready() { [[ -s $work/display ]] && [[ $(<"$work/display") == *$'\n' ]]; }
+display_ready() { [[ $(wc -l <"$work/display") -ge 1 ]]; }  # the number and a line end
 wait_for 15 display_ready || die "Xvfb did not start: $(cat "$work/xvfb.log")"
 DISPLAY=:$(tr -d '\n' <"$work/display")
 export DISPLAY
@@ -187,9 +187,9 @@ select_lines() {
 }
 
 # Layout points (96-dpi client coordinates) of the controls used here.
-lookup_edit=(60 330)
-rhyme_edit=(60 380)
-count_display=(340 62)
+lookup_edit=(60 344)
+rhyme_edit=(60 392)
+count_display=(340 67)
 einde_button=(766 427)
 
 # --- Window class and icon ------------------------------------------------------------------------
