@@ -17,7 +17,7 @@ void PairWith(const ComboBox& changed, ComboBox& other) {
 }  // namespace
 
 bool SelectorShows(const ComboBox& box, std::u16string_view piece) {
-  return box.Text().find(piece) != std::u16string::npos;
+  return !piece.empty() && box.Text().find(piece) != std::u16string::npos;
 }
 
 std::u16string ComboBox::Text() const {

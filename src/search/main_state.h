@@ -21,7 +21,7 @@ struct ComboBox {
   void Fill(std::initializer_list<std::u16string_view> texts);
 };
 
-// True when the text the selector shows contains `piece` anywhere.
+// True when the text the selector shows contains `piece` anywhere; an empty piece occurs nowhere.
 bool SelectorShows(const ComboBox& box, std::u16string_view piece);
 
 // Which of the main window's controls has the keyboard focus, as far as the copy command cares.
