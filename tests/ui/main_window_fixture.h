@@ -11,11 +11,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "ui/message_box.h"
 #include "ui/unit1.h"
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace zizu::ui {
 
