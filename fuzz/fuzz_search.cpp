@@ -1,0 +1,196 @@
+// The word lookup and the rhyme search on a fuzzed store and a fuzzed typed text, in both
+// languages and both kinds of rhyme. The rhyme results must be exactly the texts that the ending
+// rules admit (worked out here independently), each once, ordered by their reversed spelling; the
+// lookup results must begin with the typed text.
+//
+// Input: lines split at LF, read as ISO 8859-1. Line 1 is the typed text. A later line starting
+// with "*" opens a sound group, with "#" adds the rest as a member of the current group, with "@"
+// adds the rest as a place's Dutch name (and its dialect name); any other line is a word whose
+// ";"-separated pieces are headword, form1, form2 and dutch.
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "search/collation.h"
+#include "search/main_state.h"
+#include "search/rhyme_search.h"
+#include "search/word_lookup.h"
+#include "store/code_page.h"
+#include "store/word_store.h"
+
+namespace {
+
+using zizu::WordStore;
+
+constexpr int kMaxEntries = 400;  // keeps one run short; the capacities are the loader's business
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+void Build(const std::vector<std::string_view>& lines, WordStore& store) {
+  store.index = store.index4 = store.groupCount = 0;
+  store.soundGroups.Clear();
+  int cursor = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const char kind = line.empty() ? '\0' : line[0];
+    const std::string_view rest = kind ? line.substr(1) : line;
+    if (kind == '*' && store.groupCount < zizu::kGroupCapacity) {
+      ++store.groupCount;
+      cursor = 0;
+    } else if (kind == '#' && store.groupCount > 0 && cursor < zizu::kGroupSlots) {
+      store.soundGroups.at(store.groupCount, ++cursor).Assign(rest);
+    } else if (kind == '@' && store.index4 < kMaxEntries) {
+      zizu::PlaceEntry& place = store.lijst4[++store.index4];
+      place.dutchName.Assign(rest);
+      place.dialectName.Assign(rest);
+    } else if (kind != '*' && kind != '#' && kind != '@' && store.index < kMaxEntries) {
+      const std::vector<std::string_view> pieces = Split(line, ';');
+      auto piece = [&](std::size_t k) {
+        return k < pieces.size() ? pieces[k] : std::string_view();
+      };
+      zizu::WordEntry& entry = store.lijst[++store.index];
+      entry = zizu::WordEntry{};
+      entry.headword.Assign(piece(0));
+      entry.form1.Assign(piece(1));
+      entry.form2.Assign(piece(2));
+      entry.dutch.Assign(piece(3));
+    }
+  }
+}
+
+bool IsVowel(char16_t c) {
+  static constexpr std::u16string_view kVowels = u"aeiouàáâäèéêëìíîïòóôöùúûü";
+  return kVowels.find(c) != std::u16string_view::npos;
+}
+
+bool EndsWithShift(const std::u16string& word, const std::u16string& ending, int n) {
+  if (ending.empty() || word.size() < ending.size() + n) return false;
+  return word.find(ending) == word.size() - ending.size() - n;
+}
+
+bool VowelRuleKeeps(const std::u16string& word, const std::u16string& typed) {
+  if (typed.empty() || !IsVowel(typed[0])) return true;
+  const std::size_t p = word.find(typed);
+  return p == std::u16string::npos || p == 0 || !IsVowel(word[p - 1]);
+}
+
+// The last sound group that holds `typed` in one of its 250 slots; 0 for none.
+int GroupOf(const WordStore& store, const std::u16string& typed) {
+  int group = 0;
+  for (int g = 1; g <= store.groupCount; ++g) {
+    for (int j = 1; j <= zizu::kGroupSlots; ++j) {
+      if (store.soundGroups.at(g, j).ToU16() == typed) group = g;
+    }
+  }
+  return group;
+}
+
+std::set<std::u16string> ExpectedRhymes(const WordStore& store, const std::u16string& typed,
+                                        bool dialect, bool exact) {
+  std::vector<std::u16string> candidates;
+  for (int k = 1; k <= store.index; ++k) {
+    const zizu::WordEntry& e = store.lijst[k];
+    if (dialect) {
+      for (const auto* column : {&e.headword, &e.form1, &e.form2}) {
+        candidates.push_back(column->ToU16());
+      }
+    } else {
+      candidates.push_back(e.dutch.ToU16());
+    }
+  }
+  for (int k = 1; !dialect && k <= store.index4; ++k) {
+    candidates.push_back(store.lijst4[k].dutchName.ToU16());
+  }
+  std::vector<std::pair<std::u16string, int>> endings;  // ending and the passes it is tried in
+  const int group = dialect && !exact ? GroupOf(store, typed) : 0;
+  if (group != 0) {
+    for (int j = 1; j <= zizu::kGroupSlots; ++j) {
+      endings.push_back({store.soundGroups.at(group, j).ToU16(), 0});
+    }
+  } else {
+    endings.push_back({typed, exact ? 0 : 2});
+  }
+  std::set<std::u16string> expected;
+  for (const std::u16string& word : candidates) {
+    for (const auto& [ending, shift] : endings) {
+      for (int n = 0; n <= shift; ++n) {
+        if (EndsWithShift(word, ending, n) && VowelRuleKeeps(word, typed)) expected.insert(word);
+      }
+    }
+  }
+  return expected;
+}
+
+std::u16string Reversed(const std::u16string& text) { return {text.rbegin(), text.rend()}; }
+
+std::u16string CountText(int count) {
+  const std::string digits = "[" + std::to_string(count) + "]";
+  return {digits.begin(), digits.end()};
+}
+
+void CheckRhyme(zizu::MainState& s, const std::u16string& typed, bool dialect, bool exact) {
+  s.comboBox1.itemIndex = dialect ? 1 : 0;
+  s.comboBox3.itemIndex = exact ? 0 : 1;
+  s.edit4 = typed;
+  zizu::Button2Click(s);
+  const std::u16string lowered = zizu::LowerAscii(typed);
+  FUZZ_CHECK(s.edit4 == lowered);
+  const std::vector<std::u16string>& items = s.listBox1.Items();
+  const std::set<std::u16string> found(items.begin(), items.end());
+  FUZZ_CHECK(found.size() == items.size());
+  FUZZ_CHECK(s.edit6 == CountText(static_cast<int>(items.size())));
+  // Sound rhyme in the dialect on an empty text takes the empty slots for a group: not checked.
+  if (!(dialect && !exact && lowered.empty())) {
+    FUZZ_CHECK(found == ExpectedRhymes(s.store, lowered, dialect, exact));
+  }
+  const zizu::DutchCollation& order = zizu::DutchCollation::Instance();
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    FUZZ_CHECK(order.Compare(Reversed(items[i - 1]), Reversed(items[i])) < 0);
+  }
+}
+
+void CheckLookup(zizu::MainState& s, const std::u16string& typed, bool dialect) {
+  s.comboBox1.itemIndex = dialect ? 1 : 0;
+  s.edit3 = typed;
+  zizu::Button9Click(s);
+  const std::u16string lowered = zizu::LowerAscii(typed);
+  FUZZ_CHECK(s.edit3 == lowered);
+  FUZZ_CHECK(s.edit4.empty());
+  FUZZ_CHECK(s.edit6 == CountText(s.listBox1.Count()));
+  for (const std::u16string& item : s.listBox1.Items()) {
+    FUZZ_CHECK(!lowered.empty());
+    FUZZ_CHECK(item.starts_with(lowered) ||
+               zizu::UpperAscii(item).starts_with(zizu::UpperAscii(lowered)));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static WordStore store;
+  const std::vector<std::string_view> lines =
+      Split({reinterpret_cast<const char*>(data), size}, '\n');
+  Build(lines, store);
+  const std::u16string typed = zizu::Latin1ToU16(lines[0]);
+
+  zizu::MainState s(store);
+  zizu::FormCreate(s);
+  for (bool dialect : {false, true}) {
+    for (bool exact : {true, false}) CheckRhyme(s, typed, dialect, exact);
+    CheckLookup(s, typed, dialect);
+  }
+  return 0;
+}
