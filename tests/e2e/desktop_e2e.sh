@@ -192,11 +192,6 @@ rhyme_edit=(60 392)
 count_display=(340 67)
 einde_button=(766 427)
 
-# --- Window class and icon ------------------------------------------------------------------------
-wm_class=$(xprop -id "$wid" WM_CLASS)
-[[ $wm_class == *'"zizuzazaduravid"'* ]] || die "WM_CLASS is [$wm_class], expected zizuzazaduravid"
-xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (' || die "the window has no icon (_NET_WM_ICON)"
-
 # --- Word lookup ------------------------------------------------------------------------------------
 click_at "${lookup_edit[@]}"
 xdotool type --delay 40 "$lookup_typed"
@@ -235,6 +230,11 @@ expect_copy "dööre, de" "plural line of döör"
 [[ ${copies_deur[3]-} == "dööre, de" ]] || die "zizu vertaal deur --kopie, line 4: [${copies_deur[3]-}]"
 select_lines 0 4
 expect_copy "deurke, 't" "diminutive line of döör"
+
+# --- Window class (the desktop entry's StartupWMClass) and icon ---------------------------------
+wm_class=$(xprop -id "$wid" WM_CLASS)
+[[ $wm_class == *'"zizuzazaduravid"'* ]] || die "WM_CLASS is [$wm_class], expected zizuzazaduravid"
+xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (' || die "the window has no icon (_NET_WM_ICON)"
 
 # --- Closing with "Einde": no goodbye message with the marker file, so the program ends ---------
 kill -0 "$program_pid" 2>/dev/null || die "the program ended during the test"
