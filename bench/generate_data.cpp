@@ -1,25 +1,18 @@
-// zizu_generate_data: writes word, place and sound-group sources at the full capacity of the
-// word store, for the benchmarks and for timing the programs on large data.
-//
-//   zizu_generate_data DIR [--seed N]
-//
-// Writes DIR/woordenboek.csv (a header line and 15,000 entries), DIR/plaatsnamen.csv (25,000
-// places) and DIR/rijmwoorden.txt (50 groups of 250 endings each). The same seed gives
-// byte-identical files: all randomness comes from one std::mt19937 and is drawn without the
-// standard distributions, whose results differ between standard libraries. The texts are
-// ISO 8859-1 bytes (ASCII plus a few accented letters such as 0xEB for e-diaeresis), so the
-// files are not valid UTF-8 and are read as ISO 8859-1. Exit status 0 on success, 1 when a
-// file cannot be written, 2 for wrong usage.
+// The generator of full-capacity data: word, place and sound-group sources for the benchmarks
+// and for timing the programs on large data. All randomness comes from one std::mt19937 and is
+// drawn without the standard distributions, whose results differ between standard libraries, so
+// that the same seed gives byte-identical files everywhere.
+
+#include "generate_data.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -360,14 +353,6 @@ std::vector<std::string> RandomGroup(Random& random) {
 // ---------------------------------------------------------------------------------------------
 // Output
 
-bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (const auto& line : lines) out << line << '\n';
-  out.close();
-  if (!out) std::cerr << "Kan " << path.string() << " niet schrijven.\n";
-  return static_cast<bool>(out);
-}
-
 std::vector<std::string> WordFile(const std::vector<Entry>& entries) {
   std::vector<std::string> lines = {
       "woord;soort;kwalificatie;toevoeging;vorm1;toev1;vorm2;toev2;kol9;nederlands;vorm3"};
@@ -388,58 +373,42 @@ std::vector<std::string> SoundGroupFile(Random& random, const std::vector<Entry>
   return lines;
 }
 
-struct Options {
-  std::filesystem::path dir;
-  std::uint32_t seed = 1;
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--seed" && i + 1 < args.size()) {
-      char* end = nullptr;
-      const unsigned long seed = std::strtoul(args[++i].c_str(), &end, 10);
-      if (args[i].empty() || *end != '\0') return false;
-      options.seed = static_cast<std::uint32_t>(seed);
-    } else if (options.dir.empty() && !args[i].starts_with("-")) {
-      options.dir = args[i];
-    } else {
-      return false;
-    }
-  }
-  return !options.dir.empty();
+void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (const auto& line : lines) out << line << '\n';
+  out.close();
+  if (!out) throw std::runtime_error("Kan " + path.string() + " niet schrijven.");
 }
 
 }  // namespace
-}  // namespace zizu
 
-int main(int argc, char** argv) {
-  using namespace zizu;
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "Gebruik: zizu_generate_data MAP [--seed N]\n";
-    return 2;
-  }
+GeneratedData GenerateData(const std::filesystem::path& dir, std::uint32_t seed) {
   std::error_code error;
-  std::filesystem::create_directories(options.dir, error);
-  if (error) {
-    std::cerr << "Kan map " << options.dir.string() << " niet maken: " << error.message() << "\n";
-    return 1;
-  }
-  Random random(options.seed);
+  std::filesystem::create_directories(dir, error);
+  if (error)
+    throw std::runtime_error("Kan map " + dir.string() + " niet maken: " + error.message());
+  Random random(seed);
   const std::vector<Entry> entries = WordEntries(random);
   std::vector<std::string> places;
   std::set<std::string> placeNames;
   for (int i = 0; i < kPlaceCount; ++i) places.push_back(PlaceLine(random, placeNames));
   const auto groups = SoundGroupFile(random, entries);
-  if (!WriteLines(options.dir / "woordenboek.csv", WordFile(entries)) ||
-      !WriteLines(options.dir / "plaatsnamen.csv", places) ||
-      !WriteLines(options.dir / "rijmwoorden.txt", groups))
-    return 1;
-  std::cout << options.dir.string() << ": " << kWordCount << " woorden, " << kPlaceCount
-            << " plaatsnamen, " << kGroupCount << " klankgroepen van " << kGroupMembers << " (seed "
-            << options.seed << "; meest gedeelde Nederlandse woord \"" << kTopDutch << "\" x"
-            << kTopDutchCount << "; groep " << kGroupCount << " bevat echte uitgangen, de eerste \""
-            << groups[groups.size() - kGroupMembers] << "\")\n";
-  return 0;
+  WriteLines(dir / "woordenboek.csv", WordFile(entries));
+  WriteLines(dir / "plaatsnamen.csv", places);
+  WriteLines(dir / "rijmwoorden.txt", groups);
+
+  GeneratedData data;
+  data.topDutch = kTopDutch;
+  data.topDutchCount = kTopDutchCount;
+  data.commonEnding = groups[groups.size() - kGroupMembers];
+  data.summary = dir.string() + ": " + std::to_string(kWordCount) + " woorden, " +
+                 std::to_string(kPlaceCount) + " plaatsnamen, " + std::to_string(kGroupCount) +
+                 " klankgroepen van " + std::to_string(kGroupMembers) + " (seed " +
+                 std::to_string(seed) + "; meest gedeelde Nederlandse woord \"" + kTopDutch +
+                 "\" x" + std::to_string(kTopDutchCount) + "; groep " +
+                 std::to_string(kGroupCount) + " bevat echte uitgangen, de eerste \"" +
+                 data.commonEnding + "\")";
+  return data;
 }
+
+}  // namespace zizu

@@ -1,0 +1,364 @@
+// zizu_bench: the core on full-capacity data, beside a plain reference of the same steps.
+//
+// At start the program generates full-capacity sources (seed 1) into a temporary folder and loads
+// them once; the folder is removed at the end. Every search runs as "NAME/ours" (the core) and,
+// for the wide ones, as "NAME/reference" (bench/reference.cpp); before either is timed, both run
+// once and must give the same lines in the same order, the same count text and the same sorted
+// mode, or the program stops with the first difference. The report ends with a table of the
+// speed-ups. Google Benchmark options apply, for example:
+//   zizu_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   zizu_bench --benchmark_filter=Rhyme
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench_checks.h"
+#include "generate_data.h"
+#include "present/translation_view.h"
+#include "reference.h"
+#include "search/list_operations.h"
+#include "search/main_state.h"
+#include "search/rhyme_search.h"
+#include "search/word_lookup.h"
+#include "speedup_reporter.h"
+#include "store/code_page.h"
+#include "store/store_loader.h"
+
+namespace zizu::bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+using reference::PlainState;
+
+// The generated data, loaded once for all benchmarks but the loading itself.
+struct Data {
+  fs::path dir;
+  GeneratedData generated;
+  WordStore store;
+};
+Data* data = nullptr;
+
+// Full-capacity data fits the tables exactly, so any message of the loading is a fault.
+class StrictHost : public LoadHost {
+ public:
+  void ShowMessage(const std::string& text) override { Fail("melding bij het laden: " + text); }
+  void RequestClose() override { Fail("het laden vraagt het venster te sluiten"); }
+};
+
+// --- Searches ------------------------------------------------------------------------------------
+
+enum class Kind { Lookup, Rhyme };
+
+struct SearchCase {
+  std::string name;
+  Kind kind = Kind::Lookup;
+  bool dialect = false;  // the source language: the dialect, or else Dutch
+  bool sound = false;    // sound rhyme, or else exact rhyme
+  std::u16string text;   // typed into the lookup or the rhyme edit
+};
+
+void Prepare(MainState& s, const SearchCase& c) {
+  FormCreate(s);
+  if (c.dialect) {
+    s.comboBox1.itemIndex = 1;
+    ComboBox1Change(s);
+  }
+  if (c.sound) s.comboBox3.itemIndex = 1;
+  (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
+}
+
+void Prepare(PlainState& s, const SearchCase& c) {
+  s.comboBox1 = c.dialect ? u"Brimmels Dialect" : u"Nederlands";
+  s.comboBox2 = c.dialect ? u"Nederlands" : u"Brimmels Dialect";
+  s.comboBox3 = c.sound ? u"Klank rijm" : u"Exact rijm";
+  (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
+}
+
+template <typename State>
+void Search(State& s, const SearchCase& c) {
+  if (c.kind == Kind::Lookup) {
+    Button9Click(s);
+  } else {
+    Button2Click(s);
+  }
+}
+
+void ExpectSameState(const std::string& what, const MainState& ours, const PlainState& theirs) {
+  ExpectSameList(what + ", linkerlijst", ours.listBox1, theirs.listBox1);
+  ExpectSameList(what + ", rechterlijst", ours.listBox2, theirs.listBox2);
+  ExpectSameText(what + ", Edit6", ours.edit6, theirs.edit6);
+  ExpectSameText(what + ", Edit3", ours.edit3, theirs.edit3);
+  ExpectSameText(what + ", Edit4", ours.edit4, theirs.edit4);
+}
+
+// True the first time it is asked about `name`: each case is checked once, before the first
+// timing of either side, whichever runs first.
+bool FirstTime(const std::string& name) {
+  static std::set<std::string> checked;
+  return checked.insert(name).second;
+}
+
+void CheckSearch(const SearchCase& c) {
+  if (!FirstTime(c.name)) return;
+  MainState ours(data->store);
+  Prepare(ours, c);
+  Search(ours, c);
+  PlainState theirs(data->store);
+  Prepare(theirs, c);
+  Search(theirs, c);
+  ExpectSameState(c.name, ours, theirs);
+}
+
+void OurSearch(benchmark::State& state, const SearchCase& c) {
+  CheckSearch(c);
+  MainState s(data->store);
+  Prepare(s, c);
+  for (auto _ : state) {
+    Search(s, c);
+    // Reading the items is part of the search: the window shows them at once.
+    benchmark::DoNotOptimize(s.listBox1.Items().data());
+  }
+  state.counters["lines"] = s.listBox1.Count();
+}
+
+void ReferenceSearch(benchmark::State& state, const SearchCase& c) {
+  CheckSearch(c);
+  PlainState s(data->store);
+  Prepare(s, c);
+  for (auto _ : state) {
+    // Every run starts as a word lookup leaves the list: empty and in sorted mode.
+    state.PauseTiming();
+    s.listBox1.Clear();
+    s.listBox1.SetSorted(true);
+    state.ResumeTiming();
+    Search(s, c);
+    benchmark::DoNotOptimize(s.listBox1.Items().data());
+  }
+  state.counters["lines"] = s.listBox1.Count();
+}
+
+// --- Translation lines ---------------------------------------------------------------------------
+
+// The left list after a Dutch lookup of `word`, with `word` selected.
+template <typename State>
+void SelectLookedUp(State& s, const std::u16string& word) {
+  s.edit3 = word;
+  Button9Click(s);
+  for (int i = 0; i < s.listBox1.Count(); ++i) {
+    if (s.listBox1.Get(i) == word) s.listBox1.SetItemIndex(i);
+  }
+  if (s.listBox1.ItemIndex() < 0) Fail("\"" + U16ToUtf8(word) + "\" niet gevonden");
+}
+
+void CheckTranslation(const std::string& name, const std::u16string& word) {
+  if (!FirstTime(name)) return;
+  MainState ours(data->store);
+  FormCreate(ours);
+  SelectLookedUp(ours, word);
+  ListBox1Click(ours);
+  PlainState theirs(data->store);
+  SelectLookedUp(theirs, word);
+  reference::ListBox1Click(theirs);
+  ExpectSameState(name, ours, theirs);
+}
+
+void OurTranslation(benchmark::State& state, const std::string& name, const std::u16string& word) {
+  CheckTranslation(name, word);
+  MainState s(data->store);
+  FormCreate(s);
+  SelectLookedUp(s, word);
+  for (auto _ : state) {
+    ListBox1Click(s);
+    benchmark::DoNotOptimize(s.listBox2.Items().data());
+  }
+  state.counters["lines"] = s.listBox2.Count();
+}
+
+void ReferenceTranslation(benchmark::State& state, const std::string& name,
+                          const std::u16string& word) {
+  CheckTranslation(name, word);
+  PlainState s(data->store);
+  SelectLookedUp(s, word);
+  for (auto _ : state) {
+    reference::ListBox1Click(s);
+    benchmark::DoNotOptimize(s.listBox2.Items().data());
+  }
+  state.counters["lines"] = s.listBox2.Count();
+}
+
+// --- Ordering by ending --------------------------------------------------------------------------
+
+// 45,000 texts in store order: the non-empty dialect forms, then Dutch place names to fill up.
+// Texts that several entries share stand in it more than once, as after a lookup.
+const std::vector<std::u16string>& SortItems() {
+  static const std::vector<std::u16string> items = [] {
+    constexpr std::size_t kCount = 45000;
+    std::vector<std::u16string> texts;
+    const WordStore& store = data->store;
+    for (int k = 1; k <= store.index && texts.size() < kCount; ++k) {
+      for (const auto* field :
+           {&store.lijst[k].headword, &store.lijst[k].form1, &store.lijst[k].form2}) {
+        if (!field->Empty() && texts.size() < kCount) texts.push_back(field->ToU16());
+      }
+    }
+    for (int k = 1; k <= store.index4 && texts.size() < kCount; ++k)
+      texts.push_back(store.lijst4[k].dutchName.ToU16());
+    return texts;
+  }();
+  return items;
+}
+
+// Fills the left list, unsorted, as a rhyme search leaves it before the ordering.
+template <typename State>
+void FillUnsorted(State& s) {
+  s.listBox1.Clear();
+  s.listBox1.SetSorted(false);
+  for (const std::u16string& text : SortItems()) s.listBox1.Add(text);
+}
+
+void CheckSort(const std::string& name) {
+  if (!FirstTime(name)) return;
+  MainState ours(data->store);
+  FillUnsorted(ours);
+  SortByEnding(ours);
+  PlainState theirs(data->store);
+  FillUnsorted(theirs);
+  reference::SortByEnding(theirs);
+  ExpectSameList(name, ours.listBox1, theirs.listBox1);
+}
+
+template <typename State>
+void TimeSort(benchmark::State& state, const std::string& name, void (*sort)(State&)) {
+  CheckSort(name);
+  State s(data->store);
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillUnsorted(s);
+    state.ResumeTiming();
+    sort(s);
+    benchmark::DoNotOptimize(s.listBox1.Items().data());
+  }
+  state.counters["lines"] = s.listBox1.Count();
+}
+
+// --- Loading -------------------------------------------------------------------------------------
+
+// The three conversions of the plain sources and the three loads, into a store allocated once.
+void Load(benchmark::State& state) {
+  auto store = std::make_unique<WordStore>();
+  StrictHost host;
+  for (auto _ : state) LoadStore(data->dir, *store, host);
+  if (store->index != kWordCapacity || store->index4 != kPlaceCapacity ||
+      store->groupCount != kGroupCapacity)
+    Fail("de gegenereerde gegevens vullen de tabellen niet");
+  state.counters["words"] = store->index;
+  state.counters["places"] = store->index4;
+}
+
+// --- Registration --------------------------------------------------------------------------------
+
+// The letter that begins the most lines of a lookup in the given language: stored texts whose
+// first character is it, place names folded to upper case.
+std::u16string CommonLetter(bool dialect) {
+  const WordStore& store = data->store;
+  int counts[26] = {};
+  auto count = [&counts](std::string_view text, bool fold) {
+    if (text.empty()) return;
+    char c = text[0];
+    if (fold && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c >= 'a' && c <= 'z') ++counts[c - 'a'];
+  };
+  for (int k = 1; k <= store.index; ++k)
+    count((dialect ? store.lijst[k].headword : store.lijst[k].dutch).View(), false);
+  for (int k = 1; k <= store.index4; ++k) {
+    if (!dialect) count(store.lijst4[k].dutchName.View(), true);
+    count(store.lijst4[k].dialectName.View(), true);
+  }
+  int best = 0;
+  for (int i = 1; i < 26; ++i) {
+    if (counts[i] > counts[best]) best = i;
+  }
+  return std::u16string(1, static_cast<char16_t>(u'a' + best));
+}
+
+void Register(const std::string& name, auto function, auto... args) {
+  benchmark::RegisterBenchmark(name.c_str(), function, args...)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
+void RegisterSearch(const SearchCase& c, bool withReference) {
+  Register(c.name + "/ours", OurSearch, c);
+  if (withReference) Register(c.name + "/reference", ReferenceSearch, c);
+}
+
+void RegisterAll() {
+  Register("Load/full/ours", Load);
+
+  const std::u16string dutchLetter = CommonLetter(false);
+  const std::u16string dialectLetter = CommonLetter(true);
+  const std::u16string ending = Latin1ToU16(data->generated.commonEnding);
+  const std::string dl = U16ToUtf8(dutchLetter);
+  const std::string bl = U16ToUtf8(dialectLetter);
+  RegisterSearch({"Lookup/Dutch/" + dl, Kind::Lookup, false, false, dutchLetter}, true);
+  RegisterSearch({"Lookup/Dialect/" + bl, Kind::Lookup, true, false, dialectLetter}, true);
+  RegisterSearch({"Lookup/Dutch/" + dl + "a", Kind::Lookup, false, false, dutchLetter + u"a"},
+                 true);
+  RegisterSearch({"Rhyme/Exact/Dialect/e", Kind::Rhyme, true, false, u"e"}, true);
+  RegisterSearch({"Rhyme/Exact/Dialect/oa", Kind::Rhyme, true, false, u"oa"}, true);
+  RegisterSearch({"Rhyme/Exact/Dutch/en", Kind::Rhyme, false, false, u"en"}, true);
+  RegisterSearch({"Rhyme/Sound/Dialect/e", Kind::Rhyme, true, true, u"e"}, true);
+  RegisterSearch({"Rhyme/Sound/Dutch/e", Kind::Rhyme, false, true, u"e"}, true);
+  RegisterSearch({"Rhyme/SoundGroup/Dialect/" + Latin1ToUtf8(data->generated.commonEnding),
+                  Kind::Rhyme, true, true, ending},
+                 true);
+
+  const std::u16string top = Latin1ToU16(data->generated.topDutch);
+  const std::string translation = "Translation/Dutch/" + Latin1ToUtf8(data->generated.topDutch);
+  Register(translation + "/ours", OurTranslation, translation, top);
+  Register(translation + "/reference", ReferenceTranslation, translation, top);
+
+  const std::string sort = "SortByEnding/45000";
+  Register(sort + "/ours", TimeSort<MainState>, sort, &SortByEnding);
+  Register(sort + "/reference", TimeSort<PlainState>, sort, &reference::SortByEnding);
+}
+
+}  // namespace
+
+}  // namespace zizu::bench
+
+int main(int argc, char** argv) {
+  using namespace zizu;
+  using namespace zizu::bench;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+  Data loaded;
+  loaded.dir = std::filesystem::temp_directory_path() /
+               ("zizu_bench_" + std::to_string(static_cast<long>(::getpid())));
+  try {
+    loaded.generated = GenerateData(loaded.dir, 1);
+    StrictHost host;
+    LoadStore(loaded.dir, loaded.store, host);
+  } catch (const std::exception& error) {
+    std::cerr << "zizu_bench: " << error.what() << "\n";
+    return 1;
+  }
+  data = &loaded;
+  benchmark::AddCustomContext("data", loaded.generated.summary);
+  RegisterAll();
+
+  SpeedupReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::filesystem::remove_all(loaded.dir);
+  return 0;
+}
