@@ -1,0 +1,83 @@
+// The broken data folders of the loading table, through `zizu info` as a whole process: the exit
+// status, the messages on standard error naming the file (and line), the counts on standard
+// output, and no change to a source or to anything outside the data folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "store/broken_data_cases.h"
+
+namespace zizu::broken {
+namespace {
+
+struct ProcessResult {
+  int status = -1;  // the exit status; 128 + n when killed by signal n, 124 when it hung
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs `zizu info --data DIR` from the folder `cwd`, so that anything it wrongly writes into the
+// working folder shows up there; its output goes to `outputs`.
+ProcessResult RunInfo(const fs::path& dir, const fs::path& cwd, const fs::path& outputs) {
+  const std::string command =
+      "cd '" + cwd.string() + "' && timeout 120 '" ZIZU_BINARY "' info --data '" + dir.string() +
+      "' >'" + (outputs / "out").string() + "' 2>'" + (outputs / "err").string() + "'";
+  const int raw = std::system(command.c_str());
+  ProcessResult run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  run.out = ReadAll(outputs / "out");
+  run.err = ReadAll(outputs / "err");
+  return run;
+}
+
+class BrokenDataCli : public ::testing::TestWithParam<BrokenDataCase> {};
+
+TEST_P(BrokenDataCli, InfoReportsTheFileAndExits) {
+  const BrokenDataCase& c = GetParam();
+  if (c.needsNonRoot && geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
+  TempRoot root;
+  TempRoot outputs;
+  c.setup(root.Data(), root.Outside());
+  const std::vector<std::string> rewritable = RewritableFiles(root.Data(), c);
+  const auto before = Snapshot(root.Root(), rewritable);
+
+  const ProcessResult run = RunInfo(root.Data(), root.Root(), outputs.Root());
+
+  const std::string context = "stdout:\n" + run.out + "stderr:\n" + run.err;
+  EXPECT_EQ(run.status, c.failure == Failure::None ? 0 : 1) << context;
+  for (const auto& pieces : c.messages) EXPECT_TRUE(MessageHas(run.err, pieces)) << context;
+  if (c.failure != Failure::None) {
+    EXPECT_NE(run.err.find(c.errorFile), std::string::npos) << context;
+    if (c.errorLine > 0) {
+      EXPECT_NE(run.err.find("regel " + std::to_string(c.errorLine)), std::string::npos) << context;
+    }
+  } else {
+    if (c.messages.empty()) {
+      EXPECT_EQ(run.err, "");
+    }
+    EXPECT_NE(run.out.find("woorden: " + std::to_string(c.words) + "\n"), std::string::npos)
+        << context;
+    EXPECT_NE(run.out.find("plaatsnamen: " + std::to_string(c.places) + "\n"), std::string::npos)
+        << context;
+    EXPECT_NE(run.out.find("klankgroepen: " + std::to_string(c.groups) + "\n"), std::string::npos)
+        << context;
+    EXPECT_NE(run.out.find("vormen: "), std::string::npos) << context;
+  }
+  const auto changes = Changes(before, Snapshot(root.Root(), rewritable));
+  EXPECT_TRUE(changes.empty()) << Readable(changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenDataCli, ::testing::ValuesIn(BrokenDataCases()), CaseName);
+
+}  // namespace
+}  // namespace zizu::broken
