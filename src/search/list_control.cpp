@@ -139,6 +139,7 @@ void ListControl::DeleteAdjacentDuplicates() {
 void ListControl::Reorder(const std::vector<int>& order) {
   Flush();
   items_ = Permuted(items_, order);
+  if (sorted_) ordered_ = false;
   itemIndex_ = -1;
 }
 
