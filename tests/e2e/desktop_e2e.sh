@@ -91,6 +91,11 @@ zizu_rhyme=$("$zizu" rijm "$rhyme_text" --data "$work") || die "zizu rijm failed
   die "zizu rijm $rhyme_text printed [$zizu_rhyme], expected [$expected_rhyme]"
 mapfile -t copies_huis < <("$zizu" vertaal huis --kopie --data "$work")
 mapfile -t copies_deur < <("$zizu" vertaal deur --kopie --data "$work")
+expected_dialect=$'hoes\nHoesberg\nhoesdeur'
+zizu_dialect=$("$zizu" zoek hoes --taal brimmels --data "$work") || die "zizu zoek --taal brimmels failed"
+[[ $zizu_dialect == "$expected_dialect" ]] ||
+  die "zizu zoek hoes --taal brimmels printed [$zizu_dialect], expected [$expected_dialect]"
+mapfile -t copies_hoes < <("$zizu" vertaal hoes --taal brimmels --kopie --data "$work")
 
 # --- The program, started in the working folder --------------------------------------------------
 (cd "$work" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program") \
@@ -190,6 +195,7 @@ select_lines() {
 lookup_edit=(60 344)
 rhyme_edit=(60 392)
 count_display=(340 67)
+source_language=(60 94)
 einde_button=(766 427)
 
 # --- Word lookup ------------------------------------------------------------------------------------
@@ -230,6 +236,21 @@ expect_copy "dööre, de" "plural line of döör"
 [[ ${copies_deur[3]-} == "dööre, de" ]] || die "zizu vertaal deur --kopie, line 4: [${copies_deur[3]-}]"
 select_lines 0 4
 expect_copy "deurke, 't" "diminutive line of döör"
+
+# --- Dialect as the source language, picked in the selector with the keyboard -----------------
+click_at "${source_language[@]}"
+sleep 0.5  # the drop-down list opens
+xdotool key Down Return
+click_at "${lookup_edit[@]}"
+xdotool type --delay 40 "HOES"
+xdotool key Return
+read_edit "${count_display[@]}"
+[[ $REPLY == "[3]" ]] || die "after the dialect lookup the count display shows [$REPLY], expected [[3]]"
+walk_left_list "$zizu_dialect" "dialect lookup of HOES"
+# "hoes": its Dutch main line is line 1 of the right list.
+select_lines 0 1
+expect_copy "${copies_hoes[1]-}" "Dutch main line of hoes (as zizu vertaal --kopie)"
+[[ $REPLY == "huis"* ]] || die "Dutch main line of hoes: Ctrl+C copied [$REPLY]"
 
 # --- Window class (the desktop entry's StartupWMClass) and icon ---------------------------------
 wm_class=$(xprop -id "$wid" WM_CLASS)
