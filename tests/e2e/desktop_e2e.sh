@@ -3,6 +3,7 @@
 #   - a word lookup typed in mixed case into the lookup edit, Enter, the results walked with the
 #     keyboard and copied line by line with Ctrl+C, a translation line copied from the right list;
 #   - a rhyme search typed into the rhyme edit, Enter, the same checks;
+#   - the dialect picked as source language in its selector, and a lookup in the dialect;
 #   - the count display and the lookup edit read through the X primary selection (a triple click
 #     selects an edit's text), so no screenshot is needed;
 #   - the window's class and icon, and closing with "Einde" (no goodbye message, since the
