@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -146,6 +147,8 @@ inline std::map<std::string, std::string> Snapshot(const fs::path& root,
       what = "link " + fs::read_symlink(e.path()).string();
     } else if (e.is_directory()) {
       what = "folder";
+    } else if (!e.is_regular_file()) {
+      what = "special file";
     } else {
       std::ifstream in(e.path(), std::ios::binary);
       what = in ? "file " + std::string(std::istreambuf_iterator<char>(in), {})
@@ -441,6 +444,18 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .dataUnchanged = true,
        .errorMentions = {"\xE2\x82\xAC", "20AC", "20ac"}});
 
+  add({.name = "ByteOrderMarkButInvalidUtf8KeepsOldEncodedFile",
+       .setup =
+           [kOldWords](P d, P) {
+             PutSampleSources(d);
+             Put(d / kWordSourceName, "\xEF\xBB\xBFkop\r\nfout\xE9;;;;;;;;;x;\r\n");
+             Put(d / kWordFileName, kOldWords);
+           },
+       .failure = Failure::Conversion,
+       .errorFile = kWordSourceName,
+       .errorLine = 2,
+       .dataUnchanged = true});
+
   // --- Capacities.
   add({.name = "FieldsLongerThanCapacity",
        .setup =
@@ -659,6 +674,48 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 2,
        .groups = 2,
        .check = [](const WordStore&, P d) { EXPECT_TRUE(IsRegularFileHere(d / kSoundFileName)); }});
+  add({.name = "ConvertedFileIsAHardLinkToAFileOutside",
+       .setup =
+           [](P d, P o) {
+             PutSampleSources(d);
+             Put(o / "oud.wbx", Hex({"oud;old"}));
+             fs::create_hard_link(o / "oud.wbx", d / kPlaceFileName);
+           },
+       .words = 2,
+       .places = 2,
+       .groups = 2});
+  // A pipe would block whoever opens it; it is no data file.
+  add({.name = "PipeInPlaceOfEncodedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kSoundSourceName);
+             mkfifo((d / kSoundFileName).c_str(), 0644);
+           },
+       .places = 2,
+       .failure = Failure::Io,
+       .errorFile = kSoundFileName,
+       .messages = {{"Rijmwoorden niet gevonden !"}},
+       .closeRequests = 1});
+  add({.name = "PipeInPlaceOfConvertedFile",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             mkfifo((d / kSoundFileName).c_str(), 0644);
+           },
+       .failure = Failure::Io,
+       .errorFile = kSoundFileName});
+  add({.name = "PipeInPlaceOfSource",
+       .setup =
+           [](P d, P) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             mkfifo((d / kPlaceSourceName).c_str(), 0644);
+             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2});
   add({.name = "EncodedFileIsADanglingLink",
        .setup =
            [](P d, P) {
