@@ -3,7 +3,7 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <stdexcept>
 
 namespace zizu {
@@ -71,27 +71,46 @@ std::string DutchCollation::SortKey(std::u16string_view text) const {
 
 std::vector<int> DutchCollation::SortOrder(const std::vector<std::u16string>& texts,
                                            bool backwards) const {
-  // All keys live in one buffer; starts[i]..starts[i + 1] is the key of texts[i].
+  // All keys live in one buffer. Each text is sorted as its key's first eight bytes, packed into
+  // one integer, with the key's place in the buffer: most comparisons are then decided by the
+  // integers, and only texts whose keys begin alike compare the rest of their keys.
+  struct Entry {
+    std::uint64_t head;
+    std::uint32_t start;
+    std::uint32_t end;
+    int index;
+  };
   std::string keys;
-  std::vector<std::size_t> starts;
-  starts.reserve(texts.size() + 1);
+  keys.reserve(texts.size() * 48);
+  std::vector<Entry> entries;
+  entries.reserve(texts.size());
   std::u16string reversed;
-  for (const std::u16string& text : texts) {
-    starts.push_back(keys.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto start = static_cast<std::uint32_t>(keys.size());
     if (backwards) {
-      reversed.assign(text.rbegin(), text.rend());
+      reversed.assign(texts[i].rbegin(), texts[i].rend());
       AppendSortKey(reversed, keys);
     } else {
-      AppendSortKey(text, keys);
+      AppendSortKey(texts[i], keys);
+    }
+    entries.push_back({0, start, static_cast<std::uint32_t>(keys.size()), static_cast<int>(i)});
+  }
+  for (Entry& e : entries) {
+    // Bytes past the end of a key count as 0; a key's only 0 byte ends its ICU part, and the
+    // full comparison below decides whenever the heads are equal.
+    for (std::uint32_t j = 0; j < 8; ++j) {
+      const std::uint32_t at = e.start + j;
+      e.head = (e.head << 8) | (at < e.end ? static_cast<unsigned char>(keys[at]) : 0u);
     }
   }
-  starts.push_back(keys.size());
-  auto key = [&](int i) {
-    return std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i]);
-  };
-  std::vector<int> order(texts.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+  const std::string_view all(keys);
+  std::sort(entries.begin(), entries.end(), [all](const Entry& a, const Entry& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return all.substr(a.start, a.end - a.start) < all.substr(b.start, b.end - b.start);
+  });
+  std::vector<int> order;
+  order.reserve(entries.size());
+  for (const Entry& e : entries) order.push_back(e.index);
   return order;
 }
 

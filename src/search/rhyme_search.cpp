@@ -1,5 +1,6 @@
 #include "search/rhyme_search.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -62,9 +63,12 @@ void SearchGroup(MainState& s, RhymeRequest& request) {
   for (int j = 1; j <= kGroupSlots; ++j) {
     const SoundGroupTable::Slot& slot = s.store.soundGroups.at(request.group, j);
     if (slot.Empty()) continue;
+    request.ending = slot.ToU16();
+    // A member that stands twice finds the same texts twice; the filter would refuse them.
+    if (std::find(members.begin(), members.end(), request.ending) != members.end()) continue;
     byLastChar[static_cast<unsigned char>(slot.View().back())].push_back(
         static_cast<int>(members.size()));
-    members.push_back(slot.ToU16());
+    members.push_back(request.ending);
   }
   for (int k = 1; k <= s.store.index; ++k) {
     for (std::string_view column : DialectColumns(s.store.lijst[k])) {
@@ -76,7 +80,6 @@ void SearchGroup(MainState& s, RhymeRequest& request) {
       }
     }
   }
-  if (!members.empty()) request.ending = members.back();
 }
 
 }  // namespace
