@@ -101,14 +101,30 @@ class RhymeSearchTest : public ::testing::Test, public testing::SearchFixture {
     Select(state.comboBox3, exact ? u"Exact rijm" : u"Klank rijm");
     state.edit4 = U16(typed);
     state.edit3 = u"iets";
+    state.listBox2.Add(u"vertaling");
+    int repaints = 0;
+    state.repaintEdit3 = [&] {
+      ++repaints;
+      EXPECT_EQ(state.edit3, u"");
+    };
     char16_t enter = u'\r';
     Edit4KeyPress(state, enter);
     EXPECT_EQ(enter, 0);
-    EXPECT_EQ(state.edit3, u"");
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(state.listBox2.Count(), 0);
     EXPECT_FALSE(state.listBox1.Sorted());
     return Left();
   }
 };
+
+TEST_F(RhymeSearchTest, KeyFilterLowersAsciiOnly) {
+  for (auto [typed, kept] : {std::pair{u'O', u'o'}, {u'o', u'o'}, {u'Ö', u'Ö'}, {u' ', u' '}}) {
+    char16_t key = typed;
+    Edit4KeyPress(state, key);
+    EXPECT_EQ(key, kept);
+  }
+  EXPECT_EQ(state.edit6, u"");  // no search without Enter
+}
 
 TEST_F(RhymeSearchTest, ExactDialectRhyme) {
   EXPECT_EQ(Rhyme("oA", true, true), (Texts{"doa", "kloa"}));
