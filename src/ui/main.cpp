@@ -1,6 +1,7 @@
 // The desktop program: the application title, the three windows, the event loop.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/settings.h"
 #include "ui/unit1.h"
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral(" Zizuzazaduravid"));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(zizu::settings::kDesktopFileId));
+  Q_INIT_RESOURCE(icon);  // the icon lives in the static zizu_ui library
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-48.png"));
+  icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-256.png"));
+  QApplication::setWindowIcon(icon);
   // The program ends when the main window closes, also while the info or help window is open,
   // and not when a message box shown before the main window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
