@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -730,6 +731,9 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .closeRequests = 1});
   return cases;
 }
+
+// Test names and failure reports show a case by its name.
+inline void PrintTo(const BrokenDataCase& c, std::ostream* os) { *os << c.name; }
 
 inline std::string CaseName(const ::testing::TestParamInfo<BrokenDataCase>& info) {
   return info.param.name;

@@ -1,0 +1,97 @@
+// A few broken data folders of the loading table, opened by the main window: its messages, its
+// error report naming the file and line, the store it is left with, and no changed source.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "store/broken_data_cases.h"
+#include "ui/message_box.h"
+#include "ui/settings.h"
+#include "ui/unit1.h"
+
+namespace zizu::broken {
+namespace {
+
+using ui::MessageKind;
+
+const std::set<std::string> kWindowCases = {
+    "PairNotHexInWordFile",
+    "EmptySources",
+    "CharacterBeyondLatin1KeepsOldEncodedFile",
+    "MoreThan15000Words",
+    "FolderInPlaceOfEncodedFile",
+    "PipeInPlaceOfEncodedFile",
+    "ConvertedFileIsALinkOutOfTheFolder",
+};
+
+std::vector<BrokenDataCase> WindowCases() {
+  std::vector<BrokenDataCase> out;
+  for (BrokenDataCase& c : BrokenDataCases()) {
+    if (kWindowCases.count(c.name)) out.push_back(std::move(c));
+  }
+  return out;
+}
+
+class BrokenDataWindow : public ::testing::TestWithParam<BrokenDataCase> {
+ protected:
+  void SetUp() override {
+    oldDir_ = QDir::currentPath();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::SetMessageHook([this](MessageKind kind, const QString& text) {
+      (kind == MessageKind::ErrorReport ? reports_ : messages_).push_back(text.toStdString());
+    });
+  }
+  void TearDown() override {
+    ui::SetMessageHook({});
+    QDir::setCurrent(oldDir_);
+  }
+
+  QString oldDir_;
+  std::vector<std::string> messages_;
+  std::vector<std::string> reports_;
+};
+
+TEST_P(BrokenDataWindow, ShowsWhatLoadingSays) {
+  const BrokenDataCase& c = GetParam();
+  TempRoot root;
+  c.setup(root.Data(), root.Outside());
+  Put(root.Data() / settings::kDevelopmentMarkerFile, "");  // no goodbye message in between
+  const std::vector<std::string> rewritable = RewritableFiles(root.Data(), c);
+  const auto before = Snapshot(root.Root(), rewritable);
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(root.Data().string())));
+
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  QApplication::processEvents();
+
+  EXPECT_EQ(form->store().index, c.words);
+  EXPECT_EQ(form->store().index4, c.places);
+  EXPECT_EQ(form->store().groupCount, c.groups);
+  ASSERT_EQ(messages_.size(), c.messages.size()) << Readable(messages_);
+  for (std::size_t i = 0; i < c.messages.size(); ++i) {
+    EXPECT_TRUE(MessageHas(messages_[i], c.messages[i])) << messages_[i];
+  }
+  ASSERT_EQ(reports_.size(), c.failure == Failure::None ? 0u : 1u) << Readable(reports_);
+  if (!reports_.empty()) {
+    EXPECT_NE(reports_[0].find(c.errorFile), std::string::npos) << reports_[0];
+    if (c.errorLine > 0) {
+      EXPECT_NE(reports_[0].find("regel " + std::to_string(c.errorLine)), std::string::npos)
+          << reports_[0];
+    }
+  }
+  form.reset();
+  const auto changes = Changes(before, Snapshot(root.Root(), rewritable));
+  EXPECT_TRUE(changes.empty()) << Readable(changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenDataWindow, ::testing::ValuesIn(WindowCases()), CaseName);
+
+}  // namespace
+}  // namespace zizu::broken
