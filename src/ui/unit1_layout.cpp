@@ -11,33 +11,19 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/fonts.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
 #include "ui/unit1.h"
+
+using zizu::ui::GreyText;
+using zizu::ui::PixelFont;
 
 namespace {
 
 constexpr int kClientWidth = 807;
 constexpr int kClientHeight = 458;
 constexpr int kRightListTabStop = 200;  // dialog units
-
-// A font of `pixels` pixels in `family`, with the system's sans font standing in for it.
-QFont PixelFont(const QString& family, int pixels) {
-  QFont font;
-  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
-  font.setPixelSize(pixels);
-  return font;
-}
-
-// The grey of grey text: the palette's placeholder colour, made opaque on white; a darker grey
-// where a style's placeholder would be too faint to read.
-QColor GreyText() {
-  const QColor c = QApplication::palette().color(QPalette::PlaceholderText);
-  const double a = c.alphaF();
-  const QColor onWhite =
-      QColor::fromRgbF(c.redF() * a + (1 - a), c.greenF() * a + (1 - a), c.blueF() * a + (1 - a));
-  return onWhite.lightness() > 150 ? QColor(109, 109, 109) : onWhite;
-}
 
 // Grey text in the lists', edits' and selectors' font; white background.
 void StyleTextControl(QWidget* w) {

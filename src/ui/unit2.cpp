@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/fonts.h"
 #include "ui/settings.h"
 
 TForm2* Form2 = nullptr;
@@ -21,33 +22,11 @@ TForm2* Form2 = nullptr;
 // The resources live in a static library, whose initialiser the linker would otherwise drop.
 static void InitUiResources() { Q_INIT_RESOURCE(ui); }
 
+using zizu::ui::FittingFont;
+using zizu::ui::GreyText;
+using zizu::ui::PixelFont;
+
 namespace {
-
-// The grey of the window's texts (the desktop's grey-text colour).
-const QColor kGreyText(109, 109, 109);
-
-// A font by its preferred family, with the system's sans font standing in at the same pixel size
-// where that family is missing.
-QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
-  QFont font;
-  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-// `font`, condensed where needed so that every line of `lines` fits in `width` pixels: where the
-// named family is missing, the standing-in font may be wider. Never narrower than 75 %.
-QFont FittingFont(QFont font, const QStringList& lines, int width) {
-  for (int stretch = 100; stretch >= 75; stretch -= 1) {
-    font.setStretch(stretch);
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest <= width) break;
-  }
-  return font;
-}
 
 // A push button whose caption wraps at word boundaries, so a long address fits the tall button.
 class WrappingButton : public QPushButton {
@@ -119,7 +98,7 @@ void TForm2::BuildImage() {
 QLabel* TForm2::AddLabel(const QString& text, int x, int y, const QFont& font) {
   auto* label = new QLabel(text, this);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, kGreyText);
+  pal.setColor(QPalette::WindowText, GreyText());
   label->setPalette(pal);
   label->move(x, y);
   FitLabel(label, font);

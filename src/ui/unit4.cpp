@@ -9,12 +9,15 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/fonts.h"
+
 TForm4* Form4 = nullptr;
 
-namespace {
+using zizu::ui::FittingFont;
+using zizu::ui::GreyText;
+using zizu::ui::PixelFont;
 
-// The grey of the help text (the desktop's grey-text colour).
-const QColor kGreyText(109, 109, 109);
+namespace {
 
 // The help text, one entry per line: four sections, each headed by a word in capitals and
 // separated by an empty line.
@@ -60,28 +63,6 @@ QString HelpText() {
   return lines.join('\n');
 }
 
-// A font by its preferred family, with the system's sans font standing in at the same pixel size
-// where that family is missing.
-QFont PixelFont(const QString& family, int pixelSize) {
-  QFont font;
-  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelSize);
-  return font;
-}
-// `font`, condensed where needed so that every line of `lines` fits in `width` pixels: where the
-// named family is missing, the standing-in font may be wider. Never narrower than 75 %.
-QFont FittingFont(QFont font, const QStringList& lines, int width) {
-  for (int stretch = 100; stretch >= 75; stretch -= 1) {
-    font.setStretch(stretch);
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest <= width) break;
-  }
-  return font;
-}
-
 }  // namespace
 
 TForm4::TForm4(QWidget* parent)
@@ -125,7 +106,7 @@ void TForm4::BuildMemo() {
   QPalette pal = Memo1->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     pal.setColor(group, QPalette::Base, Qt::white);
-    pal.setColor(group, QPalette::Text, kGreyText);
+    pal.setColor(group, QPalette::Text, GreyText());
   }
   Memo1->setPalette(pal);
 }

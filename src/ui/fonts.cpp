@@ -1,0 +1,39 @@
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPalette>
+#include <algorithm>
+
+namespace zizu::ui {
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+  QFont font;
+  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QFont FittingFont(QFont font, const QStringList& lines, int width) {
+  for (int stretch = 100; stretch >= 75; stretch -= 1) {
+    font.setStretch(stretch);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= width) break;
+  }
+  return font;
+}
+
+QColor GreyText() {
+  const QColor c = QApplication::palette().color(QPalette::PlaceholderText);
+  const double a = c.alphaF();
+  const QColor onWhite =
+      QColor::fromRgbF(c.redF() * a + (1 - a), c.greenF() * a + (1 - a), c.blueF() * a + (1 - a));
+  return onWhite.lightness() > 150 ? QColor(109, 109, 109) : onWhite;
+}
+
+}  // namespace zizu::ui
