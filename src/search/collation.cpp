@@ -43,23 +43,27 @@ int DutchCollation::Compare(std::u16string_view a, std::u16string_view b) const 
 }
 
 void DutchCollation::AppendSortKey(std::u16string_view text, std::string& out) const {
-  const std::size_t start = out.size();
   const auto length = static_cast<int32_t>(text.size());
-  int32_t room = 4 * length + 16;
-  out.resize(start + room);
-  auto* buffer = reinterpret_cast<uint8_t*>(out.data() + start);
-  int32_t needed = ucol_getSortKey(impl_->collator, text.data(), length, buffer, room);
-  if (needed > room) {
+  // Most keys fit a small buffer on the stack; appending from it spares `out` growing and
+  // shrinking by a worst-case estimate for every text.
+  uint8_t local[256];
+  const int32_t needed = ucol_getSortKey(impl_->collator, text.data(), length, local, sizeof local);
+  const std::size_t start = out.size();
+  if (needed <= static_cast<int32_t>(sizeof local)) {
+    out.append(reinterpret_cast<const char*>(local), needed);
+  } else {
     out.resize(start + needed);
-    buffer = reinterpret_cast<uint8_t*>(out.data() + start);
-    needed = ucol_getSortKey(impl_->collator, text.data(), length, buffer, needed);
+    ucol_getSortKey(impl_->collator, text.data(), length,
+                    reinterpret_cast<uint8_t*>(out.data() + start), needed);
   }
   // ICU's key ends in its only zero byte, so a shorter key sorts first and the code units that
   // follow only decide between texts whose ICU keys are the same.
-  out.resize(start + needed);
+  const std::size_t units = out.size();
+  out.resize(units + 2 * text.size());
+  char* at = out.data() + units;
   for (char16_t unit : text) {
-    out.push_back(static_cast<char>(unit >> 8));
-    out.push_back(static_cast<char>(unit & 0xFF));
+    *at++ = static_cast<char>(unit >> 8);
+    *at++ = static_cast<char>(unit & 0xFF);
   }
 }
 

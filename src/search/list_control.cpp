@@ -109,8 +109,7 @@ void ListControl::SetSorted(bool on) {
 }
 
 bool ListControl::Contains(std::u16string_view text) const {
-  // The table is keyed by std::u16string; a view needs one copy to look up.
-  return counts_.find(std::u16string(text)) != counts_.end();
+  return counts_.find(text) != counts_.end();
 }
 
 void ListControl::Forget(const std::u16string& text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,7 +56,14 @@ class ListControl {
 
   mutable std::vector<std::u16string> items_;
   mutable std::vector<std::u16string> pending_;  // sorted adds not merged yet
-  std::unordered_map<std::u16string, std::int32_t> counts_;
+  // Hashes a view as its string, so that Contains looks a view up without copying it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const {
+      return std::hash<std::u16string_view>{}(text);
+    }
+  };
+  std::unordered_map<std::u16string, std::int32_t, TextHash, std::equal_to<>> counts_;
   bool sorted_;
   // In sorted mode: known to be in collation order. A put in sorted mode may break the order;
   // adds are then placed one by one by binary search instead of being gathered.
