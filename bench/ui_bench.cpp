@@ -1,0 +1,141 @@
+// zizu_ui_bench: the desktop program's windows on full-capacity data, on Qt's offscreen platform.
+//
+// At start the program generates full-capacity sources (seed 1) into a temporary folder and makes
+// it the working folder, as the program's own start does with its data folder; the folder is
+// removed at the end. The benchmarks:
+//   Window/Start           the three windows made and the main window shown and painted: the
+//                          conversion of the three sources and their loading included
+//   Window/Search/core     the widest search (sound rhyme through the largest group) in the core
+//   Window/Search/window   the same search through the main window, until the left list is painted
+// The difference of the last two is what showing the lines costs. Google Benchmark options apply.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QWindow>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "generate_data.h"
+#include "search/main_state.h"
+#include "search/rhyme_search.h"
+#include "store/code_page.h"
+#include "ui/line_edit.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit4.h"
+
+namespace zizu::bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string widestEnding;  // the most frequent ending, first member of the last group
+
+// Makes the three windows as the program does and shows the main window, which loads the data
+// from the working folder, then waits until it is on screen and painted.
+void Start() {
+  Form1 = new TForm1;
+  Form2 = new TForm2(Form1->store());
+  Form4 = new TForm4;
+  Form1->show();
+  while (Form1->windowHandle() == nullptr || !Form1->windowHandle()->isExposed()) {
+    QCoreApplication::processEvents();
+  }
+  Form1->repaint();
+}
+
+void Stop() {
+  // Deleting closes nothing, so no goodbye is shown.
+  delete Form4;
+  delete Form2;
+  delete Form1;
+  Form4 = nullptr;
+  Form2 = nullptr;
+  Form1 = nullptr;
+}
+
+void WindowStart(benchmark::State& state) {
+  for (auto _ : state) {
+    Start();
+    state.PauseTiming();
+    Stop();
+    state.ResumeTiming();
+  }
+}
+
+void CoreSearch(benchmark::State& state) {
+  Start();
+  MainState s(Form1->store());
+  FormCreate(s);
+  s.comboBox1.itemIndex = 1;
+  ComboBox1Change(s);
+  s.comboBox3.itemIndex = 1;
+  s.edit4 = Latin1ToU16(widestEnding);
+  for (auto _ : state) {
+    Button2Click(s);
+    benchmark::DoNotOptimize(s.listBox1.Items().data());
+  }
+  state.counters["lines"] = s.listBox1.Count();
+  Stop();
+}
+
+void WindowSearch(benchmark::State& state) {
+  Start();
+  Form1->ComboBox1->setCurrentIndex(1);  // Brimmels Dialect, as the user picks it
+  Form1->ComboBox1Change();
+  Form1->ComboBox3->setCurrentIndex(1);  // Klank rijm
+  Form1->Edit4->setText(QString::fromStdU16String(Latin1ToU16(widestEnding)));
+  for (auto _ : state) {
+    Form1->Button2Click();
+    Form1->ListBox1->repaint();
+  }
+  state.counters["lines"] = Form1->ListBox1->model()->rowCount();
+  Stop();
+}
+
+}  // namespace
+
+}  // namespace zizu::bench
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  benchmark::Initialize(&argc, argv);
+
+  std::string pattern = (fs::temp_directory_path() / "zizu-ui-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::cerr << "zizu_ui_bench: kan geen tijdelijke map maken\n";
+    return 1;
+  }
+  const fs::path dir = pattern;
+  int status = 0;
+  try {
+    const zizu::GeneratedData generated = zizu::GenerateData(dir, 1);
+    zizu::bench::widestEnding = generated.commonEnding;
+    fs::current_path(dir);
+    benchmark::RegisterBenchmark("Window/Start", zizu::bench::WindowStart)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Window/Search/core", zizu::bench::CoreSearch)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Window/Search/window", zizu::bench::WindowSearch)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+  } catch (const std::exception& e) {
+    std::cerr << "zizu_ui_bench: " << e.what() << '\n';
+    status = 1;
+  }
+  benchmark::Shutdown();
+  std::error_code ignored;
+  fs::current_path(fs::temp_directory_path(), ignored);
+  fs::remove_all(dir, ignored);
+  return status;
+}
