@@ -27,10 +27,13 @@ std::string ReadAll(const fs::path& path) {
 }
 
 // Runs `zizu info --data DIR` from the folder `cwd`, so that anything it wrongly writes into the
-// working folder shows up there; its output goes to `outputs`.
-ProcessResult RunInfo(const fs::path& dir, const fs::path& cwd, const fs::path& outputs) {
+// working folder shows up there; its output goes to `outputs`. `asUser` runs it as that user
+// (root reads a file whatever its mode, so a file without read permission needs another user).
+ProcessResult RunInfo(const fs::path& dir, const fs::path& cwd, const fs::path& outputs,
+                      const std::string& asUser = "") {
   const std::string command =
-      "cd '" + cwd.string() + "' && timeout 120 '" ZIZU_BINARY "' info --data '" + dir.string() +
+      "cd '" + cwd.string() + "' && " + asUser + " timeout 120 '" ZIZU_BINARY "' info --data '" +
+      dir.string() +
       "' >'" + (outputs / "out").string() + "' 2>'" + (outputs / "err").string() + "'";
   const int raw = std::system(command.c_str());
   ProcessResult run;
@@ -44,14 +47,21 @@ class BrokenDataCli : public ::testing::TestWithParam<BrokenDataCase> {};
 
 TEST_P(BrokenDataCli, InfoReportsTheFileAndExits) {
   const BrokenDataCase& c = GetParam();
-  if (c.needsNonRoot && geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
   TempRoot root;
   TempRoot outputs;
   c.setup(root.Data(), root.Outside());
+  std::string asUser;
+  if (c.needsNonRoot && geteuid() == 0) {
+    // Run as nobody, who may write into the data folder but cannot read the unreadable file.
+    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups --";
+    const auto open = fs::perms::all;
+    fs::permissions(root.Root(), open, fs::perm_options::add);
+    fs::permissions(root.Data(), open, fs::perm_options::add);
+  }
   const std::vector<std::string> rewritable = RewritableFiles(root.Data(), c);
   const auto before = Snapshot(root.Root(), rewritable);
 
-  const ProcessResult run = RunInfo(root.Data(), root.Root(), outputs.Root());
+  const ProcessResult run = RunInfo(root.Data(), root.Root(), outputs.Root(), asUser);
 
   const std::string context = "stdout:\n" + run.out + "stderr:\n" + run.err;
   EXPECT_EQ(run.status, c.failure == Failure::None ? 0 : 1) << context;
