@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace zizu::ui {
@@ -34,6 +36,19 @@ QColor GreyText() {
   const QColor onWhite =
       QColor::fromRgbF(c.redF() * a + (1 - a), c.greenF() * a + (1 - a), c.blueF() * a + (1 - a));
   return onWhite.lightness() > 150 ? QColor(109, 109, 109) : onWhite;
+}
+
+void SetUpSideWindow(QWidget& window, const QString& title, int width, int height) {
+  window.setWindowTitle(title);
+  window.setFixedSize(width, height);
+  window.setAttribute(Qt::WA_QuitOnClose, false);
+  QPalette pal = window.palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  window.setPalette(pal);
+  window.setAutoFillBackground(true);
+  window.setFont(PixelFont("Tahoma", 11));
+  if (const QScreen* screen = window.screen())
+    window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace zizu::ui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace zizu::ui {
 
 // A font of `pixels` pixels in `family`, with the system's sans font standing in at the same pixel
@@ -18,5 +20,10 @@ QFont FittingFont(QFont font, const QStringList& lines, int width);
 // The grey of the windows' texts: the palette's placeholder colour made opaque on white, or a
 // darker grey where a style's placeholder would be too faint to read.
 QColor GreyText();
+
+// The look the info and help windows share: `title`, a fixed client area of `width` x `height`,
+// white, the Tahoma text font, centred on the screen. Closing such a window only hides it; the
+// main window alone decides when the program ends.
+void SetUpSideWindow(QWidget& window, const QString& title, int width, int height);
 
 }  // namespace zizu::ui

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -25,6 +24,7 @@ static void InitUiResources() { Q_INIT_RESOURCE(ui); }
 using zizu::ui::FittingFont;
 using zizu::ui::GreyText;
 using zizu::ui::PixelFont;
+using zizu::ui::SetUpSideWindow;
 
 namespace {
 
@@ -70,17 +70,7 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
 }
 
 void TForm2::BuildWindow() {
-  setWindowTitle(":: Info");
-  setFixedSize(297, 393);
-  // Closing only hides the window; the main window alone decides when the program ends.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
-  setFont(PixelFont("Tahoma", 11));
-  if (const QScreen* screen = this->screen())
-    move(screen->availableGeometry().center() - rect().center());
+  SetUpSideWindow(*this, ":: Info", 297, 393);
 }
 
 void TForm2::BuildImage() {

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
@@ -16,6 +15,7 @@ TForm4* Form4 = nullptr;
 using zizu::ui::FittingFont;
 using zizu::ui::GreyText;
 using zizu::ui::PixelFont;
+using zizu::ui::SetUpSideWindow;
 
 namespace {
 
@@ -68,17 +68,7 @@ QString HelpText() {
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(":: Toelichting");
-  setFixedSize(482, 545);
-  // Closing only hides the window; the main window alone decides when the program ends.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
-  setFont(PixelFont("Tahoma", 11));
-  if (const QScreen* screen = this->screen())
-    move(screen->availableGeometry().center() - rect().center());
+  SetUpSideWindow(*this, ":: Toelichting", 482, 545);
   BuildMemo();
   Button1 = new QPushButton("Ok", this);
   Button1->setObjectName("Button1");
