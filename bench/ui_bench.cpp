@@ -18,7 +18,6 @@
 #include <QWindow>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 
 #include "generate_data.h"
@@ -33,8 +32,6 @@
 namespace zizu::bench {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string widestEnding;  // the most frequent ending, first member of the last group
 

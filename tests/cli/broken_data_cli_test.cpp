@@ -27,8 +27,8 @@ std::string ReadAll(const fs::path& path) {
 }
 
 // Runs `zizu info --data DIR` from the folder `cwd`, so that anything it wrongly writes into the
-// working folder shows up there; its output goes to `outputs`. `asUser` runs it as that user
-// (root reads a file whatever its mode, so a file without read permission needs another user).
+// working folder shows up there; its output goes to `outputs`. `asUser`, a command prefix, runs it
+// as another user (root reads a file whatever its mode).
 ProcessResult RunInfo(const fs::path& dir, const fs::path& cwd, const fs::path& outputs,
                       const std::string& asUser = "") {
   const std::string command =
