@@ -16,6 +16,12 @@ expect() {  # expect WHAT EXPECTED ACTUAL
   [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
 }
 
+for tool in cpack lintian dpkg-deb dpkg-parsechangelog desktop-file-validate \
+  /usr/share/bash-completion/bash_completion; do
+  command -v "$tool" >/dev/null || [ -f "$tool" ] ||
+    { echo "$tool is missing: tools/bootstrap test installs it" >&2; exit 1; }
+done
+
 rm -rf "$work"
 mkdir -p "$work"
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
