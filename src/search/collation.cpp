@@ -254,6 +254,7 @@ std::vector<int> DutchCollation::Impl::SortOrderByKeys(
     int index;
   };
   std::string keys;
+  keys.reserve(texts.size() * 12);
   std::vector<Entry> entries;
   entries.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
