@@ -38,11 +38,14 @@ namespace {
 namespace fs = std::filesystem;
 using reference::PlainState;
 
-// The generated data, loaded once for all benchmarks but the loading itself.
+// The generated data, loaded once for all benchmarks but the loading itself; beside it the same
+// data with one Dutch word shared by every entry, for the widest translation there is.
 struct Data {
   fs::path dir;
   GeneratedData generated;
   WordStore store;
+  GeneratedData shared;
+  WordStore sharedStore;
 };
 Data* data = nullptr;
 
@@ -68,17 +71,17 @@ struct SearchCase {
 void Prepare(MainState& s, const SearchCase& c) {
   FormCreate(s);
   if (c.dialect) {
-    s.comboBox1.itemIndex = 1;
+    s.comboBox1.Select(kDialectItem);
     ComboBox1Change(s);
   }
-  if (c.sound) s.comboBox3.itemIndex = 1;
+  if (c.sound) s.comboBox3.Select(kSoundRhymeItem);
   (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
 }
 
 void Prepare(PlainState& s, const SearchCase& c) {
-  s.comboBox1 = c.dialect ? u"Brimmels Dialect" : u"Nederlands";
-  s.comboBox2 = c.dialect ? u"Nederlands" : u"Brimmels Dialect";
-  s.comboBox3 = c.sound ? u"Klank rijm" : u"Exact rijm";
+  s.comboBox1 = c.dialect ? kDialectItem : kDutchItem;
+  s.comboBox2 = c.dialect ? kDutchItem : kDialectItem;
+  s.comboBox3 = c.sound ? kSoundRhymeItem : kExactRhymeItem;
   (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
 }
 
@@ -158,21 +161,22 @@ void SelectLookedUp(State& s, const std::u16string& word) {
   if (s.listBox1.ItemIndex() < 0) Fail("\"" + U16ToUtf8(word) + "\" niet gevonden");
 }
 
-void CheckTranslation(const std::string& name, const std::u16string& word) {
+void CheckTranslation(const std::string& name, WordStore* store, const std::u16string& word) {
   if (!FirstTime(name)) return;
-  MainState ours(data->store);
+  MainState ours(*store);
   FormCreate(ours);
   SelectLookedUp(ours, word);
   ListBox1Click(ours);
-  PlainState theirs(data->store);
+  PlainState theirs(*store);
   SelectLookedUp(theirs, word);
   reference::ListBox1Click(theirs);
   ExpectSameState(name, ours, theirs);
 }
 
-void OurTranslation(benchmark::State& state, const std::string& name, const std::u16string& word) {
-  CheckTranslation(name, word);
-  MainState s(data->store);
+void OurTranslation(benchmark::State& state, const std::string& name, WordStore* store,
+                    const std::u16string& word) {
+  CheckTranslation(name, store, word);
+  MainState s(*store);
   FormCreate(s);
   SelectLookedUp(s, word);
   for (auto _ : state) {
@@ -182,10 +186,10 @@ void OurTranslation(benchmark::State& state, const std::string& name, const std:
   state.counters["lines"] = s.listBox2.Count();
 }
 
-void ReferenceTranslation(benchmark::State& state, const std::string& name,
+void ReferenceTranslation(benchmark::State& state, const std::string& name, WordStore* store,
                           const std::u16string& word) {
-  CheckTranslation(name, word);
-  PlainState s(data->store);
+  CheckTranslation(name, store, word);
+  PlainState s(*store);
   SelectLookedUp(s, word);
   for (auto _ : state) {
     reference::ListBox1Click(s);
@@ -300,6 +304,12 @@ void RegisterSearch(const SearchCase& c, bool withReference) {
   if (withReference) Register(c.name + "/reference", ReferenceSearch, c);
 }
 
+void RegisterTranslation(const std::string& prefix, WordStore* store, const std::string& word) {
+  const std::string name = prefix + Latin1ToUtf8(word);
+  Register(name + "/ours", OurTranslation, name, store, Latin1ToU16(word));
+  Register(name + "/reference", ReferenceTranslation, name, store, Latin1ToU16(word));
+}
+
 void RegisterAll() {
   Register("Load/full/ours", Load);
 
@@ -321,10 +331,8 @@ void RegisterAll() {
                   Kind::Rhyme, true, true, ending},
                  true);
 
-  const std::u16string top = Latin1ToU16(data->generated.topDutch);
-  const std::string translation = "Translation/Dutch/" + Latin1ToUtf8(data->generated.topDutch);
-  Register(translation + "/ours", OurTranslation, translation, top);
-  Register(translation + "/reference", ReferenceTranslation, translation, top);
+  RegisterTranslation("Translation/Dutch/", &data->store, data->generated.topDutch);
+  RegisterTranslation("Translation/SharedByAll/", &data->sharedStore, data->shared.topDutch);
 
   const std::string sort = "SortByEnding/45000";
   Register(sort + "/ours", TimeSort<MainState>, sort, &SortByEnding);
@@ -348,6 +356,9 @@ int main(int argc, char** argv) {
     loaded.generated = GenerateData(loaded.dir, 1);
     StrictHost host;
     LoadStore(loaded.dir, loaded.store, host);
+    const std::filesystem::path shared = loaded.dir / "gedeeld";
+    loaded.shared = GenerateData(shared, 1, "x");
+    LoadStore(shared, loaded.sharedStore, host);
   } catch (const std::exception& error) {
     std::cerr << "zizu_bench: " << error.what() << "\n";
     return 1;

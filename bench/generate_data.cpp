@@ -382,13 +382,17 @@ void WriteLines(const std::filesystem::path& path, const std::vector<std::string
 
 }  // namespace
 
-GeneratedData GenerateData(const std::filesystem::path& dir, std::uint32_t seed) {
+GeneratedData GenerateData(const std::filesystem::path& dir, std::uint32_t seed,
+                           const std::string& sharedDutch) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error)
     throw std::runtime_error("Kan map " + dir.string() + " niet maken: " + error.message());
   Random random(seed);
-  const std::vector<Entry> entries = WordEntries(random);
+  std::vector<Entry> entries = WordEntries(random);
+  if (!sharedDutch.empty()) {
+    for (Entry& entry : entries) entry.dutch = sharedDutch;
+  }
   std::vector<std::string> places;
   std::set<std::string> placeNames;
   for (int i = 0; i < kPlaceCount; ++i) places.push_back(PlaceLine(random, placeNames));
@@ -398,14 +402,14 @@ GeneratedData GenerateData(const std::filesystem::path& dir, std::uint32_t seed)
   WriteLines(dir / "rijmwoorden.txt", groups);
 
   GeneratedData data;
-  data.topDutch = kTopDutch;
-  data.topDutchCount = kTopDutchCount;
+  data.topDutch = sharedDutch.empty() ? kTopDutch : sharedDutch;
+  data.topDutchCount = sharedDutch.empty() ? kTopDutchCount : kWordCount;
   data.commonEnding = groups[groups.size() - kGroupMembers];
   data.summary = dir.string() + ": " + std::to_string(kWordCount) + " woorden, " +
                  std::to_string(kPlaceCount) + " plaatsnamen, " + std::to_string(kGroupCount) +
                  " klankgroepen van " + std::to_string(kGroupMembers) + " (seed " +
-                 std::to_string(seed) + "; meest gedeelde Nederlandse woord \"" + kTopDutch +
-                 "\" x" + std::to_string(kTopDutchCount) + "; groep " +
+                 std::to_string(seed) + "; meest gedeelde Nederlandse woord \"" + data.topDutch +
+                 "\" x" + std::to_string(data.topDutchCount) + "; groep " +
                  std::to_string(kGroupCount) + " bevat echte uitgangen, de eerste \"" +
                  data.commonEnding + "\")";
   return data;

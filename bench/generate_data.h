@@ -18,8 +18,11 @@ struct GeneratedData {
 // places) and DIR/rijmwoorden.txt (50 groups of 250 endings each), creating DIR when needed. The
 // same seed gives byte-identical files. The texts are ISO 8859-1 bytes (ASCII plus a few accented
 // letters), so the files are read as ISO 8859-1. Group 50 holds the 250 endings that end the most
-// dialect texts, most frequent first; "e" is in no group. Throws std::runtime_error (a Dutch
-// message naming the folder or file) when the folder cannot be made or a file cannot be written.
-GeneratedData GenerateData(const std::filesystem::path& dir, std::uint32_t seed);
+// dialect texts, most frequent first; "e" is in no group. With `sharedDutch` not empty, every
+// entry's Dutch word is that text instead, and everything else stays as the seed makes it.
+// Throws std::runtime_error (a Dutch message naming the folder or file) when the folder cannot be
+// made or a file cannot be written.
+GeneratedData GenerateData(const std::filesystem::path& dir, std::uint32_t seed,
+                           const std::string& sharedDutch = {});
 
 }  // namespace zizu

@@ -1,9 +1,10 @@
 // zizu_generate_data: writes word, place and sound-group sources at the full capacity of the
 // word store, for the benchmarks and for timing the programs on large data.
 //
-//   zizu_generate_data DIR [--seed N]
+//   zizu_generate_data DIR [--seed N] [--shared-dutch WORD]
 //
 // Writes DIR/woordenboek.csv, DIR/plaatsnamen.csv and DIR/rijmwoorden.txt (see generate_data.h).
+// With --shared-dutch every entry has WORD as its Dutch word: the widest translation there is.
 // Exit status 0 on success, 1 when a file cannot be written, 2 for wrong usage.
 
 #include <cstdint>
@@ -21,6 +22,7 @@ namespace {
 struct Options {
   std::filesystem::path dir;
   std::uint32_t seed = 1;
+  std::string sharedDutch;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -31,6 +33,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       const unsigned long seed = std::strtoul(args[++i].c_str(), &end, 10);
       if (args[i].empty() || *end != '\0') return false;
       options.seed = static_cast<std::uint32_t>(seed);
+    } else if (args[i] == "--shared-dutch" && i + 1 < args.size() && !args[i + 1].empty()) {
+      options.sharedDutch = args[++i];
     } else if (options.dir.empty() && !args[i].starts_with("-")) {
       options.dir = args[i];
     } else {
@@ -45,11 +49,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "Gebruik: zizu_generate_data MAP [--seed N]\n";
+    std::cerr << "Gebruik: zizu_generate_data MAP [--seed N] [--shared-dutch WOORD]\n";
     return 2;
   }
   try {
-    std::cout << zizu::GenerateData(options.dir, options.seed).summary << "\n";
+    std::cout << zizu::GenerateData(options.dir, options.seed, options.sharedDutch).summary << "\n";
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

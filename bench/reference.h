@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/main_state.h"
 #include "store/word_store.h"
 
 // The plain reference of the benchmarks: the word lookup, the rhyme search, the translation lines
@@ -56,9 +57,9 @@ struct PlainState {
   std::u16string edit3;
   std::u16string edit4;
   std::u16string edit6;
-  std::u16string comboBox1 = u"Nederlands";
-  std::u16string comboBox2 = u"Brimmels Dialect";
-  std::u16string comboBox3 = u"Exact rijm";
+  std::u16string comboBox1{kDutchItem};
+  std::u16string comboBox2{kDialectItem};
+  std::u16string comboBox3{kExactRhymeItem};
 };
 
 // The list operations, each a literal walk over the list.

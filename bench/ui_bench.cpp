@@ -71,9 +71,9 @@ void CoreSearch(benchmark::State& state) {
   Start();
   MainState s(Form1->store());
   FormCreate(s);
-  s.comboBox1.itemIndex = 1;
+  s.comboBox1.Select(kDialectItem);
   ComboBox1Change(s);
-  s.comboBox3.itemIndex = 1;
+  s.comboBox3.Select(kSoundRhymeItem);
   s.edit4 = Latin1ToU16(widestEnding);
   for (auto _ : state) {
     Button2Click(s);

@@ -1,7 +1,7 @@
 // The word lookup and the rhyme search on a fuzzed store and a fuzzed typed text, in both
 // languages and both kinds of rhyme. The rhyme results must be exactly the texts that the ending
 // rules admit (worked out here independently), each once, ordered by their reversed spelling; the
-// lookup results must begin with the typed text.
+// lookup results must begin with the typed text and stand in sorted order.
 //
 // Input: lines split at LF, read as ISO 8859-1. Line 1 is the typed text. A later line starting
 // with "*" opens a sound group, with "#" adds the rest as a member of the current group, with "@"
@@ -142,8 +142,8 @@ std::u16string CountText(int count) {
 }
 
 void CheckRhyme(zizu::MainState& s, const std::u16string& typed, bool dialect, bool exact) {
-  s.comboBox1.itemIndex = dialect ? 1 : 0;
-  s.comboBox3.itemIndex = exact ? 0 : 1;
+  s.comboBox1.Select(dialect ? zizu::kDialectItem : zizu::kDutchItem);
+  s.comboBox3.Select(exact ? zizu::kExactRhymeItem : zizu::kSoundRhymeItem);
   s.edit4 = typed;
   zizu::Button2Click(s);
   const std::u16string lowered = zizu::LowerAscii(typed);
@@ -163,17 +163,23 @@ void CheckRhyme(zizu::MainState& s, const std::u16string& typed, bool dialect, b
 }
 
 void CheckLookup(zizu::MainState& s, const std::u16string& typed, bool dialect) {
-  s.comboBox1.itemIndex = dialect ? 1 : 0;
+  s.comboBox1.Select(dialect ? zizu::kDialectItem : zizu::kDutchItem);
   s.edit3 = typed;
   zizu::Button9Click(s);
   const std::u16string lowered = zizu::LowerAscii(typed);
   FUZZ_CHECK(s.edit3 == lowered);
   FUZZ_CHECK(s.edit4.empty());
   FUZZ_CHECK(s.edit6 == CountText(s.listBox1.Count()));
-  for (const std::u16string& item : s.listBox1.Items()) {
+  const std::vector<std::u16string>& items = s.listBox1.Items();
+  for (const std::u16string& item : items) {
     FUZZ_CHECK(!lowered.empty());
     FUZZ_CHECK(item.starts_with(lowered) ||
                zizu::UpperAscii(item).starts_with(zizu::UpperAscii(lowered)));
+  }
+  // Sorted mode stays on through the lookup; a dialect place name may stand twice.
+  const zizu::DutchCollation& order = zizu::DutchCollation::Instance();
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    FUZZ_CHECK(order.Compare(items[i - 1], items[i]) <= 0);
   }
 }
 

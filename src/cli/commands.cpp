@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include <exception>
-#include <string_view>
 
 #include "present/copy_text.h"
 #include "present/translation_view.h"
@@ -9,6 +8,7 @@
 #include "search/rhyme_search.h"
 #include "search/word_lookup.h"
 #include "store/code_page.h"
+#include "store/errors.h"
 #include "store/store_loader.h"
 
 namespace zizu {
@@ -29,35 +29,19 @@ class StderrHost : public LoadHost {
   bool closeRequested_ = false;
 };
 
-void SelectItem(ComboBox& box, std::u16string_view item) {
-  for (int i = 0; i < static_cast<int>(box.items.size()); ++i) {
-    if (box.items[i] == item) box.itemIndex = i;
-  }
-}
-
 void PrintLines(const ListControl& list, std::ostream& out) {
   for (const std::u16string& line : list.Items()) out << U16ToUtf8(line) << '\n';
 }
 
-// What Ctrl+C would copy from each right-list line, with that line selected and focused.
-void PrintCopies(MainState& s, std::ostream& out) {
-  s.focus = FocusedControl::ListBox2;
-  for (int i = 0; i < s.listBox2.Count(); ++i) {
-    s.listBox2.SetItemIndex(i);
-    out << U16ToUtf8(Rechts1Click(s)) << '\n';
-  }
-}
-
+// The translation lines of the word, or with --kopie what Ctrl+C copies from each of them.
 void Translate(MainState& s, const Request& request, std::ostream& out) {
-  s.listBox1.Clear();
-  s.listBox1.Add(request.text);
-  s.listBox1.SetItemIndex(0);
-  ListBox1Click(s);
-  if (request.copyText) {
-    PrintCopies(s, out);
-  } else {
+  ShowTranslationLines(s, request.text);
+  if (!request.copyText) {
     PrintLines(s.listBox2, out);
+    return;
   }
+  for (const std::u16string& line : s.listBox2.Items())
+    out << U16ToUtf8(StripRightLine(line)) << '\n';
 }
 
 void PrintCounts(WordStore& store, std::ostream& out) {
@@ -89,24 +73,19 @@ void Run(MainState& s, const Request& request, std::ostream& out) {
   }
 }
 
-}  // namespace
-
-int RunRequest(const Request& request, std::ostream& out, std::ostream& err) {
+// Loads the folder and runs the request; errors are thrown, a close request of the loading
+// gives kExitFailed.
+int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
   WordStore store;
   StderrHost host(err);
-  try {
-    LoadStore(request.dataDir, store, host);
-  } catch (const std::exception& e) {
-    err << e.what() << '\n';
-    return kExitFailed;
-  }
+  LoadStore(request.dataDir, store, host);
   if (host.CloseRequested()) return kExitFailed;
 
   MainState s(store);
   FormCreate(s);
-  SelectItem(s.comboBox1, request.dialectSource ? u"Brimmels Dialect" : u"Nederlands");
+  s.comboBox1.Select(request.dialectSource ? kDialectItem : kDutchItem);
   ComboBox1Change(s);
-  if (request.soundRhyme) SelectItem(s.comboBox3, u"Klank rijm");
+  if (request.soundRhyme) s.comboBox3.Select(kSoundRhymeItem);
   Run(s, request, out);
 
   out.flush();
@@ -115,6 +94,19 @@ int RunRequest(const Request& request, std::ostream& out, std::ostream& err) {
     return kExitFailed;
   }
   return kExitOk;
+}
+
+}  // namespace
+
+int RunRequest(const Request& request, std::ostream& out, std::ostream& err) {
+  try {
+    return LoadAndRun(request, out, err);
+  } catch (const ZizuError& e) {
+    err << e.what() << '\n';
+  } catch (const std::exception& e) {
+    err << "Onverwachte fout: " << e.what() << '\n';
+  }
+  return kExitFailed;
 }
 
 }  // namespace zizu

@@ -23,9 +23,10 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // Loads the data folder as the desktop program does and runs the request on the main window's
-// controls. Result lines go to `out` (UTF-8, one per line); the loading's messages and errors go
-// to `err`, one per line. Returns kExitOk, or kExitFailed when the loading failed (an error, or a
-// missing file's close request) or the output could not be written.
+// controls. Result lines go to `out` (UTF-8, one per line); the loading's messages and every
+// error go to `err`, one per line. Returns kExitOk, or kExitFailed when the loading or the command
+// failed (any exception, or a missing file's close request) or the output could not be written.
+// Throws nothing but what writing to `err` may throw.
 int RunRequest(const Request& request, std::ostream& out, std::ostream& err);
 
 }  // namespace zizu

@@ -54,7 +54,8 @@ constexpr char kHelp[] =
     "\n"
     "De gegevens (woordenboek, rijmwoorden en plaatsnamen, als .wbx of als bron\n"
     ".csv/.txt) staan in de werkmap of in MAP. Uitvoer in UTF-8, een regel per\n"
-    "resultaat. Afsluitstatus: 0 gelukt, 1 laden mislukt, 2 verkeerd gebruik.\n";
+    "resultaat. Afsluitstatus: 0 gelukt, 1 mislukt (de melding staat op de\n"
+    "standaardfoutuitvoer), 2 verkeerd gebruik.\n";
 
 struct Options {
   Request request;
@@ -151,10 +152,8 @@ std::string CheckCommand(Options& o) {
   return {};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+// Reads the command line and runs it; returns the exit status.
+int Main(int argc, char** argv) {
   Options options;
   std::string error = ReadOptions({argv + 1, argv + argc}, options);
   if (options.help) {
@@ -171,4 +170,19 @@ int main(int argc, char** argv) {
     return zizu::kExitUsage;
   }
   return zizu::RunRequest(options.request, std::cout, std::cerr);
+}
+
+}  // namespace
+
+// Every error ends zizu with a message on standard error and exit status 1, never silently.
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "zizu: onverwachte fout: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "zizu: onverwachte fout\n";
+  }
+  return zizu::kExitFailed;
 }

@@ -7,7 +7,8 @@
 
 namespace zizu {
 
-// The bare word of a right-list line: indentation, form label, qualifier, tab and tag stripped.
+// The copy text of one right-list line, what Ctrl+C copies from it: the bare word, with
+// indentation, form label, qualifier, tab and tag stripped.
 std::u16string StripRightLine(std::u16string_view line);
 
 // Ctrl+C: the text to copy (the selected line of the focused list, a right-list line stripped;

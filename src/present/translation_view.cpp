@@ -15,9 +15,8 @@ constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
 constexpr std::u16string_view kDutchTag = u"\t(Nederlands)";
 constexpr std::u16string_view kPlaceTag = u"\t(Plaatsnaam)";
 
-bool ContainsPiece(std::u16string_view text, std::u16string_view piece) {
-  return !piece.empty() && text.find(piece) != std::u16string_view::npos;
-}
+// The target test of DutchToDialect also lets a selector that shows all languages through.
+constexpr std::u16string_view kAllPiece = u"Alle";
 
 // Exact equality of a stored ISO 8859-1 text with a UTF-16 text, unit by unit, without
 // converting the stored text first: the scans run over every entry on every click.
@@ -54,7 +53,10 @@ bool HasFormBlock(const WordEntry& e) {
   return !e.form1.Empty() || !e.form2.Empty() || !e.column9.Empty();
 }
 
-void AddEntryLines(MainState& s, const WordEntry& e) {
+// Adds the lines of one entry, then merges equal neighbours from `mergeFrom` on: this entry's
+// opening empty line with the closing one of the entry before, and the two empty lines of an
+// entry that has only column9.
+void AddEntryLines(MainState& s, const WordEntry& e, int mergeFrom) {
   ListControl& right = s.listBox2;
   right.Add(u"");
   right.Add(DialectMainLine(e));
@@ -62,9 +64,7 @@ void AddEntryLines(MainState& s, const WordEntry& e) {
   if (!e.form1.Empty()) right.Add(Form1Line(e));
   if (!e.form2.Empty()) right.Add(Form2Line(e));
   if (HasFormBlock(e)) right.Add(u"");
-  // Merges this entry's opening empty line with the closing one of the entry before, and the
-  // two empty lines of an entry that has only column9.
-  DedupeRightList(s);
+  right.DeleteAdjacentDuplicates(mergeFrom);
 }
 
 // The separator goes in even when the place line is already listed.
@@ -124,22 +124,26 @@ std::u16string PlaceLine(std::u16string_view name) {
   return line;
 }
 
-void ListBox1Click(MainState& s) {
+void ShowTranslationLines(MainState& s, std::u16string_view word) {
   s.listBox2.Clear();
-  const std::u16string clicked = SelectedLine(s.listBox1);
-  if (clicked.empty()) return;
-  const std::u16string source = s.comboBox1.Text();
+  if (word.empty()) return;
   // Two separate tests on the shown text, not one choice on the item index.
-  if (ContainsPiece(source, u"Nederlands")) DutchToDialect(s, clicked);
-  if (ContainsPiece(source, u"Brimmels")) DialectToDutch(s, clicked);
+  if (SelectorShows(s.comboBox1, kDutchPiece)) DutchToDialect(s, word);
+  if (SelectorShows(s.comboBox1, kDialectPiece)) DialectToDutch(s, word);
 }
 
+void ListBox1Click(MainState& s) { ShowTranslationLines(s, SelectedLine(s.listBox1)); }
+
 void DutchToDialect(MainState& s, std::u16string_view clicked) {
-  const std::u16string target = s.comboBox2.Text();
-  if (!ContainsPiece(target, u"Brimmels") && !ContainsPiece(target, u"Alle")) return;
+  if (!SelectorShows(s.comboBox2, kDialectPiece) && !SelectorShows(s.comboBox2, kAllPiece)) return;
   const WordStore& store = s.store;
+  // After the first entry's lines the whole list has no equal neighbours, so each later entry
+  // needs merging only where its lines begin: linear in the number of lines.
+  bool merged = false;
   for (int k = 1; k <= store.index; ++k) {
-    if (Equals(store.lijst[k].dutch, clicked)) AddEntryLines(s, store.lijst[k]);
+    if (!Equals(store.lijst[k].dutch, clicked)) continue;
+    AddEntryLines(s, store.lijst[k], merged ? s.listBox2.Count() : 0);
+    merged = true;
   }
   for (int k = 1; k <= store.index4; ++k) {
     const PlaceEntry& place = store.lijst4[k];

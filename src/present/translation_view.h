@@ -9,10 +9,14 @@
 
 namespace zizu {
 
-// The left list's selection changed: fills the right list with the translation lines of the
-// selected line (nothing when no line is selected).
+// The translation lines of `word` as a word of the source language that ComboBox1 shows: clears
+// the right list and fills it with the lines a selection of `word` in the left list shows (Dutch
+// towards the dialect, the dialect towards Dutch). An empty word leaves the right list empty.
+void ShowTranslationLines(MainState& s, std::u16string_view word);
+// The left list's selection changed: ShowTranslationLines of the selected line (none: nothing).
 void ListBox1Click(MainState& s);
-// The two directions; each adds the lines for `clicked` to the right list.
+// The two directions; each adds the lines for `clicked` to the right list. DutchToDialect merges
+// equal neighbouring lines as removing them from the whole list after each entry would.
 void DutchToDialect(MainState& s, std::u16string_view clicked);
 void DialectToDutch(MainState& s, std::u16string_view clicked);
 

@@ -3,81 +3,250 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <mutex>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
+
+#include "store/errors.h"
 
 namespace zizu {
+namespace {
 
-struct DutchCollation::Impl {
-  UCollator* collator = nullptr;
+// The characters of the store's code page above U+00FF (bytes 80 to 9F of Windows-1252), by code.
+constexpr std::array<char32_t, 27> kHighCharacters = {
+    0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6,
+    0x02DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
+    0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122};
+constexpr int kTableSize = 256 + static_cast<int>(kHighCharacters.size());
+
+// The two strengths a character is placed at: with its accents, and with its accents and case.
+enum Level { kAccents = 0, kCase = 1 };
+constexpr int kLevels = 2;
+
+// The slot of `c` in the table of places; -1 when it has none.
+int TableSlot(char32_t c) {
+  if (c < 0x100) return static_cast<int>(c);
+  const auto* at = std::lower_bound(kHighCharacters.begin(), kHighCharacters.end(), c);
+  if (at == kHighCharacters.end() || *at != c) return -1;
+  return 256 + static_cast<int>(at - kHighCharacters.begin());
+}
+
+char32_t TableCharacter(int slot) { return slot < 256 ? slot : kHighCharacters[slot - 256]; }
+
+std::string CodeName(char32_t c) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string name = "U+";
+  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) name += kDigits[(c >> shift) & 15];
+  return name;
+}
+
+// Unit i of `text` counted from its first unit, or with kBackwards from its last.
+template <bool kBackwards>
+char16_t UnitAt(std::u16string_view text, std::size_t i) {
+  return kBackwards ? text[text.size() - 1 - i] : text[i];
+}
+
+// Reads the characters of a text from its first code unit on, or with kBackwards from its last:
+// a surrogate pair (in reading order) is one character, any other unit a character of its own.
+template <bool kBackwards>
+class Reader {
+ public:
+  explicit Reader(std::u16string_view text) : text_(text) {}
+
+  bool Done() const { return at_ == text_.size(); }
+  char32_t Next() {
+    const char16_t first = Unit(at_++);
+    if (first < 0xD800 || first > 0xDBFF || Done()) return first;
+    const char16_t second = Unit(at_);
+    if (second < 0xDC00 || second > 0xDFFF) return first;
+    ++at_;
+    return 0x10000 + ((char32_t{first} - 0xD800) << 10) + (second - 0xDC00);
+  }
+
+ private:
+  char16_t Unit(std::size_t i) const { return UnitAt<kBackwards>(text_, i); }
+
+  std::u16string_view text_;
+  std::size_t at_ = 0;
 };
 
-DutchCollation::DutchCollation() : impl_(new Impl) {
-  UErrorCode status = U_ZERO_ERROR;
-  impl_->collator = ucol_open("nl", &status);
-  if (U_FAILURE(status) || impl_->collator == nullptr) {
-    delete impl_;
-    throw std::runtime_error(std::string("Geen Nederlandse sortering beschikbaar (ICU): ") +
-                             u_errorName(status));
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+struct DutchCollation::Impl {
+  Impl();
+  ~Impl();
+
+  std::string PlaceKey(char32_t c, Level level) const;
+  int CompareByKeys(char32_t x, char32_t y, Level level) const;
+  int ComparePlaces(char32_t x, char32_t y, Level level) const;
+  template <bool kBackwards>
+  int CompareLevel(std::u16string_view a, std::u16string_view b, Level level) const;
+  template <bool kBackwards>
+  int CompareTexts(std::u16string_view a, std::u16string_view b) const;
+  template <bool kBackwards>
+  bool AppendAccentKey(std::u16string_view text, std::string& out) const;
+  template <bool kBackwards>
+  std::vector<int> SortOrder(const std::vector<std::u16string>& texts) const;
+  template <bool kBackwards>
+  std::vector<int> SortOrderByKeys(const std::vector<std::u16string>& texts) const;
+
+  std::array<UCollator*, kLevels> collators{};
+  // The place of each table character at each level: equal ranks for equal places.
+  std::array<std::array<std::uint16_t, kTableSize>, kLevels> ranks{};
+  // True when the places with accents fit one byte each, as they do: the table's characters have
+  // about 220 of them.
+  bool accentRanksFitBytes = false;
+  // The keys of the characters compared outside the table, made on demand.
+  mutable std::mutex mutex;
+  mutable std::unordered_map<char32_t, std::array<std::string, kLevels>> keys;
+};
+
+DutchCollation::Impl::Impl() {
+  for (int level = 0; level < kLevels; ++level) {
+    UErrorCode status = U_ZERO_ERROR;
+    collators[level] = ucol_open("nl", &status);
+    if (U_FAILURE(status) || collators[level] == nullptr) {
+      for (UCollator* c : collators) ucol_close(c);
+      throw ZizuError(std::string("De Nederlandse sorteervolgorde (ICU) is niet beschikbaar: ") +
+                      u_errorName(status));
+    }
+    ucol_setStrength(collators[level], level == kAccents ? UCOL_SECONDARY : UCOL_TERTIARY);
   }
-  ucol_setStrength(impl_->collator, UCOL_TERTIARY);
-}
-
-DutchCollation::~DutchCollation() {
-  ucol_close(impl_->collator);
-  delete impl_;
-}
-
-const DutchCollation& DutchCollation::Instance() {
-  static const DutchCollation instance;
-  return instance;
-}
-
-int DutchCollation::Compare(std::u16string_view a, std::u16string_view b) const {
-  UCollationResult r = ucol_strcoll(impl_->collator, a.data(), static_cast<int32_t>(a.size()),
-                                    b.data(), static_cast<int32_t>(b.size()));
-  if (r != UCOL_EQUAL) return r == UCOL_LESS ? -1 : 1;
-  // Texts the collation holds equal are ordered by code units, so only identical texts tie.
-  int c = a.compare(b);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-void DutchCollation::AppendSortKey(std::u16string_view text, std::string& out) const {
-  const auto length = static_cast<int32_t>(text.size());
-  // Most keys fit a small buffer on the stack; appending from it spares `out` growing and
-  // shrinking by a worst-case estimate for every text.
-  uint8_t local[256];
-  const int32_t needed = ucol_getSortKey(impl_->collator, text.data(), length, local, sizeof local);
-  const std::size_t start = out.size();
-  if (needed <= static_cast<int32_t>(sizeof local)) {
-    out.append(reinterpret_cast<const char*>(local), needed);
-  } else {
-    out.resize(start + needed);
-    ucol_getSortKey(impl_->collator, text.data(), length,
-                    reinterpret_cast<uint8_t*>(out.data() + start), needed);
-  }
-  // ICU's key ends in its only zero byte, so a shorter key sorts first and the code units that
-  // follow only decide between texts whose ICU keys are the same.
-  const std::size_t units = out.size();
-  out.resize(units + 2 * text.size());
-  char* at = out.data() + units;
-  for (char16_t unit : text) {
-    *at++ = static_cast<char>(unit >> 8);
-    *at++ = static_cast<char>(unit & 0xFF);
+  for (int level = 0; level < kLevels; ++level) {
+    std::vector<std::pair<std::string, int>> keyed;
+    for (int slot = 0; slot < kTableSize; ++slot)
+      keyed.emplace_back(PlaceKey(TableCharacter(slot), static_cast<Level>(level)), slot);
+    std::sort(keyed.begin(), keyed.end());
+    std::uint16_t rank = 0;
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+      if (i == 0 || keyed[i].first != keyed[i - 1].first) ++rank;
+      ranks[level][keyed[i].second] = rank;
+    }
+    if (level == kAccents) accentRanksFitBytes = rank <= 255;
   }
 }
 
-std::string DutchCollation::SortKey(std::u16string_view text) const {
-  std::string key;
-  AppendSortKey(text, key);
-  return key;
+DutchCollation::Impl::~Impl() {
+  for (UCollator* c : collators) ucol_close(c);
 }
 
-std::vector<int> DutchCollation::SortOrder(const std::vector<std::u16string>& texts,
-                                           bool backwards) const {
-  // All keys live in one buffer. Each text is sorted as its key's first eight bytes, packed into
-  // one integer, with the key's place in the buffer: most comparisons are then decided by the
-  // integers, and only texts whose keys begin alike compare the rest of their keys.
+// A byte string whose order is the order of the characters' places at `level`: ICU's sort key of
+// the character on its own, or, for a character that ICU ignores at that strength, its code,
+// marked to come before every key.
+std::string DutchCollation::Impl::PlaceKey(char32_t c, Level level) const {
+  UChar text[2];
+  int32_t length = 1;
+  text[0] = static_cast<UChar>(c);
+  if (c > 0xFFFF) {
+    text[0] = static_cast<UChar>(0xD800 + ((c - 0x10000) >> 10));
+    text[1] = static_cast<UChar>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    length = 2;
+  }
+  std::string key(32, '\0');
+  int32_t needed =
+      ucol_getSortKey(collators[level], text, length, reinterpret_cast<uint8_t*>(key.data()), 32);
+  if (needed > 32) {
+    key.resize(needed);
+    ucol_getSortKey(collators[level], text, length, reinterpret_cast<uint8_t*>(key.data()), needed);
+  }
+  if (needed <= 0)
+    throw ZizuError("De Nederlandse sorteervolgorde (ICU) kan het teken " + CodeName(c) +
+                    " niet plaatsen.");
+  key.resize(needed);
+  // A key holds the level separators (01) and the closing 00 and nothing else when ICU ignores
+  // the character at this strength.
+  if (std::all_of(key.begin(), key.end() - 1, [](char b) { return b == '\x01'; })) {
+    return std::string{'\x00', static_cast<char>(c >> 16), static_cast<char>((c >> 8) & 0xFF),
+                       static_cast<char>(c & 0xFF)};
+  }
+  return '\x01' + key;
+}
+
+int DutchCollation::Impl::CompareByKeys(char32_t x, char32_t y, Level level) const {
+  std::lock_guard lock(mutex);
+  auto keysOf = [this](char32_t c) -> const std::array<std::string, kLevels>& {
+    auto [at, made] = keys.try_emplace(c);
+    if (made) {
+      for (int l = 0; l < kLevels; ++l) at->second[l] = PlaceKey(c, static_cast<Level>(l));
+    }
+    return at->second;
+  };
+  const std::string& keyX = keysOf(x)[level];
+  return Sign(keyX.compare(keysOf(y)[level]));
+}
+
+int DutchCollation::Impl::ComparePlaces(char32_t x, char32_t y, Level level) const {
+  const int slotX = TableSlot(x);
+  const int slotY = TableSlot(y);
+  if (slotX < 0 || slotY < 0) return CompareByKeys(x, y, level);
+  return Sign(ranks[level][slotX] - ranks[level][slotY]);
+}
+
+template <bool kBackwards>
+int DutchCollation::Impl::CompareLevel(std::u16string_view a, std::u16string_view b,
+                                       Level level) const {
+  Reader<kBackwards> readA(a);
+  Reader<kBackwards> readB(b);
+  while (!readA.Done() && !readB.Done()) {
+    const char32_t x = readA.Next();
+    const char32_t y = readB.Next();
+    if (x == y) continue;
+    if (const int order = ComparePlaces(x, y, level); order != 0) return order;
+  }
+  // The text that ended first is the beginning of the other.
+  return static_cast<int>(!readA.Done()) - static_cast<int>(!readB.Done());
+}
+
+template <bool kBackwards>
+int DutchCollation::Impl::CompareTexts(std::u16string_view a, std::u16string_view b) const {
+  if (const int order = CompareLevel<kBackwards>(a, b, kAccents); order != 0) return order;
+  if (const int order = CompareLevel<kBackwards>(a, b, kCase); order != 0) return order;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    const char16_t x = UnitAt<kBackwards>(a, i);
+    const char16_t y = UnitAt<kBackwards>(b, i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return (a.size() > b.size()) - (a.size() < b.size());
+}
+
+// Appends the places with accents of the characters of `text`, one byte each, in reading order.
+// Returns false, with `out` partly written, when a character has no place in the table.
+template <bool kBackwards>
+bool DutchCollation::Impl::AppendAccentKey(std::u16string_view text, std::string& out) const {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int slot = TableSlot(UnitAt<kBackwards>(text, i));
+    if (slot < 0) return false;
+    out.push_back(static_cast<char>(ranks[kAccents][slot]));
+  }
+  return true;
+}
+
+template <bool kBackwards>
+std::vector<int> DutchCollation::Impl::SortOrder(const std::vector<std::u16string>& texts) const {
+  if (accentRanksFitBytes) {
+    std::vector<int> order = SortOrderByKeys<kBackwards>(texts);
+    if (!order.empty() || texts.empty()) return order;
+  }
+  std::vector<int> order(texts.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(),
+            [&](int i, int j) { return CompareTexts<kBackwards>(texts[i], texts[j]) < 0; });
+  return order;
+}
+
+// Sorts by the texts' places with accents, one byte a character, kept in one buffer: a key that
+// is the beginning of another sorts first, as the texts do. Each text is sorted as its key's first
+// eight bytes packed into one integer (0 past its end; places start at 1), so most comparisons
+// are one comparison of integers; texts with equal keys (they differ only in case, or not at all)
+// are compared in full. Returns nothing when a text holds a character outside the table.
+template <bool kBackwards>
+std::vector<int> DutchCollation::Impl::SortOrderByKeys(
+    const std::vector<std::u16string>& texts) const {
   struct Entry {
     std::uint64_t head;
     std::uint32_t start;
@@ -85,37 +254,51 @@ std::vector<int> DutchCollation::SortOrder(const std::vector<std::u16string>& te
     int index;
   };
   std::string keys;
-  keys.reserve(texts.size() * 48);
+  keys.reserve(texts.size() * 12);
   std::vector<Entry> entries;
   entries.reserve(texts.size());
-  std::u16string reversed;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const auto start = static_cast<std::uint32_t>(keys.size());
-    if (backwards) {
-      reversed.assign(texts[i].rbegin(), texts[i].rend());
-      AppendSortKey(reversed, keys);
-    } else {
-      AppendSortKey(texts[i], keys);
-    }
-    entries.push_back({0, start, static_cast<std::uint32_t>(keys.size()), static_cast<int>(i)});
-  }
-  for (Entry& e : entries) {
-    // Bytes past the end of a key count as 0; a key's only 0 byte ends its ICU part, and the
-    // full comparison below decides whenever the heads are equal.
-    for (std::uint32_t j = 0; j < 8; ++j) {
-      const std::uint32_t at = e.start + j;
+    if (!AppendAccentKey<kBackwards>(texts[i], keys)) return {};
+    Entry e{0, start, static_cast<std::uint32_t>(keys.size()), static_cast<int>(i)};
+    for (std::uint32_t at = start; at < start + 8; ++at)
       e.head = (e.head << 8) | (at < e.end ? static_cast<unsigned char>(keys[at]) : 0u);
-    }
+    entries.push_back(e);
   }
   const std::string_view all(keys);
-  std::sort(entries.begin(), entries.end(), [all](const Entry& a, const Entry& b) {
+  std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
     if (a.head != b.head) return a.head < b.head;
-    return all.substr(a.start, a.end - a.start) < all.substr(b.start, b.end - b.start);
+    const int order =
+        all.substr(a.start, a.end - a.start).compare(all.substr(b.start, b.end - b.start));
+    if (order != 0) return order < 0;
+    return CompareTexts<kBackwards>(texts[a.index], texts[b.index]) < 0;
   });
   std::vector<int> order;
   order.reserve(entries.size());
   for (const Entry& e : entries) order.push_back(e.index);
   return order;
+}
+
+DutchCollation::DutchCollation() : impl_(std::make_unique<Impl>()) {}
+
+DutchCollation::~DutchCollation() = default;
+
+const DutchCollation& DutchCollation::Instance() {
+  static const DutchCollation instance;
+  return instance;
+}
+
+int DutchCollation::Compare(std::u16string_view a, std::u16string_view b) const {
+  return impl_->CompareTexts<false>(a, b);
+}
+
+int DutchCollation::CompareBackwards(std::u16string_view a, std::u16string_view b) const {
+  return impl_->CompareTexts<true>(a, b);
+}
+
+std::vector<int> DutchCollation::SortOrder(const std::vector<std::u16string>& texts,
+                                           bool backwards) const {
+  return backwards ? impl_->SortOrder<true>(texts) : impl_->SortOrder<false>(texts);
 }
 
 }  // namespace zizu

@@ -1,27 +1,38 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zizu {
 
-// The order of a list in sorted mode: ICU's Dutch collation at tertiary strength, ties broken by
-// comparing the UTF-16 code units, so that only identical texts compare equal.
+// The order of a list in sorted mode, character by character from the first character, so that
+// equal texts stand next to each other and texts with a common beginning stand together:
+// 1. Two texts are compared at their first differing character, each character placed as ICU's
+//    Dutch collation places it on its own, with its accents but without case (secondary
+//    strength). A text that is the beginning of another comes first: "maas" before "Maastricht".
+// 2. Texts equal so far (they differ only in case) are compared the same way with case, lower
+//    case first (tertiary strength): "doa" before "Doa" before "dob".
+// 3. Last by UTF-16 code units, so that only identical texts compare equal.
+// A character that ICU ignores at a strength (a control character) is placed there by its code,
+// before every character that ICU does place. A surrogate pair is one character, an unpaired
+// surrogate a character of its own.
+// The places of U+0000 to U+00FF and of the store's other characters (’ “ ” – — … € and the rest
+// of Windows-1252) are worked out once, when the instance is made; any other character is placed
+// by ICU the first time it is compared and remembered. Safe to use from several threads.
 class DutchCollation {
  public:
-  // The one instance; created on first use. Throws std::runtime_error when ICU has no collator.
+  // The one instance; made on first use. Throws ZizuError when ICU has no Dutch collation.
   static const DutchCollation& Instance();
 
-  // <0, 0 or >0 as a sorts before, equal to or after b.
+  // <0, 0 or >0 as a sorts before, equal to or after b. 0 only for identical texts.
   int Compare(std::u16string_view a, std::u16string_view b) const;
-  // A key whose byte order (std::string comparison) is Compare's order. For sorting many texts.
-  std::string SortKey(std::u16string_view text) const;
-  // Appends SortKey(text) to `out`; lets a caller keep many keys in one buffer.
-  void AppendSortKey(std::u16string_view text, std::string& out) const;
-  // The order that sorts `texts` ascending: element i is the index of the i-th text. With
-  // `backwards`, each text is compared as read from its last character to its first. One key
-  // per text.
+  // Compare on the texts read from their last code unit to their first: the order of the texts
+  // that reversing every code unit would give.
+  int CompareBackwards(std::u16string_view a, std::u16string_view b) const;
+  // The order that sorts `texts` ascending (with `backwards`, by CompareBackwards): element i is
+  // the index of the i-th text.
   std::vector<int> SortOrder(const std::vector<std::u16string>& texts,
                              bool backwards = false) const;
 
@@ -32,7 +43,7 @@ class DutchCollation {
  private:
   DutchCollation();
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace zizu

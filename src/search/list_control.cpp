@@ -117,12 +117,12 @@ void ListControl::Forget(const std::u16string& text) {
   if (it != counts_.end() && --it->second == 0) counts_.erase(it);
 }
 
-void ListControl::DeleteAdjacentDuplicates() {
+void ListControl::DeleteAdjacentDuplicates(int from) {
   Flush();
   // The kept item before position i equals item i - 1 whenever item i - 1 was removed, so
   // comparing with the last kept item is comparing with the neighbour.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
+  std::size_t kept = std::min<std::size_t>(std::max(from, 0), items_.size());
+  for (std::size_t i = kept; i < items_.size(); ++i) {
     if (kept > 0 && items_[i] == items_[kept - 1]) {
       Forget(items_[i]);
       continue;

@@ -37,9 +37,11 @@ class ListControl {
   // True when some item equals `text` exactly (same length, same code units).
   bool Contains(std::u16string_view text) const;
 
-  // Removes every item equal to the one before it, so each run of equal neighbours keeps its
-  // first item: what deleting from the end backwards would leave, in one pass.
-  void DeleteAdjacentDuplicates();
+  // Removes every item at index `from` or later that equals the item before it, so each run of
+  // equal neighbours keeps its first item: what deleting from the end backwards would leave, in
+  // one pass over the items from `from - 1` on. When no two items before `from` are equal
+  // neighbours, that is what removing them from the whole list gives.
+  void DeleteAdjacentDuplicates(int from = 0);
   // Puts the items in a new order: item i becomes the former item order[i]. `order` must be a
   // permutation of 0..Count()-1. Drops the selection; the sorted mode is not changed.
   void Reorder(const std::vector<int>& order);

@@ -1,17 +1,16 @@
 #include "search/main_state.h"
 
+#include <algorithm>
+
 namespace zizu {
 
 namespace {
 
-constexpr std::u16string_view kDutch = u"Nederlands";
-constexpr std::u16string_view kDialect = u"Brimmels Dialect";
-
 // Rebuilds `other` so that it shows the language that `changed` does not show. The two tests are
 // separate: a text holding both names would take the second.
 void PairWith(const ComboBox& changed, ComboBox& other) {
-  if (SelectorShows(changed, kDutch)) other.Fill({kDialect, kDutch});
-  if (SelectorShows(changed, kDialect)) other.Fill({kDutch, kDialect});
+  if (SelectorShows(changed, kDutchItem)) other.Fill({kDialectItem, kDutchItem});
+  if (SelectorShows(changed, kDialectItem)) other.Fill({kDutchItem, kDialectItem});
 }
 
 }  // namespace
@@ -30,10 +29,21 @@ void ComboBox::Fill(std::initializer_list<std::u16string_view> texts) {
   itemIndex = items.empty() ? -1 : 0;
 }
 
+void ComboBox::SetItemIndex(int i) {
+  itemIndex = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1;
+}
+
+bool ComboBox::Select(std::u16string_view text) {
+  const auto at = std::find(items.begin(), items.end(), text);
+  if (at == items.end()) return false;
+  itemIndex = static_cast<int>(at - items.begin());
+  return true;
+}
+
 void FormCreate(MainState& s) {
-  s.comboBox1.Fill({kDutch, kDialect});
-  s.comboBox2.Fill({kDialect, kDutch});
-  s.comboBox3.Fill({u"Exact rijm", u"Klank rijm"});
+  s.comboBox1.Fill({kDutchItem, kDialectItem});
+  s.comboBox2.Fill({kDialectItem, kDutchItem});
+  s.comboBox3.Fill({kExactRhymeItem, kSoundRhymeItem});
 }
 
 void ComboBox1Change(MainState& s) {

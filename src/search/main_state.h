@@ -10,15 +10,33 @@
 
 namespace zizu {
 
-// A choose-only drop-down list: its items and the selected one.
+// The items of the main window's selectors, as they show them.
+inline constexpr std::u16string_view kDutchItem = u"Nederlands";
+inline constexpr std::u16string_view kDialectItem = u"Brimmels Dialect";
+inline constexpr std::u16string_view kExactRhymeItem = u"Exact rijm";
+inline constexpr std::u16string_view kSoundRhymeItem = u"Klank rijm";
+// The pieces the selectors are tested for (SelectorShows), never their item index.
+inline constexpr std::u16string_view kDutchPiece = u"Nederlands";
+inline constexpr std::u16string_view kDialectPiece = u"Brimmels";
+inline constexpr std::u16string_view kExactPiece = u"Exact";
+
+// A choose-only drop-down list: its items and the selected one. Selecting never raises the
+// change event: the caller runs ComboBox1Change and the like where the user's choice would.
 struct ComboBox {
   std::vector<std::u16string> items;
+  // The selected item, -1 for none. Set it through SetItemIndex or Select.
   int itemIndex = -1;
 
   // The text it shows: the selected item, or the empty text.
   std::u16string Text() const;
   // Replaces the items and selects the first one.
   void Fill(std::initializer_list<std::u16string_view> texts);
+  int ItemIndex() const { return itemIndex; }
+  // Selects item i; an index outside the items selects none.
+  void SetItemIndex(int i);
+  // Selects the first item whose text is `text`. Returns false, and changes nothing, when no item
+  // has that text.
+  bool Select(std::u16string_view text);
 };
 
 // True when the text the selector shows contains `piece` anywhere; an empty piece occurs nowhere.
@@ -50,9 +68,9 @@ struct MainState {
   std::function<void()> repaintEdit4;
 };
 
-// Fills the selectors as the main window's creation does: ComboBox1 "Nederlands", "Brimmels
-// Dialect"; ComboBox2 "Brimmels Dialect", "Nederlands"; ComboBox3 "Exact rijm", "Klank rijm";
-// the first item of each selected.
+// Fills the selectors as the main window's creation does: ComboBox1 kDutchItem, kDialectItem;
+// ComboBox2 kDialectItem, kDutchItem; ComboBox3 kExactRhymeItem, kSoundRhymeItem; the first item
+// of each selected.
 void FormCreate(MainState& s);
 // The user picked an item in ComboBox1 (ComboBox2): both lists are cleared and the other selector
 // is rebuilt with the other language first and selected. Nothing else changes.

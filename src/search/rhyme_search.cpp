@@ -107,7 +107,7 @@ bool RhymeCandidateFilter(const MainState& s, std::u16string_view candidate) {
 }
 
 void DialectRhymeSearch(MainState& s, RhymeRequest& request) {
-  if (!SelectorShows(s.comboBox1, u"Brimmels")) return;
+  if (!SelectorShows(s.comboBox1, kDialectPiece)) return;
   const std::u16string& typed = s.edit4;
   // An empty typed text finds nothing, as with exact rhyme and in Dutch: it is looked up in no
   // group, although the empty slots hold the empty text.
@@ -127,7 +127,7 @@ void DialectRhymeSearch(MainState& s, RhymeRequest& request) {
 }
 
 void DutchRhymeSearch(MainState& s, RhymeRequest& request, int n) {
-  if (!SelectorShows(s.comboBox1, u"Nederlands")) return;
+  if (!SelectorShows(s.comboBox1, kDutchPiece)) return;
   const WordStore& store = s.store;
   for (int k = 1; k <= store.index; ++k) {
     std::string_view dutch = store.lijst[k].dutch.View();
@@ -150,7 +150,7 @@ void Button2Click(MainState& s) {
   s.listBox1.SetSorted(false);
 
   RhymeRequest request;
-  request.shift = SelectorShows(s.comboBox3, u"Exact") ? 0 : 2;
+  request.shift = SelectorShows(s.comboBox3, kExactPiece) ? 0 : 2;
   DialectRhymeSearch(s, request);
   request.ending = s.edit4;
   for (int n = request.shift; n >= 0; --n) DutchRhymeSearch(s, request, n);

@@ -67,11 +67,11 @@ void Button9Click(MainState& s) {
 
   const std::u16string& typed = s.edit3;
   const std::u16string upperTyped = UpperAscii(typed);
-  if (SelectorShows(s.comboBox1, u"Nederlands")) {
+  if (SelectorShows(s.comboBox1, kDutchPiece)) {
     AddDutchWords(s, typed);
     AddPlaceNames(s, upperTyped, &PlaceEntry::dutchName);
   }
-  if (SelectorShows(s.comboBox1, u"Brimmels")) AddHeadwords(s, typed);
+  if (SelectorShows(s.comboBox1, kDialectPiece)) AddHeadwords(s, typed);
   DedupeLeftList(s);
   // Added after the de-duplication in both languages: a dialect name equal to a listed line
   // stands twice and is counted twice.

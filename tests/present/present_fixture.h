@@ -51,16 +51,8 @@ class PresentFixture {
   }
   // Picks the source language as the user would in the first selector.
   void SelectSource(std::u16string_view item) {
-    for (int i = 0; i < static_cast<int>(state_.comboBox1.items.size()); ++i) {
-      if (state_.comboBox1.items[i] == item) state_.comboBox1.itemIndex = i;
-    }
+    state_.comboBox1.Select(item);
     ComboBox1Change(state_);
-  }
-  // Makes `text` the one selected line of the left list.
-  void SelectLeft(const std::u16string& text) {
-    state_.listBox1.Clear();
-    state_.listBox1.Add(text);
-    state_.listBox1.SetItemIndex(0);
   }
 
  protected:

@@ -65,131 +65,181 @@ TEST(TranslationLineTest, FullWidthColumnsAreNeverCut) {
   EXPECT_EQ(PlaceLine(std::u16string(100, u'p')).size(), 117u);
 }
 
-class TranslationViewTest : public ::testing::Test, public testing::PresentFixture {
- protected:
-  Lines Click(const std::u16string& text) {
-    SelectLeft(text);
-    ListBox1Click(state_);
-    return state_.listBox2.Items();
-  }
+struct PlaceNames {
+  std::string dutchName;
+  std::string dialectName;
 };
 
-const std::u16string kHuus = u"    huus   (zn)\t(Brimmels)";
-const std::u16string kHoezer = u"        meervoud       : hoezer, de\t(Brimmels)";
+// One click on a word of the source language, in a store of the given entries and places.
+struct ViewCase {
+  const char* name;
+  std::vector<Word> words;
+  std::vector<PlaceNames> places;
+  std::u16string_view source;  // the item picked in the source selector
+  std::u16string clicked;
+  Lines expected;
+  // The items of the target selector, when not the ones the source selector gives it.
+  std::vector<std::u16string_view> target{};
+};
 
-TEST_F(TranslationViewTest, DutchEntryWithPlural) {
-  AddWord({.headword = "huus",
-           .qualifier = "zn",
-           .form1 = "hoezer",
-           .form1Addition = "de",
-           .dutch = "huis"});
-  EXPECT_EQ(Click(u"huis"), (Lines{u"", kHuus, u"", kHoezer, u""}));
+void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
+
+class TranslationViewTest : public ::testing::TestWithParam<ViewCase>,
+                            public testing::PresentFixture {};
+
+TEST_P(TranslationViewTest, ShowsTheLinesOfTheClickedWord) {
+  const ViewCase& c = GetParam();
+  for (const Word& w : c.words) AddWord(w);
+  for (const PlaceNames& p : c.places) AddPlace(p.dutchName, p.dialectName);
+  SelectSource(c.source);
+  if (!c.target.empty()) state_.comboBox2.items.assign(c.target.begin(), c.target.end());
+  state_.listBox2.Add(u"from before");
+  ShowTranslationLines(state_, c.clicked);
+  EXPECT_EQ(state_.listBox2.Items(), c.expected);
 }
 
-TEST_F(TranslationViewTest, DutchEntriesAreSeparatedByOneEmptyLine) {
-  AddWord({.headword = "huus",
-           .qualifier = "zn",
-           .form1 = "hoezer",
-           .form1Addition = "de",
-           .dutch = "huis"});
-  AddWord({.headword = "woonhoes", .dutch = "huis"});
-  AddWord({.headword = "anders", .dutch = "huizen"});
-  EXPECT_EQ(Click(u"huis"),
-            (Lines{u"", kHuus, u"", kHoezer, u"", u"    woonhoes   ()\t(Brimmels)"}));
-}
+const Word kHuus{.headword = "huus",
+                 .qualifier = "zn",
+                 .form1 = "hoezer",
+                 .form1Addition = "de",
+                 .dutch = "huis"};
+const std::u16string kHuusLine = u"    huus   (zn)\t(Brimmels)";
+const std::u16string kHoezerLine = u"        meervoud       : hoezer, de\t(Brimmels)";
+// An entry with forms and a place, whose texts the Dutch source must not find.
+const std::vector<Word> kDialectTexts = {
+    {.headword = "huus", .form1 = "hoezer", .dutch = "huis", .form3 = "hoes"}};
+const std::vector<PlaceNames> kMaastricht = {{"Maastricht", "Mestreech"}};
 
-TEST_F(TranslationViewTest, Column9AloneGivesOneEmptyLineAfterTheMainLine) {
-  AddWord({.headword = "kiek", .column9 = "x", .dutch = "kijk"});
-  AddWord({.headword = "loer", .dutch = "kijk"});
-  EXPECT_EQ(Click(u"kijk"),
-            (Lines{u"", u"    kiek   ()\t(Brimmels)", u"", u"    loer   ()\t(Brimmels)"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, TranslationViewTest,
+    ::testing::Values(
+        ViewCase{"DutchEntryWithPlural",
+                 {kHuus},
+                 {},
+                 kDutchItem,
+                 u"huis",
+                 {u"", kHuusLine, u"", kHoezerLine, u""}},
+        ViewCase{"DutchEntriesAreSeparatedByOneEmptyLine",
+                 {kHuus,
+                  {.headword = "woonhoes", .dutch = "huis"},
+                  {.headword = "anders", .dutch = "huizen"}},
+                 {},
+                 kDutchItem,
+                 u"huis",
+                 {u"", kHuusLine, u"", kHoezerLine, u"", u"    woonhoes   ()\t(Brimmels)"}},
+        ViewCase{
+            "EveryEntryWithFormsMergesAtItsSeam",
+            {kHuus, kHuus, {.headword = "kot", .form2 = "kotje", .dutch = "huis"}},
+            {},
+            kDutchItem,
+            u"huis",
+            {u"", kHuusLine, u"", kHoezerLine, u"", kHuusLine, u"", kHoezerLine, u"",
+             u"    kot   ()\t(Brimmels)", u"", u"        vervoeging 2   : kotje\t(Brimmels)", u""}},
+        ViewCase{"Column9AloneGivesOneEmptyLineAfterTheMainLine",
+                 {{.headword = "kiek", .column9 = "x", .dutch = "kijk"},
+                  {.headword = "loer", .dutch = "kijk"}},
+                 {},
+                 kDutchItem,
+                 u"kijk",
+                 {u"", u"    kiek   ()\t(Brimmels)", u"", u"    loer   ()\t(Brimmels)"}},
+        ViewCase{"PlaceAfterFormsFollowsTwoEmptyLines",
+                 {kHuus},
+                 {{"huis", "Hoes"}},
+                 kDutchItem,
+                 u"huis",
+                 {u"", kHuusLine, u"", kHoezerLine, u"", u"", u"    Hoes\t(Plaatsnaam)"}},
+        ViewCase{"DuplicatePlaceKeepsItsSeparatorOnly",
+                 {},
+                 {{"Maastricht", "Mestreech"}, {"Maastricht", "Mestreech"}},
+                 kDutchItem,
+                 u"Maastricht",
+                 {u"", u"    Mestreech\t(Plaatsnaam)", u""}},
+        ViewCase{"EqualEntriesAreBothShownTowardsTheDialect",
+                 {{.headword = "kat", .dutch = "kat"}, {.headword = "kat", .dutch = "kat"}},
+                 {},
+                 kDutchItem,
+                 u"kat",
+                 {u"", u"    kat   ()\t(Brimmels)", u"", u"    kat   ()\t(Brimmels)"}},
+        ViewCase{"DutchSourceIgnoresDialectPlaceName",
+                 kDialectTexts,
+                 kMaastricht,
+                 kDutchItem,
+                 u"Mestreech",
+                 {}},
+        ViewCase{"DutchSourceIgnoresHeadword", kDialectTexts, kMaastricht, kDutchItem, u"huus", {}},
+        ViewCase{"CaseMatters", kDialectTexts, kMaastricht, kDutchItem, u"Huis", {}},
+        ViewCase{"WholeTextMustBeEqual", kDialectTexts, kMaastricht, kDutchItem, u"hui", {}},
+        ViewCase{"EmptyWordShowsNothing", kDialectTexts, kMaastricht, kDutchItem, u"", {}},
+        ViewCase{"TargetDutchShowsNothing",
+                 {{.headword = "huus", .dutch = "huis"}},
+                 {{"huis", "Hoes"}},
+                 kDutchItem,
+                 u"huis",
+                 {},
+                 {u"Nederlands"}},
+        ViewCase{"TargetAllShowsTheDialect",
+                 {{.headword = "huus", .dutch = "huis"}},
+                 {{"huis", "Hoes"}},
+                 kDutchItem,
+                 u"huis",
+                 {u"", u"    huus   ()\t(Brimmels)", u"", u"    Hoes\t(Plaatsnaam)"},
+                 {u"Alle talen"}},
+        ViewCase{"DialectFormAndHeadwordWithTheSameDutchGiveOneLine",
+                 {{.headword = "hoes", .qualifier = "zn", .form2 = "hoeske", .dutch = "huis"},
+                  {.headword = "hoeske", .qualifier = "zn", .dutch = "huis"},
+                  {.headword = "hoeske", .qualifier = "vkw", .dutch = "huisje"}},
+                 {},
+                 kDialectItem,
+                 u"hoeske",
+                 {u"", u"    huis   (zn)\t(Nederlands)", u"", u"    huisje   (vkw)\t(Nederlands)"}},
+        ViewCase{"DialectMatchesEveryDialectColumn",
+                 {{.headword = "a", .dutch = "kop"},
+                  {.headword = "b", .form1 = "a", .dutch = "hoofd"},
+                  {.headword = "c", .dutch = "kruin", .form3 = "a"},
+                  {.headword = "d", .dutch = "top", .form3 = "b"}},
+                 {},
+                 kDialectItem,
+                 u"a",
+                 {u"", u"    kop   ()\t(Nederlands)", u"", u"    hoofd   ()\t(Nederlands)", u"",
+                  u"    kruin   ()\t(Nederlands)"}},
+        ViewCase{"DialectFormThreeOnly",
+                 {{.headword = "gaon", .dutch = "gaan", .form3 = "geit"}},
+                 {},
+                 kDialectItem,
+                 u"geit",
+                 {u"", u"    gaan   ()\t(Nederlands)"}},
+        ViewCase{"DialectPlaces",
+                 {{.headword = "Mestreech", .dutch = "Maastricht"}},
+                 {{"Maastricht", "Mestreech"}, {"Maastricht", "Mestreech"}},
+                 kDialectItem,
+                 u"Mestreech",
+                 {u"", u"    Maastricht   ()\t(Nederlands)", u"", u"    Maastricht\t(Plaatsnaam)",
+                  u""}}),
+    [](const auto& info) { return info.param.name; });
 
-TEST_F(TranslationViewTest, PlaceAfterFormsFollowsTwoEmptyLines) {
-  AddWord({.headword = "huus",
-           .qualifier = "zn",
-           .form1 = "hoezer",
-           .form1Addition = "de",
-           .dutch = "huis"});
-  AddPlace("huis", "Hoes");
-  EXPECT_EQ(Click(u"huis"), (Lines{u"", kHuus, u"", kHoezer, u"", u"", u"    Hoes\t(Plaatsnaam)"}));
-}
+class ListBox1ClickTest : public ::testing::Test, public testing::PresentFixture {};
 
-TEST_F(TranslationViewTest, DuplicatePlaceKeepsItsSeparatorOnly) {
-  AddPlace("Maastricht", "Mestreech");
-  AddPlace("Maastricht", "Mestreech");
-  EXPECT_EQ(Click(u"Maastricht"), (Lines{u"", u"    Mestreech\t(Plaatsnaam)", u""}));
-}
-
-TEST_F(TranslationViewTest, EqualEntriesAreBothShownTowardsTheDialect) {
-  AddWord({.headword = "kat", .dutch = "kat"});
-  AddWord({.headword = "kat", .dutch = "kat"});
-  const std::u16string kat = u"    kat   ()\t(Brimmels)";
-  EXPECT_EQ(Click(u"kat"), (Lines{u"", kat, u"", kat}));
-}
-
-TEST_F(TranslationViewTest, DutchSourceShowsNothingForDialectTexts) {
-  AddWord({.headword = "huus", .form1 = "hoezer", .dutch = "huis", .form3 = "hoes"});
-  AddPlace("Maastricht", "Mestreech");
-  EXPECT_TRUE(Click(u"Mestreech").empty());
-  EXPECT_TRUE(Click(u"huus").empty());
-  EXPECT_TRUE(Click(u"Huis").empty());  // case matters
-  EXPECT_TRUE(Click(u"hui").empty());   // the whole text must be equal
-}
-
-TEST_F(TranslationViewTest, TargetMustBeDialectOrAll) {
+TEST_F(ListBox1ClickTest, ShowsTheSelectedLineAndClearsWithoutOne) {
   AddWord({.headword = "huus", .dutch = "huis"});
-  AddPlace("huis", "Hoes");
-  state_.comboBox2.items = {u"Nederlands"};
-  state_.comboBox2.itemIndex = 0;
-  EXPECT_TRUE(Click(u"huis").empty());
-
-  state_.comboBox2.items = {u"Alle talen"};
-  EXPECT_EQ(Click(u"huis"),
-            (Lines{u"", u"    huus   ()\t(Brimmels)", u"", u"    Hoes\t(Plaatsnaam)"}));
-}
-
-TEST_F(TranslationViewTest, DialectFormAndHeadwordWithTheSameDutchGiveOneLine) {
-  AddWord({.headword = "hoes", .qualifier = "zn", .form2 = "hoeske", .dutch = "huis"});
-  AddWord({.headword = "hoeske", .qualifier = "zn", .dutch = "huis"});
-  AddWord({.headword = "hoeske", .qualifier = "vkw", .dutch = "huisje"});
-  SelectSource(u"Brimmels Dialect");
-  EXPECT_EQ(Click(u"hoeske"), (Lines{u"", u"    huis   (zn)\t(Nederlands)", u"",
-                                     u"    huisje   (vkw)\t(Nederlands)"}));
-}
-
-TEST_F(TranslationViewTest, DialectMatchesEveryDialectColumn) {
-  AddWord({.headword = "a", .dutch = "kop"});
-  AddWord({.headword = "b", .form1 = "a", .dutch = "hoofd"});
-  AddWord({.headword = "c", .dutch = "kruin", .form3 = "a"});
-  AddWord({.headword = "d", .dutch = "top", .form3 = "b"});
-  SelectSource(u"Brimmels Dialect");
-  EXPECT_EQ(Click(u"a"),
-            (Lines{u"", u"    kop   ()\t(Nederlands)", u"", u"    hoofd   ()\t(Nederlands)", u"",
-                   u"    kruin   ()\t(Nederlands)"}));
-}
-
-TEST_F(TranslationViewTest, DialectFormThreeOnly) {
-  AddWord({.headword = "gaon", .dutch = "gaan", .form3 = "geit"});
-  SelectSource(u"Brimmels Dialect");
-  EXPECT_EQ(Click(u"geit"), (Lines{u"", u"    gaan   ()\t(Nederlands)"}));
-}
-
-TEST_F(TranslationViewTest, DialectPlaces) {
-  AddWord({.headword = "Mestreech", .dutch = "Maastricht"});
-  AddPlace("Maastricht", "Mestreech");
-  AddPlace("Maastricht", "Mestreech");
-  SelectSource(u"Brimmels Dialect");
-  EXPECT_EQ(Click(u"Mestreech"), (Lines{u"", u"    Maastricht   ()\t(Nederlands)", u"",
-                                        u"    Maastricht\t(Plaatsnaam)", u""}));
-}
-
-TEST_F(TranslationViewTest, NoSelectionClearsTheRightList) {
-  AddWord({.headword = "huus", .dutch = "huis"});
-  ASSERT_FALSE(Click(u"huis").empty());
+  state_.listBox1.Add(u"huis");
+  state_.listBox1.Add(u"kat");
+  state_.listBox1.SetItemIndex(0);
+  ListBox1Click(state_);
+  EXPECT_EQ(state_.listBox2.Items(), (Lines{u"", u"    huus   ()\t(Brimmels)"}));
   state_.listBox1.SetItemIndex(-1);
   ListBox1Click(state_);
   EXPECT_EQ(state_.listBox2.Count(), 0);
+}
+
+// Lines already listed are merged with the first entry's, as removing equal neighbours from the
+// whole list after each entry does.
+TEST_F(ListBox1ClickTest, DutchToDialectMergesWithLinesAlreadyListed) {
+  AddWord(kHuus);
+  AddWord({.headword = "kot", .dutch = "huis"});
+  for (auto line : {u"a", u"a", u""}) state_.listBox2.Add(line);
+  DutchToDialect(state_, u"huis");
+  EXPECT_EQ(state_.listBox2.Items(),
+            (Lines{u"a", u"", kHuusLine, u"", kHoezerLine, u"", u"    kot   ()\t(Brimmels)"}));
 }
 
 TEST(SelectedLineTest, ScansFromTheLastLine) {

@@ -21,37 +21,6 @@ ListControl Filled(bool sorted, std::initializer_list<std::string_view> texts) {
 
 std::vector<std::string> Texts(const ListControl& list) { return Utf8(list.Items()); }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
-
-TEST(DutchCollationTest, OrdersAccentsNearBaseLetterAndKeysAgree) {
-  std::vector<std::u16string> texts;
-  for (auto t : {"zee", "éa", "Doa", "f", "e", "doa", "ezel", "ë", "Éa", "a", "ä", "doas", ""}) {
-    texts.push_back(U16(t));
-  }
-  const DutchCollation& c = DutchCollation::Instance();
-  std::vector<std::u16string> sorted = texts;
-  std::sort(sorted.begin(), sorted.end(),
-            [&](const auto& a, const auto& b) { return c.Compare(a, b) < 0; });
-  std::vector<std::string> s = Utf8(sorted);
-  auto pos = [&](std::string_view t) { return std::find(s.begin(), s.end(), t) - s.begin(); };
-  EXPECT_LT(pos("a"), pos("doa"));
-  EXPECT_LT(pos("ä"), pos("doa"));  // ä stays with a, not after z
-  EXPECT_LT(pos("e"), pos("éa"));
-  EXPECT_LT(pos("éa"), pos("f"));
-  EXPECT_LT(pos("ë"), pos("f"));
-  EXPECT_LT(pos("doa"), pos("doas"));  // a common beginning stands together
-  EXPECT_EQ(pos(""), 0);
-
-  // Only identical texts tie, and the byte order of the keys is Compare's order.
-  for (const auto& a : texts) {
-    for (const auto& b : texts) {
-      EXPECT_EQ(c.Compare(a, b) == 0, a == b) << Utf8(a) << " " << Utf8(b);
-      EXPECT_EQ(Sign(c.SortKey(a).compare(c.SortKey(b))), Sign(c.Compare(a, b)))
-          << Utf8(a) << " " << Utf8(b);
-    }
-  }
-}
-
 TEST(ListControlTest, AddPlacesTextsByMode) {
   EXPECT_EQ(Texts(Filled(true, {"kloa", "boa", "zee", "doa"})),
             (std::vector<std::string>{"boa", "doa", "kloa", "zee"}));

@@ -17,7 +17,7 @@ class SelectorTest : public ::testing::Test, public testing::SearchFixture {
     state.edit3 = u"do";
     state.edit4 = u"oa";
     state.edit6 = u"[1]";
-    state.comboBox3.itemIndex = 1;
+    state.comboBox3.Select(kSoundRhymeItem);
   }
   void ExpectOnlyListsCleared() {
     EXPECT_EQ(state.listBox1.Count(), 0);
@@ -40,14 +40,14 @@ TEST_F(SelectorTest, StartState) {
 
 TEST_F(SelectorTest, SourceChangeRebuildsTarget) {
   FillLists();
-  state.comboBox1.itemIndex = 1;
+  state.comboBox1.Select(kDialectItem);
   ComboBox1Change(state);
   EXPECT_EQ(state.comboBox1.items, (Items{u"Nederlands", u"Brimmels Dialect"}));
   EXPECT_EQ(state.comboBox2.items, (Items{u"Nederlands", u"Brimmels Dialect"}));
   EXPECT_EQ(state.comboBox2.Text(), u"Nederlands");
   ExpectOnlyListsCleared();
 
-  state.comboBox1.itemIndex = 0;
+  state.comboBox1.Select(kDutchItem);
   ComboBox1Change(state);
   EXPECT_EQ(state.comboBox2.items, (Items{u"Brimmels Dialect", u"Nederlands"}));
   EXPECT_EQ(state.comboBox2.Text(), u"Brimmels Dialect");
@@ -55,7 +55,7 @@ TEST_F(SelectorTest, SourceChangeRebuildsTarget) {
 
 TEST_F(SelectorTest, TargetChangeRebuildsSource) {
   FillLists();
-  state.comboBox2.itemIndex = 1;  // "Nederlands", right after start-up
+  state.comboBox2.Select(kDutchItem);  // the second item right after start-up
   ComboBox2Change(state);
   EXPECT_EQ(state.comboBox1.items, (Items{u"Brimmels Dialect", u"Nederlands"}));
   EXPECT_EQ(state.comboBox1.Text(), u"Brimmels Dialect");
@@ -63,12 +63,19 @@ TEST_F(SelectorTest, TargetChangeRebuildsSource) {
   ExpectOnlyListsCleared();
 }
 
-TEST(ComboBoxTest, TextOfNoSelectionIsEmpty) {
+TEST(ComboBoxTest, SelectingByTextAndByIndex) {
   ComboBox box;
   EXPECT_EQ(box.Text(), u"");
+  EXPECT_FALSE(box.Select(u"a"));
   box.Fill({u"a", u"b"});
   EXPECT_EQ(box.Text(), u"a");
-  box.itemIndex = 2;
+  EXPECT_TRUE(box.Select(u"b"));
+  EXPECT_EQ(box.ItemIndex(), 1);
+  EXPECT_FALSE(box.Select(u"B"));  // exact text only; the selection stays
+  EXPECT_FALSE(box.Select(u""));
+  EXPECT_EQ(box.Text(), u"b");
+  box.SetItemIndex(2);  // outside the items: none selected
+  EXPECT_EQ(box.ItemIndex(), -1);
   EXPECT_EQ(box.Text(), u"");
   EXPECT_FALSE(SelectorShows(box, u""));
 }

@@ -97,8 +97,8 @@ class RhymeSearchTest : public ::testing::Test, public testing::SearchFixture {
     Word("kloa", "", "", "boa");  // the second kloa is listed once; dutch is not dialect
   }
   Texts Rhyme(std::string_view typed, bool dialect, bool exact) {
-    Select(state.comboBox1, dialect ? u"Brimmels Dialect" : u"Nederlands");
-    Select(state.comboBox3, exact ? u"Exact rijm" : u"Klank rijm");
+    state.comboBox1.Select(dialect ? kDialectItem : kDutchItem);
+    state.comboBox3.Select(exact ? kExactRhymeItem : kSoundRhymeItem);
     state.edit4 = U16(typed);
     state.edit3 = u"iets";
     state.listBox2.Add(u"vertaling");

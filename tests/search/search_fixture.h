@@ -73,11 +73,6 @@ struct SearchFixture {
     int slot = 0;
     for (auto m : members) store->soundGroups.at(group, ++slot).Assign(Latin1(m));
   }
-  void Select(ComboBox& box, std::u16string_view text) {
-    for (std::size_t i = 0; i < box.items.size(); ++i) {
-      if (box.items[i] == text) box.itemIndex = static_cast<int>(i);
-    }
-  }
   std::vector<std::string> Left() const { return Utf8(state.listBox1.Items()); }
 
   std::unique_ptr<WordStore> store = std::make_unique<WordStore>();

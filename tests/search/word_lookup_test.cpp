@@ -27,7 +27,7 @@ class LookupFixture : public testing::SearchFixture {
     Place("Keulen", "kiës");
   }
   Texts Lookup(std::string_view typed, bool dialect) {
-    Select(state.comboBox1, dialect ? u"Brimmels Dialect" : u"Nederlands");
+    state.comboBox1.Select(dialect ? kDialectItem : kDutchItem);
     state.edit3 = U16(typed);
     Button9Click(state);
     return Left();
