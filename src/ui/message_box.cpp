@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
@@ -38,20 +40,33 @@ QMargins WindowFrame() {
 }
 
 // Qt places a dialog without a parent by the screen's centre minus a guessed frame, and sizes a
-// message box to its text alone; this one corrects both once the box has its size.
+// message box to its text with little room for the caption; this one corrects both.
 class CentredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
  protected:
   void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);
-    if (event->spontaneous()) return;
+    if (!event->spontaneous()) KeepCaptionWhole();
+    QMessageBox::showEvent(event);  // sizes the box
+    if (!event->spontaneous()) Centre();
+  }
+
+ private:
+  // The box sizes itself from its layout whenever that changes, so the room for the caption goes
+  // into the layout: an empty row as wide as a title bar needs for the caption.
+  void KeepCaptionWhole() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid == nullptr || widened_) return;
+    widened_ = true;
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    const int captionWidth =
+    const int width =
         QFontMetrics(titleFont).horizontalAdvance(windowTitle()) * 6 / 5 + kTitleBarRoom;
-    if (width() < captionWidth) setFixedWidth(captionWidth);
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+  }
+
+  void Centre() {
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     if (shown == nullptr) return;
     // A window's position is that of its frame.
@@ -60,6 +75,8 @@ class CentredMessageBox : public QMessageBox {
     move(area.x() + (area.width() - outer.width()) / 2,
          area.y() + (area.height() - outer.height()) / 2);
   }
+
+  bool widened_ = false;
 };
 
 void Show(MessageKind kind, const QString& text) {
@@ -80,9 +97,13 @@ void ShowErrorReport(const QString& text) { Show(MessageKind::ErrorReport, text)
 void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+  // The window that was active gets the keyboard back once the box is closed, also where no
+  // window manager would give it back.
+  const QPointer<QWidget> previous = QApplication::activeWindow();
   CentredMessageBox box(icon, caption, text, QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+  if (previous && previous->isVisible()) previous->activateWindow();
 }
 
 }  // namespace zizu::ui

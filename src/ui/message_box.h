@@ -25,7 +25,8 @@ void SetMessageHook(MessageHook hook);
 // The message box itself, whatever its use: `text` in an application-modal box with an OK button
 // only, `icon` beside it, captioned exactly `caption`. Once it has its size the box is centred on
 // the screen (a window frame measured on a visible window of the program is allowed for) and made
-// wide enough that a window manager can show the caption whole. Returns when it is closed.
+// wide enough that a window manager can show the caption whole. Returns when it is closed, with
+// the window that was active before made active again.
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
 }  // namespace zizu::ui
