@@ -25,6 +25,7 @@
 #include "search/rhyme_search.h"
 #include "store/code_page.h"
 #include "ui/line_edit.h"
+#include "ui/list_view.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"

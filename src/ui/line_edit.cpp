@@ -1,7 +1,12 @@
 #include "ui/line_edit.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 namespace zizu::ui {
 
@@ -22,6 +27,20 @@ bool LineEdit::event(QEvent* event) {
   return QLineEdit::event(event);
 }
 
+QString LineEdit::FirstLine(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029') return text.left(i);
+  }
+  return text;
+}
+
+void LineEdit::PasteFirstLine(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString text = FirstLine(QGuiApplication::clipboard()->text(mode));
+  if (!text.isEmpty() || hasSelectedText()) insert(text);
+}
+
 QString LineEdit::Filter(const QString& text) {
   QString result;
   result.reserve(text.size());
@@ -38,9 +57,13 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();  // the window's command owns Ctrl+C; the edit never copies by it
     return;
   }
+  if (event->matches(QKeySequence::Paste)) {
+    event->accept();
+    return PasteFirstLine(QClipboard::Clipboard);
+  }
   if (!keyPress) return QLineEdit::keyPressEvent(event);
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    char16_t key = 13;
+    char16_t key = kEnterKey;
     keyPress(key);
     if (key == 0) return event->accept();
     return QLineEdit::keyPressEvent(event);
@@ -68,6 +91,44 @@ void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
   QInputMethodEvent replaced(event->preeditString(), event->attributes());
   replaced.setCommitString(filtered, event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&replaced);
+  event->setAccepted(replaced.isAccepted());
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the X selection where the press placed the cursor.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+      !isReadOnly()) {
+    deselect();
+    event->accept();
+    return PasteFirstLine(QClipboard::Selection);
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The standard menu's paste item, by the same translated caption QLineEdit gives it.
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+    disconnect(action, &QAction::triggered, this, nullptr);
+    connect(action, &QAction::triggered, this, [this] { PasteFirstLine(QClipboard::Clipboard); });
+  }
+  menu->popup(event->globalPos());
+}
+
+void LineEdit::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (!data->hasText() || FirstLine(data->text()) == data->text()) {
+    return QLineEdit::dropEvent(event);
+  }
+  QMimeData firstLine;
+  firstLine.setText(FirstLine(data->text()));
+  QDropEvent replaced(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                      event->modifiers(), event->type());
+  replaced.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&replaced);
+  event->setDropAction(replaced.dropAction());
   event->setAccepted(replaced.isAccepted());
 }
 

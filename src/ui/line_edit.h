@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
 namespace zizu::ui {
 
+// The character a key filter receives for Enter or Return.
+inline constexpr char16_t kEnterKey = u'\r';
+
 // A single-line edit of the main window. It leaves Ctrl+C to the window's copy command (its own
-// copy never runs) and can pass every typed character through a key handler first.
+// copy never runs), can pass every typed character through a key handler first, and keeps of a
+// pasted or dropped text what stands before its first line break.
 class LineEdit : public QLineEdit {
   Q_OBJECT
 
@@ -14,21 +19,29 @@ class LineEdit : public QLineEdit {
   explicit LineEdit(QWidget* parent = nullptr);
 
   // Called for every printable character typed (keyboard or input method) and for Enter/Return
-  // (as 13), before the edit sees it. The handler may replace the character; 0 swallows it.
-  // Empty: the edit handles its keys as usual.
+  // (as kEnterKey), before the edit sees it. The handler may replace the character; 0 swallows
+  // it. Empty: the edit handles its keys as usual. Pasted text does not pass through it.
   std::function<void(char16_t& key)> keyPress;
 
   // True for the key that belongs to the window's copy command (Ctrl+C).
   static bool IsWindowCopyKey(const QKeyEvent* event);
+  // `text` up to its first line break (CR, LF, or a Unicode line or paragraph separator); the
+  // whole text when it has none. Nothing else is trimmed.
+  static QString FirstLine(const QString& text);
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // `text` with every character passed through keyPress; swallowed characters left out.
   QString Filter(const QString& text);
+  // Inserts the first line of the clipboard's text (`mode`) at the cursor, over the selection.
+  void PasteFirstLine(QClipboard::Mode mode);
 };
 
 }  // namespace zizu::ui

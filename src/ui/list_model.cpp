@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 namespace zizu::ui {
 
@@ -30,7 +32,55 @@ TabStopDelegate::TabStopDelegate(int dialogUnits, QObject* parent)
     : QStyledItemDelegate(parent), dialogUnits_(dialogUnits) {}
 
 qreal TabStopDelegate::TabStopDistance(const QFont& font) const {
+  if (dialogUnits_ == 0) return QTextOption().tabStopDistance();
   return dialogUnits_ * QFontMetricsF(font).averageCharWidth() / 4.0;
+}
+
+qreal TabStopDelegate::Advance(const QFont& font, char16_t c) const {
+  if (font != tableFont_) {
+    tableFont_ = font;
+    latin1_.fill(-1);
+    others_.clear();
+  }
+  qreal* cached = c < latin1_.size() ? &latin1_[c] : nullptr;
+  if (cached != nullptr && *cached >= 0) return *cached;
+  if (cached == nullptr && others_.contains(c)) return others_.value(c);
+  const qreal advance = QFontMetricsF(font).horizontalAdvance(QChar(c));
+  if (cached != nullptr) {
+    *cached = advance;
+  } else {
+    others_.insert(c, advance);
+  }
+  return advance;
+}
+
+qreal TabStopDelegate::LineWidth(const QFont& font, std::u16string_view line) const {
+  const qreal tab = TabStopDistance(font);
+  qreal x = 0;
+  for (const char16_t c : line) {
+    x = c == u'\t' ? (std::floor(x / tab) + 1) * tab : x + Advance(font, c);
+  }
+  return x;
+}
+
+int TabStopDelegate::TextMargin(const QWidget* widget) {
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  const auto* model = qobject_cast<const ListModel*>(index.model());
+  if (model == nullptr) return size;
+  qreal widest = 0;
+  for (const std::u16string& line : model->List().Items()) {
+    widest = std::max(widest, LineWidth(option.font, line));
+  }
+  // Room for the kerning the sum of advances leaves out.
+  constexpr int kSlack = 2;
+  size.setWidth(static_cast<int>(std::ceil(widest)) + 2 * TextMargin(option.widget) + kSlack);
+  return size;
 }
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -44,7 +94,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   // The style draws background, selection and focus; the text is ours, for its tab stops.
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const int margin = TextMargin(widget);
   const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
   QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
   textOption.setWrapMode(QTextOption::NoWrap);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
+#include <array>
+#include <string_view>
 
 #include "search/list_control.h"
 
@@ -17,6 +21,8 @@ class ListModel : public QAbstractListModel {
   // `list` must outlive the model.
   explicit ListModel(const zizu::ListControl& list, QObject* parent = nullptr);
 
+  const zizu::ListControl& List() const { return list_; }
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
@@ -27,9 +33,11 @@ class ListModel : public QAbstractListModel {
   const zizu::ListControl& list_;
 };
 
-// Draws an item's text with tab stops every `dialogUnits` dialog units, a dialog unit being a
-// quarter of the average character width of the view's font, so that the text after a tab stands
-// in a column of its own. No wrapping, no eliding: a line too long is cut at the view's edge.
+// Draws an item's text on one line, never elided, with tab stops every `dialogUnits` dialog units
+// (a dialog unit being a quarter of the average character width of the view's font), so that the
+// text after a tab stands in a column of its own; 0 keeps the text layout's own tab stops. Every
+// item's size hint is as wide as the widest line of the ListModel it shows, so that a view with
+// uniform item sizes can scroll to the end of every line.
 class TabStopDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -38,12 +46,25 @@ class TabStopDelegate : public QStyledItemDelegate {
 
   // The tab stop distance in pixels for `font`.
   qreal TabStopDistance(const QFont& font) const;
+  // The width of `line` drawn in `font`, its tabs expanded to the tab stops: the sum of the
+  // characters' advances, so kerning may make the drawn text a pixel or two narrower or wider (the
+  // size hint leaves room for that).
+  qreal LineWidth(const QFont& font, std::u16string_view line) const;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
+  // The advance of `c` in `font`, from a table kept for the last font asked for.
+  qreal Advance(const QFont& font, char16_t c) const;
+  // The horizontal room the text leaves on each side of the item.
+  static int TextMargin(const QWidget* widget);
+
   int dialogUnits_;
+  mutable QFont tableFont_;
+  mutable std::array<qreal, 256> latin1_{};  // advances of U+0000..U+00FF; < 0 not measured yet
+  mutable QHash<char16_t, qreal> others_;
 };
 
 }  // namespace zizu::ui

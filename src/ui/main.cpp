@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral(" Zizuzazaduravid"));
+  // The application title, settings::kApplicationTitle, captions the message boxes. It is not
+  // made Qt's application display name: Qt would append that to every window's caption.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(zizu::settings::kDesktopFileId));
   Q_INIT_RESOURCE(icon);  // the icon lives in the static zizu_ui library
   QIcon icon;

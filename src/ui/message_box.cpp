@@ -1,8 +1,15 @@
 #include "ui/message_box.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 #include <utility>
+
+#include "ui/settings.h"
 
 namespace zizu::ui {
 namespace {
@@ -12,17 +19,73 @@ MessageHook& Hook() {
   return hook;
 }
 
+// What a window manager's title bar takes beside the caption: a window icon and up to three
+// buttons, with some padding.
+constexpr int kTitleBarRoom = 140;
+
+// The frame a window manager put around the program's visible windows: its largest extents, none
+// where no window is shown yet (or no window manager runs).
+QMargins WindowFrame() {
+  QMargins frame;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    frame.setLeft(std::max(frame.left(), inner.left() - outer.left()));
+    frame.setTop(std::max(frame.top(), inner.top() - outer.top()));
+    frame.setRight(std::max(frame.right(), outer.right() - inner.right()));
+    frame.setBottom(std::max(frame.bottom(), outer.bottom() - inner.bottom()));
+  }
+  return frame;
+}
+
+// Qt places a dialog without a parent by the screen's centre minus a guessed frame, and sizes a
+// message box to its text with little room for the caption; this one corrects both.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (!event->spontaneous()) KeepCaptionWhole();
+    QMessageBox::showEvent(event);  // sizes the box
+    if (!event->spontaneous()) Centre();
+  }
+
+ private:
+  // The box sizes itself from its layout whenever that changes, so the room for the caption goes
+  // into the layout: an empty row as wide as a title bar needs for the caption.
+  void KeepCaptionWhole() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid == nullptr || widened_) return;
+    widened_ = true;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int width =
+        QFontMetrics(titleFont).horizontalAdvance(windowTitle()) * 6 / 5 + kTitleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+  }
+
+  void Centre() {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr) return;
+    // A window's position is that of its frame.
+    const QSize outer = size().grownBy(WindowFrame());
+    const QRect area = shown->availableGeometry();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+  }
+
+  bool widened_ = false;
+};
+
 void Show(MessageKind kind, const QString& text) {
   if (Hook()) {
     Hook()(kind, text);
     return;
   }
-  // Without a parent the box is centred on the screen; application-modal, as the loading and the
-  // goodbye run before or after the main window is usable.
-  QMessageBox box(kind == MessageKind::ErrorReport ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  ShowMessageBox(kind == MessageKind::ErrorReport ? QMessageBox::Critical : QMessageBox::NoIcon,
+                 QString::fromUtf8(settings::kApplicationTitle), text);
 }
 
 }  // namespace
@@ -32,5 +95,15 @@ void ShowMessage(const QString& text) { Show(MessageKind::Message, text); }
 void ShowErrorReport(const QString& text) { Show(MessageKind::ErrorReport, text); }
 
 void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
+
+void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+  // The window that was active gets the keyboard back once the box is closed, also where no
+  // window manager would give it back.
+  const QPointer<QWidget> previous = QApplication::activeWindow();
+  CentredMessageBox box(icon, caption, text, QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (previous && previous->isVisible()) previous->activateWindow();
+}
 
 }  // namespace zizu::ui

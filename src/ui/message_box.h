@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 
@@ -9,8 +10,8 @@ namespace zizu::ui {
 enum class MessageKind { Message, ErrorReport };
 
 // Shows `text` in a modal message box with an OK button only, captioned with the application
-// title (QGuiApplication::applicationDisplayName()), centred on the screen; returns when the user
-// has closed it.
+// title (settings::kApplicationTitle) and centred on the screen; returns when the user has closed
+// it.
 void ShowMessage(const QString& text);
 // The program's error report: the text of an error that ended a handler, in a modal OK-only box
 // with the application title as caption and an error icon.
@@ -20,5 +21,12 @@ void ShowErrorReport(const QString& text);
 // ShowErrorReport calls `hook` instead. An empty hook restores the real message boxes.
 using MessageHook = std::function<void(MessageKind kind, const QString& text)>;
 void SetMessageHook(MessageHook hook);
+
+// The message box itself, whatever its use: `text` in an application-modal box with an OK button
+// only, `icon` beside it, captioned exactly `caption`. Once it has its size the box is centred on
+// the screen (a window frame measured on a visible window of the program is allowed for) and made
+// wide enough that a window manager can show the caption whole. Returns when it is closed, with
+// the window that was active before made active again.
+void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
 }  // namespace zizu::ui

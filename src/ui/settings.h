@@ -4,6 +4,9 @@
 
 namespace zizu::settings {
 
+// The application title: the caption of every plain message box and of the error report.
+inline constexpr char kApplicationTitle[] = " Zizuzazaduravid";
+
 // The maker's web address: shown on the info window's second button and opened by it.
 inline constexpr char webadres[] = "https://www.zizuzazaduravid.nl";
 

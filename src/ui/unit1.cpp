@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -22,6 +23,7 @@
 #include "store/store_loader.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
+#include "ui/list_view.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
 #include "ui/unit2.h"
@@ -31,7 +33,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QString ToQString(const std::u16string& text) {
+QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -43,6 +45,19 @@ void SetText(QLineEdit* edit, const std::u16string& text) {
 int SelectedRow(const QListView* view) {
   const QModelIndexList rows = view->selectionModel()->selectedIndexes();
   return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+constexpr std::u16string_view kDialect = u"Brimmels Dialect";
+constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
+
+// The dialect word of a line of the left list (`rightList` false) or the right list, as the rhyme
+// search wants it: what Ctrl+C copies from the line, without the addition after ", " that a
+// right-list line may carry and without trailing spaces. Left-list lines carry no addition.
+std::u16string BareWord(std::u16string_view line, bool rightList) {
+  std::u16string word = rightList ? zizu::StripRightLine(line) : std::u16string(line);
+  if (rightList) word = word.substr(0, word.find(u", "));
+  word.erase(word.find_last_not_of(u' ') + 1);
+  return word;
 }
 
 // The development marker: a regular file (or a link to one) in the working directory.
@@ -99,6 +114,13 @@ void TForm1::Connect() {
   connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
   connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
   connect(Rechts1, &QAction::triggered, this, &TForm1::Rechts1Click);
+  for (zizu::ui::ListView* list : {ListBox1, ListBox2}) {
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& pos) { PopupMenu1Popup(list, pos); });
+  }
+  connect(Kopieren1, &QAction::triggered, this, &TForm1::Kopieren1Click);
+  connect(Rijmwoorden1, &QAction::triggered, this, &TForm1::Rijmwoorden1Click);
+  connect(Edit6, &QLineEdit::textChanged, this, &TForm1::FitCountDisplay);
   Edit3->keyPress = [this](char16_t& key) { Edit3KeyPress(key); };
   Edit4->keyPress = [this](char16_t& key) { Edit4KeyPress(key); };
   // Every change of the left list's selection, by mouse or keyboard, shows its translation;
@@ -218,73 +240,42 @@ void TForm1::closeEvent(QCloseEvent* event) {
   emit Closed();
 }
 
-void TForm1::ComboBox1Change() {
-  Guarded([this] {
-    SyncIn();
-    zizu::ComboBox1Change(state_);
-  });
-  Guarded([this] { WriteBack(kBothLists); });
-}
-
-void TForm1::ComboBox2Change() {
-  Guarded([this] {
-    SyncIn();
-    zizu::ComboBox2Change(state_);
-  });
-  Guarded([this] { WriteBack(kBothLists); });
-}
-
-void TForm1::Button9Click() {
-  Guarded([this] {
-    SyncIn();
-    zizu::Button9Click(state_);
-  });
-  Guarded([this] { WriteBack(kBothLists); });
-}
-
-void TForm1::Edit3KeyPress(char16_t& key) {
-  const bool enter = key == 13;
+void TForm1::RunCore(const std::function<void(zizu::MainState&)>& handler, int lists) {
   Guarded([&] {
     SyncIn();
-    zizu::Edit3KeyPress(state_, key);
+    handler(state_);
   });
-  if (enter) Guarded([this] { WriteBack(kBothLists); });
+  Guarded([&] { WriteBack(lists); });
 }
 
-void TForm1::Button2Click() {
-  Guarded([this] {
-    SyncIn();
-    zizu::Button2Click(state_);
-  });
-  Guarded([this] { WriteBack(kBothLists); });
+void TForm1::RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key) {
+  if (key != zizu::ui::kEnterKey) return Guarded([&] { filter(state_, key); });
+  RunCore([&](zizu::MainState& s) { filter(s, key); });
 }
 
-void TForm1::Edit4KeyPress(char16_t& key) {
-  const bool enter = key == 13;
-  Guarded([&] {
-    SyncIn();
-    zizu::Edit4KeyPress(state_, key);
-  });
-  if (enter) Guarded([this] { WriteBack(kBothLists); });
-}
+void TForm1::ComboBox1Change() { RunCore(zizu::ComboBox1Change); }
 
-void TForm1::ListBox1Click() {
-  Guarded([this] {
-    SyncIn();
-    zizu::ListBox1Click(state_);
-  });
-  Guarded([this] { WriteBack(kRightList); });
-}
+void TForm1::ComboBox2Change() { RunCore(zizu::ComboBox2Change); }
+
+void TForm1::Button9Click() { RunCore(zizu::Button9Click); }
+
+void TForm1::Edit3KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit3KeyPress, key); }
+
+void TForm1::Button2Click() { RunCore(zizu::Button2Click); }
+
+void TForm1::Edit4KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit4KeyPress, key); }
+
+void TForm1::ListBox1Click() { RunCore(zizu::ListBox1Click, kRightList); }
 
 void TForm1::Rechts1Click() {
-  Guarded([this] {
-    SyncIn();
-    const std::u16string text = zizu::Rechts1Click(state_);
-    // Edit1 holds the text before the clipboard is tried, also when that fails.
-    SetText(Edit1, state_.edit1);
-    setClipboardText(ToQString(text));
-  });
-  Guarded([this] { WriteBack(kNoList); });
+  RunCore(
+      [this](zizu::MainState& s) {
+        const std::u16string text = zizu::Rechts1Click(s);
+        // Edit1 holds the text before the clipboard is tried, also when that fails.
+        SetText(Edit1, s.edit1);
+        setClipboardText(ToQString(text));
+      },
+      kNoList);
 }
 
 void TForm1::Button3Click() { close(); }
@@ -306,4 +297,38 @@ void TForm1::Button11Click() {
     Form4->raise();
     Form4->activateWindow();
   });
+}
+
+void TForm1::PopupMenu1Popup(zizu::ui::ListView* list, const QPoint& pos) {
+  const QModelIndex line = list->indexAt(pos);
+  if (!line.isValid()) return;
+  list->setFocus(Qt::PopupFocusReason);
+  if (SelectedRow(list) != line.row()) list->setCurrentIndex(line);
+  popupList_ = list;
+  Rijmwoorden1->setVisible(!RhymeWord().empty());
+  PopupMenu1->popup(list->viewport()->mapToGlobal(pos));
+}
+
+void TForm1::Kopieren1Click() { Rechts1Click(); }
+
+void TForm1::Rijmwoorden1Click() {
+  const QString word = ToQString(RhymeWord());
+  if (word.isEmpty()) return;
+  const QString dialect = ToQString(kDialect);
+  if (!ComboBox1->currentText().contains(dialect)) {
+    ComboBox1->setCurrentIndex(ComboBox1->findText(dialect));
+    ComboBox1Change();
+  }
+  Edit4->setText(word);
+  Button2Click();
+}
+
+std::u16string TForm1::RhymeWord() const {
+  const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
+  if (row < 0) return {};
+  const bool rightList = popupList_ == ListBox2;
+  const std::u16string& line = (rightList ? state_.listBox2 : state_.listBox1).Get(row);
+  const bool dialect = rightList ? line.ends_with(kDialectTag)
+                                 : ComboBox1->currentText().contains(ToQString(kDialect));
+  return dialect ? BareWord(line, rightList) : std::u16string();
 }

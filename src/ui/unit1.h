@@ -2,9 +2,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "search/main_state.h"
 #include "store/word_store.h"
+
+// Unit1: the main window. The program has three windows, each in a unit of its own: unit1 (this
+// one), unit2 (the info window) and unit4 (the help window); there is no unit3.
 
 class QAction;
 class QComboBox;
@@ -12,18 +16,21 @@ class QFrame;
 class QLabel;
 class QListView;
 class QMenu;
+class QPoint;
 class QPushButton;
 
 namespace zizu::ui {
 class LineEdit;
 class ListModel;
+class ListView;
 }  // namespace zizu::ui
 
 // The main window: the search panel (source language, results, lookup and rhyme edits, kind of
 // rhyme), the result panel (target language, translation lines) and the commands "Info", "?" and
 // "Einde". It owns the word store and the core's mirror of its controls (zizu::MainState). Each
-// handler copies the widgets' state into the mirror, runs the core handler and writes the results
-// back; an error that ends a handler is shown in the error report and never leaves the handler.
+// handler runs its core handler through RunCore: the widgets' state is copied into the mirror, the
+// core handler runs and the results are written back; an error that ends a handler is shown in the
+// error report and never leaves the handler.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -53,38 +60,49 @@ class TForm1 : public QWidget {
   void Button3Click();
   void Button4Click();
   void Button11Click();
+  // The lists' context menu, asked for at `pos` of `list` (viewport coordinates): selects the line
+  // there and opens the menu for it. No menu when `pos` is on no line.
+  void PopupMenu1Popup(zizu::ui::ListView* list, const QPoint& pos);
+  // "Kopiëren": Ctrl+C on the menu's line.
+  void Kopieren1Click();
+  // "Rijmwoorden zoeken": the rhyme search on the dialect word of the menu's line, with the
+  // dialect picked as source language first (as the user picks it) where it is not already.
+  void Rijmwoorden1Click();
 
   // The controls, under the names the handlers use.
-  QFrame* Panel2 = nullptr;
-  QLabel* Label2 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QLabel* Label6 = nullptr;
-  zizu::ui::LineEdit* Edit6 = nullptr;
-  QComboBox* ComboBox1 = nullptr;
-  QListView* ListBox1 = nullptr;
-  QLabel* Label1 = nullptr;
-  zizu::ui::LineEdit* Edit3 = nullptr;
-  QPushButton* Button9 = nullptr;
-  QLabel* Label8 = nullptr;
-  zizu::ui::LineEdit* Edit4 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QLabel* Label11 = nullptr;
-  QComboBox* ComboBox3 = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* Label10 = nullptr;
-  QComboBox* ComboBox2 = nullptr;
-  QListView* ListBox2 = nullptr;
-  zizu::ui::LineEdit* Edit1 = nullptr;
-  QPushButton* Button4 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QPushButton* Button11 = nullptr;
-  QPushButton* Button5 = nullptr;
-  QPushButton* Button6 = nullptr;
-  QPushButton* Button7 = nullptr;
-  QPushButton* Button8 = nullptr;
-  QPushButton* Button10 = nullptr;
-  QMenu* MainMenu1 = nullptr;  // never shown; holds Rechts1
-  QAction* Rechts1 = nullptr;  // Ctrl+C, whichever control has the focus
+  QFrame* Panel2 = nullptr;                // the thin rule across the top edge
+  QLabel* Label2 = nullptr;                // the title "Brimmels Zizuzazaduravid"
+  QFrame* Panel4 = nullptr;                // the search panel, on the left
+  QLabel* Label6 = nullptr;                // "Zoekscherm", the search panel's heading
+  zizu::ui::LineEdit* Edit6 = nullptr;     // the count display "[n]", read-only
+  QComboBox* ComboBox1 = nullptr;          // the source language
+  zizu::ui::ListView* ListBox1 = nullptr;  // the left list: the results of a search
+  QLabel* Label1 = nullptr;                // " U zoekt het woord ..."
+  zizu::ui::LineEdit* Edit3 = nullptr;     // the lookup edit
+  QPushButton* Button9 = nullptr;          // "Zoek": the word lookup
+  QLabel* Label8 = nullptr;                // " U zoekt een woord rijmend op ..."
+  zizu::ui::LineEdit* Edit4 = nullptr;     // the rhyme edit
+  QPushButton* Button2 = nullptr;          // "Zoek": the rhyme search
+  QLabel* Label11 = nullptr;               // "Soort rijm"
+  QComboBox* ComboBox3 = nullptr;          // the kind of rhyme: "Exact rijm", "Klank rijm"
+  QFrame* Panel1 = nullptr;                // the result panel, on the right
+  QLabel* Label10 = nullptr;               // "Resultaten", the result panel's heading
+  QComboBox* ComboBox2 = nullptr;          // the target language
+  zizu::ui::ListView* ListBox2 = nullptr;  // the right list: the translation lines
+  zizu::ui::LineEdit* Edit1 = nullptr;     // hidden; receives the copied text
+  QPushButton* Button4 = nullptr;          // "Info": counts the forms, opens the info window
+  QPushButton* Button3 = nullptr;          // "Einde": closes the window, which ends the program
+  QPushButton* Button11 = nullptr;         // "?": opens the help window; not in the Tab chain
+  QPushButton* Button5 = nullptr;          // "Vertaalbureau"; hidden and disabled
+  QPushButton* Button6 = nullptr;          // "Spelling Check"; hidden and disabled
+  QPushButton* Button7 = nullptr;          // "Spellingregels"; hidden
+  QPushButton* Button8 = nullptr;          // "Uitspraak"; hidden and disabled
+  QPushButton* Button10 = nullptr;         // "sort2"; hidden
+  QMenu* MainMenu1 = nullptr;              // never shown; holds Rechts1
+  QAction* Rechts1 = nullptr;              // "CTRLC": Ctrl+C, whichever control has the focus
+  QMenu* PopupMenu1 = nullptr;             // the context menu of both lists
+  QAction* Kopieren1 = nullptr;            // "Kopiëren"
+  QAction* Rijmwoorden1 = nullptr;         // "Rijmwoorden zoeken"; only on a dialect word's line
 
  signals:
   // The window has closed; the program ends.
@@ -102,15 +120,29 @@ class TForm1 : public QWidget {
   void BuildSearchPanel();
   void BuildResultPanel();
   void BuildCommands();
-  void ApplyFonts();
+  void BuildPopupMenu();
+  void DescribeControls();
   void Connect();
 
+  // Runs a core handler for the window: copies the widgets' state into state_, calls `handler`
+  // on it and writes state_ back into the widgets (`lists` names the lists whose items may have
+  // changed). An error of either step goes to the error report; the write-back runs also after
+  // the handler failed, so what it did before is shown.
+  void RunCore(const std::function<void(zizu::MainState&)>& handler, int lists = kBothLists);
+  // A search edit's key filter: a typed character only passes `filter` (which reads no other
+  // state for it); Enter runs the filter, and with it the search, through RunCore.
+  void RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key);
   // Copies the widgets' state (edit texts, selections, focus) into state_.
   void SyncIn();
   // Writes state_ back into the widgets; `lists` names the lists whose items may have changed.
   void WriteBack(int lists);
   void WriteCombo(QComboBox* combo, const zizu::ComboBox& from);
   void SelectRow(QListView* view, int row);
+  // The bare dialect word of the selected line of the list whose context menu is open; empty when
+  // that line holds no dialect word (see Rijmwoorden1Click).
+  std::u16string RhymeWord() const;
+  // Sizes the count display to its text: right-aligned at its place, growing to the left.
+  void FitCountDisplay();
   // Runs `handler` and shows any error it raises in the error report.
   void Guarded(const std::function<void()>& handler);
   // A close request made while loading: runs the close handling now, ends the program later.
@@ -120,6 +152,7 @@ class TForm1 : public QWidget {
   zizu::MainState state_;
   zizu::ui::ListModel* model1_ = nullptr;
   zizu::ui::ListModel* model2_ = nullptr;
+  zizu::ui::ListView* popupList_ = nullptr;  // the list whose context menu is open
   bool shown_ = false;
   bool closeHandled_ = false;
   bool closeRequested_ = false;

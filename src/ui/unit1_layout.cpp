@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/fonts.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
+#include "ui/list_view.h"
 #include "ui/unit1.h"
 
 using zizu::ui::GreyText;
@@ -24,6 +26,9 @@ namespace {
 constexpr int kClientWidth = 807;
 constexpr int kClientHeight = 458;
 constexpr int kRightListTabStop = 200;  // dialog units
+// The count display: its right edge, and its width as long as the count fits in it.
+constexpr int kCountRight = 354;
+constexpr int kCountWidth = 42;
 
 // Grey text in the lists', edits' and selectors' font; white background.
 void StyleTextControl(QWidget* w) {
@@ -74,19 +79,25 @@ zizu::ui::LineEdit* MakeEdit(QWidget* parent, int x, int y, int width) {
   return edit;
 }
 
-QListView* MakeList(QWidget* parent, QAbstractItemModel* model, const QRect& place) {
-  auto* view = new QListView(parent);
+// `tabStop`: the distance of the tab stops in dialog units, 0 for the text layout's own.
+zizu::ui::ListView* MakeList(QWidget* parent, QAbstractItemModel* model, const QRect& place,
+                             int tabStop) {
+  auto* view = new zizu::ui::ListView(parent);
   StyleTextControl(view);
   view->setModel(model);
+  view->setItemDelegate(new zizu::ui::TabStopDelegate(tabStop, view));
   view->setUniformItemSizes(true);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
   view->setGeometry(place);
   return view;
 }
 
+// Enter presses a focused button as Space does.
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place) {
   auto* button = new QPushButton(text, parent);
+  button->setAutoDefault(true);
   button->setGeometry(place);
   return button;
 }
@@ -113,6 +124,8 @@ void TForm1::BuildControls() {
   BuildSearchPanel();
   BuildResultPanel();
   BuildCommands();
+  BuildPopupMenu();
+  DescribeControls();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -122,15 +135,15 @@ void TForm1::BuildControls() {
 void TForm1::BuildSearchPanel() {
   Panel4 = MakePanel(this, QRect(8, 49, 356, 400));
   Label6 = MakeLabel(this, QStringLiteral("Zoekscherm"), QRect(18, 58, 200, 18));
-  Edit6 = MakeEdit(this, 312, 58, 42);
+  Edit6 = MakeEdit(this, kCountRight - kCountWidth, 58, kCountWidth);
   Edit6->setFrame(false);
   Edit6->setReadOnly(true);
   Edit6->setFocusPolicy(Qt::NoFocus);
   Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Edit6->resize(42, 18);
+  Edit6->resize(kCountWidth, 18);
   ComboBox1 = MakeCombo(this, 18, 84, 336);
   model1_ = new zizu::ui::ListModel(state_.listBox1, this);
-  ListBox1 = MakeList(this, model1_, QRect(18, 111, 336, 197));
+  ListBox1 = MakeList(this, model1_, QRect(18, 111, 336, 197), 0);
 
   Label1 = MakeLabel(this, QStringLiteral(" U zoekt het woord ..."), QRect(18, 315, 255, 18));
   Edit3 = MakeEdit(this, 18, 334, 255);
@@ -146,14 +159,27 @@ void TForm1::BuildSearchPanel() {
       MakeLabel(this, QStringLiteral("Soort rijm"), QRect(18, kindTop, 100, ComboBox3->height()));
 }
 
+void TForm1::FitCountDisplay() {
+  // A QLineEdit scrolls a text wider than its room, which cut the count's first digits off; so the
+  // room grows to the left over the panel's empty top row instead. Beside the text (with its ink
+  // where that overhangs) a QLineEdit needs 2 pixels on either side and 1 for the cursor.
+  const QFontMetrics metrics = Edit6->fontMetrics();
+  const QString text = Edit6->text();
+  const int advance = metrics.horizontalAdvance(text);
+  const QRect ink = metrics.boundingRect(text);
+  const QMargins margins = Edit6->textMargins();
+  const int needed = advance + std::max(0, -ink.left()) + std::max(0, ink.right() + 1 - advance) +
+                     2 * 2 + 1 + margins.left() + margins.right();
+  const int width = std::max(kCountWidth, needed);
+  Edit6->setGeometry(kCountRight - width, Edit6->y(), width, Edit6->height());
+}
+
 void TForm1::BuildResultPanel() {
   Panel1 = MakePanel(this, QRect(370, 49, 428, 400));
   Label10 = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
   ComboBox2 = MakeCombo(this, 380, 84, 407);
   model2_ = new zizu::ui::ListModel(state_.listBox2, this);
-  ListBox2 = MakeList(this, model2_, QRect(380, 111, 407, 267));
-  ListBox2->setItemDelegate(new zizu::ui::TabStopDelegate(kRightListTabStop, ListBox2));
-  ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox2 = MakeList(this, model2_, QRect(380, 111, 407, 267), kRightListTabStop);
   Edit1 = MakeEdit(this, 380, 386, 200);
   Edit1->hide();
 }
@@ -202,4 +228,42 @@ void TForm1::BuildCommands() {
   setTabOrder(ListBox2, Button4);
   setTabOrder(Button4, Button3);
   ListBox1->setFocus();
+}
+
+void TForm1::BuildPopupMenu() {
+  PopupMenu1 = new QMenu(this);
+  Kopieren1 = PopupMenu1->addAction(QStringLiteral("Kopiëren"));
+  Kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));  // shown beside it, as a reminder
+  Rijmwoorden1 = PopupMenu1->addAction(QStringLiteral("Rijmwoorden zoeken"));
+}
+
+// What a screen reader says of each control: its name and what it is for.
+void TForm1::DescribeControls() {
+  const struct {
+    QWidget* control;
+    const char* name;
+    const char* description;
+  } controls[] = {
+      {ComboBox1, "Brontaal", "De taal waarin u zoekt: Nederlands of Brimmels Dialect"},
+      {ListBox1, "Zoekresultaten",
+       "De gevonden woorden. Selecteer een regel om de vertaling te zien; Ctrl+C kopieert hem"},
+      {Edit6, "Aantal resultaten", "Het aantal regels in de zoekresultaten"},
+      {Edit3, "U zoekt het woord", "Typ het begin van een woord en druk op Enter"},
+      {Button9, "Zoek woord", "Zoekt de woorden die beginnen met de ingetypte tekst"},
+      {Edit4, "U zoekt een woord rijmend op", "Typ een uitgang en druk op Enter"},
+      {Button2, "Zoek rijmwoorden", "Zoekt de woorden die rijmen op de ingetypte uitgang"},
+      {ComboBox3, "Soort rijm", "Exact rijm of klank rijm"},
+      {ComboBox2, "Doeltaal", "De taal van de vertaling"},
+      {ListBox2, "Vertaling",
+       "De vertalingen, vormen en plaatsnamen van het geselecteerde woord; Ctrl+C kopieert het "
+       "woord van de geselecteerde regel"},
+      {Edit1, "Gekopieerde tekst", "De tekst die Ctrl+C het laatst kopieerde"},
+      {Button4, "Info", "Toont hoeveel woorden en plaatsnamen het woordenboek bevat"},
+      {Button3, "Einde", "Sluit het programma"},
+      {Button11, "Toelichting", "Toont de toelichting bij het gebruik"},
+  };
+  for (const auto& c : controls) {
+    c.control->setAccessibleName(QString::fromUtf8(c.name));
+    c.control->setAccessibleDescription(QString::fromUtf8(c.description));
+  }
 }

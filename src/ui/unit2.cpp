@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "ui/fonts.h"
+#include "ui/message_box.h"
 #include "ui/settings.h"
 
 TForm2* Form2 = nullptr;
@@ -59,9 +61,8 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store) {
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-  showMessage = [this](const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
-    box.exec();
+  showMessage = [](const QString& text, const QString& caption) {
+    zizu::ui::ShowMessageBox(QMessageBox::NoIcon, caption, text);
   };
   BuildWindow();
   BuildImage();
@@ -69,9 +70,7 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
   BuildButtons();
 }
 
-void TForm2::BuildWindow() {
-  SetUpSideWindow(*this, ":: Info", 297, 393);
-}
+void TForm2::BuildWindow() { SetUpSideWindow(*this, ":: Info", 297, 393); }
 
 void TForm2::BuildImage() {
   Image1 = new QLabel(this);
@@ -132,8 +131,16 @@ void TForm2::BuildButtons() {
   Button1 = new QPushButton("Ok", this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(203, 313, 75, 57);
+  Button1->setAccessibleName("Ok");
+  Button1->setAccessibleDescription("Sluit het infovenster");
+  Button2->setAccessibleName("Ga naar de website");
+  Button2->setAccessibleDescription(QString("Opent ") + zizu::settings::webadres);
+  for (QPushButton* button : {Button1, Button2}) button->setAutoDefault(true);  // Enter presses it
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+  // Escape hides the window as "Ok" does.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &TForm2::Button1Click);
 }
 
 void TForm2::FormShow() {

@@ -5,13 +5,16 @@
 
 #include "store/word_store.h"
 
+// Unit2: the info window. The program's windows are unit1 (the main window), unit2 (this one) and
+// unit4 (the help window); there is no unit3.
+
 class QLabel;
 class QPushButton;
 class QUrl;
 
 // The info window: title, version, maker lines, how many dialect forms and place names the
 // loaded store holds, and a button that opens the maker's web address. Created hidden; shown
-// without being modal; "Ok" or the close box hides it again.
+// without being modal; "Ok", Escape or the close box hides it again.
 class TForm2 : public QWidget {
   Q_OBJECT
 
@@ -31,10 +34,10 @@ class TForm2 : public QWidget {
   // "Ga naar: ...": opens webadres; on failure "Could not find associated program" in "Fout".
   void Button2Click();
 
-  QLabel* Label5 = nullptr;
-  QLabel* Label10 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
+  QLabel* Label5 = nullptr;        // "- n Brimmelse woorden"
+  QLabel* Label10 = nullptr;       // "- n Limburgse namen van steden, dorpen en wijken"
+  QPushButton* Button1 = nullptr;  // "Ok": hides the window
+  QPushButton* Button2 = nullptr;  // "Ga naar: " webadres: opens the address
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,8 +53,7 @@ class TForm2 : public QWidget {
   void FitLabel(QLabel* label, const QFont& font);
 
   const zizu::WordStore& store_;
-  // The pale picture behind the texts, scaled once with its aspect ratio kept.
-  QLabel* Image1 = nullptr;
+  QLabel* Image1 = nullptr;  // the pale picture behind the texts, scaled with its aspect kept
 };
 
 extern TForm2* Form2;

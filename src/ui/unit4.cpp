@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
@@ -54,7 +55,7 @@ const char* const kHelpLines[] = {
     "Stap 2: druk <CTRL - C> en copieer het geselecteerde woord naar het clipboard",
     "Stap 3: ga naar uw tekst en druk <CTRL - V> op de plaats waar het woord ingevoegd",
     "              dient te worden",
-    "Zo hoeft u een moeilijk woord niet over te typen en staat het er meteen goed.",
+    "Rechtsklik op een regel: \"Kopiëren\", en bij een dialectwoord \"Rijmwoorden zoeken\".",
 };
 
 QString HelpText() {
@@ -73,12 +74,20 @@ TForm4::TForm4(QWidget* parent)
   Button1 = new QPushButton("Ok", this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(399, 512, 75, 25);
+  Button1->setAutoDefault(true);  // Enter presses it
+  Button1->setAccessibleName("Ok");
+  Button1->setAccessibleDescription("Sluit de toelichting");
   connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+  // Escape hides the window as "Ok" does.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &TForm4::Button1Click);
 }
 
 void TForm4::BuildMemo() {
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
+  Memo1->setAccessibleName("Toelichting");
+  Memo1->setAccessibleDescription("Uitleg bij het gebruik van het woordenboek");
   Memo1->setGeometry(8, 8, 466, 498);
   Memo1->setFrameShape(QFrame::NoFrame);
   // Lines wrap only where they must: the font is condensed where a standing-in font is wider.

@@ -2,11 +2,14 @@
 
 #include <QWidget>
 
+// Unit4: the help window. The program's windows are unit1 (the main window), unit2 (the info
+// window) and unit4 (this one); there is no unit3.
+
 class QPlainTextEdit;
 class QPushButton;
 
 // The help window: a fixed help text in four sections. Created hidden; shown without being
-// modal; "Ok" or the close box hides it again.
+// modal; "Ok", Escape or the close box hides it again.
 class TForm4 : public QWidget {
   Q_OBJECT
 
@@ -16,8 +19,8 @@ class TForm4 : public QWidget {
   // "Ok": hides the window.
   void Button1Click();
 
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;  // the help text; disabled, so it cannot be selected
+  QPushButton* Button1 = nullptr;   // "Ok": hides the window
 
  private:
   void BuildMemo();

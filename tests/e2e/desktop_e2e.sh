@@ -2,12 +2,19 @@
 # The desktop program as a user drives it, under Xvfb with xdotool and xclip:
 #   - a word lookup typed in mixed case into the lookup edit, Enter, the results walked with the
 #     keyboard and copied line by line with Ctrl+C, a translation line copied from the right list;
+#   - Shift+Tab from the lookup edit into the list, where the first Down selects the first line;
+#   - pasting two lines into the lookup edit (Ctrl+V, and the middle button's X selection): the
+#     first line is looked up, and the list of one line is selectable with Down;
 #   - a rhyme search typed into the rhyme edit, Enter, the same checks;
 #   - the dialect picked as source language in its selector, and a lookup in the dialect;
-#   - the count display and the lookup edit read through the X primary selection (a triple click
+#   - the lists' context menu, by the menu key and by the right button: "Rijmwoorden zoeken" on a
+#     dialect word gives what zizu's rhyme search on that word gives;
+#   - Tab to "Info" and Enter, the address failure "Fout", Escape on the info and help windows;
+#   - the count display and the edits read through the X primary selection (a triple click
 #     selects an edit's text), so no screenshot is needed;
-#   - the window's class and icon, and closing with "Einde" (no goodbye message, since the
-#     development marker file is there).
+#   - WM_NAME and _NET_WM_NAME of every window and box exactly its caption;
+#   - the window's class and icon, and closing with "Einde": the goodbye message centred on the
+#     screen (the development marker file is removed for it).
 # Expected results are fixed below for the data in tests/e2e/data and are also compared with what
 # zizu prints for the same folder.
 #
@@ -68,10 +75,12 @@ cp "$data"/woordenboek.csv "$data"/rijmwoorden.txt "$data"/plaatsnamen.csv "$wor
 mkdir -m 700 "$work/runtime"
 
 # --- Xvfb on a free display (Xvfb picks it and reports its number) -------------------------------
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$work/display" \
+screen_width=1280
+screen_height=1024
+Xvfb -displayfd 3 -nolisten tcp -screen 0 ${screen_width}x${screen_height}x24 -dpi 96 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-display_ready() { [[ $(wc -l <"$work/display") -ge 1 ]]; }  # the number and a line end
+display_ready() { [[ -s $work/display && $(wc -l <"$work/display") -ge 1 ]]; }  # number, line end
 wait_for 15 display_ready || die "Xvfb did not start: $(cat "$work/xvfb.log")"
 DISPLAY=:$(tr -d '\n' <"$work/display")
 export DISPLAY
@@ -97,10 +106,13 @@ zizu_dialect=$("$zizu" zoek hoes --taal brimmels --data "$work") || die "zizu zo
 [[ $zizu_dialect == "$expected_dialect" ]] ||
   die "zizu zoek hoes --taal brimmels printed [$zizu_dialect], expected [$expected_dialect]"
 mapfile -t copies_hoes < <("$zizu" vertaal hoes --taal brimmels --kopie --data "$work")
+zizu_rhyme_kroa=$("$zizu" rijm kroa --taal brimmels --data "$work") || die "zizu rijm kroa failed"
+[[ $zizu_rhyme_kroa == $'kroa\nbergkroa' ]] || die "zizu rijm kroa printed [$zizu_rhyme_kroa]"
 
 # --- The program, started in the working folder --------------------------------------------------
-(cd "$work" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program") \
-  >"$work/program.log" 2>&1 &
+# No browser on its path, so that opening the web address fails and shows the box "Fout".
+(cd "$work" && exec env -u BROWSER -u DEFAULT_BROWSER PATH=/nonexistent QT_QPA_PLATFORM=xcb \
+  XDG_RUNTIME_DIR="$work/runtime" "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
@@ -116,13 +128,30 @@ scale=$(awk -v w="$WIDTH" 'BEGIN { printf "%.4f", w / 807 }')
 echo "desktop_e2e: window $wid, ${WIDTH}x${HEIGHT}, scale $scale, display $DISPLAY"
 
 # Moves the pointer to a point of the client area given in 96-dpi layout coordinates.
+# A third argument names another window than the main one.
 move_to() {
   local x y
   x=$(awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }')
   y=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')
-  xdotool mousemove --window "$wid" "$x" "$y"
+  xdotool mousemove --window "${3:-$wid}" "$x" "$y"
 }
-click_at() { move_to "$1" "$2" && xdotool click 1; }
+click_at() { move_to "$@" && xdotool click 1; }
+
+# --- Windows by their caption ---------------------------------------------------------------------
+# REPLY receives the id of a visible window whose caption matches the regular expression $1.
+find_named() {
+  REPLY=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [[ -n $REPLY ]]
+}
+gone_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# Both of window $1's title properties must be exactly $2.
+expect_caption() {
+  local property value
+  for property in WM_NAME _NET_WM_NAME; do
+    value=$(xprop -id "$1" -notype "$property")
+    [[ $value == "$property = \"$2\"" ]] || die "$property is [$value], expected [$2]"
+  done
+}
 
 # --- Reading the clipboard and the primary selection ----------------------------------------------
 # Before each action a marker text of our own is put into the selection; after the action the
@@ -150,6 +179,12 @@ grab() {
     die "nothing reached the $selection selection after: $*"
 }
 copy_with_ctrl_c() { grab clipboard xdotool key ctrl+c; }
+# Offers $2 as the $1 selection (clipboard or primary), served by xclip until taken over.
+offer() {
+  printf '%s' "$2" | xclip -quiet -selection "$1" -i >/dev/null 2>&1 &
+  pids+=($!)
+  wait_for 5 selection_is "$1" "${2%$'\n'}" || die "cannot offer [$2] as the $1 selection"
+}
 expect_copy() {
   copy_with_ctrl_c
   [[ $REPLY == "$1" ]] || die "$2: Ctrl+C copied [$REPLY], expected [$1]"
@@ -193,11 +228,18 @@ select_lines() {
 }
 
 # Layout points (96-dpi client coordinates) of the controls used here.
+main_caption=":: Brimmels woordenboek en rijmwoordenboek — Zizuzazaduravid"
+left_list=(60 117)
+right_list=(420 117)
+help_button=(790 33)
+address_button=(108 341)  # "Ga naar", in the info window
 lookup_edit=(60 344)
 rhyme_edit=(60 392)
 count_display=(340 67)
 source_language=(60 94)
 einde_button=(766 427)
+
+expect_caption "$wid" "$main_caption"
 
 # --- Word lookup ------------------------------------------------------------------------------------
 click_at "${lookup_edit[@]}"
@@ -220,6 +262,38 @@ expect_copy "${copies_huis[1]-}" "main line of hoes (as zizu vertaal --kopie)"
 click_at 60 117
 xdotool key End
 expect_copy "huisdeur" "last line of the left list"
+
+# --- Keyboard: Shift+Tab from the lookup edit into the list, where nothing is selected yet --------
+click_at "${lookup_edit[@]}"
+xdotool key Return  # the same lookup again, which leaves no line selected
+xdotool key shift+Tab Down
+expect_copy "${zizu_lookup%%$'\n'*}" "the first Down after Shift+Tab into the left list"
+xdotool key Down
+expect_copy "$(sed -n 2p <<<"$zizu_lookup")" "the second Down"
+
+# --- Pasting two lines: the first one is looked up; one line, selectable with Down ---------------
+# Ctrl+V from the clipboard, then the middle button from the X selection.
+paste_and_look_up() {
+  local word=$1 what=$2
+  xdotool key Return
+  read_edit "${lookup_edit[@]}"
+  [[ $REPLY == "$word" ]] || die "$what: the lookup edit shows [$REPLY], expected [$word]"
+  read_edit "${count_display[@]}"
+  [[ $REPLY == "[1]" ]] || die "$what: the count display shows [$REPLY], expected [[1]]"
+  click_at "${lookup_edit[@]}"
+  xdotool key shift+Tab Down
+  expect_copy "$word" "$what: Down in the list of one line"
+}
+offer clipboard $'vogel\nkaas'
+click_at "${lookup_edit[@]}"
+xdotool key ctrl+a ctrl+v
+paste_and_look_up vogel "Ctrl+V of vogel, line break, kaas"
+click_at "${lookup_edit[@]}"
+xdotool key ctrl+a BackSpace
+offer primary $'kaas\n'
+move_to "${lookup_edit[@]}"
+xdotool click 2
+paste_and_look_up kaas "middle button on kaas and a line break"
 
 # --- Rhyme search -----------------------------------------------------------------------------------
 click_at "${rhyme_edit[@]}"
@@ -253,16 +327,77 @@ select_lines 0 1
 expect_copy "${copies_hoes[1]-}" "Dutch main line of hoes (as zizu vertaal --kopie)"
 [[ $REPLY == "huis"* ]] || die "Dutch main line of hoes: Ctrl+C copied [$REPLY]"
 
+# --- Context menu: "Rijmwoorden zoeken" on a dialect word ----------------------------------------
+# Back to Dutch as source; the right list of "kraai" holds the dialect "kroa, de". The menu key
+# opens the menu on that line; the second item picks the dialect as source and rhymes on "kroa".
+click_at "${source_language[@]}"
+sleep 0.5
+xdotool key Up Return
+click_at "${lookup_edit[@]}"
+xdotool key ctrl+a
+xdotool type --delay 40 "kraai"
+xdotool key Return
+select_lines 0 1
+xdotool key Menu
+sleep 0.5
+xdotool key Down Down Return
+read_edit "${rhyme_edit[@]}"
+[[ $REPLY == "kroa" ]] || die "after the context menu the rhyme edit shows [$REPLY], expected [kroa]"
+read_edit "${count_display[@]}"
+[[ $REPLY == "[2]" ]] || die "after the context menu the count display shows [$REPLY], expected [[2]]"
+walk_left_list "$zizu_rhyme_kroa" "rhyme search from the right list's context menu"
+# The right button on the left list's first line, a dialect word now.
+first_rhyme=${zizu_rhyme_kroa%%$'\n'*}
+zizu_rhyme_first=$("$zizu" rijm "$first_rhyme" --taal brimmels --data "$work") ||
+  die "zizu rijm $first_rhyme failed"
+move_to "${left_list[@]}"
+xdotool click 3
+sleep 0.5
+xdotool key Down Down Return
+read_edit "${rhyme_edit[@]}"
+[[ $REPLY == "$first_rhyme" ]] || die "the left list's context menu put [$REPLY] into the rhyme edit"
+walk_left_list "$zizu_rhyme_first" "rhyme search from the left list's context menu"
+
+# --- Info by the keyboard, the address failure, Escape; the help window --------------------------
+click_at "${right_list[@]}"
+xdotool key Tab Return  # from the right list Tab reaches "Info"; Enter presses it
+wait_for 10 find_named '^:: Info$' || die "Tab to Info and Enter did not open the info window"
+info=$REPLY
+expect_caption "$info" ":: Info"
+click_at "${address_button[@]}" "$info"
+wait_for 10 find_named '^Fout$' || die "no box \"Fout\" when the address cannot be opened"
+expect_caption "$REPLY" "Fout"
+xdotool key Return
+wait_for 10 gone_named '^Fout$' || die "Enter did not close the box \"Fout\""
+find_named '^:: Info$' || die "the info window went with the box \"Fout\""
+xdotool key Escape
+wait_for 10 gone_named '^:: Info$' || die "Escape did not hide the info window"
+click_at "${help_button[@]}"
+wait_for 10 find_named '^:: Toelichting$' || die "\"?\" did not open the help window"
+expect_caption "$REPLY" ":: Toelichting"
+xdotool key Escape
+wait_for 10 gone_named '^:: Toelichting$' || die "Escape did not hide the help window"
+
 # --- Window class (the desktop entry's StartupWMClass) and icon ---------------------------------
 wm_class=$(xprop -id "$wid" WM_CLASS)
 [[ $wm_class == *'"zizuzazaduravid"'* ]] || die "WM_CLASS is [$wm_class], expected zizuzazaduravid"
 xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (' || die "the window has no icon (_NET_WM_ICON)"
 
-# --- Closing with "Einde": no goodbye message with the marker file, so the program ends ---------
+# --- Closing with "Einde": the goodbye message, centred on the screen, then the end -------------
 kill -0 "$program_pid" 2>/dev/null || die "the program ended during the test"
+rm "$work/zizu-ontwikkeling.txt"
 click_at "${einde_button[@]}"
+wait_for 10 find_named '^ Zizuzazaduravid$' || die "no goodbye message after Einde"
+goodbye=$REPLY
+expect_caption "$goodbye" " Zizuzazaduravid"
+eval "$(xdotool getwindowgeometry --shell "$goodbye")"
+off_x=$((2 * X + WIDTH - screen_width))
+off_y=$((2 * Y + HEIGHT - screen_height))
+((off_x >= -6 && off_x <= 6 && off_y >= -6 && off_y <= 6)) ||
+  die "the goodbye box ${WIDTH}x${HEIGHT} at ($X, $Y) is not centred on the screen"
+xdotool key Return
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_for 10 program_ended || die "the program did not end after Einde (goodbye message shown?)"
+wait_for 10 program_ended || die "the program did not end after the goodbye message"
 wait "$program_pid"
 status=$?
 [[ $status -eq 0 ]] || die "the program ended with status $status"

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -178,6 +179,44 @@ TEST(HelpWindowTest, TextCannotBeReachedAndFitsWithoutScrolling) {
   EXPECT_FALSE(form.isVisible());
   form.show();
   EXPECT_TRUE(form.isVisible());
+}
+
+// Escape hides either window as its "Ok" does, from whichever control has the focus; Enter and
+// Space press the focused button.
+TEST(InfoAndHelpTest, KeyboardHidesTheWindowsAndPressesTheirButtons) {
+  zizu::WordStore store;
+  TForm2 info(store);
+  TForm4 help;
+  struct Case {
+    const char* name;
+    QWidget* window;
+    QPushButton* focus;
+    Qt::Key key;
+  } cases[] = {
+      {"info, Escape", &info, info.Button2, Qt::Key_Escape},
+      {"info, Enter on Ok", &info, info.Button1, Qt::Key_Return},
+      {"info, Space on Ok", &info, info.Button1, Qt::Key_Space},
+      {"help, Escape", &help, help.Button1, Qt::Key_Escape},
+      {"help, Enter on Ok", &help, help.Button1, Qt::Key_Enter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.window->show();
+    c.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+    c.focus->setFocus();
+    QTest::keyClick(c.focus, c.key);
+    EXPECT_FALSE(c.window->isVisible());
+  }
+  std::vector<QUrl> opened;
+  info.openUrl = [&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  };
+  info.show();
+  info.Button2->setFocus();
+  QTest::keyClick(info.Button2, Qt::Key_Return);
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST(InfoAndHelpTest, BothWindowsCanBeOpenAtOnce) {

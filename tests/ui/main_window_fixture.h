@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/line_edit.h"
+#include "ui/list_view.h"
 #include "ui/message_box.h"
 #include "ui/unit1.h"
 
@@ -52,14 +55,15 @@ class MainWindowTest : public ::testing::Test {
     file.write(bytes);
   }
 
-  // A small dictionary: Dutch "huis" with a plural, dialect words ending in "oa", two places.
+  // A small dictionary: Dutch "huis" with a plural, dialect words ending in "oa", "kaes" with its
+  // article, two places.
   static void WriteSampleSources() {
     WriteFile("woordenboek.csv",
               "kop\r\n"
               "hoes;;zn;;hoezer;x;;;;huis;\r\n"
               "boa;;zn;;;;;;;bode;\r\n"
               "kloa;;bn;;;;;;;klaar;\r\n"
-              "kaes;;zn;;;;;;;kaas;\r\n");
+              "kaes;;zn;de;;;;;;kaas;\r\n");
     WriteFile("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
     WriteFile("plaatsnamen.csv", "Heerlen;Heale\r\nSittard;Zittert\r\n");
   }
@@ -99,6 +103,40 @@ class MainWindowTest : public ::testing::Test {
   QString oldDir_;
   std::vector<Message> messages_;
   std::unique_ptr<TForm1> form_;
+};
+
+// A main window on the small dictionary, with helpers for what the user does in it.
+class SampleWindowTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    WriteSampleSources();
+  }
+
+  // Types `text` into the lookup edit and presses Enter.
+  static void LookUp(TForm1& form, const char* text) {
+    form.Edit3->setFocus();
+    form.Edit3->clear();
+    QTest::keyClicks(form.Edit3, text);
+    QTest::keyClick(form.Edit3, Qt::Key_Return);
+  }
+
+  // Picks the dialect as source language, with the keyboard as a user would.
+  static void PickDialectAsSource(TForm1& form) {
+    form.ComboBox1->setFocus();
+    QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+  }
+
+  // Lets the views lay out what changed (they do it from the event loop) and show or hide their
+  // scroll bars.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  static int SelectedRow(const QListView* view) {
+    const QModelIndexList rows = view->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.front().row();
+  }
 };
 
 }  // namespace zizu::ui

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <filesystem>
@@ -40,6 +42,53 @@ TEST_F(MainWindowTest, SearchButtonsReachFromAboveTheirEditToItsLowerEdge) {
     EXPECT_EQ(button->y(), edit->y() - 1);
     EXPECT_EQ(button->height(), edit->height() + 1);
     EXPECT_EQ(button->geometry().bottom(), edit->geometry().bottom());
+  }
+}
+
+// The count display shows every count whole up to five digits: where its 42 pixels do not hold it,
+// it grows to the left, keeping its right edge and staying clear of the panel's heading.
+TEST_F(MainWindowTest, CountDisplayShowsWholeCountsUpToFiveDigits) {
+  TForm1 form;
+  const int right = form.Edit6->geometry().right();
+  const int heading = form.Label6->x() + form.Label6->fontMetrics().horizontalAdvance("Zoekscherm");
+  for (const char* count : {"[7]", "[4164]", "[10246]", "[99999]", "[8]"}) {
+    SCOPED_TRACE(count);
+    form.Edit6->setText(count);
+    form.Edit6->grab();  // lays the text out as painted
+    const int middle = form.Edit6->height() / 2;
+    EXPECT_EQ(form.Edit6->cursorPositionAt(QPoint(0, middle)), 0);
+    EXPECT_EQ(form.Edit6->cursorPositionAt(QPoint(form.Edit6->width() - 1, middle)),
+              form.Edit6->text().size());
+    EXPECT_EQ(form.Edit6->geometry().right(), right);
+    EXPECT_GE(form.Edit6->width(), 42);
+    EXPECT_GT(form.Edit6->x(), heading);
+  }
+  EXPECT_EQ(form.Edit6->width(), 42);  // back to its width for a short count
+}
+
+// Tab walks the controls in their order, back to the left list; each control, those outside the
+// Tab chain included, tells a screen reader its Dutch name and what it is for.
+TEST_F(MainWindowTest, TabOrderAndAccessibleNames) {
+  WriteSampleSources();
+  TForm1& form = Start();
+  const std::vector<QWidget*> order = {
+      form.ListBox1,  form.Edit3,     form.Button9,  form.Edit4,   form.Button2, form.ComboBox3,
+      form.ComboBox1, form.ComboBox2, form.ListBox2, form.Button4, form.Button3, form.ListBox1};
+  std::vector<QWidget*> walked = {QApplication::focusWidget()};
+  for (size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(walked, order);
+  std::vector<QWidget*> described = order;
+  described.insert(described.end(), {form.Edit6, form.Button11});
+  for (QWidget* control : described) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+        << control->metaObject()->className();
+    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty())
+        << accessible->text(QAccessible::Name).toStdString();
   }
 }
 

@@ -1,0 +1,90 @@
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
+#include <string>
+
+#include "ui/list_model.h"
+#include "ui/main_window_fixture.h"
+
+namespace zizu::ui {
+namespace {
+
+// Lines as long as the fields allow: a headword of 50 characters with a qualifier of 20, and a
+// place name of 100.
+class LongLinesTest : public SampleWindowTest {
+ protected:
+  void SetUp() override {
+    SampleWindowTest::SetUp();
+    const std::string headword = "langgerekte-samengestelde-dialectwoorden-met-veel-";
+    const std::string qualifier = "bijvoeglijk naamwoord";
+    const std::string place = std::string(90, 'o') + "-plaatsnaam";
+    ASSERT_EQ(headword.size(), 50u);
+    WriteFile("woordenboek.csv", ("kop\r\n" + headword + ";;" + qualifier.substr(0, 20) +
+                                  ";;;;;;;lang;\r\n" + "kort;;zn;;;;;;;kort;\r\n")
+                                     .c_str());
+    WriteFile("plaatsnamen.csv", ("L" + place.substr(0, 99) + ";Laank\r\n").c_str());
+  }
+
+  // The width the list's delegate draws `line` in, its tabs at the delegate's stops.
+  static qreal DrawnWidth(const QListView* list, const QString& line) {
+    const auto* delegate = qobject_cast<const TabStopDelegate*>(list->itemDelegate());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(delegate->TabStopDistance(list->font()));
+    QTextLayout layout(line, list->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine textLine = layout.createLine();
+    layout.endLayout();
+    return textLine.naturalTextWidth();
+  }
+
+  // True when the list scrolls far enough to its right to show the whole of every line.
+  static bool EveryLineCanBeRead(QListView* list) {
+    Settle();
+    const int margins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int reach = list->viewport()->width() + list->horizontalScrollBar()->maximum();
+    for (const QString& line : Rows(list)) {
+      if (DrawnWidth(list, line) + margins > reach) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(LongLinesTest, ListsScrollSidewaysToTheEndOfTheirLongestLine) {
+  TForm1& form = Start();
+  LookUp(form, "l");  // the long place name
+  Settle();
+  EXPECT_TRUE(form.ListBox1->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(EveryLineCanBeRead(form.ListBox1));
+
+  LookUp(form, "lang");
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  ASSERT_EQ(Rows(form.ListBox2).size(), 2);
+  Settle();
+  EXPECT_TRUE(form.ListBox2->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(EveryLineCanBeRead(form.ListBox2));
+  EXPECT_FALSE(form.ListBox1->horizontalScrollBar()->isVisible());
+
+  LookUp(form, "kort");
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  Settle();
+  EXPECT_FALSE(form.ListBox2->horizontalScrollBar()->isVisible());
+}
+
+// The tag column of the right list stays at 200 dialog units, a quarter of the font's average
+// character width each.
+TEST_F(LongLinesTest, RightListTabStopStaysAt200DialogUnits) {
+  TForm1 form;
+  const auto* delegate = qobject_cast<const TabStopDelegate*>(form.ListBox2->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  EXPECT_DOUBLE_EQ(delegate->TabStopDistance(form.ListBox2->font()),
+                   50 * QFontMetricsF(form.ListBox2->font()).averageCharWidth());
+}
+
+}  // namespace
+}  // namespace zizu::ui

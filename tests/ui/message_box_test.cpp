@@ -1,0 +1,71 @@
+#include "ui/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/settings.h"
+
+namespace zizu::ui {
+namespace {
+
+struct Shown {
+  QString caption;
+  QString text;
+  QRect frame;
+  QRect client;
+};
+
+// Shows a real message box the way `show` does and closes it with Enter once it is up.
+Shown ShowAndClose(const std::function<void()>& show) {
+  Shown shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = {box->windowTitle(), box->text(), box->frameGeometry(), box->geometry()};
+    box->accept();
+  });
+  show();
+  return shown;
+}
+
+// Plain messages carry the application title, the address failure "Fout"; each box is centred on
+// the screen, with the main window's frame allowed for, and wide enough for its caption.
+TEST(MessageBoxTest, CaptionedExactlyCentredAndWideEnoughForTheCaption) {
+  QWidget mainWindow;  // a visible window of the program, as the goodbye has
+  mainWindow.resize(300, 200);
+  mainWindow.show();
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    QString caption;
+  } cases[] = {
+      {"goodbye", [] { ShowMessage("Bedankt & Adieë Wa !"); },
+       QString::fromUtf8(settings::kApplicationTitle)},
+      {"error report", [] { ShowErrorReport("Fout in regel 3."); },
+       QString::fromUtf8(settings::kApplicationTitle)},
+      {"address failure",
+       [] { ShowMessageBox(QMessageBox::NoIcon, "Fout", "Could not find associated program"); },
+       "Fout"},
+  };
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Shown shown = ShowAndClose(c.show);
+    EXPECT_EQ(shown.caption, c.caption);
+    EXPECT_LE((shown.frame.center() - screen.center()).manhattanLength(), 2);
+    // Room for the caption in a bold title font, a window icon and a close box at least.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    EXPECT_GE(shown.client.width(), QFontMetrics(title).horizontalAdvance(c.caption) + 60);
+  }
+  EXPECT_EQ(QString::fromUtf8(settings::kApplicationTitle), " Zizuzazaduravid");
+}
+
+}  // namespace
+}  // namespace zizu::ui
