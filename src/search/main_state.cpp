@@ -20,23 +20,23 @@ bool SelectorShows(const ComboBox& box, std::u16string_view piece) {
 }
 
 std::u16string ComboBox::Text() const {
-  if (itemIndex < 0 || itemIndex >= static_cast<int>(items.size())) return {};
-  return items[itemIndex];
+  if (itemIndex_ < 0 || itemIndex_ >= static_cast<int>(items.size())) return {};
+  return items[itemIndex_];
 }
 
 void ComboBox::Fill(std::initializer_list<std::u16string_view> texts) {
   items.assign(texts.begin(), texts.end());
-  itemIndex = items.empty() ? -1 : 0;
+  itemIndex_ = items.empty() ? -1 : 0;
 }
 
 void ComboBox::SetItemIndex(int i) {
-  itemIndex = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1;
+  itemIndex_ = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1;
 }
 
 bool ComboBox::Select(std::u16string_view text) {
   const auto at = std::find(items.begin(), items.end(), text);
   if (at == items.end()) return false;
-  itemIndex = static_cast<int>(at - items.begin());
+  itemIndex_ = static_cast<int>(at - items.begin());
   return true;
 }
 

@@ -10,6 +10,9 @@
 
 namespace zizu {
 
+// The character a search edit reports for the Enter key: the key filters start their search on it.
+inline constexpr char16_t kEnterKey = u'\r';
+
 // The items of the main window's selectors, as they show them.
 inline constexpr std::u16string_view kDutchItem = u"Nederlands";
 inline constexpr std::u16string_view kDialectItem = u"Brimmels Dialect";
@@ -22,21 +25,24 @@ inline constexpr std::u16string_view kExactPiece = u"Exact";
 
 // A choose-only drop-down list: its items and the selected one. Selecting never raises the
 // change event: the caller runs ComboBox1Change and the like where the user's choice would.
-struct ComboBox {
+class ComboBox {
+ public:
   std::vector<std::u16string> items;
-  // The selected item, -1 for none. Set it through SetItemIndex or Select.
-  int itemIndex = -1;
 
   // The text it shows: the selected item, or the empty text.
   std::u16string Text() const;
   // Replaces the items and selects the first one.
   void Fill(std::initializer_list<std::u16string_view> texts);
-  int ItemIndex() const { return itemIndex; }
+  // The selected item, -1 for none.
+  int ItemIndex() const { return itemIndex_; }
   // Selects item i; an index outside the items selects none.
   void SetItemIndex(int i);
   // Selects the first item whose text is `text`. Returns false, and changes nothing, when no item
   // has that text.
   bool Select(std::u16string_view text);
+
+ private:
+  int itemIndex_ = -1;
 };
 
 // True when the text the selector shows contains `piece` anywhere; an empty piece occurs nowhere.

@@ -164,7 +164,7 @@ void Button2Click(MainState& s) {
 
 void Edit4KeyPress(MainState& s, char16_t& key) {
   key = LowerAsciiKey(key);
-  if (key == u'\r') {
+  if (key == kEnterKey) {
     key = 0;
     Button2Click(s);
   }

@@ -81,7 +81,7 @@ void Button9Click(MainState& s) {
 
 void Edit3KeyPress(MainState& s, char16_t& key) {
   key = LowerAsciiKey(key);
-  if (key == u'\r') {
+  if (key == kEnterKey) {
     key = 0;
     Button9Click(s);
   }

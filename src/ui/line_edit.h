@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "search/main_state.h"
+
 namespace zizu::ui {
 
-// The character a key filter receives for Enter or Return.
-inline constexpr char16_t kEnterKey = u'\r';
+// The character a key filter receives for Enter or Return: the core's own.
+using zizu::kEnterKey;
 
 // A single-line edit of the main window. It leaves Ctrl+C to the window's copy command (its own
 // copy never runs), can pass every typed character through a key handler first, and keeps of a

@@ -47,7 +47,6 @@ int SelectedRow(const QListView* view) {
   return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-constexpr std::u16string_view kDialect = u"Brimmels Dialect";
 constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
 
 // The dialect word of a line of the left list (`rightList` false) or the right list, as the rhyme
@@ -148,9 +147,9 @@ void TForm1::SyncIn() {
   state_.edit3 = Edit3->text().toStdU16String();
   state_.edit4 = Edit4->text().toStdU16String();
   state_.edit6 = Edit6->text().toStdU16String();
-  state_.comboBox1.itemIndex = ComboBox1->currentIndex();
-  state_.comboBox2.itemIndex = ComboBox2->currentIndex();
-  state_.comboBox3.itemIndex = ComboBox3->currentIndex();
+  state_.comboBox1.SetItemIndex(ComboBox1->currentIndex());
+  state_.comboBox2.SetItemIndex(ComboBox2->currentIndex());
+  state_.comboBox3.SetItemIndex(ComboBox3->currentIndex());
   state_.listBox1.SetItemIndex(SelectedRow(ListBox1));
   state_.listBox2.SetItemIndex(SelectedRow(ListBox2));
   const QWidget* focused = focusWidget();
@@ -169,7 +168,7 @@ void TForm1::WriteCombo(QComboBox* combo, const zizu::ComboBox& from) {
     combo->clear();
     combo->addItems(items);
   }
-  if (combo->currentIndex() != from.itemIndex) combo->setCurrentIndex(from.itemIndex);
+  if (combo->currentIndex() != from.ItemIndex()) combo->setCurrentIndex(from.ItemIndex());
 }
 
 void TForm1::SelectRow(QListView* view, int row) {
@@ -314,7 +313,7 @@ void TForm1::Kopieren1Click() { Rechts1Click(); }
 void TForm1::Rijmwoorden1Click() {
   const QString word = ToQString(RhymeWord());
   if (word.isEmpty()) return;
-  const QString dialect = ToQString(kDialect);
+  const QString dialect = ToQString(zizu::kDialectItem);
   if (!ComboBox1->currentText().contains(dialect)) {
     ComboBox1->setCurrentIndex(ComboBox1->findText(dialect));
     ComboBox1Change();
@@ -329,6 +328,6 @@ std::u16string TForm1::RhymeWord() const {
   const bool rightList = popupList_ == ListBox2;
   const std::u16string& line = (rightList ? state_.listBox2 : state_.listBox1).Get(row);
   const bool dialect = rightList ? line.ends_with(kDialectTag)
-                                 : ComboBox1->currentText().contains(ToQString(kDialect));
+                                 : ComboBox1->currentText().contains(ToQString(zizu::kDialectItem));
   return dialect ? BareWord(line, rightList) : std::u16string();
 }
