@@ -19,6 +19,7 @@
 #include "search/collation.h"
 #include "search/main_state.h"
 #include "search/rhyme_search.h"
+#include "search/text_match.h"
 #include "search/word_lookup.h"
 #include "store/code_page.h"
 #include "store/word_store.h"

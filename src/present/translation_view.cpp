@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "search/list_operations.h"
+#include "search/text_match.h"
 
 namespace zizu {
 namespace {
@@ -14,10 +15,6 @@ constexpr std::u16string_view kBeforeQualifier = u"   (";
 constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
 constexpr std::u16string_view kDutchTag = u"\t(Nederlands)";
 constexpr std::u16string_view kPlaceTag = u"\t(Plaatsnaam)";
-
-bool ContainsPiece(std::u16string_view text, std::u16string_view piece) {
-  return !piece.empty() && text.find(piece) != std::u16string_view::npos;
-}
 
 // Exact equality of a stored ISO 8859-1 text with a UTF-16 text, unit by unit, without
 // converting the stored text first: the scans run over every entry on every click.

@@ -1,5 +1,7 @@
 #include "search/main_state.h"
 
+#include "search/text_match.h"
+
 namespace zizu {
 
 namespace {
@@ -17,7 +19,7 @@ void PairWith(const ComboBox& changed, ComboBox& other) {
 }  // namespace
 
 bool SelectorShows(const ComboBox& box, std::u16string_view piece) {
-  return !piece.empty() && box.Text().find(piece) != std::u16string::npos;
+  return ContainsPiece(box.Text(), piece);
 }
 
 std::u16string ComboBox::Text() const {

@@ -6,7 +6,6 @@
 
 #include "search/list_operations.h"
 #include "search/text_match.h"
-#include "search/word_lookup.h"
 
 namespace zizu {
 
