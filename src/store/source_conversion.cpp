@@ -28,9 +28,7 @@ bool HoldsMultiByteUtf8(std::string_view text) {
   return multiByte;
 }
 
-std::string Prefix(const std::string& name, long line) {
-  return "\"" + name + "\", regel " + std::to_string(line) + ": ";
-}
+std::string Prefix(const std::string& name, long line) { return FilePlace(name, line) + ": "; }
 
 std::string CodeName(char32_t codePoint) {
   static constexpr char kDigits[] = "0123456789ABCDEF";

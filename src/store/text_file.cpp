@@ -37,9 +37,8 @@ std::string Reason(int error) {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* action,
                        const std::string& reason) {
-  const std::string name = path.filename().string();
-  throw IoError("Het bestand \"" + name + "\" kan niet worden " + action + ": " + reason + ".",
-                path.string());
+  throw IoError(
+      "Het bestand " + FilePlace(path) + " kan niet worden " + action + ": " + reason + ".", path);
 }
 
 // Closes the descriptor on every way out.

@@ -228,7 +228,7 @@ TEST(LoadCapacity, LinesBeyondTheTablesAreCountedOnceAndNotStored) {
   // Lines beyond the capacity are still decoded: a bad one there is still an error.
   words += "4G\r\n";
   EXPECT_EQ(ErrorOf([&] { LoadWords(words, "woordenboek.wbx", store, host); }),
-            "Fout in \"woordenboek.wbx\", regel 15006: \"4G\" (teken 1) is geen hexadecimaal "
+            "\"woordenboek.wbx\", regel 15006: \"4G\" (teken 1) is geen hexadecimaal "
             "getal.");
 }
 
@@ -341,14 +341,11 @@ TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
     int index4, groupCount, index;
   } cases[] = {
       {kPlaceFileName, Encoded({"A;B"}) + "4G\r\n" + Encoded({"C;D"}),
-       "Fout in \"plaatsnamen.wbx\", regel 2: \"4G\" (teken 1) is geen hexadecimaal getal.", 1, 0,
-       0},
+       "\"plaatsnamen.wbx\", regel 2: \"4G\" (teken 1) is geen hexadecimaal getal.", 1, 0, 0},
       {kSoundFileName, Encoded({"**", "oa"}) + "6F 61\r\n" + Encoded({"ie"}),
-       "Fout in \"rijmwoorden.wbx\", regel 3: \" 6\" (teken 3) is geen hexadecimaal getal.", 2, 1,
-       0},
+       "\"rijmwoorden.wbx\", regel 3: \" 6\" (teken 3) is geen hexadecimaal getal.", 2, 1, 0},
       {kWordFileName, WordFile({"hoes;;;;;;;;;huis;"}) + "616263646566X7\r\n",
-       "Fout in \"woordenboek.wbx\", regel 3: \"X7\" (teken 13) is geen hexadecimaal getal.", 2, 2,
-       1},
+       "\"woordenboek.wbx\", regel 3: \"X7\" (teken 13) is geen hexadecimaal getal.", 2, 2, 1},
   };
   for (const auto& c : cases) {
     TempDir dir;
