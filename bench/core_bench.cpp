@@ -305,7 +305,7 @@ void RegisterAll() {
 
   const std::u16string dutchLetter = CommonLetter(false);
   const std::u16string dialectLetter = CommonLetter(true);
-  const std::u16string ending = Latin1ToU16(data->generated.commonEnding);
+  const std::u16string ending = Cp1252ToU16(data->generated.commonEnding);
   const std::string dl = U16ToUtf8(dutchLetter);
   const std::string bl = U16ToUtf8(dialectLetter);
   RegisterSearch({"Lookup/Dutch/" + dl, Kind::Lookup, false, false, dutchLetter}, true);
@@ -317,12 +317,12 @@ void RegisterAll() {
   RegisterSearch({"Rhyme/Exact/Dutch/en", Kind::Rhyme, false, false, u"en"}, true);
   RegisterSearch({"Rhyme/Sound/Dialect/e", Kind::Rhyme, true, true, u"e"}, true);
   RegisterSearch({"Rhyme/Sound/Dutch/e", Kind::Rhyme, false, true, u"e"}, true);
-  RegisterSearch({"Rhyme/SoundGroup/Dialect/" + Latin1ToUtf8(data->generated.commonEnding),
+  RegisterSearch({"Rhyme/SoundGroup/Dialect/" + Cp1252ToUtf8(data->generated.commonEnding),
                   Kind::Rhyme, true, true, ending},
                  true);
 
-  const std::u16string top = Latin1ToU16(data->generated.topDutch);
-  const std::string translation = "Translation/Dutch/" + Latin1ToUtf8(data->generated.topDutch);
+  const std::u16string top = Cp1252ToU16(data->generated.topDutch);
+  const std::string translation = "Translation/Dutch/" + Cp1252ToUtf8(data->generated.topDutch);
   Register(translation + "/ours", OurTranslation, translation, top);
   Register(translation + "/reference", ReferenceTranslation, translation, top);
 

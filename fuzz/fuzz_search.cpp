@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> lines =
       Split({reinterpret_cast<const char*>(data), size}, '\n');
   Build(lines, store);
-  const std::u16string typed = zizu::Latin1ToU16(lines[0]);
+  const std::u16string typed = zizu::Cp1252ToU16(lines[0]);
 
   zizu::MainState s(store);
   zizu::FormCreate(s);

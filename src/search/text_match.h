@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/code_page.h"
+
 namespace zizu {
 
 // The text tests and case rules used throughout. Case folding touches only the ASCII letters;
@@ -39,10 +41,10 @@ inline std::u16string LowerAscii(std::u16string_view text) {
 
 namespace zizu::text_match {
 
-// The text tests of the searches, on UTF-16 texts and directly on the store's ISO 8859-1 bytes
-// (byte n is U+00nn), so that a store field is converted only once it has matched.
+// The text tests of the searches, on UTF-16 texts and directly on the store's Windows-1252 bytes,
+// so that a store field is converted only once it has matched.
 
-inline char16_t Unit(char c) { return static_cast<unsigned char>(c); }
+inline char16_t Unit(char c) { return Cp1252Char(c); }
 inline char16_t Unit(char16_t c) { return c; }
 
 // The position of the first occurrence of `piece` in `text`, npos when there is none. An empty

@@ -38,8 +38,7 @@ class IoError : public ZizuError {
   using ZizuError::ZizuError;
 };
 
-// Text that cannot be converted: an encoded pair that is not two hexadecimal digits, or a
-// character of a source that the 8-bit store cannot hold.
+// An encoded pair that is not two hexadecimal digits.
 class ConversionError : public ZizuError {
  public:
   using ZizuError::ZizuError;

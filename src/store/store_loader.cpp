@@ -91,11 +91,20 @@ std::string SoundGroupLosses::Message(const std::filesystem::path& file) const {
   return message;
 }
 
-// Converts the sources present, each into its encoded file.
-void ConvertSources(const std::filesystem::path& dir) {
-  ConvertSourceFile(dir / kWordSourceName, dir / kWordFileName);
-  ConvertSourceFile(dir / kSoundSourceName, dir / kSoundFileName);
-  ConvertSourceFile(dir / kPlaceSourceName, dir / kPlaceFileName);
+// Converts the sources present, each into its encoded file, telling of the characters that did
+// not fit.
+void ConvertSources(const std::filesystem::path& dir, LoadHost& host) {
+  const std::pair<const char*, const char*> conversions[] = {
+      {kWordSourceName, kWordFileName},
+      {kSoundSourceName, kSoundFileName},
+      {kPlaceSourceName, kPlaceFileName},
+  };
+  for (const auto& [source, target] : conversions) {
+    if (const std::string message = ConvertSourceFile(dir / source, dir / target);
+        !message.empty()) {
+      host.ShowMessage(message);
+    }
+  }
 }
 
 // Each missing encoded file gets its message and a close request; the loading goes on.
@@ -213,7 +222,7 @@ void LoadWords(std::string_view bytes, const std::filesystem::path& file, WordSt
 }
 
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host) {
-  ConvertSources(dir);
+  ConvertSources(dir, host);
   ReportMissingFiles(dir, host);
 
   // A store loaded before keeps nothing: a table that a failure leaves unloaded is empty.

@@ -400,7 +400,7 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
              Put(d / kPlaceFileName, "");
            },
        .places = 1});
-  // A source that is not valid UTF-8 is read as ISO 8859-1 even where parts of it look like
+  // A source that is not valid UTF-8 is read as Windows-1252 even where parts of it look like
   // UTF-8: every byte is one character.
   add({.name = "InvalidUtf8MixedWithMultibyteSequences",
        .setup =
@@ -432,30 +432,36 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xE9");
              EXPECT_EQ(Text(s.lijst4[1].dialectName), "Kaf\xE9");
            }});
-  add({.name = "CharacterBeyondLatin1KeepsOldEncodedFile",
+  // A character that Windows-1252 cannot hold is "?" in the encoded line; the rest loads.
+  add({.name = "CharacterBeyondWindows1252BecomesQuestionMark",
        .setup =
-           [kOldWords](P d, P) {
+           [](P d, P) {
              PutSampleSources(d);
-             Put(d / kWordSourceName, "kop\r\nprijs;;;;;;;;;tien \xE2\x82\xAC;\r\n");
-             Put(d / kWordFileName, kOldWords);
+             Put(d / kWordSourceName,
+                 "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nprijs;;;;;;;;;tien "
+                 "\xE2\x82\xAC;\r\n");
            },
-       .failure = Failure::Conversion,
-       .errorFile = kWordSourceName,
-       .errorLine = 2,
-       .dataUnchanged = true,
-       .errorMentions = {"\xE2\x82\xAC", "20AC", "20ac"}});
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .messages = {{kWordSourceName, "regel 2", "U+1F600"}},
+       .check =
+           [](const WordStore& s, P) {
+             EXPECT_EQ(Text(s.lijst[1].headword), "lach ?");
+             EXPECT_EQ(Text(s.lijst[2].dutch), "tien \x80");
+           }});
 
-  add({.name = "ByteOrderMarkButInvalidUtf8KeepsOldEncodedFile",
+  // A byte-order mark before text that is not UTF-8 is three characters of the header line.
+  add({.name = "ByteOrderMarkBeforeInvalidUtf8IsWindows1252",
        .setup =
-           [kOldWords](P d, P) {
+           [](P d, P) {
              PutSampleSources(d);
              Put(d / kWordSourceName, "\xEF\xBB\xBFkop\r\nfout\xE9;;;;;;;;;x;\r\n");
-             Put(d / kWordFileName, kOldWords);
            },
-       .failure = Failure::Conversion,
-       .errorFile = kWordSourceName,
-       .errorLine = 2,
-       .dataUnchanged = true});
+       .words = 1,
+       .places = 2,
+       .groups = 2,
+       .check = [](const WordStore& s, P) { EXPECT_EQ(Text(s.lijst[1].headword), "fout\xE9"); }});
 
   // --- Capacities.
   add({.name = "FieldsLongerThanCapacity",
@@ -621,6 +627,7 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .failure = Failure::Io,
        .errorFile = kWordFileName,
        .check = [](const WordStore&, P d) { EXPECT_TRUE(fs::is_directory(d / kWordFileName)); }});
+  // A source name that is there but is no file is an error naming it; its encoded file stays.
   add({.name = "FolderInPlaceOfSource",
        .setup =
            [](P d, P) {
@@ -629,9 +636,9 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
              fs::create_directory(d / kPlaceSourceName);
              Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
            },
-       .words = 2,
-       .places = 1,
-       .groups = 2});
+       .failure = Failure::Io,
+       .errorFile = kPlaceSourceName,
+       .errorMentions = {"map"}});
   add({.name = "SourceIsALink",
        .setup =
            [](P d, P o) {
@@ -714,9 +721,9 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
              mkfifo((d / kPlaceSourceName).c_str(), 0644);
              Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
            },
-       .words = 2,
-       .places = 1,
-       .groups = 2});
+       .failure = Failure::Io,
+       .errorFile = kPlaceSourceName,
+       .errorMentions = {"geen gewoon bestand"}});
   add({.name = "EncodedFileIsADanglingLink",
        .setup =
            [](P d, P) {
