@@ -3,7 +3,7 @@
 // rules admit (worked out here independently), each once, ordered by their reversed spelling; the
 // lookup results must begin with the typed text.
 //
-// Input: lines split at LF, read as ISO 8859-1. Line 1 is the typed text. A later line starting
+// Input: lines split at LF, read as Windows-1252. Line 1 is the typed text. A later line starting
 // with "*" opens a sound group, with "#" adds the rest as a member of the current group, with "@"
 // adds the rest as a place's Dutch name (and its dialect name); any other line is a word whose
 // ";"-separated pieces are headword, form1, form2 and dutch.
