@@ -305,9 +305,9 @@ void RegisterSearch(const SearchCase& c, bool withReference) {
 }
 
 void RegisterTranslation(const std::string& prefix, WordStore* store, const std::string& word) {
-  const std::string name = prefix + Latin1ToUtf8(word);
-  Register(name + "/ours", OurTranslation, name, store, Latin1ToU16(word));
-  Register(name + "/reference", ReferenceTranslation, name, store, Latin1ToU16(word));
+  const std::string name = prefix + Cp1252ToUtf8(word);
+  Register(name + "/ours", OurTranslation, name, store, Cp1252ToU16(word));
+  Register(name + "/reference", ReferenceTranslation, name, store, Cp1252ToU16(word));
 }
 
 void RegisterAll() {
@@ -315,7 +315,7 @@ void RegisterAll() {
 
   const std::u16string dutchLetter = CommonLetter(false);
   const std::u16string dialectLetter = CommonLetter(true);
-  const std::u16string ending = Latin1ToU16(data->generated.commonEnding);
+  const std::u16string ending = Cp1252ToU16(data->generated.commonEnding);
   const std::string dl = U16ToUtf8(dutchLetter);
   const std::string bl = U16ToUtf8(dialectLetter);
   RegisterSearch({"Lookup/Dutch/" + dl, Kind::Lookup, false, false, dutchLetter}, true);
@@ -327,7 +327,7 @@ void RegisterAll() {
   RegisterSearch({"Rhyme/Exact/Dutch/en", Kind::Rhyme, false, false, u"en"}, true);
   RegisterSearch({"Rhyme/Sound/Dialect/e", Kind::Rhyme, true, true, u"e"}, true);
   RegisterSearch({"Rhyme/Sound/Dutch/e", Kind::Rhyme, false, true, u"e"}, true);
-  RegisterSearch({"Rhyme/SoundGroup/Dialect/" + Latin1ToUtf8(data->generated.commonEnding),
+  RegisterSearch({"Rhyme/SoundGroup/Dialect/" + Cp1252ToUtf8(data->generated.commonEnding),
                   Kind::Rhyme, true, true, ending},
                  true);
 

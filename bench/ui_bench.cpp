@@ -75,7 +75,7 @@ void CoreSearch(benchmark::State& state) {
   s.comboBox1.Select(kDialectItem);
   ComboBox1Change(s);
   s.comboBox3.Select(kSoundRhymeItem);
-  s.edit4 = Latin1ToU16(widestEnding);
+  s.edit4 = Cp1252ToU16(widestEnding);
   for (auto _ : state) {
     Button2Click(s);
     benchmark::DoNotOptimize(s.listBox1.Items().data());
@@ -89,7 +89,7 @@ void WindowSearch(benchmark::State& state) {
   Form1->ComboBox1->setCurrentIndex(1);  // Brimmels Dialect, as the user picks it
   Form1->ComboBox1Change();
   Form1->ComboBox3->setCurrentIndex(1);  // Klank rijm
-  Form1->Edit4->setText(QString::fromStdU16String(Latin1ToU16(widestEnding)));
+  Form1->Edit4->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
   for (auto _ : state) {
     Form1->Button2Click();
     Form1->ListBox1->repaint();

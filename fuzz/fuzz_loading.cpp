@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,8 @@ long CountLines(std::string_view bytes) {
   return reader.LineNumber();
 }
 
-using Loader = void (*)(std::string_view, const std::string&, zizu::WordStore&, zizu::LoadHost&);
+using Loader = void (*)(std::string_view, const std::filesystem::path&, zizu::WordStore&,
+                        zizu::LoadHost&);
 
 // Runs one loader; true when it loaded the whole file.
 bool Load(Loader loader, std::string_view bytes, const std::string& name, zizu::WordStore& store,
@@ -63,6 +65,7 @@ bool Load(Loader loader, std::string_view bytes, const std::string& name, zizu::
     loader(bytes, name, store, host);
   } catch (const zizu::ZizuError& error) {
     FUZZ_CHECK(std::string_view(error.what()).find(name) != std::string_view::npos);
+    FUZZ_CHECK(error.file() == name);
     FUZZ_CHECK(error.line() >= 1 && error.line() <= CountLines(bytes));
     loaded = false;
   }

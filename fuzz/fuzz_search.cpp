@@ -3,7 +3,7 @@
 // rules admit (worked out here independently), each once, ordered by their reversed spelling; the
 // lookup results must begin with the typed text and stand in sorted order.
 //
-// Input: lines split at LF, read as ISO 8859-1. Line 1 is the typed text. A later line starting
+// Input: lines split at LF, read as Windows-1252. Line 1 is the typed text. A later line starting
 // with "*" opens a sound group, with "#" adds the rest as a member of the current group, with "@"
 // adds the rest as a place's Dutch name (and its dialect name); any other line is a word whose
 // ";"-separated pieces are headword, form1, form2 and dutch.
@@ -19,6 +19,7 @@
 #include "search/collation.h"
 #include "search/main_state.h"
 #include "search/rhyme_search.h"
+#include "search/text_match.h"
 #include "search/word_lookup.h"
 #include "store/code_page.h"
 #include "store/word_store.h"
@@ -190,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> lines =
       Split({reinterpret_cast<const char*>(data), size}, '\n');
   Build(lines, store);
-  const std::u16string typed = zizu::Latin1ToU16(lines[0]);
+  const std::u16string typed = zizu::Cp1252ToU16(lines[0]);
 
   zizu::MainState s(store);
   zizu::FormCreate(s);

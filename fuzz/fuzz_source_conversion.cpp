@@ -1,15 +1,18 @@
 // EncodeSource on any source bytes, read back with LineReader: the encoded file holds only
 // upper-case hexadecimal digits and CR LF line ends, and decoding it line by line gives the
-// source's lines as they were read (as ISO 8859-1, or from UTF-8 when the source is UTF-8).
+// source's lines as they were read: byte for byte when the source is read as Windows-1252, and
+// character for character from UTF-8, with "?" for exactly the characters that Windows-1252
+// cannot hold, which are reported by line.
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_check.h"
 #include "store/code_page.h"
-#include "store/errors.h"
 #include "store/line_codec.h"
 #include "store/source_conversion.h"
 #include "store/text_file.h"
@@ -18,16 +21,10 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-struct Utf8Scan {
-  bool valid = true;
-  bool multiByte = false;
-  bool beyondLatin1 = false;
-};
-
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), written out here so
-// that the check does not lean on the code under test.
-Utf8Scan ScanUtf8(std::string_view text) {
-  Utf8Scan scan;
+// The code points of strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),
+// written out here so that the check does not lean on the code under test; false when invalid.
+bool DecodeUtf8(std::string_view text, std::u32string& codes) {
+  codes.clear();
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     int length = lead < 0x80                    ? 1
@@ -35,22 +32,31 @@ Utf8Scan ScanUtf8(std::string_view text) {
                  : lead >= 0xE0 && lead <= 0xEF ? 3
                  : lead >= 0xF0 && lead <= 0xF4 ? 4
                                                 : 0;
-    if (length == 0 || i + length > text.size()) return {false, false, false};
+    if (length == 0 || i + length > text.size()) return false;
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (int k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return {false, false, false};
+      if ((next & 0xC0) != 0x80) return false;
       code = (code << 6) | (next & 0x3F);
     }
     const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-      return {false, false, false};
+      return false;
     }
-    scan.multiByte = scan.multiByte || length > 1;
-    scan.beyondLatin1 = scan.beyondLatin1 || code > 0xFF;
+    codes += code;
     i += length;
   }
-  return scan;
+  return true;
+}
+
+// The 256 characters of the store's code page.
+bool InCodePage(char32_t code) {
+  static const std::set<char32_t> characters = [] {
+    std::set<char32_t> all;
+    for (int byte = 0; byte < 256; ++byte) all.insert(zizu::Cp1252Char(static_cast<char>(byte)));
+    return all;
+  }();
+  return characters.count(code) != 0;
 }
 
 bool OnlyDigitsAndLineEnds(std::string_view encoded) {
@@ -64,42 +70,68 @@ bool OnlyDigitsAndLineEnds(std::string_view encoded) {
   return encoded.size() >= 2 && encoded.ends_with("\r\n");
 }
 
+// Checks one decoded line against its UTF-8 source line; returns the first character that the
+// code page cannot hold, 0 when there is none.
+char32_t CheckUtf8Line(const std::string& sourceLine, const std::string& decoded) {
+  std::u32string codes;
+  FUZZ_CHECK(DecodeUtf8(sourceLine, codes));
+  FUZZ_CHECK(codes.size() == decoded.size());
+  char32_t firstStray = 0;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (InCodePage(codes[i])) {
+      FUZZ_CHECK(zizu::Cp1252Char(decoded[i]) == codes[i]);
+    } else {
+      FUZZ_CHECK(decoded[i] == '?');
+      if (firstStray == 0) firstStray = codes[i];
+    }
+  }
+  return firstStray;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  const bool marked = text.starts_with(kByteOrderMark);
-  if (marked) text.remove_prefix(kByteOrderMark.size());
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const bool marked = bytes.starts_with(kByteOrderMark);
+  const std::string_view afterMark = bytes.substr(marked ? kByteOrderMark.size() : 0);
   // Only what stands before a byte 26 is ever read.
-  const Utf8Scan scan = ScanUtf8(text.substr(0, text.find('\x1A')));
-  const bool utf8 = marked || (scan.valid && scan.multiByte);
+  std::u32string codes;
+  const bool valid = DecodeUtf8(afterMark.substr(0, afterMark.find('\x1A')), codes);
+  bool multiByte = false;
+  for (char32_t code : codes) multiByte = multiByte || code >= 0x80;
+  const bool utf8 = valid && (marked || multiByte);
 
-  std::string encoded;
-  try {
-    encoded = zizu::EncodeSource({reinterpret_cast<const char*>(data), size}, "bron.csv");
-  } catch (const zizu::ConversionError& error) {
-    FUZZ_CHECK(utf8 && (!scan.valid || scan.beyondLatin1));
-    FUZZ_CHECK(std::string_view(error.what()).find("bron.csv") != std::string_view::npos);
-    FUZZ_CHECK(error.line() >= 1);
-    return 0;
-  }
-  // (With the mark, a lone CR that the reader drops may join a sequence split by it, so there
-  // the line-by-line comparison below is the check.)
-  if (!marked) FUZZ_CHECK(!scan.beyondLatin1 || !utf8);
-  FUZZ_CHECK(OnlyDigitsAndLineEnds(encoded));
+  const zizu::EncodedSource result = zizu::EncodeSource(bytes);
+  FUZZ_CHECK(OnlyDigitsAndLineEnds(result.encoded));
 
-  zizu::LineReader source(text);
-  zizu::LineReader result(encoded);
+  zizu::LineReader source(utf8 ? afterMark : bytes);
+  zizu::LineReader encoded(result.encoded);
+  std::vector<zizu::StrayCharacter> strays;
+  long strayLines = 0;
   std::string sourceLine;
   std::string encodedLine;
   do {
     source.ReadLine(sourceLine);
     FUZZ_CHECK(sourceLine.find_first_of("\r\n\x1A") == std::string::npos);
-    result.ReadLine(encodedLine);
+    encoded.ReadLine(encodedLine);
     FUZZ_CHECK(encodedLine.size() % 2 == 0);
     const std::string decoded = zizu::HexDecodeLine(encodedLine);
-    FUZZ_CHECK((utf8 ? zizu::Latin1ToUtf8(decoded) : decoded) == sourceLine);
-    FUZZ_CHECK(result.AtEnd() == source.AtEnd());
+    const char32_t stray = utf8 ? CheckUtf8Line(sourceLine, decoded) : 0;
+    if (!utf8) FUZZ_CHECK(decoded == sourceLine);
+    if (stray != 0 && strayLines++ < static_cast<long>(zizu::EncodedSource::kStrayLinesShown)) {
+      strays.push_back({source.LineNumber(), stray});
+    }
+    FUZZ_CHECK(encoded.AtEnd() == source.AtEnd());
   } while (!source.AtEnd());
+
+  FUZZ_CHECK(result.strayLines == strayLines);
+  FUZZ_CHECK(result.strays.size() == strays.size());
+  for (std::size_t i = 0; i < strays.size(); ++i) {
+    FUZZ_CHECK(result.strays[i].line == strays[i].line);
+    FUZZ_CHECK(result.strays[i].codePoint == strays[i].codePoint);
+  }
+  const std::string message = zizu::StrayCharacterMessage("bron.csv", result);
+  FUZZ_CHECK(message.empty() == (strayLines == 0));
+  FUZZ_CHECK(message.empty() || message.starts_with("\"bron.csv\""));
   return 0;
 }

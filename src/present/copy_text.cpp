@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "present/translation_view.h"
+#include "search/text_match.h"
 
 namespace zizu {
 namespace {
@@ -16,10 +17,6 @@ constexpr std::u16string_view kPluralRest = u"    meervoud       : ";
 constexpr std::u16string_view kDiminutiveRest = u"    verkleinwoord: ";
 // The conjugation labels are as long as the plural label.
 constexpr std::size_t kConjugationRestLength = 21;
-
-bool ContainsPiece(std::u16string_view text, std::u16string_view piece) {
-  return !piece.empty() && text.find(piece) != std::u16string_view::npos;
-}
 
 void CutFrom(std::u16string& text, std::u16string_view piece) {
   const std::size_t at = text.find(piece);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "search/list_operations.h"
+#include "search/text_match.h"
 
 namespace zizu {
 namespace {
@@ -18,21 +19,21 @@ constexpr std::u16string_view kPlaceTag = u"\t(Plaatsnaam)";
 // The target test of DutchToDialect also lets a selector that shows all languages through.
 constexpr std::u16string_view kAllPiece = u"Alle";
 
-// Exact equality of a stored ISO 8859-1 text with a UTF-16 text, unit by unit, without
+// Exact equality of a stored Windows-1252 text with a UTF-16 text, unit by unit, without
 // converting the stored text first: the scans run over every entry on every click.
 template <std::size_t N>
 bool Equals(const ShortString<N>& field, std::u16string_view text) {
   const std::string_view bytes = field.View();
   if (bytes.size() != text.size()) return false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) != text[i]) return false;
+    if (Cp1252Char(bytes[i]) != text[i]) return false;
   }
   return true;
 }
 
 template <std::size_t N>
 void Append(std::u16string& out, const ShortString<N>& field) {
-  for (const char c : field.View()) out.push_back(static_cast<unsigned char>(c));
+  for (const char c : field.View()) out.push_back(Cp1252Char(c));
 }
 
 template <std::size_t N>

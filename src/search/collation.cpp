@@ -10,16 +10,23 @@
 #include <unordered_map>
 #include <utility>
 
+#include "store/code_page.h"
 #include "store/errors.h"
 
 namespace zizu {
 namespace {
 
-// The characters of the store's code page above U+00FF (bytes 80 to 9F of Windows-1252), by code.
-constexpr std::array<char32_t, 27> kHighCharacters = {
-    0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6,
-    0x02DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
-    0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122};
+// The characters of the store's code page above U+00FF (from bytes 80 to 9F), in code order.
+constexpr std::array<char32_t, 27> kHighCharacters = [] {
+  std::array<char32_t, 27> high{};
+  std::size_t n = 0;
+  for (int byte = 0x80; byte < 0xA0; ++byte) {
+    const char16_t c = Cp1252Char(static_cast<char>(byte));
+    if (c > 0xFF) high.at(n++) = c;
+  }
+  std::sort(high.begin(), high.end());
+  return high;
+}();
 constexpr int kTableSize = 256 + static_cast<int>(kHighCharacters.size());
 
 // The two strengths a character is placed at: with its accents, and with its accents and case.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search/text_match.h"
+
 namespace zizu {
 
 namespace {
@@ -16,7 +18,7 @@ void PairWith(const ComboBox& changed, ComboBox& other) {
 }  // namespace
 
 bool SelectorShows(const ComboBox& box, std::u16string_view piece) {
-  return !piece.empty() && box.Text().find(piece) != std::u16string::npos;
+  return ContainsPiece(box.Text(), piece);
 }
 
 std::u16string ComboBox::Text() const {

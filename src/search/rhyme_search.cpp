@@ -6,7 +6,6 @@
 
 #include "search/list_operations.h"
 #include "search/text_match.h"
-#include "search/word_lookup.h"
 
 namespace zizu {
 
@@ -26,10 +25,9 @@ bool VowelRuleDrops(std::basic_string_view<CharT> candidate, std::u16string_view
 
 // Adds a store text that passed the ending test when the candidate filter lets it in. The text is
 // converted only here, for the few that reach this point.
-void Offer(MainState& s, std::string_view latin1) {
-  if (VowelRuleDrops(latin1, s.edit4)) return;
-  std::u16string text(latin1.size(), u'\0');
-  for (std::size_t i = 0; i < latin1.size(); ++i) text[i] = Unit(latin1[i]);
+void Offer(MainState& s, std::string_view stored) {
+  if (VowelRuleDrops(stored, s.edit4)) return;
+  std::u16string text = Cp1252ToU16(stored);
   if (RhymeCandidateFilter(s, text)) s.listBox1.Add(std::move(text));
 }
 

@@ -1,14 +1,50 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "store/code_page.h"
+
+namespace zizu {
+
+// The text tests and case rules used throughout. Case folding touches only the ASCII letters;
+// accented letters are never folded.
+
+// True when `piece` occurs anywhere in `text`. An empty piece occurs nowhere.
+inline bool ContainsPiece(std::u16string_view text, std::u16string_view piece) {
+  return !piece.empty() && text.find(piece) != std::u16string_view::npos;
+}
+
+// A typed A–Z becomes a–z; every other character is unchanged.
+inline char16_t LowerAsciiKey(char16_t key) {
+  return (key >= u'A' && key <= u'Z') ? key + (u'a' - u'A') : key;
+}
+
+// Every a–z becomes A–Z; every other character is unchanged.
+inline std::u16string UpperAscii(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out) {
+    if (c >= u'a' && c <= u'z') c -= u'a' - u'A';
+  }
+  return out;
+}
+
+// Every A–Z becomes a–z; every other character is unchanged.
+inline std::u16string LowerAscii(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out) c = LowerAsciiKey(c);
+  return out;
+}
+
+}  // namespace zizu
 
 namespace zizu::text_match {
 
-// The text tests of the searches, on UTF-16 texts and directly on the store's ISO 8859-1 bytes
-// (byte n is U+00nn), so that a store field is converted only once it has matched.
+// The text tests of the searches, on UTF-16 texts and directly on the store's Windows-1252 bytes,
+// so that a store field is converted only once it has matched.
 
-inline char16_t Unit(char c) { return static_cast<unsigned char>(c); }
+inline char16_t Unit(char c) { return Cp1252Char(c); }
 inline char16_t Unit(char16_t c) { return c; }
 
 // The position of the first occurrence of `piece` in `text`, npos when there is none. An empty

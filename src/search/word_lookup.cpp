@@ -41,22 +41,6 @@ void AddPlaceNames(MainState& s, std::u16string_view upperTyped,
 
 }  // namespace
 
-char16_t LowerAsciiKey(char16_t key) { return (key >= u'A' && key <= u'Z') ? key + 32 : key; }
-
-std::u16string UpperAscii(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out) {
-    if (c >= u'a' && c <= u'z') c -= 32;
-  }
-  return out;
-}
-
-std::u16string LowerAscii(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out) c = LowerAsciiKey(c);
-  return out;
-}
-
 void Button9Click(MainState& s) {
   s.edit4.clear();
   if (s.repaintEdit4) s.repaintEdit4();

@@ -22,16 +22,30 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::u16string Latin1ToU16(std::string_view latin1) {
-  std::u16string out(latin1.size(), u'\0');
-  for (std::size_t i = 0; i < latin1.size(); ++i) out[i] = static_cast<unsigned char>(latin1[i]);
+bool Cp1252Byte(char32_t codePoint, char& byte) {
+  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+    byte = static_cast<char>(codePoint);
+    return true;
+  }
+  for (unsigned code = 0x80; code < 0xA0; ++code) {
+    if (code_page_detail::kHighControls[code - 0x80] == codePoint) {
+      byte = static_cast<char>(code);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::u16string Cp1252ToU16(std::string_view text) {
+  std::u16string out(text.size(), u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = Cp1252Char(text[i]);
   return out;
 }
 
-std::string Latin1ToUtf8(std::string_view latin1) {
+std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
-  out.reserve(latin1.size());
-  for (char c : latin1) AppendUtf8(static_cast<unsigned char>(c), out);
+  out.reserve(text.size());
+  for (char c : text) AppendUtf8(Cp1252Char(c), out);
   return out;
 }
 

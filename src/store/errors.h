@@ -1,17 +1,28 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace zizu {
 
-// A failure the user must be told about. what() is a Dutch sentence in UTF-8 that names the
-// file and, where there is one, the line; file() and line() give them separately (line 0: none).
+// How every message and error names a place in a data file: the file's name without its folder,
+// in double quotes, followed by ", regel N" when `line` is above 0 ("woordenboek.wbx", regel 3).
+inline std::string FilePlace(const std::filesystem::path& file, long line = 0) {
+  std::string place = "\"" + file.filename().string() + "\"";
+  if (line > 0) place += ", regel " + std::to_string(line);
+  return place;
+}
+
+// A failure the user must be told about. what() is a Dutch sentence in UTF-8 that names the file
+// by FilePlace, with the line where there is one. file() is the path of that file as the failing
+// operation was given it (with its folder when it was given one; empty when no file is
+// concerned); line() is the 1-based line, 0 for none.
 class ZizuError : public std::runtime_error {
  public:
-  explicit ZizuError(const std::string& message, std::string file = {}, long line = 0)
-      : std::runtime_error(message), file_(std::move(file)), line_(line) {}
+  explicit ZizuError(const std::string& message, const std::filesystem::path& file = {},
+                     long line = 0)
+      : std::runtime_error(message), file_(file.string()), line_(line) {}
 
   const std::string& file() const { return file_; }
   long line() const { return line_; }
@@ -27,8 +38,7 @@ class IoError : public ZizuError {
   using ZizuError::ZizuError;
 };
 
-// Text that cannot be converted: an encoded pair that is not two hexadecimal digits, or a
-// character of a source that the 8-bit store cannot hold.
+// An encoded pair that is not two hexadecimal digits.
 class ConversionError : public ZizuError {
  public:
   using ZizuError::ZizuError;

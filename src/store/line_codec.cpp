@@ -16,7 +16,7 @@ int HexValue(char c) {
   return -1;
 }
 
-// The pair as the user can read it: control bytes are shown by their code.
+// The pair as the user can read it: control bytes and the bytes 7F–9F are shown by their code.
 std::string ShowPair(std::string_view pair) {
   std::string shown;
   for (char c : pair) {
@@ -26,7 +26,7 @@ std::string ShowPair(std::string_view pair) {
       shown += kDigits[byte >> 4];
       shown += kDigits[byte & 0xF];
     } else {
-      AppendUtf8(byte, shown);
+      AppendUtf8(Cp1252Char(c), shown);
     }
   }
   return shown;
@@ -34,27 +34,15 @@ std::string ShowPair(std::string_view pair) {
 
 }  // namespace
 
-std::string HexEncodeLine(std::u16string_view text) {
+std::string HexEncodeLine(std::string_view text) {
   std::string out;
-  out.reserve(text.size() * 2);
-  for (char16_t unit : text) {
-    if (unit > 0xFFF) out += kDigits[unit >> 12];
-    if (unit > 0xFF) out += kDigits[(unit >> 8) & 0xF];
-    out += kDigits[(unit >> 4) & 0xF];
-    out += kDigits[unit & 0xF];
-  }
+  HexEncodeLineTo(text, out);
   return out;
 }
 
-std::string HexEncodeLine(std::string_view latin1) {
-  std::string out;
-  HexEncodeLineTo(latin1, out);
-  return out;
-}
-
-void HexEncodeLineTo(std::string_view latin1, std::string& out) {
-  out.reserve(out.size() + latin1.size() * 2);
-  for (char c : latin1) {
+void HexEncodeLineTo(std::string_view text, std::string& out) {
+  out.reserve(out.size() + text.size() * 2);
+  for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     out += kDigits[byte >> 4];
     out += kDigits[byte & 0xF];

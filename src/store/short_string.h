@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "store/code_page.h"
+
 namespace zizu {
 
-// A text field of fixed capacity N holding 8-bit characters (ISO 8859-1: byte n is U+00nn).
+// A text field of fixed capacity N holding 8-bit characters in the store's code page
+// (Windows-1252, see code_page.h).
 // Assigning a longer text keeps its first N characters; the default is the empty text.
 template <std::size_t N>
 class ShortString {
@@ -31,14 +34,12 @@ class ShortString {
   std::size_t Size() const { return size_; }
   bool Empty() const { return size_ == 0; }
 
-  // The text as UTF-16: every byte becomes the character of the same code.
-  std::u16string ToU16() const {
-    std::u16string out(size_, u'\0');
-    for (std::size_t i = 0; i < size_; ++i) out[i] = static_cast<unsigned char>(chars_[i]);
-    return out;
-  }
+  // The text as UTF-16: every byte becomes its Windows-1252 character.
+  std::u16string ToU16() const { return Cp1252ToU16(View()); }
 
-  friend bool operator==(const ShortString& a, const ShortString& b) { return a.View() == b.View(); }
+  friend bool operator==(const ShortString& a, const ShortString& b) {
+    return a.View() == b.View();
+  }
 
  private:
   std::array<char, N> chars_{};

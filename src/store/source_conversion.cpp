@@ -1,7 +1,5 @@
 #include "store/source_conversion.h"
 
-#include <vector>
-
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/line_codec.h"
@@ -12,24 +10,24 @@ namespace zizu {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kBufferSlots = 75000;
 
 // The part of the bytes that the line reader will see: all before the first byte 26.
 std::string_view TextPart(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1A')); }
 
-bool HoldsMultiByteUtf8(std::string_view text) {
+struct Utf8Scan {
+  bool valid = true;
   bool multiByte = false;
+};
+
+Utf8Scan ScanUtf8(std::string_view text) {
+  Utf8Scan scan;
   std::size_t pos = 0;
   char32_t codePoint = 0;
   while (pos < text.size()) {
-    if (!NextUtf8(text, pos, codePoint)) return false;
-    multiByte = multiByte || codePoint >= 0x80;
+    if (!NextUtf8(text, pos, codePoint)) return {false, false};
+    scan.multiByte = scan.multiByte || codePoint >= 0x80;
   }
-  return multiByte;
-}
-
-std::string Prefix(const std::string& name, long line) {
-  return "\"" + name + "\", regel " + std::to_string(line) + ": ";
+  return scan;
 }
 
 std::string CodeName(char32_t codePoint) {
@@ -41,71 +39,78 @@ std::string CodeName(char32_t codePoint) {
   return "U+" + digits;
 }
 
-// Turns one UTF-8 line into ISO 8859-1 in `out`; throws for an invalid sequence or a character
-// above U+00FF.
-void Utf8LineToLatin1(std::string_view line, const std::string& name, long lineNumber,
-                      std::string& out) {
+// Turns one line of valid UTF-8 into Windows-1252 in `out`, with "?" for each character that it
+// cannot hold; returns the first of those, 0 when there is none.
+char32_t Utf8LineToCp1252(std::string_view line, std::string& out) {
   out.clear();
+  char32_t firstStray = 0;
   std::size_t pos = 0;
   char32_t codePoint = 0;
-  while (pos < line.size()) {
-    if (!NextUtf8(line, pos, codePoint)) {
-      throw ConversionError(Prefix(name, lineNumber) +
-                                "de tekst begint met het UTF-8-kenmerk maar is geen geldige "
-                                "UTF-8; het gecodeerde bestand is niet vernieuwd.",
-                            name, lineNumber);
-    }
-    if (codePoint > 0xFF) {
-      std::string shown;
-      AppendUtf8(codePoint, shown);
-      throw ConversionError(Prefix(name, lineNumber) + "het teken \"" + shown + "\" (" +
-                                CodeName(codePoint) +
-                                ") past niet in ISO 8859-1; het gecodeerde bestand is niet "
-                                "vernieuwd.",
-                            name, lineNumber);
-    }
-    out += static_cast<char>(codePoint);
+  while (pos < line.size() && NextUtf8(line, pos, codePoint)) {
+    char byte = '?';
+    if (!Cp1252Byte(codePoint, byte) && firstStray == 0) firstStray = codePoint;
+    out += byte;
   }
+  return firstStray;
 }
 
 }  // namespace
 
-std::string EncodeSource(std::string_view sourceBytes, const std::string& name) {
+EncodedSource EncodeSource(std::string_view sourceBytes) {
   const bool marked = sourceBytes.starts_with(kByteOrderMark);
-  if (marked) sourceBytes.remove_prefix(kByteOrderMark.size());
-  const bool utf8 = marked || HoldsMultiByteUtf8(TextPart(sourceBytes));
+  const Utf8Scan scan = ScanUtf8(TextPart(sourceBytes.substr(marked ? kByteOrderMark.size() : 0)));
+  const bool utf8 = scan.valid && (marked || scan.multiByte);
+  if (utf8 && marked) sourceBytes.remove_prefix(kByteOrderMark.size());
 
-  // The lines are all read (and checked) before anything is encoded; the buffer starts with room
-  // for 75,000 lines and grows for a larger source.
-  std::vector<std::string> lines;
-  lines.reserve(kBufferSlots);
-  std::size_t encodedSize = 0;
+  EncodedSource result;
+  result.encoded.reserve(2 * sourceBytes.size() + 2);
   LineReader reader(sourceBytes);
   std::string line;
+  std::string text;
   do {
     reader.ReadLine(line);
-    lines.emplace_back();
-    if (utf8) {
-      Utf8LineToLatin1(line, name, reader.LineNumber(), lines.back());
-    } else {
-      lines.back() = line;
+    // A valid UTF-8 source splits into valid lines: no line end falls inside a sequence.
+    const char32_t stray = utf8 ? Utf8LineToCp1252(line, text) : 0;
+    HexEncodeLineTo(utf8 ? text : line, result.encoded);
+    result.encoded += "\r\n";
+    if (stray != 0 && result.strayLines++ < static_cast<long>(EncodedSource::kStrayLinesShown)) {
+      result.strays.push_back({reader.LineNumber(), stray});
     }
-    encodedSize += 2 * lines.back().size() + 2;
   } while (!reader.AtEnd());
-
-  std::string encoded;
-  encoded.reserve(encodedSize);
-  for (const std::string& text : lines) {
-    HexEncodeLineTo(text, encoded);
-    encoded += "\r\n";
-  }
-  return encoded;
+  return result;
 }
 
-void ConvertSourceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-  if (!FileExists(source)) return;
-  const std::string encoded = EncodeSource(ReadWholeFile(source), source.filename().string());
-  WriteWholeFile(target, encoded);
+std::string StrayCharacterMessage(const std::filesystem::path& source,
+                                  const EncodedSource& result) {
+  if (result.strayLines == 0) return {};
+  std::string message = FilePlace(source) +
+                        ": tekens die niet in Windows-1252 passen zijn vervangen door \"?\"; de "
+                        "rest is geladen.";
+  for (const StrayCharacter& stray : result.strays) {
+    message += "\nregel " + std::to_string(stray.line) + ": ";
+    // A control character is shown by its code alone.
+    if (stray.codePoint >= 0xA0) {
+      message += '"';
+      AppendUtf8(stray.codePoint, message);
+      message += "\" ";
+    }
+    message += "(" + CodeName(stray.codePoint) + ")";
+  }
+  const long more = result.strayLines - static_cast<long>(result.strays.size());
+  if (more > 0) {
+    message += "\nen nog " + std::to_string(more) + (more == 1 ? " regel" : " regels") +
+               " met zulke tekens.";
+  }
+  return message;
+}
+
+std::string ConvertSourceFile(const std::filesystem::path& source,
+                              const std::filesystem::path& target) {
+  std::error_code error;
+  if (!std::filesystem::exists(source, error)) return {};
+  const EncodedSource result = EncodeSource(ReadWholeFile(source));
+  WriteWholeFile(target, result.encoded);
+  return StrayCharacterMessage(source, result);
 }
 
 }  // namespace zizu

@@ -3,20 +3,45 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zizu {
 
-// The encoded file made from the bytes of a plain source: one line per source line (at least
-// one), each HexEncodeLine'd and ended by CR LF. The source is read as ISO 8859-1, unless it is
-// valid UTF-8 holding a multi-byte sequence or starting with the UTF-8 byte-order mark; then it is
-// read as UTF-8 (the mark dropped). A character above U+00FF throws ConversionError naming
-// `name`, the line and the character. `name` is the file name used in messages.
-std::string EncodeSource(std::string_view sourceBytes, const std::string& name);
+// A character of a source that Windows-1252 cannot hold; the encoded file has "?" in its place.
+struct StrayCharacter {
+  long line = 0;  // 1-based line of the source
+  char32_t codePoint = 0;
+};
 
-// Converts the plain source `source` into the encoded file `target`, replacing it. Does nothing
-// when no file `source` exists. The whole source is read and encoded before the target is touched,
-// so a source that cannot be read or converted leaves the old target as it was. Throws IoError or
-// ConversionError naming the file. The source is never changed.
-void ConvertSourceFile(const std::filesystem::path& source, const std::filesystem::path& target);
+// The encoded file made from a plain source, and what of the source it could not keep.
+struct EncodedSource {
+  std::string encoded;
+  // The first stray character of each of the first kStrayLinesShown lines that hold one.
+  std::vector<StrayCharacter> strays;
+  long strayLines = 0;  // how many lines hold one
+
+  static constexpr std::size_t kStrayLinesShown = 5;
+};
+
+// Encodes the bytes of a plain source: one line per source line (at least one), each
+// HexEncodeLine'd in Windows-1252 and ended by CR LF. The source is read as UTF-8 when it is valid
+// UTF-8 holding a multi-byte sequence, or when it starts with the UTF-8 byte-order mark and is
+// valid UTF-8 after it (the mark is dropped); otherwise as Windows-1252, every byte one character
+// (a mark before text that is not UTF-8 is then three characters). A UTF-8 character that
+// Windows-1252 cannot hold becomes "?" and is listed in `strays`. Never fails.
+EncodedSource EncodeSource(std::string_view sourceBytes);
+
+// The one message about the stray characters of `source` (the file's name, then line, character
+// and U+ code of at most kStrayLinesShown lines, then how many more lines), "" when there are none.
+std::string StrayCharacterMessage(const std::filesystem::path& source, const EncodedSource& result);
+
+// Converts the plain source `source` into the encoded file `target`, replacing it, and returns
+// StrayCharacterMessage for it. Does nothing and returns "" when nothing of the name `source`
+// exists. The whole source is read and encoded before the target is touched. Throws IoError
+// naming the file when the source is not a regular file (a folder, a pipe, a device) or cannot be
+// read (the target then keeps its old bytes), and when the target cannot be written. The source
+// is never changed.
+std::string ConvertSourceFile(const std::filesystem::path& source,
+                              const std::filesystem::path& target);
 
 }  // namespace zizu

@@ -11,14 +11,12 @@ namespace {
 
 // Decodes one line of an encoded file into `text`; a bad pair becomes an error naming the file and
 // the line.
-void DecodeLine(const std::string& line, const std::string& name, long lineNumber,
+void DecodeLine(const std::string& line, const std::filesystem::path& file, long lineNumber,
                 std::string& text) {
   try {
     HexDecodeLine(line, text);
   } catch (const ConversionError& error) {
-    throw ConversionError(
-        "Fout in \"" + name + "\", regel " + std::to_string(lineNumber) + ": " + error.what(), name,
-        lineNumber);
+    throw ConversionError(FilePlace(file, lineNumber) + ": " + error.what(), file, lineNumber);
   }
 }
 
@@ -46,11 +44,9 @@ void SplitWordLine(std::string_view rest, WordEntry& entry) {
   entry.form3.Assign(rest);
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
-
-std::string OverflowMessage(const std::string& name, int capacity, const char* what,
+std::string OverflowMessage(const std::filesystem::path& file, int capacity, const char* what,
                             long firstLine) {
-  return Quoted(name) + " bevat meer dan " + std::to_string(capacity) + " " + what + "; de " +
+  return FilePlace(file) + " bevat meer dan " + std::to_string(capacity) + " " + what + "; de " +
          what + " vanaf regel " + std::to_string(firstLine) + " zijn niet geladen.";
 }
 
@@ -62,30 +58,30 @@ struct SoundGroupLosses {
   long firstMemberBeyond = 0;        // first line beyond a group's slots
   long groupsTooLarge = 0;
 
-  std::string Message(const std::string& name) const;
+  std::string Message(const std::filesystem::path& file) const;
 };
 
-std::string SoundGroupLosses::Message(const std::string& name) const {
+std::string SoundGroupLosses::Message(const std::filesystem::path& file) const {
   std::string message;
   const auto addSentence = [&message](const std::string& sentence) {
     if (!message.empty()) message += '\n';
     message += sentence;
   };
   if (membersBeforeMarker == 1) {
-    addSentence(Quoted(name) + ", regel " + std::to_string(firstMemberBeforeMarker) +
+    addSentence(FilePlace(file, firstMemberBeforeMarker) +
                 ": deze regel staat vóór de eerste groepsregel \"**\" en hoort bij geen "
                 "klankgroep; hij is niet geladen.");
   } else if (membersBeforeMarker > 1) {
-    addSentence(Quoted(name) + ": " + std::to_string(membersBeforeMarker) +
+    addSentence(FilePlace(file) + ": " + std::to_string(membersBeforeMarker) +
                 " regels staan vóór de eerste groepsregel \"**\", de eerste op regel " +
                 std::to_string(firstMemberBeforeMarker) +
                 "; ze horen bij geen klankgroep en zijn niet geladen.");
   }
   if (firstGroupBeyond != 0) {
-    addSentence(OverflowMessage(name, kGroupCapacity, "klankgroepen", firstGroupBeyond));
+    addSentence(OverflowMessage(file, kGroupCapacity, "klankgroepen", firstGroupBeyond));
   }
   if (groupsTooLarge != 0) {
-    addSentence(Quoted(name) + " bevat " +
+    addSentence(FilePlace(file) + " bevat " +
                 (groupsTooLarge == 1 ? std::string("een klankgroep")
                                      : std::to_string(groupsTooLarge) + " klankgroepen") +
                 " met meer dan " + std::to_string(kGroupSlots) +
@@ -95,9 +91,41 @@ std::string SoundGroupLosses::Message(const std::string& name) const {
   return message;
 }
 
+// Converts the sources present, each into its encoded file, telling of the characters that did
+// not fit.
+void ConvertSources(const std::filesystem::path& dir, LoadHost& host) {
+  const std::pair<const char*, const char*> conversions[] = {
+      {kWordSourceName, kWordFileName},
+      {kSoundSourceName, kSoundFileName},
+      {kPlaceSourceName, kPlaceFileName},
+  };
+  for (const auto& [source, target] : conversions) {
+    if (const std::string message = ConvertSourceFile(dir / source, dir / target);
+        !message.empty()) {
+      host.ShowMessage(message);
+    }
+  }
+}
+
+// Each missing encoded file gets its message and a close request; the loading goes on.
+void ReportMissingFiles(const std::filesystem::path& dir, LoadHost& host) {
+  const std::pair<const char*, const char*> checks[] = {
+      {kWordFileName, "Brimmels woordenboek niet gevonden !"},
+      {kSoundFileName, "Rijmwoorden niet gevonden !"},
+      {kPlaceFileName, "Plaatsnamen bestand niet gevonden !"},
+  };
+  for (const auto& [file, message] : checks) {
+    if (!FileExists(dir / file)) {
+      host.ShowMessage(message);
+      host.RequestClose();
+    }
+  }
+}
+
 }  // namespace
 
-void LoadPlaces(std::string_view bytes, const std::string& name, WordStore& store, LoadHost& host) {
+void LoadPlaces(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
+                LoadHost& host) {
   LineReader reader(bytes);
   std::string line;
   std::string text;
@@ -105,7 +133,7 @@ void LoadPlaces(std::string_view bytes, const std::string& name, WordStore& stor
   store.index4 = 0;
   do {
     reader.ReadLine(line);
-    DecodeLine(line, name, reader.LineNumber(), text);
+    DecodeLine(line, file, reader.LineNumber(), text);
     if (store.index4 == kPlaceCapacity) {
       if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
       continue;
@@ -122,11 +150,11 @@ void LoadPlaces(std::string_view bytes, const std::string& name, WordStore& stor
     }
   } while (!reader.AtEnd());
   if (firstLineBeyond != 0) {
-    host.ShowMessage(OverflowMessage(name, kPlaceCapacity, "plaatsnamen", firstLineBeyond));
+    host.ShowMessage(OverflowMessage(file, kPlaceCapacity, "plaatsnamen", firstLineBeyond));
   }
 }
 
-void LoadSoundGroups(std::string_view bytes, const std::string& name, WordStore& store,
+void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
                      LoadHost& host) {
   LineReader reader(bytes);
   std::string line;
@@ -139,7 +167,7 @@ void LoadSoundGroups(std::string_view bytes, const std::string& name, WordStore&
   store.soundGroups.Clear();
   do {
     reader.ReadLine(line);
-    DecodeLine(line, name, reader.LineNumber(), text);
+    DecodeLine(line, file, reader.LineNumber(), text);
     const long lineNumber = reader.LineNumber();
     if (text.starts_with("**")) {
       cursor = 0;
@@ -165,12 +193,13 @@ void LoadSoundGroups(std::string_view bytes, const std::string& name, WordStore&
       store.soundGroups.at(store.groupCount, ++cursor).Assign(text);
     }
   } while (!reader.AtEnd());
-  if (const std::string message = losses.Message(name); !message.empty()) {
+  if (const std::string message = losses.Message(file); !message.empty()) {
     host.ShowMessage(message);
   }
 }
 
-void LoadWords(std::string_view bytes, const std::string& name, WordStore& store, LoadHost& host) {
+void LoadWords(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
+               LoadHost& host) {
   LineReader reader(bytes);
   std::string line;
   std::string text;
@@ -179,7 +208,7 @@ void LoadWords(std::string_view bytes, const std::string& name, WordStore& store
   store.index = 0;
   do {
     reader.ReadLine(line);
-    DecodeLine(line, name, reader.LineNumber(), text);
+    DecodeLine(line, file, reader.LineNumber(), text);
     if (text.size() <= 5) continue;
     if (store.index == kWordCapacity) {
       if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
@@ -188,34 +217,21 @@ void LoadWords(std::string_view bytes, const std::string& name, WordStore& store
     SplitWordLine(text, store.lijst[++store.index]);
   } while (!reader.AtEnd());
   if (firstLineBeyond != 0) {
-    host.ShowMessage(OverflowMessage(name, kWordCapacity, "woorden", firstLineBeyond));
+    host.ShowMessage(OverflowMessage(file, kWordCapacity, "woorden", firstLineBeyond));
   }
 }
 
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host) {
-  ConvertSourceFile(dir / kWordSourceName, dir / kWordFileName);
-  ConvertSourceFile(dir / kSoundSourceName, dir / kSoundFileName);
-  ConvertSourceFile(dir / kPlaceSourceName, dir / kPlaceFileName);
-
-  const std::pair<const char*, const char*> checks[] = {
-      {kWordFileName, "Brimmels woordenboek niet gevonden !"},
-      {kSoundFileName, "Rijmwoorden niet gevonden !"},
-      {kPlaceFileName, "Plaatsnamen bestand niet gevonden !"},
-  };
-  for (const auto& [file, message] : checks) {
-    if (!FileExists(dir / file)) {
-      host.ShowMessage(message);
-      host.RequestClose();
-    }
-  }
+  ConvertSources(dir, host);
+  ReportMissingFiles(dir, host);
 
   // A store loaded before keeps nothing: a table that a failure leaves unloaded is empty.
   store.index4 = 0;
   store.groupCount = 0;
   store.index = 0;
-  LoadPlaces(ReadWholeFile(dir / kPlaceFileName), kPlaceFileName, store, host);
-  LoadSoundGroups(ReadWholeFile(dir / kSoundFileName), kSoundFileName, store, host);
-  LoadWords(ReadWholeFile(dir / kWordFileName), kWordFileName, store, host);
+  LoadPlaces(ReadWholeFile(dir / kPlaceFileName), dir / kPlaceFileName, store, host);
+  LoadSoundGroups(ReadWholeFile(dir / kSoundFileName), dir / kSoundFileName, store, host);
+  LoadWords(ReadWholeFile(dir / kWordFileName), dir / kWordFileName, store, host);
 }
 
 }  // namespace zizu

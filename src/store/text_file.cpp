@@ -37,9 +37,13 @@ std::string Reason(int error) {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* action,
                        const std::string& reason) {
-  const std::string name = path.filename().string();
-  throw IoError("Het bestand \"" + name + "\" kan niet worden " + action + ": " + reason + ".",
-                path.string());
+  throw IoError(
+      "Het bestand " + FilePlace(path) + " kan niet worden " + action + ": " + reason + ".", path);
+}
+
+// Refuses what is there but is no regular file.
+[[noreturn]] void FailNotAFile(const std::filesystem::path& path, const struct stat& status) {
+  Fail(path, "gelezen", S_ISDIR(status.st_mode) ? Reason(EISDIR) : "het is geen gewoon bestand");
 }
 
 // Closes the descriptor on every way out.
@@ -91,13 +95,15 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
+  // A folder, pipe or device is refused before it is opened: opening one may wait or act.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) FailNotAFile(path, status);
   // O_NONBLOCK keeps a FIFO in the folder from hanging the open; it changes nothing for files.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) Fail(path, "geopend", Reason(errno));
-  struct stat status {};
+  // Checked again on what was opened, in case the name changed in between.
   if (::fstat(file.Get(), &status) != 0) Fail(path, "gelezen", Reason(errno));
-  if (S_ISDIR(status.st_mode)) Fail(path, "gelezen", Reason(EISDIR));
-  if (!S_ISREG(status.st_mode)) Fail(path, "gelezen", "het is geen gewoon bestand");
+  if (!S_ISREG(status.st_mode)) FailNotAFile(path, status);
 
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(status.st_size));

@@ -226,5 +226,42 @@ TEST_F(ZizuCliTest, VertaalKopiePrintsWhatCtrlCCopies) {
   EXPECT_EQ(Run({"vertaal", "gaan", "--kopie"}).out, "\ngoa  \n\ngingk\ngegange\n\n");
 }
 
+// A word list saved as UTF-8 or as Windows-1252 keeps its ’ and €: both give the same encoded
+// file, and the words are found and translated with them.
+TEST_F(ZizuCliTest, WordListsInUtf8AndWindows1252LoadAlike) {
+  WriteSources();
+  const std::string lists[] = {
+      "kop\r\nd\xE2\x80\x99r huus;;\xE2\x82\xAC 5;;;;;;;het huis;\r\n",
+      "kop\r\nd\x92r huus;;\x80 5;;;;;;;het huis;\r\n",
+  };
+  std::vector<std::string> encoded;
+  for (const std::string& list : lists) {
+    WriteFile(data_ / "woordenboek.csv", list);
+    const Result found = Run({"zoek", "d", "--taal", "brimmels"});
+    EXPECT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_EQ(found.err, "");
+    EXPECT_EQ(found.out, "d\xE2\x80\x99r huus\n");
+    EXPECT_EQ(Run({"vertaal", "d\xE2\x80\x99r huus", "--taal", "brimmels"}).out,
+              "\n    het huis   (\xE2\x82\xAC 5)\t(Nederlands)\n");
+    encoded.push_back(ReadFile(data_ / "woordenboek.wbx"));
+  }
+  EXPECT_EQ(encoded[0], encoded[1]);
+  EXPECT_NE(encoded[0].find("\r\n6492722068757573"), std::string::npos) << encoded[0];
+}
+
+// A character that Windows-1252 cannot hold is reported on standard error; the rest loads.
+TEST_F(ZizuCliTest, StrayCharacterIsReportedAndEverythingElseLoads) {
+  WriteSources();
+  WriteFile(data_ / "woordenboek.csv",
+            "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nhoes;;zn;;;;;;;huis;\r\n");
+  const Result r = Run({"info"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 11), "woorden: 2\n") << r.out;
+  for (const char* piece : {"woordenboek.csv", "regel 2", "U+1F600"}) {
+    EXPECT_NE(r.err.find(piece), std::string::npos) << piece << "\n" << r.err;
+  }
+  EXPECT_EQ(Run({"zoek", "l", "--taal", "brimmels"}).out, "lach ?\n");
+}
+
 }  // namespace
 }  // namespace zizu

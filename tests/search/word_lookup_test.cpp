@@ -4,6 +4,7 @@
 
 #include "search/rhyme_search.h"
 #include "search/search_fixture.h"
+#include "search/text_match.h"
 
 namespace zizu {
 namespace {

@@ -226,16 +226,18 @@ inline bool IsRegularFileHere(const fs::path& path) {
   return fs::is_regular_file(fs::symlink_status(path));
 }
 
-inline std::vector<BrokenDataCase> BrokenDataCases() {
-  using P = const fs::path&;
-  const std::string kOldWords = Hex({"kop", "oud;;;;;;;;;oud;"});
-  std::vector<BrokenDataCase> cases;
-  auto add = [&](BrokenDataCase c) { cases.push_back(std::move(c)); };
+// The data folder that a case fills, and the folder beside it for the targets of links.
+using Dir = const fs::path&;
 
-  // --- The encoded lines themselves.
-  add({.name = "PairNotHexInWordFile",
+// An encoded word file that loading must leave as it is.
+inline const std::string kOldWords = Hex({"kop", "oud;;;;;;;;;oud;"});
+
+// Encoded files whose lines cannot be decoded, or decode in an unusual way.
+inline std::vector<BrokenDataCase> EncodedLineCases() {
+  return {
+      {.name = "PairNotHexInWordFile",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              Put(d / kSoundSourceName, kSoundSource);
              Put(d / kPlaceSourceName, kPlaceSource);
              Put(d / kWordFileName,
@@ -246,10 +248,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .groups = 2,
        .failure = Failure::Conversion,
        .errorFile = kWordFileName,
-       .errorLine = 3});
-  add({.name = "PairNotHexInPlaceFileLeavesLaterTablesEmpty",
+       .errorLine = 3},
+      {.name = "PairNotHexInPlaceFileLeavesLaterTablesEmpty",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              Put(d / kWordSourceName, kWordSource);
              Put(d / kSoundSourceName, kSoundSource);
              Put(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "4563 6874\r\n");
@@ -257,10 +259,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 1,
        .failure = Failure::Conversion,
        .errorFile = kPlaceFileName,
-       .errorLine = 2});
-  add({.name = "NulByteInEncodedFile",
+       .errorLine = 2},
+      {.name = "NulByteInEncodedFile",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              Put(d / kPlaceFileName, Hex({"a;b"}) + std::string("41\0"
@@ -270,10 +272,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 1,
        .failure = Failure::Conversion,
        .errorFile = kPlaceFileName,
-       .errorLine = 2});
-  add({.name = "OddNumberOfDigits",
+       .errorLine = 2},
+      {.name = "OddNumberOfDigits",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              Put(d / kPlaceFileName, "41423B78797\r\n" + Hex({"Echt;Ech"}));
@@ -282,23 +284,23 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 2,
        .groups = 2,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), "AB");
              EXPECT_EQ(Text(s.lijst4[1].dialectName), "xy");
-           }});
-  add({.name = "CtrlZInEncodedFile",
+           }},
+      {.name = "CtrlZInEncodedFile",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              Put(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "\x1a" + Hex({"Echt;Ech"}));
            },
        .words = 2,
        .places = 1,
-       .groups = 2});
-  add({.name = "CrOnlyLineEndsInEncodedFile",
+       .groups = 2},
+      {.name = "CrOnlyLineEndsInEncodedFile",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              Put(d / kPlaceFileName, "4142\r3B43\r");
@@ -307,15 +309,19 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 1,
        .groups = 2,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), "AB");
              EXPECT_EQ(Text(s.lijst4[1].dialectName), "C");
-           }});
+           }},
+  };
+}
 
-  // --- Odd bytes and line ends in the sources.
-  add({.name = "LineOfOneMegabyte",
+// Odd bytes, line ends and empty files among the sources.
+inline std::vector<BrokenDataCase> SourceLineCases() {
+  return {
+      {.name = "LineOfOneMegabyte",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kPlaceSourceName,
                  "Echt;" + std::string(1 << 20, 'b') + "\r\nBrimmel;Brummel\r\n");
@@ -325,14 +331,14 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 2,
        .groups = 2,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string(100, 'b'));
              EXPECT_EQ(Text(s.lijst[1].form3), std::string(50, 'w'));
              EXPECT_EQ(Text(s.lijst[1].headword), "");
-           }});
-  add({.name = "NulBytesInSource",
+           }},
+      {.name = "NulBytesInSource",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kPlaceSourceName, std::string("a\0b;c\0d\r\nEcht;Ech\r\n", 19));
            },
@@ -340,23 +346,23 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 2,
        .groups = 2,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), std::string("a\0b", 3));
              EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string("c\0d", 3));
-           }});
-  add({.name = "CtrlZInSource",
+           }},
+      {.name = "CtrlZInSource",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kPlaceSourceName,
                  "Brimmel;Brummel\r\nEcht;Ech\r\n\x1aSusteren;Z\xF6stere\r\n");
            },
        .words = 2,
        .places = 2,
-       .groups = 2});
-  add({.name = "CrOnlyLineEndsInSource",
+       .groups = 2},
+      {.name = "CrOnlyLineEndsInSource",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kPlaceSourceName, "Brimmel;Brummel\rEcht;Ech\r");
            },
@@ -364,47 +370,53 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 1,
        .groups = 2,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), "Brimmel");
              EXPECT_EQ(Text(s.lijst4[1].dialectName), "BrummelEcht;Ech");
-           }});
-  add({.name = "WordFileOfOnlyAHeader",
+           }},
+      {.name = "WordFileOfOnlyAHeader",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kWordSourceName, "kop;a;b;c\r\n");
            },
        .words = 0,
        .places = 2,
-       .groups = 2});
-  // An empty source is one empty line: an empty place, and an empty sound-group line before any
-  // marker, which carries nothing and is not worth a message.
-  add({.name = "EmptySources",
+       .groups = 2},
+      // An empty source is one empty line: an empty place, and an empty sound-group line before any
+      // marker, which carries nothing and is not worth a message.
+      {.name = "EmptySources",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              Put(d / kWordSourceName, "");
              Put(d / kSoundSourceName, "");
              Put(d / kPlaceSourceName, "");
            },
        .places = 1,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), "");
              EXPECT_EQ(Text(s.lijst4[1].dialectName), "");
-           }});
-  add({.name = "EmptyEncodedFiles",
+           }},
+      {.name = "EmptyEncodedFiles",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              Put(d / kWordFileName, "");
              Put(d / kSoundFileName, "");
              Put(d / kPlaceFileName, "");
            },
-       .places = 1});
-  // A source that is not valid UTF-8 is read as ISO 8859-1 even where parts of it look like
-  // UTF-8: every byte is one character.
-  add({.name = "InvalidUtf8MixedWithMultibyteSequences",
+       .places = 1},
+  };
+}
+
+// Sources in UTF-8 and in Windows-1252, and characters the store cannot hold.
+inline std::vector<BrokenDataCase> CodePageCases() {
+  return {
+      // A source that is not valid UTF-8 is read as Windows-1252 even where parts of it look like
+      // UTF-8: every byte is one character.
+      {.name = "InvalidUtf8MixedWithMultibyteSequences",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kPlaceSourceName, "Caf\xC3\xA9;Kaf\xC3\xA9\r\nEcht\xE9;Ech\r\n");
            },
@@ -412,13 +424,13 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 2,
        .groups = 2,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xC3\xA9");
              EXPECT_EQ(Text(s.lijst4[2].dutchName), "Echt\xE9");
-           }});
-  add({.name = "Utf8WithByteOrderMark",
+           }},
+      {.name = "Utf8WithByteOrderMark",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kPlaceSourceName,
                  "\xEF\xBB\xBF"
@@ -428,39 +440,48 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 1,
        .groups = 2,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xE9");
              EXPECT_EQ(Text(s.lijst4[1].dialectName), "Kaf\xE9");
-           }});
-  add({.name = "CharacterBeyondLatin1KeepsOldEncodedFile",
+           }},
+      // A character that Windows-1252 cannot hold is "?" in the encoded line; the rest loads.
+      {.name = "CharacterBeyondWindows1252BecomesQuestionMark",
        .setup =
-           [kOldWords](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kWordSourceName, "kop\r\nprijs;;;;;;;;;tien \xE2\x82\xAC;\r\n");
-             Put(d / kWordFileName, kOldWords);
+             Put(d / kWordSourceName,
+                 "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nprijs;;;;;;;;;tien "
+                 "\xE2\x82\xAC;\r\n");
            },
-       .failure = Failure::Conversion,
-       .errorFile = kWordSourceName,
-       .errorLine = 2,
-       .dataUnchanged = true,
-       .errorMentions = {"\xE2\x82\xAC", "20AC", "20ac"}});
-
-  add({.name = "ByteOrderMarkButInvalidUtf8KeepsOldEncodedFile",
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .messages = {{kWordSourceName, "regel 2", "U+1F600"}},
+       .check =
+           [](const WordStore& s, Dir) {
+             EXPECT_EQ(Text(s.lijst[1].headword), "lach ?");
+             EXPECT_EQ(Text(s.lijst[2].dutch), "tien \x80");
+           }},
+      // A byte-order mark before text that is not UTF-8 is three characters of the header line.
+      {.name = "ByteOrderMarkBeforeInvalidUtf8IsWindows1252",
        .setup =
-           [kOldWords](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kWordSourceName, "\xEF\xBB\xBFkop\r\nfout\xE9;;;;;;;;;x;\r\n");
-             Put(d / kWordFileName, kOldWords);
            },
-       .failure = Failure::Conversion,
-       .errorFile = kWordSourceName,
-       .errorLine = 2,
-       .dataUnchanged = true});
+       .words = 1,
+       .places = 2,
+       .groups = 2,
+       .check = [](const WordStore& s, Dir) { EXPECT_EQ(Text(s.lijst[1].headword), "fout\xE9"); }},
+  };
+}
 
-  // --- Capacities.
-  add({.name = "FieldsLongerThanCapacity",
+// Files that hold more than the tables take.
+inline std::vector<BrokenDataCase> CapacityCases() {
+  return {
+      {.name = "FieldsLongerThanCapacity",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              std::string line;
              for (char c = 'a'; c <= 'k'; ++c) line += std::string(300, c) + (c < 'k' ? ";" : "");
              Put(d / kWordSourceName, CrLf({"kop", line}));
@@ -471,7 +492,7 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .places = 1,
        .groups = 1,
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              const WordEntry& w = s.lijst[1];
              EXPECT_EQ(Text(w.headword), std::string(50, 'a'));
              EXPECT_EQ(Text(w.column2), std::string(10, 'b'));
@@ -483,10 +504,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
              EXPECT_EQ(Text(s.lijst4[1].dutchName), std::string(100, 'p'));
              EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string(100, 'q'));
              EXPECT_EQ(Text(s.soundGroups.at(1, 1)), std::string(10, 'r'));
-           }});
-  add({.name = "MoreThan15000Words",
+           }},
+      {.name = "MoreThan15000Words",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kWordSourceName, "kop\r\n" + Repeat(kWordCapacity + 5, [](int i) {
                                         return "w" + std::to_string(i) + ";;;;;;;;;nl;";
@@ -497,10 +518,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .groups = 2,
        .messages = {{"woordenboek", "15000"}},
        .check = [](const WordStore& s,
-                   P) { EXPECT_EQ(Text(s.lijst[kWordCapacity].headword), "w15000"); }});
-  add({.name = "MoreThan25000Places",
+                   Dir) { EXPECT_EQ(Text(s.lijst[kWordCapacity].headword), "w15000"); }},
+      {.name = "MoreThan25000Places",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kPlaceSourceName,
                  Repeat(kPlaceCapacity + 3, [](int i) { return "p" + std::to_string(i) + ";q"; }));
@@ -510,10 +531,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .groups = 2,
        .messages = {{"plaatsnamen", "25000"}},
        .check = [](const WordStore& s,
-                   P) { EXPECT_EQ(Text(s.lijst4[kPlaceCapacity].dutchName), "p25000"); }});
-  add({.name = "MoreThan50SoundGroups",
+                   Dir) { EXPECT_EQ(Text(s.lijst4[kPlaceCapacity].dutchName), "p25000"); }},
+      {.name = "MoreThan50SoundGroups",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kSoundSourceName,
                  Repeat(kGroupCapacity + 2, [](int i) { return "**\r\nm" + std::to_string(i); }));
@@ -523,13 +544,13 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .groups = kGroupCapacity,
        .messages = {{"rijmwoorden", "50"}},
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.soundGroups.at(kGroupCapacity, 1)), "m50");
              EXPECT_EQ(Text(s.soundGroups.at(kGroupCapacity, 2)), "");
-           }});
-  add({.name = "MoreThan250MembersInAGroup",
+           }},
+      {.name = "MoreThan250MembersInAGroup",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kSoundSourceName, "**\r\n" + Repeat(kGroupSlots + 10, [](int i) {
                                          return "e" + std::to_string(i);
@@ -540,14 +561,14 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .groups = 2,
        .messages = {{"rijmwoorden", "250"}},
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.soundGroups.at(1, kGroupSlots)), "e250");
              EXPECT_EQ(Text(s.soundGroups.at(2, 1)), "ie");
              EXPECT_EQ(Text(s.soundGroups.at(2, 2)), "");
-           }});
-  add({.name = "MembersBeforeTheFirstMarker",
+           }},
+      {.name = "MembersBeforeTheFirstMarker",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kSoundSourceName, CrLf({"aa", "bb", "**", "cc"}));
            },
@@ -556,14 +577,14 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .groups = 1,
        .messages = {{"rijmwoorden"}},
        .check =
-           [](const WordStore& s, P) {
+           [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.soundGroups.at(1, 1)), "cc");
              EXPECT_EQ(Text(s.soundGroups.at(1, 2)), "");
-           }});
-  // Every overflow of one file together still gives a single message.
-  add({.name = "EveryOverflowOfTheSoundFileAtOnce",
+           }},
+      // Every overflow of one file together still gives a single message.
+      {.name = "EveryOverflowOfTheSoundFileAtOnce",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kSoundSourceName, "vooraf\r\n" + Repeat(kGroupCapacity + 1, [](int) {
                                          return "**\r\n" + Repeat(kGroupSlots + 1, [](int j) {
@@ -574,12 +595,16 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .words = 2,
        .places = 2,
        .groups = kGroupCapacity,
-       .messages = {{"rijmwoorden"}}});
+       .messages = {{"rijmwoorden"}}},
+  };
+}
 
-  // --- Files that cannot be read, folders and links.
-  add({.name = "UnreadableSourceKeepsOldEncodedFile",
+// Files that cannot be read, and folders where a file should be.
+inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
+  return {
+      {.name = "UnreadableSourceKeepsOldEncodedFile",
        .setup =
-           [kOldWords](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              Put(d / kWordFileName, kOldWords);
              fs::permissions(d / kWordSourceName, fs::perms::none);
@@ -587,10 +612,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .failure = Failure::Io,
        .errorFile = kWordSourceName,
        .dataUnchanged = true,
-       .needsNonRoot = true});
-  add({.name = "UnreadableEncodedFile",
+       .needsNonRoot = true},
+      {.name = "UnreadableEncodedFile",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
@@ -598,10 +623,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
            },
        .failure = Failure::Io,
        .errorFile = kPlaceFileName,
-       .needsNonRoot = true});
-  add({.name = "FolderInPlaceOfEncodedFile",
+       .needsNonRoot = true},
+      {.name = "FolderInPlaceOfEncodedFile",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kWordSourceName);
              fs::create_directory(d / kWordFileName);
@@ -611,30 +636,37 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .failure = Failure::Io,
        .errorFile = kWordFileName,
        .messages = {{"Brimmels woordenboek niet gevonden !"}},
-       .closeRequests = 1});
-  add({.name = "FolderInPlaceOfConvertedFile",
+       .closeRequests = 1},
+      {.name = "FolderInPlaceOfConvertedFile",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::create_directory(d / kWordFileName);
            },
        .failure = Failure::Io,
        .errorFile = kWordFileName,
-       .check = [](const WordStore&, P d) { EXPECT_TRUE(fs::is_directory(d / kWordFileName)); }});
-  add({.name = "FolderInPlaceOfSource",
+       .check = [](const WordStore&, Dir d) { EXPECT_TRUE(fs::is_directory(d / kWordFileName)); }},
+      // A source name that is there but is no file is an error naming it; its encoded file stays.
+      {.name = "FolderInPlaceOfSource",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              fs::create_directory(d / kPlaceSourceName);
              Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
            },
-       .words = 2,
-       .places = 1,
-       .groups = 2});
-  add({.name = "SourceIsALink",
+       .failure = Failure::Io,
+       .errorFile = kPlaceSourceName,
+       .errorMentions = {"map"}},
+  };
+}
+
+// Symbolic and hard links in place of the data files.
+inline std::vector<BrokenDataCase> LinkCases() {
+  return {
+      {.name = "SourceIsALink",
        .setup =
-           [](P d, P o) {
+           [](Dir d, Dir o) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              Put(o / "plaatsen.csv", kPlaceSource);
@@ -642,10 +674,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
            },
        .words = 2,
        .places = 2,
-       .groups = 2});
-  add({.name = "EncodedFileIsALink",
+       .groups = 2},
+      {.name = "EncodedFileIsALink",
        .setup =
-           [](P d, P o) {
+           [](Dir d, Dir o) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              Put(o / "plaatsen.wbx", Hex({"Echt;Ech"}));
@@ -653,10 +685,10 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
            },
        .words = 2,
        .places = 1,
-       .groups = 2});
-  add({.name = "ConvertedFileIsALinkOutOfTheFolder",
+       .groups = 2},
+      {.name = "ConvertedFileIsALinkOutOfTheFolder",
        .setup =
-           [](P d, P o) {
+           [](Dir d, Dir o) {
              PutSampleSources(d);
              Put(o / "oud.wbx", Hex({"oud;old"}));
              fs::create_symlink("../outside/oud.wbx", d / kPlaceFileName);
@@ -664,62 +696,32 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .words = 2,
        .places = 2,
        .groups = 2,
-       .check = [](const WordStore&, P d) { EXPECT_TRUE(IsRegularFileHere(d / kPlaceFileName)); }});
-  add({.name = "ConvertedFileIsADanglingLink",
+       .check = [](const WordStore&,
+                   Dir d) { EXPECT_TRUE(IsRegularFileHere(d / kPlaceFileName)); }},
+      {.name = "ConvertedFileIsADanglingLink",
        .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::create_symlink("../outside/nergens.wbx", d / kSoundFileName);
            },
        .words = 2,
        .places = 2,
        .groups = 2,
-       .check = [](const WordStore&, P d) { EXPECT_TRUE(IsRegularFileHere(d / kSoundFileName)); }});
-  add({.name = "ConvertedFileIsAHardLinkToAFileOutside",
+       .check = [](const WordStore&,
+                   Dir d) { EXPECT_TRUE(IsRegularFileHere(d / kSoundFileName)); }},
+      {.name = "ConvertedFileIsAHardLinkToAFileOutside",
        .setup =
-           [](P d, P o) {
+           [](Dir d, Dir o) {
              PutSampleSources(d);
              Put(o / "oud.wbx", Hex({"oud;old"}));
              fs::create_hard_link(o / "oud.wbx", d / kPlaceFileName);
            },
        .words = 2,
        .places = 2,
-       .groups = 2});
-  // A pipe would block whoever opens it; it is no data file.
-  add({.name = "PipeInPlaceOfEncodedFile",
+       .groups = 2},
+      {.name = "EncodedFileIsADanglingLink",
        .setup =
-           [](P d, P) {
-             PutSampleSources(d);
-             fs::remove(d / kSoundSourceName);
-             mkfifo((d / kSoundFileName).c_str(), 0644);
-           },
-       .places = 2,
-       .failure = Failure::Io,
-       .errorFile = kSoundFileName,
-       .messages = {{"Rijmwoorden niet gevonden !"}},
-       .closeRequests = 1});
-  add({.name = "PipeInPlaceOfConvertedFile",
-       .setup =
-           [](P d, P) {
-             PutSampleSources(d);
-             mkfifo((d / kSoundFileName).c_str(), 0644);
-           },
-       .failure = Failure::Io,
-       .errorFile = kSoundFileName});
-  add({.name = "PipeInPlaceOfSource",
-       .setup =
-           [](P d, P) {
-             PutSampleSources(d);
-             fs::remove(d / kPlaceSourceName);
-             mkfifo((d / kPlaceSourceName).c_str(), 0644);
-             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
-           },
-       .words = 2,
-       .places = 1,
-       .groups = 2});
-  add({.name = "EncodedFileIsADanglingLink",
-       .setup =
-           [](P d, P) {
+           [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kSoundSourceName);
              fs::create_symlink("../outside/nergens.wbx", d / kSoundFileName);
@@ -728,7 +730,54 @@ inline std::vector<BrokenDataCase> BrokenDataCases() {
        .failure = Failure::Io,
        .errorFile = kSoundFileName,
        .messages = {{"Rijmwoorden niet gevonden !"}},
-       .closeRequests = 1});
+       .closeRequests = 1},
+  };
+}
+
+// Pipes in place of the data files: a pipe would block whoever opens it, and it is no data file.
+inline std::vector<BrokenDataCase> PipeCases() {
+  return {
+      {.name = "PipeInPlaceOfEncodedFile",
+       .setup =
+           [](Dir d, Dir) {
+             PutSampleSources(d);
+             fs::remove(d / kSoundSourceName);
+             mkfifo((d / kSoundFileName).c_str(), 0644);
+           },
+       .places = 2,
+       .failure = Failure::Io,
+       .errorFile = kSoundFileName,
+       .messages = {{"Rijmwoorden niet gevonden !"}},
+       .closeRequests = 1},
+      {.name = "PipeInPlaceOfConvertedFile",
+       .setup =
+           [](Dir d, Dir) {
+             PutSampleSources(d);
+             mkfifo((d / kSoundFileName).c_str(), 0644);
+           },
+       .failure = Failure::Io,
+       .errorFile = kSoundFileName},
+      {.name = "PipeInPlaceOfSource",
+       .setup =
+           [](Dir d, Dir) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             mkfifo((d / kPlaceSourceName).c_str(), 0644);
+             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
+           },
+       .failure = Failure::Io,
+       .errorFile = kPlaceSourceName,
+       .errorMentions = {"geen gewoon bestand"}},
+  };
+}
+
+// Every case of the groups above.
+inline std::vector<BrokenDataCase> BrokenDataCases() {
+  std::vector<BrokenDataCase> cases;
+  for (auto group : {EncodedLineCases, SourceLineCases, CodePageCases, CapacityCases,
+                     UnreadableAndFolderCases, LinkCases, PipeCases}) {
+    for (BrokenDataCase& c : group()) cases.push_back(std::move(c));
+  }
   return cases;
 }
 

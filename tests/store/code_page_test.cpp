@@ -2,21 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <string>
 
 namespace zizu {
 namespace {
 
-TEST(CodePage, Latin1ConvertsByteForByte) {
+TEST(CodePage, EveryByteIsOneCharacterAndBack) {
   std::string all;
   for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
-  const std::u16string u16 = Latin1ToU16(all);
+  const std::u16string u16 = Cp1252ToU16(all);
   ASSERT_EQ(u16.size(), 256u);
-  for (int code = 0; code < 256; ++code) EXPECT_EQ(u16[code], code);
-  EXPECT_EQ(Latin1ToUtf8("A\xEB"), "A\xC3\xAB");
-  std::u16string back;
-  ASSERT_TRUE(Utf8ToU16(Latin1ToUtf8(all), back));
-  EXPECT_EQ(back, u16);
+  for (int byte = 0; byte < 256; ++byte) {
+    char back = 0;
+    ASSERT_TRUE(Cp1252Byte(u16[byte], back)) << byte;
+    EXPECT_EQ(static_cast<unsigned char>(back), byte);
+    // Outside 80–9F a byte is the character of the same code.
+    if (byte < 0x80 || byte >= 0xA0) {
+      EXPECT_EQ(u16[byte], byte);
+    }
+  }
+  std::u16string fromUtf8;
+  ASSERT_TRUE(Utf8ToU16(Cp1252ToUtf8(all), fromUtf8));
+  EXPECT_EQ(fromUtf8, u16);
+}
+
+TEST(CodePage, TypographicBytes) {
+  EXPECT_EQ(Cp1252ToU16("\x80\x85\x91\x92\x93\x94\x96\x97\x8C\x9F"), u"€…‘’“”–—ŒŸ");
+  // The five bytes that Windows-1252 leaves undefined are the control characters of the same code.
+  EXPECT_EQ(Cp1252ToU16("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D");
+  EXPECT_EQ(Cp1252ToUtf8("d\x92r \x80"), "d\xE2\x80\x99r \xE2\x82\xAC");
+  for (const char32_t none : {0x80u, 0x9Fu, 0x100u, 0x15Du, 0x2028u, 0x1F600u}) {
+    char byte = 'x';
+    EXPECT_FALSE(Cp1252Byte(none, byte)) << std::hex << static_cast<unsigned>(none);
+    EXPECT_EQ(byte, 'x');
+  }
 }
 
 TEST(CodePage, Utf16AndUtf8) {

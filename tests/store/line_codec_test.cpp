@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "store/code_page.h"
 #include "store/errors.h"
 
 namespace zizu {
 namespace {
 
-TEST(HexEncodeLine, Latin1Lines) {
+TEST(HexEncodeLine, TwoDigitsPerByte) {
   const struct {
     std::string text;
     std::string encoded;
@@ -21,20 +20,12 @@ TEST(HexEncodeLine, Latin1Lines) {
       {"**", "2A2A"},
       {"\t", "09"},
       {std::string(1, '\0'), "00"},
-      {"\xFF\x80", "FF80"},
+      {"\xFF\x80\x92", "FF8092"},  // ÿ€’
   };
   for (const auto& c : cases) {
     EXPECT_EQ(HexEncodeLine(c.text), c.encoded) << c.encoded;
-    EXPECT_EQ(HexEncodeLine(Latin1ToU16(c.text)), c.encoded) << c.encoded;
     EXPECT_EQ(HexDecodeLine(c.encoded), c.text) << c.encoded;
   }
-}
-
-TEST(HexEncodeLine, Utf16UnitsAbove255TakeThreeOrFourDigits) {
-  EXPECT_EQ(HexEncodeLine(std::u16string(u"\u0100")), "100");
-  EXPECT_EQ(HexEncodeLine(std::u16string(u"\u0FFF")), "FFF");
-  EXPECT_EQ(HexEncodeLine(std::u16string(u"a\u20AC")), "6120AC");
-  EXPECT_EQ(HexEncodeLine(std::u16string(u"\uFFFF")), "FFFF");
 }
 
 TEST(HexDecodeLine, AcceptsBothCasesAndIgnoresAnOddLastDigit) {

@@ -1,9 +1,11 @@
 #include "store/source_conversion.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
+#include "store/code_page.h"
 #include "store/errors.h"
 #include "store/line_codec.h"
 #include "store_test_support.h"
@@ -24,54 +26,65 @@ struct EncodeCase {
 class EncodeSourceTest : public testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeSourceTest, EncodesEveryLine) {
-  EXPECT_EQ(EncodeSource(GetParam().source, "bron.csv"), GetParam().encoded);
+  const EncodedSource result = EncodeSource(GetParam().source);
+  EXPECT_EQ(result.encoded, GetParam().encoded);
+  EXPECT_EQ(result.strayLines, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncodeSourceTest,
-    testing::Values(EncodeCase{"EmptySource", "", "\r\n"},
-                    EncodeCase{"WithFinalLineEnd", "x\r\ny\r\n", "78\r\n79\r\n"},
-                    EncodeCase{"WithoutFinalLineEnd", "x\r\ny", "78\r\n79\r\n"},
-                    EncodeCase{"LfLineEnds", "x\ny\n", "78\r\n79\r\n"},
-                    EncodeCase{"EmptySecondLine", "x\r\n\r\ny\r\n", "78\r\n\r\n79\r\n"},
-                    EncodeCase{"CtrlZEndsTheSource", "x\r\ny\x1A\xE2\x82\xAC", "78\r\n79\r\n"},
-                    EncodeCase{"Latin1", "caf\xE9;b\xEBr\r\n", "636166E93B62EB72\r\n"},
-                    EncodeCase{"Utf8", "caf\xC3\xA9;b\xC3\xABr\r\n", "636166E93B62EB72\r\n"},
-                    EncodeCase{"Utf8WithByteOrderMark",
-                               "\xEF\xBB\xBF"
-                               "ab\r\n",
-                               "6162\r\n"},
-                    EncodeCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "\r\n"},
-                    // Invalid UTF-8 anywhere makes the whole source ISO 8859-1.
-                    EncodeCase{"MixedIsLatin1", "\xC3\xA9\r\n\xE9\r\n", "C3A9\r\nE9\r\n"},
-                    EncodeCase{"TabAndNul", std::string("\t\0", 2), "0900\r\n"}),
+    testing::Values(
+        EncodeCase{"EmptySource", "", "\r\n"},
+        EncodeCase{"WithFinalLineEnd", "x\r\ny\r\n", "78\r\n79\r\n"},
+        EncodeCase{"WithoutFinalLineEnd", "x\r\ny", "78\r\n79\r\n"},
+        EncodeCase{"LfLineEnds", "x\ny\n", "78\r\n79\r\n"},
+        EncodeCase{"EmptySecondLine", "x\r\n\r\ny\r\n", "78\r\n\r\n79\r\n"},
+        EncodeCase{"CtrlZEndsTheSource", "x\r\ny\x1A\xE2\x82\xAC", "78\r\n79\r\n"},
+        EncodeCase{"Latin1", "caf\xE9;b\xEBr\r\n", "636166E93B62EB72\r\n"},
+        EncodeCase{"Utf8", "caf\xC3\xA9;b\xC3\xABr\r\n", "636166E93B62EB72\r\n"},
+        // ’ “ ” – — … € in UTF-8 and in Windows-1252 give the same bytes.
+        EncodeCase{"Utf8Typographic",
+                   "\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x93\xE2\x80\x94\xE2\x80\xA6"
+                   "\xE2\x82\xAC",
+                   "929394969785"
+                   "80\r\n"},
+        EncodeCase{"Windows1252Typographic", "\x92\x93\x94\x96\x97\x85\x80",
+                   "929394969785"
+                   "80\r\n"},
+        EncodeCase{"Utf8WithByteOrderMark",
+                   "\xEF\xBB\xBF"
+                   "ab\r\n",
+                   "6162\r\n"},
+        EncodeCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "\r\n"},
+        // Before text that is not UTF-8 the mark is three characters like any others.
+        EncodeCase{"ByteOrderMarkBeforeLatin1", "\xEF\xBB\xBF\xEFt\r\n", "EFBBBFEF74\r\n"},
+        // Invalid UTF-8 anywhere makes the whole source Windows-1252.
+        EncodeCase{"MixedIsWindows1252", "\xC3\xA9\r\n\xE9\r\n", "C3A9\r\nE9\r\n"},
+        EncodeCase{"TabAndNul", std::string("\t\0", 2), "0900\r\n"}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
 
-TEST(EncodeSource, CharacterAbove255NamesFileLineAndCharacter) {
-  const struct {
-    std::string source;
-    std::string message;
-  } cases[] = {
-      {"a\r\nb\r\nprijs \xE2\x82\xAC 5\r\n",
-       "\"bron.csv\", regel 3: het teken \"\xE2\x82\xAC\" (U+20AC) past niet in ISO 8859-1; het "
-       "gecodeerde bestand is niet vernieuwd."},
-      {"\xEF\xBB\xBF\xF0\x9F\x98\x80",
-       "\"bron.csv\", regel 1: het teken \"\xF0\x9F\x98\x80\" (U+1F600) past niet in ISO 8859-1; "
-       "het gecodeerde bestand is niet vernieuwd."},
-      {"\xEF\xBB\xBF"
-       "ok\r\n\xE9\r\n",
-       "\"bron.csv\", regel 2: de tekst begint met het UTF-8-kenmerk maar is geen geldige UTF-8; "
-       "het gecodeerde bestand is niet vernieuwd."},
-  };
-  for (const auto& c : cases) {
-    try {
-      EncodeSource(c.source, "bron.csv");
-      ADD_FAILURE() << "no error for " << c.message;
-    } catch (const ConversionError& error) {
-      EXPECT_EQ(error.what(), c.message);
-      EXPECT_EQ(error.file(), "bron.csv");
-    }
-  }
+TEST(EncodeSource, CharactersBeyondWindows1252BecomeQuestionMarksAndAreListed) {
+  // Lines 2 to 8 each hold a stray character; line 3 holds two and a control character.
+  const std::string source =
+      "ok\n"
+      "lach \xF0\x9F\x98\x80\n"
+      "\xC2\x80 \xC5\x9D \xF0\x9F\x98\x80 \xE2\x82\xAC\n"
+      "\xC5\x9D\n\xC5\x9D\n\xC5\x9D\n\xC5\x9D\n\xC5\x9D\n";
+  const EncodedSource result = EncodeSource(source);
+  EXPECT_EQ(result.encoded,
+            "6F6B\r\n6C616368203F\r\n3F203F203F2080\r\n3F\r\n3F\r\n3F\r\n3F\r\n3F\r\n");
+  EXPECT_EQ(result.strayLines, 7);
+  EXPECT_EQ(
+      StrayCharacterMessage("map/bron.csv", result),
+      "\"bron.csv\": tekens die niet in Windows-1252 passen zijn vervangen door \"?\"; de rest "
+      "is geladen.\n"
+      "regel 2: \"\xF0\x9F\x98\x80\" (U+1F600)\n"
+      "regel 3: (U+0080)\n"
+      "regel 4: \"\xC5\x9D\" (U+015D)\n"
+      "regel 5: \"\xC5\x9D\" (U+015D)\n"
+      "regel 6: \"\xC5\x9D\" (U+015D)\n"
+      "en nog 2 regels met zulke tekens.");
+  EXPECT_EQ(StrayCharacterMessage("bron.csv", EncodeSource("ok\n")), "");
 }
 
 TEST(EncodeSource, GrowsBeyondSeventyFiveThousandLines) {
@@ -79,17 +92,19 @@ TEST(EncodeSource, GrowsBeyondSeventyFiveThousandLines) {
   for (int i = 0; i < 80000; ++i) source += "a\n";
   std::string expected;
   for (int i = 0; i < 80000; ++i) expected += "61\r\n";
-  EXPECT_EQ(EncodeSource(source, "bron.csv"), expected);
+  EXPECT_EQ(EncodeSource(source).encoded, expected);
 }
 
-TEST(EncodeSource, EveryLatin1CharacterComesBack) {
+TEST(EncodeSource, EveryByteComesBackFromWindows1252AndFromUtf8) {
   std::string text;
   for (int byte = 0; byte < 256; ++byte) {
     if (byte != '\n' && byte != '\r' && byte != 26) text += static_cast<char>(byte);
   }
-  const std::string encoded = EncodeSource(text, "bron.csv");
-  ASSERT_TRUE(encoded.ends_with("\r\n"));
-  EXPECT_EQ(HexDecodeLine(encoded.substr(0, encoded.size() - 2)), text);
+  for (const std::string& source : {text, Cp1252ToUtf8(text)}) {
+    const std::string encoded = EncodeSource(source).encoded;
+    ASSERT_TRUE(encoded.ends_with("\r\n"));
+    EXPECT_EQ(HexDecodeLine(encoded.substr(0, encoded.size() - 2)), text);
+  }
 }
 
 TEST(ConvertSourceFile, WritesTheTargetAndLeavesTheSource) {
@@ -107,25 +122,30 @@ TEST(ConvertSourceFile, NoSourceLeavesTheTargetUntouched) {
   TempDir dir;
   WriteBytes(dir / "doel.wbx", "not even hex");
   const auto before = std::filesystem::last_write_time(dir / "doel.wbx");
-  ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx");
+  EXPECT_EQ(ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx"), "");
   EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "not even hex");
   EXPECT_EQ(std::filesystem::last_write_time(dir / "doel.wbx"), before);
-
-  std::filesystem::create_directory(dir / "map.csv");  // a folder is no source either
-  ConvertSourceFile(dir / "map.csv", dir / "doel.wbx");
-  EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "not even hex");
   ConvertSourceFile(dir / "bron.csv", dir / "nieuw.wbx");
   EXPECT_FALSE(std::filesystem::exists(dir / "nieuw.wbx"));
 }
 
-TEST(ConvertSourceFile, BadSourceKeepsTheOldTarget) {
+TEST(ConvertSourceFile, SourceThatIsNoFileIsAnErrorAndKeepsTheOldTarget) {
   TempDir dir;
-  const std::string source = "ok\r\n\xE2\x82\xAC\r\n";
-  WriteBytes(dir / "bron.csv", source);
+  std::filesystem::create_directory(dir / "map.csv");
+  ASSERT_EQ(mkfifo((dir / "pijp.csv").c_str(), 0644), 0);
   WriteBytes(dir / "doel.wbx", "6F6B\r\n");
-  EXPECT_THROW(ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx"), ConversionError);
-  EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "6F6B\r\n");
-  EXPECT_EQ(ReadBytes(dir / "bron.csv"), source);
+  for (const char* source : {"map.csv", "pijp.csv"}) {
+    try {
+      ConvertSourceFile(dir / source, dir / "doel.wbx");
+      ADD_FAILURE() << "no error for " << source;
+    } catch (const IoError& error) {
+      EXPECT_NE(std::string(error.what()).find(std::string("\"") + source + "\""),
+                std::string::npos)
+          << error.what();
+      EXPECT_EQ(error.file(), (dir / source).string());
+    }
+    EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "6F6B\r\n");
+  }
 }
 
 TEST(ConvertSourceFile, SymbolicLinkTargetBecomesAFile) {

@@ -1,11 +1,13 @@
 #include "store/store_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "store/code_page.h"
 #include "store/errors.h"
 #include "store_test_support.h"
 
@@ -228,7 +230,7 @@ TEST(LoadCapacity, LinesBeyondTheTablesAreCountedOnceAndNotStored) {
   // Lines beyond the capacity are still decoded: a bad one there is still an error.
   words += "4G\r\n";
   EXPECT_EQ(ErrorOf([&] { LoadWords(words, "woordenboek.wbx", store, host); }),
-            "Fout in \"woordenboek.wbx\", regel 15006: \"4G\" (teken 1) is geen hexadecimaal "
+            "\"woordenboek.wbx\", regel 15006: \"4G\" (teken 1) is geen hexadecimaal "
             "getal.");
 }
 
@@ -321,16 +323,85 @@ TEST_F(LoadStoreTest, UnreadableFile) {
   EXPECT_EQ(store_.index4, 0);
 }
 
-TEST_F(LoadStoreTest, BadSourceStopsBeforeAnyCheck) {
-  WriteAllThree();
-  const std::string oldSounds = ReadBytes(dir_ / kSoundFileName);
-  Write(kSoundSourceName, "**\n\xE2\x82\xAC\n");
-  EXPECT_EQ(Load(),
-            "\"rijmwoorden.txt\", regel 2: het teken \"\xE2\x82\xAC\" (U+20AC) past niet in ISO "
-            "8859-1; het gecodeerde bestand is niet vernieuwd.");
-  EXPECT_TRUE(host_.events.empty());
-  EXPECT_EQ(ReadBytes(dir_ / kSoundFileName), oldSounds);
-  EXPECT_EQ(store_.index4, 0);
+// A word list as people save it, through the whole loading: the encoded file written, the
+// headword and Dutch word of every entry loaded (as UTF-8), and what the user is told.
+TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
+  const std::string utf8List =
+      "kop\r\nd\xE2\x80\x99r huus;;;;;;;;;het huis;\r\nvief;;;;;;;;;\xE2\x82\xAC 5;\r\n";
+  const std::string cp1252List = "kop\r\nd\x92r huus;;;;;;;;;het huis;\r\nvief;;;;;;;;;\x80 5;\r\n";
+  const std::string encodedList =
+      "6B6F70\r\n64927220687575733B3B3B3B3B3B3B3B3B68657420687569733B\r\n"
+      "766965663B3B3B3B3B3B3B3B3B8020353B\r\n";
+  const Fields listTexts = {"d\xE2\x80\x99r huus|het huis", "vief|\xE2\x82\xAC 5"};
+  const std::string oldEncoded = WordFile({"oud;;;;;;;;;oud;"});
+  enum class Kind { File, Folder, Pipe };
+  const struct {
+    const char* name;
+    Kind kind;
+    std::string source;
+    std::string encoded;  // woordenboek.wbx afterwards
+    Fields texts;
+    std::vector<std::string> events{};
+    std::string error{};
+  } cases[] = {
+      {"Utf8WithApostropheAndEuro", Kind::File, utf8List, encodedList, listTexts},
+      {"Windows1252WithTheSameText", Kind::File, cp1252List, encodedList, listTexts},
+      {"ByteOrderMarkBeforeLatin1",
+       Kind::File,
+       "\xEF\xBB\xBFkop\r\nk\xF6\xF6k;;;;;;;;;koken;\r\n",
+       "EFBBBF6B6F70\r\n6BF6F66B3B3B3B3B3B3B3B3B3B6B6F6B656E3B\r\n",
+       {"k\xC3\xB6\xC3\xB6k|koken"}},
+      {"LineWithAnEmoji",
+       Kind::File,
+       "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nvief;;;;;;;;;\xE2\x82\xAC 5;\r\n",
+       "6B6F70\r\n6C616368203F3B3B3B3B3B3B3B3B3B6C616368656E3B\r\n"
+       "766965663B3B3B3B3B3B3B3B3B8020353B\r\n",
+       {"lach ?|lachen", "vief|\xE2\x82\xAC 5"},
+       {"\"woordenboek.csv\": tekens die niet in Windows-1252 passen zijn vervangen door \"?\"; de "
+        "rest is geladen.\nregel 2: \"\xF0\x9F\x98\x80\" (U+1F600)"}},
+      {"FolderAsSource",
+       Kind::Folder,
+       "",
+       oldEncoded,
+       {},
+       {},
+       "Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is een map."},
+      {"PipeAsSource",
+       Kind::Pipe,
+       "",
+       oldEncoded,
+       {},
+       {},
+       "Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is geen gewoon bestand."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteBytes(dir / kPlaceFileName, Encoded({"Echt;Ech"}));
+    WriteBytes(dir / kSoundFileName, Encoded({"**", "oa"}));
+    WriteBytes(dir / kWordFileName, oldEncoded);
+    const std::filesystem::path source = dir / kWordSourceName;
+    if (c.kind == Kind::File) WriteBytes(source, c.source);
+    if (c.kind == Kind::Folder) std::filesystem::create_directory(source);
+    if (c.kind == Kind::Pipe) {
+      ASSERT_EQ(mkfifo(source.c_str(), 0644), 0);
+    }
+    WordStore store;
+    RecordingHost host;
+
+    EXPECT_EQ(ErrorOf([&] { LoadStore(dir.path(), store, host); }), c.error);
+    EXPECT_EQ(ReadBytes(dir / kWordFileName), c.encoded);
+    Fields texts;
+    for (int k = 1; k <= store.index; ++k) {
+      texts.push_back(Cp1252ToUtf8(store.lijst[k].headword.View()) + "|" +
+                      Cp1252ToUtf8(store.lijst[k].dutch.View()));
+    }
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(host.events, c.events);
+    if (c.kind == Kind::File) {
+      EXPECT_EQ(ReadBytes(source), c.source);
+    }
+  }
 }
 
 TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
@@ -341,14 +412,11 @@ TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
     int index4, groupCount, index;
   } cases[] = {
       {kPlaceFileName, Encoded({"A;B"}) + "4G\r\n" + Encoded({"C;D"}),
-       "Fout in \"plaatsnamen.wbx\", regel 2: \"4G\" (teken 1) is geen hexadecimaal getal.", 1, 0,
-       0},
+       "\"plaatsnamen.wbx\", regel 2: \"4G\" (teken 1) is geen hexadecimaal getal.", 1, 0, 0},
       {kSoundFileName, Encoded({"**", "oa"}) + "6F 61\r\n" + Encoded({"ie"}),
-       "Fout in \"rijmwoorden.wbx\", regel 3: \" 6\" (teken 3) is geen hexadecimaal getal.", 2, 1,
-       0},
+       "\"rijmwoorden.wbx\", regel 3: \" 6\" (teken 3) is geen hexadecimaal getal.", 2, 1, 0},
       {kWordFileName, WordFile({"hoes;;;;;;;;;huis;"}) + "616263646566X7\r\n",
-       "Fout in \"woordenboek.wbx\", regel 3: \"X7\" (teken 13) is geen hexadecimaal getal.", 2, 2,
-       1},
+       "\"woordenboek.wbx\", regel 3: \"X7\" (teken 13) is geen hexadecimaal getal.", 2, 2, 1},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -49,7 +49,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// An encoded file of these ISO 8859-1 lines, each ended by CR LF.
+// An encoded file of these lines of store text (Windows-1252), each ended by CR LF.
 inline std::string Encoded(std::initializer_list<std::string_view> lines) {
   std::string out;
   for (std::string_view line : lines) out += HexEncodeLine(line) + "\r\n";

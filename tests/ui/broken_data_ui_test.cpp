@@ -24,7 +24,7 @@ using ui::MessageKind;
 const std::set<std::string> kWindowCases = {
     "PairNotHexInWordFile",
     "EmptySources",
-    "CharacterBeyondLatin1KeepsOldEncodedFile",
+    "CharacterBeyondWindows1252BecomesQuestionMark",
     "MoreThan15000Words",
     "FolderInPlaceOfEncodedFile",
     "PipeInPlaceOfEncodedFile",
