@@ -13,18 +13,19 @@ inline constexpr int kGroupCapacity = 50;     // sound groups, numbered 1..50
 inline constexpr int kGroupSlots = 250;       // member slots per group, numbered 1..250
 
 // One dictionary entry: one line of the word file, its eleven columns in file order.
+// The two columns without a meaning of their own keep their column number as their name.
 struct WordEntry {
-  ShortString<50> headword;
-  ShortString<10> column2;
-  ShortString<20> qualifier;
-  ShortString<10> headwordAddition;
-  ShortString<50> form1;
+  ShortString<50> headword;          // the dialect headword
+  ShortString<10> column2;           // stored as the file has it; no search or view reads it
+  ShortString<20> qualifier;         // shown after the headword in the translation lines
+  ShortString<10> headwordAddition;  // shown after the headword, after ", "
+  ShortString<50> form1;             // "vervoeging 1", or "meervoud" with an addition
   ShortString<10> form1Addition;
-  ShortString<50> form2;
+  ShortString<50> form2;  // "vervoeging 2", or "verkleinwoord" with an addition
   ShortString<10> form2Addition;
-  ShortString<10> column9;
-  ShortString<50> dutch;
-  ShortString<50> form3;
+  ShortString<10> column9;  // only tested for being empty: non-empty opens the form block
+  ShortString<50> dutch;    // the Dutch translation
+  ShortString<50> form3;    // the last column: everything after the tenth ";"
 };
 
 // One place name: one line of the place file.
