@@ -3,57 +3,29 @@
 // output, and no change to a source or to anything outside the data folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "store/broken_data_cases.h"
+#include "support/zizu_process.h"
 
-namespace zizu::broken {
+namespace zizu {
 namespace {
 
-struct ProcessResult {
-  int status = -1;  // the exit status; 128 + n when killed by signal n, 124 when it hung
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs `zizu info --data DIR` from the folder `cwd`, so that anything it wrongly writes into the
-// working folder shows up there; its output goes to `outputs`. `asUser`, a command prefix, runs it
-// as another user (root reads a file whatever its mode).
-ProcessResult RunInfo(const fs::path& dir, const fs::path& cwd, const fs::path& outputs,
-                      const std::string& asUser = "") {
-  const std::string command =
-      "cd '" + cwd.string() + "' && " + asUser + " timeout 120 '" ZIZU_BINARY "' info --data '" +
-      dir.string() +
-      "' >'" + (outputs / "out").string() + "' 2>'" + (outputs / "err").string() + "'";
-  const int raw = std::system(command.c_str());
-  ProcessResult run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  run.out = ReadAll(outputs / "out");
-  run.err = ReadAll(outputs / "err");
-  return run;
-}
+using namespace test;  // the table of broken data folders
 
 class BrokenDataCli : public ::testing::TestWithParam<BrokenDataCase> {};
 
 TEST_P(BrokenDataCli, InfoReportsTheFileAndExits) {
   const BrokenDataCase& c = GetParam();
   TempRoot root;
-  TempRoot outputs;
   c.setup(root.Data(), root.Outside());
-  std::string asUser;
+  std::vector<std::string> asUser;
   if (c.needsNonRoot && geteuid() == 0) {
     // Run as nobody, who may write into the data folder but cannot read the unreadable file.
-    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups --";
+    asUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     const auto open = fs::perms::all;
     fs::permissions(root.Root(), open, fs::perm_options::add);
     fs::permissions(root.Data(), open, fs::perm_options::add);
@@ -61,10 +33,11 @@ TEST_P(BrokenDataCli, InfoReportsTheFileAndExits) {
   const std::vector<std::string> rewritable = RewritableFiles(root.Data(), c);
   const auto before = Snapshot(root.Root(), rewritable);
 
-  const ProcessResult run = RunInfo(root.Data(), root.Root(), outputs.Root(), asUser);
+  // From the root folder, so that anything zizu wrongly writes into its working folder shows.
+  const ZizuRun run = RunZizu({"info", "--data", root.Data().string()}, root.Root(), asUser);
 
   const std::string context = "stdout:\n" + run.out + "stderr:\n" + run.err;
-  EXPECT_EQ(run.status, c.failure == Failure::None ? 0 : 1) << context;
+  EXPECT_EQ(run.exitCode, c.failure == Failure::None ? 0 : 1) << context;
   for (const auto& pieces : c.messages) EXPECT_TRUE(MessageHas(run.err, pieces)) << context;
   if (c.failure != Failure::None) {
     EXPECT_NE(run.err.find(c.errorFile), std::string::npos) << context;
@@ -90,4 +63,4 @@ TEST_P(BrokenDataCli, InfoReportsTheFileAndExits) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDataCli, ::testing::ValuesIn(BrokenDataCases()), CaseName);
 
 }  // namespace
-}  // namespace zizu::broken
+}  // namespace zizu

@@ -1,123 +1,77 @@
 // zizu as a whole process: each test writes a small data folder and runs the built binary.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "store/line_codec.h"
-
-extern char** environ;
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "support/zizu_process.h"
 
 namespace zizu {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::ReadBytes;
+using test::WriteBytes;
+using test::ZizuRun;
 
 class ZizuCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zizu_cli_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    data_ = root_ / "data";
-    fs::create_directory(data_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  void SetUp() override { fs::create_directory(data_); }
 
-  // Runs zizu with `args` and --data on the test's data folder; stdout and stderr go to files.
-  Result Run(std::vector<std::string> args, bool withData = true) {
+  // Runs zizu with `args` and --data on the test's data folder.
+  ZizuRun Run(std::vector<std::string> args, bool withData = true) {
     if (withData) {
       args.push_back("--data");
       args.push_back(data_.string());
     }
-    std::vector<char*> argv{const_cast<char*>(ZIZU_BINARY)};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const fs::path outPath = root_ / "stdout", errPath = root_ / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    Result r;
-    const int spawned = posix_spawn(&pid, ZIZU_BINARY, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
-    return r;
+    return test::RunZizu(args);
   }
 
   // Plain sources: five words, two sound groups, three places (one dialect name in UTF-8).
   void WriteSources() {
-    WriteFile(data_ / "woordenboek.csv",
-              "trefwoord;k2;omschrijving;toev;vorm1;toev1;vorm2;toev2;k9;nederlands;vorm3\r\n"
-              "hoes;;zn;'t;hoezer;de;hoeske;'t;;huis;\r\n"
-              "goa;;ww;;gingk;;gegange;;;gaan;geit\r\n"
-              "doa;;bw;;;;;;;daar;\r\n"
-              "kroa;;zn;;kroaje;de;;;;kraai;\r\n"
-              "blao;;bn;;;;;;;blauw;\r\n");
-    WriteFile(data_ / "rijmwoorden.txt", "**\noa\nao\n**\nie\n");
-    WriteFile(data_ / "plaatsnamen.csv",
-              "Maastricht;Mestreech\nHeerlen;Heerle\nHulsberg;H\xC3\xB6lsberg\n");
+    WriteBytes(data_ / "woordenboek.csv",
+               "trefwoord;k2;omschrijving;toev;vorm1;toev1;vorm2;toev2;k9;nederlands;vorm3\r\n"
+               "hoes;;zn;'t;hoezer;de;hoeske;'t;;huis;\r\n"
+               "goa;;ww;;gingk;;gegange;;;gaan;geit\r\n"
+               "doa;;bw;;;;;;;daar;\r\n"
+               "kroa;;zn;;kroaje;de;;;;kraai;\r\n"
+               "blao;;bn;;;;;;;blauw;\r\n");
+    WriteBytes(data_ / "rijmwoorden.txt", "**\noa\nao\n**\nie\n");
+    WriteBytes(data_ / "plaatsnamen.csv",
+               "Maastricht;Mestreech\nHeerlen;Heerle\nHulsberg;H\xC3\xB6lsberg\n");
   }
 
-  fs::path root_;
-  fs::path data_;
+  test::TempDir root_;
+  fs::path data_ = root_ / "data";
 };
 
 TEST_F(ZizuCliTest, InfoCountsWhatThePlainSourcesHold) {
   WriteSources();
-  const Result r = Run({"info"});
+  const ZizuRun r = Run({"info"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "woorden: 5\nplaatsnamen: 3\nklankgroepen: 2\nvormen: 10\n");
   EXPECT_EQ(r.err, "");
 }
 
 TEST_F(ZizuCliTest, InfoLoadsEncodedFilesWithoutSources) {
-  WriteFile(data_ / "woordenboek.wbx",
-            "not hexadecimal\r\n" +
-                HexEncodeLine(std::string_view("hoes;;zn;;hoezer;de;;;;huis;")) + "\r\n");
-  WriteFile(data_ / "rijmwoorden.wbx", HexEncodeLine(std::string_view("**")) + "\r\n");
-  WriteFile(data_ / "plaatsnamen.wbx", "\r\n");
-  const Result r = Run({"info"});
+  WriteBytes(data_ / "woordenboek.wbx",
+             "not hexadecimal\r\n" +
+                 HexEncodeLine(std::string_view("hoes;;zn;;hoezer;de;;;;huis;")) + "\r\n");
+  WriteBytes(data_ / "rijmwoorden.wbx", HexEncodeLine(std::string_view("**")) + "\r\n");
+  WriteBytes(data_ / "plaatsnamen.wbx", "\r\n");
+  const ZizuRun r = Run({"info"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "woorden: 1\nplaatsnamen: 1\nklankgroepen: 1\nvormen: 2\n");
 }
 
 TEST_F(ZizuCliTest, EmptyFolderReportsTheMissingFilesInOrder) {
-  const Result r = Run({"info"});
+  const ZizuRun r = Run({"info"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
   const std::string messages =
@@ -132,8 +86,8 @@ TEST_F(ZizuCliTest, EmptyFolderReportsTheMissingFilesInOrder) {
 TEST_F(ZizuCliTest, UndecodableLineFailsTheLoading) {
   WriteSources();
   fs::remove(data_ / "woordenboek.csv");
-  WriteFile(data_ / "woordenboek.wbx", "kopregel\r\nZZ\r\n");
-  const Result r = Run({"zoek", "huis"});
+  WriteBytes(data_ / "woordenboek.wbx", "kopregel\r\nZZ\r\n");
+  const ZizuRun r = Run({"zoek", "huis"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("woordenboek.wbx"), std::string::npos) << r.err;
@@ -158,7 +112,7 @@ TEST_F(ZizuCliTest, WrongUsageExitsWithTwo) {
   for (const auto& args : cases) {
     std::string shown;
     for (const auto& a : args) shown += a + " ";
-    const Result r = Run(args, false);
+    const ZizuRun r = Run(args, false);
     EXPECT_EQ(r.exitCode, 2) << shown;
     EXPECT_EQ(r.out, "") << shown;
     EXPECT_NE(r.err.find("Gebruik: zizu"), std::string::npos) << shown;
@@ -166,13 +120,13 @@ TEST_F(ZizuCliTest, WrongUsageExitsWithTwo) {
 }
 
 TEST_F(ZizuCliTest, HelpAndVersion) {
-  const Result help = Run({"--help"}, false);
+  const ZizuRun help = Run({"--help"}, false);
   EXPECT_EQ(help.exitCode, 0);
   for (const char* word : {"zoek", "rijm", "vertaal", "info", "--taal", "--klank", "--kopie",
                            "--data", "zizu vertaal huis --kopie"}) {
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   }
-  const Result version = Run({"--version"}, false);
+  const ZizuRun version = Run({"--version"}, false);
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "zizu 6.26\n");
 }
@@ -183,7 +137,7 @@ TEST_F(ZizuCliTest, Zoek) {
   // Dialect place names are found in both languages.
   EXPECT_EQ(Run({"zoek", "MES"}).out, "Mestreech\n");
   // The typed text is lower-cased; place names match without regard to ASCII case only.
-  const Result dialect = Run({"zoek", "H", "--taal", "brimmels"});
+  const ZizuRun dialect = Run({"zoek", "H", "--taal", "brimmels"});
   EXPECT_EQ(dialect.exitCode, 0) << dialect.err;
   EXPECT_EQ(dialect.out, "Heerle\nhoes\nH\xC3\xB6lsberg\n");
   EXPECT_EQ(Run({"zoek", "ho", "--taal", "brimmels"}).out, "hoes\n");
@@ -192,7 +146,7 @@ TEST_F(ZizuCliTest, Zoek) {
 
 TEST_F(ZizuCliTest, Rijm) {
   WriteSources();
-  const Result exact = Run({"rijm", "oa", "--taal", "brimmels"});
+  const ZizuRun exact = Run({"rijm", "oa", "--taal", "brimmels"});
   EXPECT_EQ(exact.exitCode, 0) << exact.err;
   EXPECT_EQ(exact.out, "doa\ngoa\nkroa\n");
   // "oa" is in the first sound group, whose other member "ao" brings in "blao".
@@ -202,7 +156,7 @@ TEST_F(ZizuCliTest, Rijm) {
 
 TEST_F(ZizuCliTest, VertaalPrintsTheRightListLines) {
   WriteSources();
-  const Result r = Run({"vertaal", "huis"});
+  const ZizuRun r = Run({"vertaal", "huis"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out,
             "\n"
@@ -220,7 +174,7 @@ TEST_F(ZizuCliTest, VertaalPrintsTheRightListLines) {
 
 TEST_F(ZizuCliTest, VertaalKopiePrintsWhatCtrlCCopies) {
   WriteSources();
-  const Result r = Run({"vertaal", "huis", "--kopie"});
+  const ZizuRun r = Run({"vertaal", "huis", "--kopie"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "\nhoes, 't  \n\nhoezer, de\nhoeske, 't\n\n");
   EXPECT_EQ(Run({"vertaal", "gaan", "--kopie"}).out, "\ngoa  \n\ngingk\ngegange\n\n");
@@ -236,14 +190,14 @@ TEST_F(ZizuCliTest, WordListsInUtf8AndWindows1252LoadAlike) {
   };
   std::vector<std::string> encoded;
   for (const std::string& list : lists) {
-    WriteFile(data_ / "woordenboek.csv", list);
-    const Result found = Run({"zoek", "d", "--taal", "brimmels"});
+    WriteBytes(data_ / "woordenboek.csv", list);
+    const ZizuRun found = Run({"zoek", "d", "--taal", "brimmels"});
     EXPECT_EQ(found.exitCode, 0) << found.err;
     EXPECT_EQ(found.err, "");
     EXPECT_EQ(found.out, "d\xE2\x80\x99r huus\n");
     EXPECT_EQ(Run({"vertaal", "d\xE2\x80\x99r huus", "--taal", "brimmels"}).out,
               "\n    het huis   (\xE2\x82\xAC 5)\t(Nederlands)\n");
-    encoded.push_back(ReadFile(data_ / "woordenboek.wbx"));
+    encoded.push_back(ReadBytes(data_ / "woordenboek.wbx"));
   }
   EXPECT_EQ(encoded[0], encoded[1]);
   EXPECT_NE(encoded[0].find("\r\n6492722068757573"), std::string::npos) << encoded[0];
@@ -252,9 +206,9 @@ TEST_F(ZizuCliTest, WordListsInUtf8AndWindows1252LoadAlike) {
 // A character that Windows-1252 cannot hold is reported on standard error; the rest loads.
 TEST_F(ZizuCliTest, StrayCharacterIsReportedAndEverythingElseLoads) {
   WriteSources();
-  WriteFile(data_ / "woordenboek.csv",
-            "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nhoes;;zn;;;;;;;huis;\r\n");
-  const Result r = Run({"info"});
+  WriteBytes(data_ / "woordenboek.csv",
+             "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nhoes;;zn;;;;;;;huis;\r\n");
+  const ZizuRun r = Run({"info"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, 11), "woorden: 2\n") << r.out;
   for (const char* piece : {"woordenboek.csv", "regel 2", "U+1F600"}) {

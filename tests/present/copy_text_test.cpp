@@ -10,7 +10,7 @@
 namespace zizu {
 namespace {
 
-using testing::MakeEntry;
+using test::MakeEntry;
 
 struct CopyCase {
   const char* name;
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"TabOnly", u"\t(Brimmels)", u""}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
 
-class Rechts1ClickTest : public ::testing::Test, public testing::PresentFixture {
+class Rechts1ClickTest : public ::testing::Test, public test::PresentFixture {
  protected:
   void SetUp() override {
     state_.listBox1.Add(u"huis");

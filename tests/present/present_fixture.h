@@ -6,7 +6,7 @@
 #include "search/main_state.h"
 #include "store/word_store.h"
 
-namespace zizu::testing {
+namespace zizu::test {
 
 // The columns of one word entry that the translation view reads, as ISO 8859-1 texts; the
 // initializers let a test name only the columns it needs.
@@ -60,4 +60,4 @@ class PresentFixture {
   MainState state_{store_};
 };
 
-}  // namespace zizu::testing
+}  // namespace zizu::test

@@ -11,8 +11,8 @@ namespace zizu {
 namespace {
 
 using Lines = std::vector<std::u16string>;
-using testing::MakeEntry;
-using testing::Word;
+using test::MakeEntry;
+using test::Word;
 
 // Every line kind, its exact pieces, and (for the copy tests) what Ctrl+C makes of it.
 TEST(TranslationLineTest, LineFormats) {
@@ -85,7 +85,7 @@ struct ViewCase {
 void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
 
 class TranslationViewTest : public ::testing::TestWithParam<ViewCase>,
-                            public testing::PresentFixture {};
+                            public test::PresentFixture {};
 
 TEST_P(TranslationViewTest, ShowsTheLinesOfTheClickedWord) {
   const ViewCase& c = GetParam();
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u""}}),
     [](const auto& info) { return info.param.name; });
 
-class ListBox1ClickTest : public ::testing::Test, public testing::PresentFixture {};
+class ListBox1ClickTest : public ::testing::Test, public test::PresentFixture {};
 
 TEST_F(ListBox1ClickTest, ShowsTheSelectedLineAndClearsWithoutOne) {
   AddWord({.headword = "huus", .dutch = "huis"});

@@ -205,7 +205,7 @@ TEST(OrderPropertyTest, SortedAddsSwitchAndEndingsAgreeWithTheRuleWrittenOut) {
                      [&](const auto& a, const auto& b) { return reference.Before(a, b); });
     std::vector<std::u16string> byEnding;
     for (const auto& t : reversed) byEnding.emplace_back(t.rbegin(), t.rend());
-    testing::SearchFixture f;
+    test::SearchFixture f;
     for (const auto& t : texts) f.state.listBox1.Add(t);
     SortByEnding(f.state);
     EXPECT_EQ(Utf8(f.state.listBox1.Items()), Utf8(byEnding)) << "by ending, round " << round;

@@ -10,8 +10,8 @@
 namespace zizu {
 namespace {
 
-using testing::U16;
-using testing::Utf8;
+using test::U16;
+using test::Utf8;
 
 ListControl Filled(bool sorted, std::initializer_list<std::string_view> texts) {
   ListControl list(sorted);

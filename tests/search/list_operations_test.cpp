@@ -7,11 +7,11 @@
 namespace zizu {
 namespace {
 
-using testing::U16;
-using testing::Utf8;
+using test::U16;
+using test::Utf8;
 using Texts = std::vector<std::string>;
 
-class ListOperationsTest : public ::testing::Test, public testing::SearchFixture {
+class ListOperationsTest : public ::testing::Test, public test::SearchFixture {
  protected:
   void FillLeft(bool sorted, const Texts& texts) {
     state.listBox1.SetSorted(sorted);

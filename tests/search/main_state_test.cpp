@@ -9,7 +9,7 @@ namespace {
 
 using Items = std::vector<std::u16string>;
 
-class SelectorTest : public ::testing::Test, public testing::SearchFixture {
+class SelectorTest : public ::testing::Test, public test::SearchFixture {
  protected:
   void FillLists() {
     state.listBox1.Add(u"doa");

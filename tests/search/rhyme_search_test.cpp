@@ -7,7 +7,7 @@
 namespace zizu {
 namespace {
 
-using testing::U16;
+using test::U16;
 using Texts = std::vector<std::string>;
 
 struct EndingCase {
@@ -52,7 +52,7 @@ struct VowelCase {
   bool passes;
 };
 
-class VowelRuleTest : public ::testing::TestWithParam<VowelCase>, public testing::SearchFixture {};
+class VowelRuleTest : public ::testing::TestWithParam<VowelCase>, public test::SearchFixture {};
 
 TEST_P(VowelRuleTest, LooksBeforeFirstOccurrenceOfTypedText) {
   const VowelCase& c = GetParam();
@@ -83,13 +83,13 @@ TEST(VowelSetTest, HoldsExactlyTheTwentyFiveVowels) {
 }
 
 TEST(VowelRuleListTest, CandidateAlreadyListedIsRefused) {
-  testing::SearchFixture f;
+  test::SearchFixture f;
   f.state.listBox1.Add(u"doa");
   EXPECT_FALSE(RhymeCandidateFilter(f.state, u"doa"));
   EXPECT_TRUE(RhymeCandidateFilter(f.state, u"Doa"));
 }
 
-class RhymeSearchTest : public ::testing::Test, public testing::SearchFixture {
+class RhymeSearchTest : public ::testing::Test, public test::SearchFixture {
  protected:
   RhymeSearchTest() {
     Word("doa", "kloa", "zeoa");

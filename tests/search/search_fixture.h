@@ -9,7 +9,7 @@
 #include "search/main_state.h"
 #include "store/word_store.h"
 
-namespace zizu::testing {
+namespace zizu::test {
 
 // Texts in the tests are UTF-8 literals of characters up to U+00FF.
 inline std::u16string U16(std::string_view utf8) {
@@ -79,4 +79,4 @@ struct SearchFixture {
   MainState state{*store};
 };
 
-}  // namespace zizu::testing
+}  // namespace zizu::test

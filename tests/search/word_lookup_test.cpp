@@ -9,10 +9,10 @@
 namespace zizu {
 namespace {
 
-using testing::U16;
+using test::U16;
 using Texts = std::vector<std::string>;
 
-class LookupFixture : public testing::SearchFixture {
+class LookupFixture : public test::SearchFixture {
  public:
   LookupFixture() {
     Word("kiës", "", "", "kaas");
@@ -47,7 +47,10 @@ class WordLookupTest : public ::testing::TestWithParam<LookupCase>, public Looku
 TEST_P(WordLookupTest, ListsWhatBeginsWithTypedText) {
   const LookupCase& c = GetParam();
   EXPECT_EQ(Lookup(c.typed, c.dialect), c.lines);
-  EXPECT_EQ(state.edit6, U16("[" + std::to_string(c.lines.size()) + "]"));
+  std::string count = "[";
+  count += std::to_string(c.lines.size());
+  count += ']';
+  EXPECT_EQ(state.edit6, U16(count));
   EXPECT_TRUE(state.listBox1.Sorted());
 }
 
@@ -87,7 +90,7 @@ TEST_F(WordLookupStepsTest, EmptiesRhymeEditAndListsBeforeScanning) {
 }
 
 TEST_F(WordLookupStepsTest, SortsAgainAfterRhymeSearchLeftListUnsorted) {
-  state.edit4 = u"s";
+  state.edit4 = U16("s");
   Button2Click(state);
   ASSERT_FALSE(state.listBox1.Sorted());
   EXPECT_EQ(Lookup("k", true), (Texts{"kaal", "Kadörp", "Kaesel", "Kamp", "kats", "kiës", "kiës"}));

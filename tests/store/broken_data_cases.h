@@ -4,7 +4,6 @@
 // LoadStore (store_tests) and through `zizu info` (cli_tests).
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,15 +13,16 @@
 #include <iterator>
 #include <map>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "store/store_loader.h"
 #include "store/word_store.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
 
-namespace zizu::broken {
+namespace zizu::test {
 
 namespace fs = std::filesystem;
 
@@ -52,11 +52,6 @@ struct BrokenDataCase {
   std::function<void(const WordStore&, const fs::path& dir)> check{};
 };
 
-inline void Put(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The encoded form of ISO 8859-1 lines, each ended by CR LF; written here so that the inputs do
 // not depend on the codec under test.
 inline std::string Hex(const std::vector<std::string>& lines) {
@@ -85,9 +80,9 @@ inline const std::string kSoundSource = CrLf({"**", "oa", "ao", "**", "ie"});
 inline const std::string kPlaceSource = CrLf({"Brimmel;Brummel", "Echt;Ech"});
 
 inline void PutSampleSources(const fs::path& dir) {
-  Put(dir / kWordSourceName, kWordSource);
-  Put(dir / kSoundSourceName, kSoundSource);
-  Put(dir / kPlaceSourceName, kPlaceSource);
+  WriteBytes(dir / kWordSourceName, kWordSource);
+  WriteBytes(dir / kSoundSourceName, kSoundSource);
+  WriteBytes(dir / kPlaceSourceName, kPlaceSource);
 }
 
 inline std::string Repeat(int count, const std::function<std::string(int)>& line) {
@@ -101,34 +96,21 @@ inline std::string Text(const ShortString<20>& s) { return std::string(s.View())
 inline std::string Text(const ShortString<50>& s) { return std::string(s.View()); }
 inline std::string Text(const ShortString<100>& s) { return std::string(s.View()); }
 
-// A folder under the system's temporary folder holding "data" (the data folder) and "outside"
-// (a neighbour that only links point into); removed with everything in it.
+// A temporary folder holding "data" (the data folder) and "outside" (a neighbour that only links
+// point into).
 class TempRoot {
  public:
   TempRoot() {
-    std::string pattern = (fs::temp_directory_path() / "zizu-broken-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
     fs::create_directory(Data());
     fs::create_directory(Outside());
   }
-  ~TempRoot() {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(root_, ec)) {
-      if (!e.is_symlink())
-        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(root_, ec);
-  }
-  TempRoot(const TempRoot&) = delete;
-  TempRoot& operator=(const TempRoot&) = delete;
 
-  const fs::path& Root() const { return root_; }
+  const fs::path& Root() const { return root_.path(); }
   fs::path Data() const { return root_ / "data"; }
   fs::path Outside() const { return root_ / "outside"; }
 
  private:
-  fs::path root_;
+  TempDir root_;
 };
 
 // Every entry under `root` with what it is: a folder, a link with its target, or a file with its
@@ -238,10 +220,10 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
       {.name = "PairNotHexInWordFile",
        .setup =
            [](Dir d, Dir) {
-             Put(d / kSoundSourceName, kSoundSource);
-             Put(d / kPlaceSourceName, kPlaceSource);
-             Put(d / kWordFileName,
-                 Hex({"kop", "doa;;;;;;;;;dood;"}) + "646F4G61\r\n" + Hex({"kloa;;;;;;;;;klaar;"}));
+             WriteBytes(d / kSoundSourceName, kSoundSource);
+             WriteBytes(d / kPlaceSourceName, kPlaceSource);
+             WriteBytes(d / kWordFileName, Hex({"kop", "doa;;;;;;;;;dood;"}) + "646F4G61\r\n" +
+                                               Hex({"kloa;;;;;;;;;klaar;"}));
            },
        .words = 1,
        .places = 2,
@@ -252,9 +234,9 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
       {.name = "PairNotHexInPlaceFileLeavesLaterTablesEmpty",
        .setup =
            [](Dir d, Dir) {
-             Put(d / kWordSourceName, kWordSource);
-             Put(d / kSoundSourceName, kSoundSource);
-             Put(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "4563 6874\r\n");
+             WriteBytes(d / kWordSourceName, kWordSource);
+             WriteBytes(d / kSoundSourceName, kSoundSource);
+             WriteBytes(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "4563 6874\r\n");
            },
        .places = 1,
        .failure = Failure::Conversion,
@@ -265,9 +247,9 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
            [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
-             Put(d / kPlaceFileName, Hex({"a;b"}) + std::string("41\0"
-                                                                "42\r\n",
-                                                                7));
+             WriteBytes(d / kPlaceFileName, Hex({"a;b"}) + std::string("41\0"
+                                                                       "42\r\n",
+                                                                       7));
            },
        .places = 1,
        .failure = Failure::Conversion,
@@ -278,7 +260,7 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
            [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
-             Put(d / kPlaceFileName, "41423B78797\r\n" + Hex({"Echt;Ech"}));
+             WriteBytes(d / kPlaceFileName, "41423B78797\r\n" + Hex({"Echt;Ech"}));
            },
        .words = 2,
        .places = 2,
@@ -293,7 +275,7 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
            [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
-             Put(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "\x1a" + Hex({"Echt;Ech"}));
+             WriteBytes(d / kPlaceFileName, Hex({"Brimmel;Brummel"}) + "\x1a" + Hex({"Echt;Ech"}));
            },
        .words = 2,
        .places = 1,
@@ -303,7 +285,7 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
            [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
-             Put(d / kPlaceFileName, "4142\r3B43\r");
+             WriteBytes(d / kPlaceFileName, "4142\r3B43\r");
            },
        .words = 2,
        .places = 1,
@@ -323,9 +305,9 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kPlaceSourceName,
-                 "Echt;" + std::string(1 << 20, 'b') + "\r\nBrimmel;Brummel\r\n");
-             Put(d / kWordSourceName, "kop\r\n" + std::string(1 << 20, 'w') + "\r\n");
+             WriteBytes(d / kPlaceSourceName,
+                        "Echt;" + std::string(1 << 20, 'b') + "\r\nBrimmel;Brummel\r\n");
+             WriteBytes(d / kWordSourceName, "kop\r\n" + std::string(1 << 20, 'w') + "\r\n");
            },
        .words = 1,
        .places = 2,
@@ -340,7 +322,7 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kPlaceSourceName, std::string("a\0b;c\0d\r\nEcht;Ech\r\n", 19));
+             WriteBytes(d / kPlaceSourceName, std::string("a\0b;c\0d\r\nEcht;Ech\r\n", 19));
            },
        .words = 2,
        .places = 2,
@@ -354,8 +336,8 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kPlaceSourceName,
-                 "Brimmel;Brummel\r\nEcht;Ech\r\n\x1aSusteren;Z\xF6stere\r\n");
+             WriteBytes(d / kPlaceSourceName,
+                        "Brimmel;Brummel\r\nEcht;Ech\r\n\x1aSusteren;Z\xF6stere\r\n");
            },
        .words = 2,
        .places = 2,
@@ -364,7 +346,7 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kPlaceSourceName, "Brimmel;Brummel\rEcht;Ech\r");
+             WriteBytes(d / kPlaceSourceName, "Brimmel;Brummel\rEcht;Ech\r");
            },
        .words = 2,
        .places = 1,
@@ -378,7 +360,7 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kWordSourceName, "kop;a;b;c\r\n");
+             WriteBytes(d / kWordSourceName, "kop;a;b;c\r\n");
            },
        .words = 0,
        .places = 2,
@@ -388,9 +370,9 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
       {.name = "EmptySources",
        .setup =
            [](Dir d, Dir) {
-             Put(d / kWordSourceName, "");
-             Put(d / kSoundSourceName, "");
-             Put(d / kPlaceSourceName, "");
+             WriteBytes(d / kWordSourceName, "");
+             WriteBytes(d / kSoundSourceName, "");
+             WriteBytes(d / kPlaceSourceName, "");
            },
        .places = 1,
        .check =
@@ -401,9 +383,9 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
       {.name = "EmptyEncodedFiles",
        .setup =
            [](Dir d, Dir) {
-             Put(d / kWordFileName, "");
-             Put(d / kSoundFileName, "");
-             Put(d / kPlaceFileName, "");
+             WriteBytes(d / kWordFileName, "");
+             WriteBytes(d / kSoundFileName, "");
+             WriteBytes(d / kPlaceFileName, "");
            },
        .places = 1},
   };
@@ -418,7 +400,7 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kPlaceSourceName, "Caf\xC3\xA9;Kaf\xC3\xA9\r\nEcht\xE9;Ech\r\n");
+             WriteBytes(d / kPlaceSourceName, "Caf\xC3\xA9;Kaf\xC3\xA9\r\nEcht\xE9;Ech\r\n");
            },
        .words = 2,
        .places = 2,
@@ -432,9 +414,9 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kPlaceSourceName,
-                 "\xEF\xBB\xBF"
-                 "Caf\xC3\xA9;Kaf\xC3\xA9\r\n");
+             WriteBytes(d / kPlaceSourceName,
+                        "\xEF\xBB\xBF"
+                        "Caf\xC3\xA9;Kaf\xC3\xA9\r\n");
            },
        .words = 2,
        .places = 1,
@@ -449,9 +431,9 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kWordSourceName,
-                 "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nprijs;;;;;;;;;tien "
-                 "\xE2\x82\xAC;\r\n");
+             WriteBytes(d / kWordSourceName,
+                        "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nprijs;;;;;;;;;tien "
+                        "\xE2\x82\xAC;\r\n");
            },
        .words = 2,
        .places = 2,
@@ -467,7 +449,7 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kWordSourceName, "\xEF\xBB\xBFkop\r\nfout\xE9;;;;;;;;;x;\r\n");
+             WriteBytes(d / kWordSourceName, "\xEF\xBB\xBFkop\r\nfout\xE9;;;;;;;;;x;\r\n");
            },
        .words = 1,
        .places = 2,
@@ -484,9 +466,10 @@ inline std::vector<BrokenDataCase> CapacityCases() {
            [](Dir d, Dir) {
              std::string line;
              for (char c = 'a'; c <= 'k'; ++c) line += std::string(300, c) + (c < 'k' ? ";" : "");
-             Put(d / kWordSourceName, CrLf({"kop", line}));
-             Put(d / kSoundSourceName, CrLf({"**", std::string(30, 'r')}));
-             Put(d / kPlaceSourceName, CrLf({std::string(300, 'p') + ";" + std::string(300, 'q')}));
+             WriteBytes(d / kWordSourceName, CrLf({"kop", line}));
+             WriteBytes(d / kSoundSourceName, CrLf({"**", std::string(30, 'r')}));
+             WriteBytes(d / kPlaceSourceName,
+                        CrLf({std::string(300, 'p') + ";" + std::string(300, 'q')}));
            },
        .words = 1,
        .places = 1,
@@ -509,9 +492,9 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kWordSourceName, "kop\r\n" + Repeat(kWordCapacity + 5, [](int i) {
-                                        return "w" + std::to_string(i) + ";;;;;;;;;nl;";
-                                      }));
+             WriteBytes(d / kWordSourceName, "kop\r\n" + Repeat(kWordCapacity + 5, [](int i) {
+                                               return "w" + std::to_string(i) + ";;;;;;;;;nl;";
+                                             }));
            },
        .words = kWordCapacity,
        .places = 2,
@@ -523,8 +506,9 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kPlaceSourceName,
-                 Repeat(kPlaceCapacity + 3, [](int i) { return "p" + std::to_string(i) + ";q"; }));
+             WriteBytes(d / kPlaceSourceName, Repeat(kPlaceCapacity + 3, [](int i) {
+                          return "p" + std::to_string(i) + ";q";
+                        }));
            },
        .words = 2,
        .places = kPlaceCapacity,
@@ -536,8 +520,9 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kSoundSourceName,
-                 Repeat(kGroupCapacity + 2, [](int i) { return "**\r\nm" + std::to_string(i); }));
+             WriteBytes(d / kSoundSourceName, Repeat(kGroupCapacity + 2, [](int i) {
+                          return "**\r\nm" + std::to_string(i);
+                        }));
            },
        .words = 2,
        .places = 2,
@@ -552,9 +537,9 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kSoundSourceName, "**\r\n" + Repeat(kGroupSlots + 10, [](int i) {
-                                         return "e" + std::to_string(i);
-                                       }) + "**\r\nie\r\n");
+             WriteBytes(d / kSoundSourceName, "**\r\n" + Repeat(kGroupSlots + 10, [](int i) {
+                                                return "e" + std::to_string(i);
+                                              }) + "**\r\nie\r\n");
            },
        .words = 2,
        .places = 2,
@@ -570,7 +555,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kSoundSourceName, CrLf({"aa", "bb", "**", "cc"}));
+             WriteBytes(d / kSoundSourceName, CrLf({"aa", "bb", "**", "cc"}));
            },
        .words = 2,
        .places = 2,
@@ -586,11 +571,11 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kSoundSourceName, "vooraf\r\n" + Repeat(kGroupCapacity + 1, [](int) {
-                                         return "**\r\n" + Repeat(kGroupSlots + 1, [](int j) {
-                                                  return std::to_string(j);
-                                                });
-                                       }));
+             WriteBytes(d / kSoundSourceName,
+                        "vooraf\r\n" + Repeat(kGroupCapacity + 1, [](int) {
+                          return "**\r\n" +
+                                 Repeat(kGroupSlots + 1, [](int j) { return std::to_string(j); });
+                        }));
            },
        .words = 2,
        .places = 2,
@@ -606,7 +591,7 @@ inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             Put(d / kWordFileName, kOldWords);
+             WriteBytes(d / kWordFileName, kOldWords);
              fs::permissions(d / kWordSourceName, fs::perms::none);
            },
        .failure = Failure::Io,
@@ -618,7 +603,7 @@ inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
            [](Dir d, Dir) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
-             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
+             WriteBytes(d / kPlaceFileName, Hex({"Echt;Ech"}));
              fs::permissions(d / kPlaceFileName, fs::perms::none);
            },
        .failure = Failure::Io,
@@ -653,7 +638,7 @@ inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              fs::create_directory(d / kPlaceSourceName);
-             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
+             WriteBytes(d / kPlaceFileName, Hex({"Echt;Ech"}));
            },
        .failure = Failure::Io,
        .errorFile = kPlaceSourceName,
@@ -669,7 +654,7 @@ inline std::vector<BrokenDataCase> LinkCases() {
            [](Dir d, Dir o) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
-             Put(o / "plaatsen.csv", kPlaceSource);
+             WriteBytes(o / "plaatsen.csv", kPlaceSource);
              fs::create_symlink("../outside/plaatsen.csv", d / kPlaceSourceName);
            },
        .words = 2,
@@ -680,7 +665,7 @@ inline std::vector<BrokenDataCase> LinkCases() {
            [](Dir d, Dir o) {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
-             Put(o / "plaatsen.wbx", Hex({"Echt;Ech"}));
+             WriteBytes(o / "plaatsen.wbx", Hex({"Echt;Ech"}));
              fs::create_symlink("../outside/plaatsen.wbx", d / kPlaceFileName);
            },
        .words = 2,
@@ -690,7 +675,7 @@ inline std::vector<BrokenDataCase> LinkCases() {
        .setup =
            [](Dir d, Dir o) {
              PutSampleSources(d);
-             Put(o / "oud.wbx", Hex({"oud;old"}));
+             WriteBytes(o / "oud.wbx", Hex({"oud;old"}));
              fs::create_symlink("../outside/oud.wbx", d / kPlaceFileName);
            },
        .words = 2,
@@ -713,7 +698,7 @@ inline std::vector<BrokenDataCase> LinkCases() {
        .setup =
            [](Dir d, Dir o) {
              PutSampleSources(d);
-             Put(o / "oud.wbx", Hex({"oud;old"}));
+             WriteBytes(o / "oud.wbx", Hex({"oud;old"}));
              fs::create_hard_link(o / "oud.wbx", d / kPlaceFileName);
            },
        .words = 2,
@@ -763,7 +748,7 @@ inline std::vector<BrokenDataCase> PipeCases() {
              PutSampleSources(d);
              fs::remove(d / kPlaceSourceName);
              mkfifo((d / kPlaceSourceName).c_str(), 0644);
-             Put(d / kPlaceFileName, Hex({"Echt;Ech"}));
+             WriteBytes(d / kPlaceFileName, Hex({"Echt;Ech"}));
            },
        .failure = Failure::Io,
        .errorFile = kPlaceSourceName,
@@ -788,4 +773,4 @@ inline std::string CaseName(const ::testing::TestParamInfo<BrokenDataCase>& info
   return info.param.name;
 }
 
-}  // namespace zizu::broken
+}  // namespace zizu::test

@@ -7,18 +7,12 @@
 #include "store/broken_data_cases.h"
 #include "store/errors.h"
 #include "store/store_loader.h"
+#include "support/recording_host.h"
 
-namespace zizu::broken {
+namespace zizu {
 namespace {
 
-class RecordingHost : public LoadHost {
- public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void RequestClose() override { ++closeRequests; }
-
-  std::vector<std::string> messages;
-  int closeRequests = 0;
-};
+using namespace test;  // the table of broken data folders
 
 struct Outcome {
   Failure failure = Failure::None;
@@ -87,4 +81,4 @@ TEST_P(BrokenDataLoad, StoresWhatFitsAndNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDataLoad, ::testing::ValuesIn(BrokenDataCases()), CaseName);
 
 }  // namespace
-}  // namespace zizu::broken
+}  // namespace zizu

@@ -8,7 +8,8 @@
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/line_codec.h"
-#include "store_test_support.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
 
 namespace zizu {
 namespace {
@@ -112,7 +113,7 @@ TEST(ConvertSourceFile, WritesTheTargetAndLeavesTheSource) {
   WriteBytes(dir / "bron.csv", "x\r\ny");
   WriteBytes(dir / "doel.wbx", "old old old old");
   ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx");
-  EXPECT_EQ(test::ReadBytes(dir / "doel.wbx"), "78\r\n79\r\n");
+  EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "78\r\n79\r\n");
   ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx");
   EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "78\r\n79\r\n");
   EXPECT_EQ(ReadBytes(dir / "bron.csv"), "x\r\ny");

@@ -4,21 +4,41 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/code_page.h"
 #include "store/errors.h"
-#include "store_test_support.h"
+#include "store/line_codec.h"
+#include "support/bytes.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
 
 namespace zizu {
 namespace {
 
-using test::Encoded;
 using test::ReadBytes;
 using test::RecordingHost;
 using test::TempDir;
 using test::WriteBytes;
+
+// An encoded file of these lines of store text (Windows-1252), each ended by CR LF.
+std::string Encoded(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (std::string_view line : lines) out += HexEncodeLine(line) + "\r\n";
+  return out;
+}
+
+// `prefix` and the number `n`, as "m12".
+std::string Numbered(std::string_view prefix, int n) {
+  std::string out(prefix);
+  out += std::to_string(n);
+  return out;
+}
+
 using Fields = std::vector<std::string>;
 
 Fields FieldsOf(const WordEntry& e) {
@@ -182,9 +202,9 @@ TEST(LoadSoundGroups, MembersBeforeTheFirstMarkerAreNotStored) {
 
 TEST(LoadSoundGroups, OneMessageForAllThatDidNotFit) {
   std::string overfull = Encoded({"**"});
-  for (int m = 1; m <= kGroupSlots + 2; ++m) overfull += Encoded({"m" + std::to_string(m)});
+  for (int m = 1; m <= kGroupSlots + 2; ++m) overfull += Encoded({Numbered("m", m)});
   std::string bytes = Encoded({"stray"}) + overfull;
-  for (int g = 2; g <= kGroupCapacity + 2; ++g) bytes += Encoded({"**", "g" + std::to_string(g)});
+  for (int g = 2; g <= kGroupCapacity + 2; ++g) bytes += Encoded({"**", Numbered("g", g)});
 
   WordStore store;
   RecordingHost host;
@@ -208,9 +228,9 @@ TEST(LoadSoundGroups, OneMessageForAllThatDidNotFit) {
 
 TEST(LoadCapacity, LinesBeyondTheTablesAreCountedOnceAndNotStored) {
   std::string words = "kop\r\n" + Encoded({"kort"});
-  for (int k = 1; k <= kWordCapacity + 3; ++k) words += Encoded({"woord" + std::to_string(k)});
+  for (int k = 1; k <= kWordCapacity + 3; ++k) words += Encoded({Numbered("woord", k)});
   std::string places;
-  for (int k = 1; k <= kPlaceCapacity + 2; ++k) places += Encoded({"p;" + std::to_string(k)});
+  for (int k = 1; k <= kPlaceCapacity + 2; ++k) places += Encoded({Numbered("p;", k)});
 
   WordStore store;
   RecordingHost host;
@@ -245,6 +265,8 @@ class LoadStoreTest : public testing::Test {
     Write(kSoundFileName, Encoded({"**", "oa", "ao", "**", "ie"}));
     Write(kWordFileName, WordFile({"hoes;;;;hoezer;;hoeske;;;huis;", "abc", "moel;;;;;;;;;mond;"}));
   }
+  // How many places, sound groups and words the store holds: the loading's order.
+  std::array<int, 3> Filled() const { return {store_.index4, store_.groupCount, store_.index}; }
 
   TempDir dir_;
   WordStore store_;
@@ -287,9 +309,7 @@ TEST_F(LoadStoreTest, AllFilesMissing) {
             (std::vector<std::string>{"Brimmels woordenboek niet gevonden !", "<close>",
                                       "Rijmwoorden niet gevonden !", "<close>",
                                       "Plaatsnamen bestand niet gevonden !", "<close>"}));
-  EXPECT_EQ(store_.index4, 0);
-  EXPECT_EQ(store_.groupCount, 0);
-  EXPECT_EQ(store_.index, 0);
+  EXPECT_EQ(Filled(), (std::array{0, 0, 0}));
 }
 
 TEST_F(LoadStoreTest, MissingWordFileEndsTheLoadingAfterTheOthers) {
@@ -299,9 +319,7 @@ TEST_F(LoadStoreTest, MissingWordFileEndsTheLoadingAfterTheOthers) {
             "Het bestand \"woordenboek.wbx\" kan niet worden geopend: het bestand bestaat niet.");
   EXPECT_EQ(host_.events,
             (std::vector<std::string>{"Brimmels woordenboek niet gevonden !", "<close>"}));
-  EXPECT_EQ(store_.index4, 2);
-  EXPECT_EQ(store_.groupCount, 2);
-  EXPECT_EQ(store_.index, 0);
+  EXPECT_EQ(Filled(), (std::array{2, 2, 0}));
 }
 
 TEST_F(LoadStoreTest, FolderWhereAFileShouldBe) {
@@ -310,9 +328,7 @@ TEST_F(LoadStoreTest, FolderWhereAFileShouldBe) {
   std::filesystem::create_directory(dir_ / kSoundFileName);
   EXPECT_EQ(Load(), "Het bestand \"rijmwoorden.wbx\" kan niet worden gelezen: het is een map.");
   EXPECT_EQ(host_.events, (std::vector<std::string>{"Rijmwoorden niet gevonden !", "<close>"}));
-  EXPECT_EQ(store_.index4, 2);
-  EXPECT_EQ(store_.groupCount, 0);
-  EXPECT_EQ(store_.index, 0);
+  EXPECT_EQ(Filled(), (std::array{2, 0, 0}));
 }
 
 TEST_F(LoadStoreTest, UnreadableFile) {

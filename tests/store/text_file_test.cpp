@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "store/errors.h"
-#include "store_test_support.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
 
 namespace zizu {
 namespace {

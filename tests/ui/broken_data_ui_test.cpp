@@ -16,9 +16,10 @@
 #include "ui/settings.h"
 #include "ui/unit1.h"
 
-namespace zizu::broken {
+namespace zizu {
 namespace {
 
+using namespace test;  // the table of broken data folders
 using ui::MessageKind;
 
 const std::set<std::string> kWindowCases = {
@@ -62,7 +63,7 @@ TEST_P(BrokenDataWindow, ShowsWhatLoadingSays) {
   const BrokenDataCase& c = GetParam();
   TempRoot root;
   c.setup(root.Data(), root.Outside());
-  Put(root.Data() / settings::kDevelopmentMarkerFile, "");  // no goodbye message in between
+  WriteBytes(root.Data() / settings::kDevelopmentMarkerFile, "");  // no goodbye message in between
   const std::vector<std::string> rewritable = RewritableFiles(root.Data(), c);
   const auto before = Snapshot(root.Root(), rewritable);
   ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(root.Data().string())));
@@ -94,4 +95,4 @@ TEST_P(BrokenDataWindow, ShowsWhatLoadingSays) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDataWindow, ::testing::ValuesIn(WindowCases()), CaseName);
 
 }  // namespace
-}  // namespace zizu::broken
+}  // namespace zizu

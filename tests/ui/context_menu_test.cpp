@@ -4,8 +4,11 @@
 
 #include "ui/main_window_fixture.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
+using test::SampleWindowTest;
 
 class ContextMenuTest : public SampleWindowTest {
  protected:
@@ -106,4 +109,4 @@ TEST_F(ContextMenuTest, RhymeSearchOnTheDialectWordOfALine) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

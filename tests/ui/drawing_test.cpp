@@ -11,8 +11,11 @@
 #include "ui/list_model.h"
 #include "ui/main_window_fixture.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
+using test::SampleWindowTest;
 
 bool Near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
@@ -127,4 +130,4 @@ TEST_F(DrawingTest, TagColumnAndTextStayWhole) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

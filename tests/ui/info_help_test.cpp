@@ -21,6 +21,7 @@
 #include "ui/unit2.h"
 #include "ui/unit4.h"
 
+namespace zizu {
 namespace {
 
 // An info window over a store of our own, with the desktop and the message box replaced.
@@ -234,3 +235,4 @@ TEST(InfoAndHelpTest, BothWindowsCanBeOpenAtOnce) {
 }
 
 }  // namespace
+}  // namespace zizu

@@ -3,8 +3,11 @@
 
 #include "ui/main_window_fixture.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
+using test::SampleWindowTest;
 
 using KeyboardTest = SampleWindowTest;
 
@@ -81,4 +84,4 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

@@ -7,8 +7,12 @@
 #include "ui/list_model.h"
 #include "ui/main_window_fixture.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
+using test::SampleWindowTest;
+using test::WriteBytes;
 
 // Lines as long as the fields allow: a headword of 50 characters with a qualifier of 20, and a
 // place name of 100.
@@ -20,10 +24,9 @@ class LongLinesTest : public SampleWindowTest {
     const std::string qualifier = "bijvoeglijk naamwoord";
     const std::string place = std::string(90, 'o') + "-plaatsnaam";
     ASSERT_EQ(headword.size(), 50u);
-    WriteFile("woordenboek.csv", ("kop\r\n" + headword + ";;" + qualifier.substr(0, 20) +
-                                  ";;;;;;;lang;\r\n" + "kort;;zn;;;;;;;kort;\r\n")
-                                     .c_str());
-    WriteFile("plaatsnamen.csv", ("L" + place.substr(0, 99) + ";Laank\r\n").c_str());
+    WriteBytes("woordenboek.csv", "kop\r\n" + headword + ";;" + qualifier.substr(0, 20) +
+                                      ";;;;;;;lang;\r\n" + "kort;;zn;;;;;;;kort;\r\n");
+    WriteBytes("plaatsnamen.csv", "L" + place.substr(0, 99) + ";Laank\r\n");
   }
 
   // The width the list's delegate draws `line` in, its tabs at the delegate's stops.
@@ -87,4 +90,4 @@ TEST_F(LongLinesTest, RightListTabStopStaysAt200DialogUnits) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

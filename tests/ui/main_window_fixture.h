@@ -5,17 +5,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QListView>
 #include <QPushButton>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <ostream>
 #include <utility>
 #include <vector>
 
+#include "support/bytes.h"
+#include "support/temp_dir.h"
 #include "ui/line_edit.h"
 #include "ui/list_view.h"
 #include "ui/message_box.h"
@@ -26,46 +26,39 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
-namespace zizu::ui {
+namespace zizu::test {
 
 // A main window started in a temporary working folder, with message boxes recorded instead of
 // shown.
 class MainWindowTest : public ::testing::Test {
  protected:
-  using Message = std::pair<MessageKind, QString>;
+  using Message = std::pair<ui::MessageKind, QString>;
 
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
     oldDir_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir_.path().string())));
     QApplication::setQuitOnLastWindowClosed(false);
-    SetMessageHook(
-        [this](MessageKind kind, const QString& text) { messages_.emplace_back(kind, text); });
+    ui::SetMessageHook(
+        [this](ui::MessageKind kind, const QString& text) { messages_.emplace_back(kind, text); });
   }
 
   void TearDown() override {
     form_.reset();
-    SetMessageHook({});
+    ui::SetMessageHook({});
     QDir::setCurrent(oldDir_);
-  }
-
-  static void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
   }
 
   // A small dictionary: Dutch "huis" with a plural, dialect words ending in "oa", "kaes" with its
   // article, two places.
   static void WriteSampleSources() {
-    WriteFile("woordenboek.csv",
-              "kop\r\n"
-              "hoes;;zn;;hoezer;x;;;;huis;\r\n"
-              "boa;;zn;;;;;;;bode;\r\n"
-              "kloa;;bn;;;;;;;klaar;\r\n"
-              "kaes;;zn;de;;;;;;kaas;\r\n");
-    WriteFile("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
-    WriteFile("plaatsnamen.csv", "Heerlen;Heale\r\nSittard;Zittert\r\n");
+    WriteBytes("woordenboek.csv",
+               "kop\r\n"
+               "hoes;;zn;;hoezer;x;;;;huis;\r\n"
+               "boa;;zn;;;;;;;bode;\r\n"
+               "kloa;;bn;;;;;;;klaar;\r\n"
+               "kaes;;zn;de;;;;;;kaas;\r\n");
+    WriteBytes("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
+    WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\nSittard;Zittert\r\n");
   }
 
   // Creates the window and shows it (which loads the folder), active, focus where it starts.
@@ -77,7 +70,7 @@ class MainWindowTest : public ::testing::Test {
     return *form_;
   }
 
-  std::vector<Message> Messages(MessageKind kind) const {
+  std::vector<Message> Messages(ui::MessageKind kind) const {
     std::vector<Message> result;
     for (const Message& m : messages_) {
       if (m.first == kind) result.push_back(m);
@@ -99,7 +92,7 @@ class MainWindowTest : public ::testing::Test {
     return rows;
   }
 
-  QTemporaryDir dir_;
+  TempDir dir_;
   QString oldDir_;
   std::vector<Message> messages_;
   std::unique_ptr<TForm1> form_;
@@ -139,4 +132,4 @@ class SampleWindowTest : public MainWindowTest {
   }
 };
 
-}  // namespace zizu::ui
+}  // namespace zizu::test

@@ -8,8 +8,12 @@
 #include "ui/main_window_fixture.h"
 #include "ui/settings.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
+using test::MainWindowTest;
+using test::WriteBytes;
 
 const QString kGoodbye = QStringLiteral("Bedankt & Adieë Wa !");
 
@@ -161,7 +165,7 @@ TEST_F(MainWindowTest, MissingFilesAreReportedAndEndTheProgram) {
 TEST_F(MainWindowTest, ConversionErrorIsReportedAndTheProgramRunsOn) {
   WriteSampleSources();
   QFile::remove("plaatsnamen.csv");
-  WriteFile("plaatsnamen.wbx", "4865\r\n4G\r\n");
+  WriteBytes("plaatsnamen.wbx", "4865\r\n4G\r\n");
   TForm1& form = Start();
 
   ASSERT_EQ(messages_.size(), 1u);
@@ -198,13 +202,13 @@ TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {
       case Marker::None:
         break;
       case Marker::File:
-        WriteFile(settings::kDevelopmentMarkerFile, "");
+        WriteBytes(settings::kDevelopmentMarkerFile, "");
         break;
       case Marker::Directory:
         fs::create_directory(marker);
         break;
       case Marker::LinkToFile:
-        WriteFile("doel.txt", "");
+        WriteBytes("doel.txt", "");
         fs::create_symlink("doel.txt", marker);
         break;
       case Marker::DanglingLink:
@@ -228,4 +232,4 @@ TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

@@ -11,8 +11,10 @@
 
 #include "ui/settings.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
 
 struct Shown {
   QString caption;
@@ -68,4 +70,4 @@ TEST(MessageBoxTest, CaptionedExactlyCentredAndWideEnoughForTheCaption) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

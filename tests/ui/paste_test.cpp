@@ -5,8 +5,11 @@
 
 #include "ui/main_window_fixture.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
+using test::SampleWindowTest;
 
 using PasteTest = SampleWindowTest;
 
@@ -97,4 +100,4 @@ TEST_F(PasteTest, TypedBlanksStayAndCapitalsBecomeSmall) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

@@ -7,17 +7,21 @@
 #include "ui/line_edit.h"
 #include "ui/main_window_fixture.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
 
+using namespace ui;  // the layer under test
+using test::MainWindowTest;
+using test::WriteBytes;
+
 TEST_F(MainWindowTest, StrayCharacterIsShownOnceAndEveryWordIsFound) {
-  WriteFile("woordenboek.csv",
-            "kop\r\n"
-            "lach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\n"
-            "d\xE2\x80\x99r huus;;\xE2\x82\xAC 5;;;;;;;het huis;\r\n"
-            "hoes;;zn;;;;;;;huis;\r\n");
-  WriteFile("rijmwoorden.txt", "**\r\noa\r\n");
-  WriteFile("plaatsnamen.csv", "Heerlen;Heale\r\n");
+  WriteBytes("woordenboek.csv",
+             "kop\r\n"
+             "lach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\n"
+             "d\xE2\x80\x99r huus;;\xE2\x82\xAC 5;;;;;;;het huis;\r\n"
+             "hoes;;zn;;;;;;;huis;\r\n");
+  WriteBytes("rijmwoorden.txt", "**\r\noa\r\n");
+  WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
   TForm1& form = Start();
 
   ASSERT_EQ(messages_.size(), 1u);
@@ -66,4 +70,4 @@ TEST_F(MainWindowTest, StrayCharacterIsShownOnceAndEveryWordIsFound) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu

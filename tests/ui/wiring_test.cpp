@@ -6,8 +6,11 @@
 #include "ui/line_edit.h"
 #include "ui/main_window_fixture.h"
 
-namespace zizu::ui {
+namespace zizu {
 namespace {
+
+using namespace ui;  // the layer under test
+using test::MainWindowTest;
 
 const QString kMainLine = QStringLiteral("    hoes   (zn)\t(Brimmels)");
 
@@ -137,4 +140,4 @@ TEST_F(WiringTest, InfoCountsTheForms) {
 }
 
 }  // namespace
-}  // namespace zizu::ui
+}  // namespace zizu
