@@ -9,8 +9,13 @@ namespace zizu {
 // How every message and error names a place in a data file: the file's name without its folder,
 // in double quotes, followed by ", regel N" when `line` is above 0 ("woordenboek.wbx", regel 3).
 inline std::string FilePlace(const std::filesystem::path& file, long line = 0) {
-  std::string place = "\"" + file.filename().string() + "\"";
-  if (line > 0) place += ", regel " + std::to_string(line);
+  std::string place = "\"";
+  place += file.filename().string();
+  place += '"';
+  if (line > 0) {
+    place += ", regel ";
+    place += std::to_string(line);
+  }
   return place;
 }
 
