@@ -87,14 +87,18 @@ std::string StrayCharacterMessage(const std::filesystem::path& source,
                         ": tekens die niet in Windows-1252 passen zijn vervangen door \"?\"; de "
                         "rest is geladen.";
   for (const StrayCharacter& stray : result.strays) {
-    message += "\nregel " + std::to_string(stray.line) + ": ";
+    message += "\nregel ";
+    message += std::to_string(stray.line);
+    message += ": ";
     // A control character is shown by its code alone.
     if (stray.codePoint >= 0xA0) {
       message += '"';
       AppendUtf8(stray.codePoint, message);
       message += "\" ";
     }
-    message += "(" + CodeName(stray.codePoint) + ")";
+    message += '(';
+    message += CodeName(stray.codePoint);
+    message += ')';
   }
   const long more = result.strayLines - static_cast<long>(result.strays.size());
   if (more > 0) {

@@ -381,7 +381,9 @@ wait_for 10 gone_named '^:: Toelichting$' || die "Escape did not hide the help w
 # --- Window class (the desktop entry's StartupWMClass) and icon ---------------------------------
 wm_class=$(xprop -id "$wid" WM_CLASS)
 [[ $wm_class == *'"zizuzazaduravid"'* ]] || die "WM_CLASS is [$wm_class], expected zizuzazaduravid"
-xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (' || die "the window has no icon (_NET_WM_ICON)"
+# The window manager's view of a property can lag behind on a busy machine: ask for a while.
+has_icon() { xprop -id "$wid" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+wait_for 10 has_icon || die "the window has no icon (_NET_WM_ICON): $(xprop -id "$wid" _NET_WM_ICON 2>&1 | head -c 200)"
 
 # --- Closing with "Einde": the goodbye message, centred on the screen, then the end -------------
 kill -0 "$program_pid" 2>/dev/null || die "the program ended during the test"
