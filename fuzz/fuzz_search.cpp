@@ -88,9 +88,11 @@ bool IsVowel(char16_t c) {
   return kVowels.find(c) != std::u16string_view::npos;
 }
 
-bool EndsWithShift(const std::u16string& word, const std::u16string& ending, int n) {
-  if (ending.empty() || word.size() < ending.size() + n) return false;
-  return word.find(ending) == word.size() - ending.size() - n;
+// How many characters before the end of `word` the first occurrence of `ending` stops: a text
+// rhymes with shift n when that is n. -1 when the ending is empty or does not occur.
+long FirstOccurrenceShift(const std::u16string& word, const std::u16string& ending) {
+  const std::size_t at = ending.empty() ? std::u16string::npos : word.find(ending);
+  return at == std::u16string::npos ? -1 : static_cast<long>(word.size() - ending.size() - at);
 }
 
 bool VowelRuleKeeps(const std::u16string& word, const std::u16string& typed) {
@@ -138,7 +140,7 @@ std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates
   std::vector<std::pair<std::u16string, int>> endings;  // ending and the passes it is tried in
   const int group = dialect && !exact ? GroupOf(store, typed) : 0;
   if (group != 0) {
-    // An empty slot ends nothing (EndsWithShift), so only the filled ones are tried.
+    // An empty slot ends nothing (FirstOccurrenceShift), so only the filled ones are tried.
     for (int j = 1; j <= zizu::kGroupSlots; ++j) {
       const zizu::SoundGroupTable::Slot& slot = store.soundGroups.at(group, j);
       if (!slot.Empty()) endings.push_back({slot.ToU16(), 0});
@@ -149,9 +151,8 @@ std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates
   std::set<std::u16string> expected;
   for (const std::u16string& word : dialect ? candidates.dialect : candidates.dutch) {
     for (const auto& [ending, shift] : endings) {
-      for (int n = 0; n <= shift; ++n) {
-        if (EndsWithShift(word, ending, n) && VowelRuleKeeps(word, typed)) expected.insert(word);
-      }
+      const long n = FirstOccurrenceShift(word, ending);
+      if (n >= 0 && n <= shift && VowelRuleKeeps(word, typed)) expected.insert(word);
     }
   }
   return expected;
