@@ -8,6 +8,7 @@
 // adds the rest as a place's Dutch name (and its dialect name); any other line is a word whose
 // ";"-separated pieces are headword, form1, form2 and dutch.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -32,6 +33,7 @@ constexpr int kMaxEntries = 400;  // keeps one run short; the capacities are the
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
+  parts.reserve(std::count(text.begin(), text.end(), separator) + 1);
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find(separator, start);
     parts.push_back(text.substr(start, end - start));
@@ -40,9 +42,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
+// Groups past groupCount are always empty, so only the groups of the last input need clearing:
+// the work per input stays in proportion to the input, not to the table's capacity.
+void ClearGroups(WordStore& store) {
+  for (int g = 1; g <= store.groupCount; ++g) {
+    for (int j = 1; j <= zizu::kGroupSlots; ++j) store.soundGroups.at(g, j).Clear();
+  }
+  store.groupCount = 0;
+}
+
 void Build(const std::vector<std::string_view>& lines, WordStore& store) {
-  store.index = store.index4 = store.groupCount = 0;
-  store.soundGroups.Clear();
+  ClearGroups(store);
+  store.index = store.index4 = 0;
   int cursor = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -77,9 +88,11 @@ bool IsVowel(char16_t c) {
   return kVowels.find(c) != std::u16string_view::npos;
 }
 
-bool EndsWithShift(const std::u16string& word, const std::u16string& ending, int n) {
-  if (ending.empty() || word.size() < ending.size() + n) return false;
-  return word.find(ending) == word.size() - ending.size() - n;
+// How many characters before the end of `word` the first occurrence of `ending` stops: a text
+// rhymes with shift n when that is n. -1 when the ending is empty or does not occur.
+long FirstOccurrenceShift(const std::u16string& word, const std::u16string& ending) {
+  const std::size_t at = ending.empty() ? std::u16string::npos : word.find(ending);
+  return at == std::u16string::npos ? -1 : static_cast<long>(word.size() - ending.size() - at);
 }
 
 bool VowelRuleKeeps(const std::u16string& word, const std::u16string& typed) {
@@ -88,48 +101,58 @@ bool VowelRuleKeeps(const std::u16string& word, const std::u16string& typed) {
   return p == std::u16string::npos || p == 0 || !IsVowel(word[p - 1]);
 }
 
-// The last sound group that holds `typed` in one of its 250 slots; 0 for none.
+// The last sound group that holds `typed` in one of its 250 slots; 0 for none. Every byte is one
+// character, so a slot of another length is passed over without converting it.
 int GroupOf(const WordStore& store, const std::u16string& typed) {
   int group = 0;
   for (int g = 1; g <= store.groupCount; ++g) {
     for (int j = 1; j <= zizu::kGroupSlots; ++j) {
-      if (store.soundGroups.at(g, j).ToU16() == typed) group = g;
+      const zizu::SoundGroupTable::Slot& slot = store.soundGroups.at(g, j);
+      if (slot.Size() == typed.size() && slot.ToU16() == typed) group = g;
     }
   }
   return group;
 }
 
-std::set<std::u16string> ExpectedRhymes(const WordStore& store, const std::u16string& typed,
-                                        bool dialect, bool exact) {
-  std::vector<std::u16string> candidates;
+// The texts the rhyme search looks at, as UTF-16, converted once per input.
+struct Candidates {
+  std::vector<std::u16string> dialect;  // headword, form1 and form2 of every word
+  std::vector<std::u16string> dutch;    // dutch of every word, then every place's Dutch name
+};
+
+Candidates CandidatesOf(const WordStore& store) {
+  Candidates c;
+  c.dialect.reserve(3 * store.index);
+  c.dutch.reserve(store.index + store.index4);
   for (int k = 1; k <= store.index; ++k) {
     const zizu::WordEntry& e = store.lijst[k];
-    if (dialect) {
-      for (const auto* column : {&e.headword, &e.form1, &e.form2}) {
-        candidates.push_back(column->ToU16());
-      }
-    } else {
-      candidates.push_back(e.dutch.ToU16());
+    for (const auto* column : {&e.headword, &e.form1, &e.form2}) {
+      c.dialect.push_back(column->ToU16());
     }
+    c.dutch.push_back(e.dutch.ToU16());
   }
-  for (int k = 1; !dialect && k <= store.index4; ++k) {
-    candidates.push_back(store.lijst4[k].dutchName.ToU16());
-  }
+  for (int k = 1; k <= store.index4; ++k) c.dutch.push_back(store.lijst4[k].dutchName.ToU16());
+  return c;
+}
+
+std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates& candidates,
+                                        const std::u16string& typed, bool dialect, bool exact) {
   std::vector<std::pair<std::u16string, int>> endings;  // ending and the passes it is tried in
   const int group = dialect && !exact ? GroupOf(store, typed) : 0;
   if (group != 0) {
+    // An empty slot ends nothing (FirstOccurrenceShift), so only the filled ones are tried.
     for (int j = 1; j <= zizu::kGroupSlots; ++j) {
-      endings.push_back({store.soundGroups.at(group, j).ToU16(), 0});
+      const zizu::SoundGroupTable::Slot& slot = store.soundGroups.at(group, j);
+      if (!slot.Empty()) endings.push_back({slot.ToU16(), 0});
     }
   } else {
     endings.push_back({typed, exact ? 0 : 2});
   }
   std::set<std::u16string> expected;
-  for (const std::u16string& word : candidates) {
+  for (const std::u16string& word : dialect ? candidates.dialect : candidates.dutch) {
     for (const auto& [ending, shift] : endings) {
-      for (int n = 0; n <= shift; ++n) {
-        if (EndsWithShift(word, ending, n) && VowelRuleKeeps(word, typed)) expected.insert(word);
-      }
+      const long n = FirstOccurrenceShift(word, ending);
+      if (n >= 0 && n <= shift && VowelRuleKeeps(word, typed)) expected.insert(word);
     }
   }
   return expected;
@@ -142,7 +165,8 @@ std::u16string CountText(int count) {
   return {digits.begin(), digits.end()};
 }
 
-void CheckRhyme(zizu::MainState& s, const std::u16string& typed, bool dialect, bool exact) {
+void CheckRhyme(zizu::MainState& s, const Candidates& candidates, const std::u16string& typed,
+                bool dialect, bool exact) {
   s.comboBox1.Select(dialect ? zizu::kDialectItem : zizu::kDutchItem);
   s.comboBox3.Select(exact ? zizu::kExactRhymeItem : zizu::kSoundRhymeItem);
   s.edit4 = typed;
@@ -155,7 +179,7 @@ void CheckRhyme(zizu::MainState& s, const std::u16string& typed, bool dialect, b
   FUZZ_CHECK(s.edit6 == CountText(static_cast<int>(items.size())));
   // Sound rhyme in the dialect on an empty text takes the empty slots for a group: not checked.
   if (!(dialect && !exact && lowered.empty())) {
-    FUZZ_CHECK(found == ExpectedRhymes(s.store, lowered, dialect, exact));
+    FUZZ_CHECK(found == ExpectedRhymes(s.store, candidates, lowered, dialect, exact));
   }
   const zizu::DutchCollation& order = zizu::DutchCollation::Instance();
   for (std::size_t i = 1; i < items.size(); ++i) {
@@ -193,10 +217,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Build(lines, store);
   const std::u16string typed = zizu::Cp1252ToU16(lines[0]);
 
+  const Candidates candidates = CandidatesOf(store);
+
   zizu::MainState s(store);
   zizu::FormCreate(s);
   for (bool dialect : {false, true}) {
-    for (bool exact : {true, false}) CheckRhyme(s, typed, dialect, exact);
+    for (bool exact : {true, false}) CheckRhyme(s, candidates, typed, dialect, exact);
     CheckLookup(s, typed, dialect);
   }
   return 0;

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,14 +48,15 @@ bool DecodeUtf8(std::string_view text, std::u32string& codes) {
   return true;
 }
 
-// The 256 characters of the store's code page.
+// The 256 characters of the store's code page, all in the Basic Multilingual Plane; marked in a
+// table over that plane, so that the test is one look-up per character.
 bool InCodePage(char32_t code) {
-  static const std::set<char32_t> characters = [] {
-    std::set<char32_t> all;
-    for (int byte = 0; byte < 256; ++byte) all.insert(zizu::Cp1252Char(static_cast<char>(byte)));
+  static const std::vector<bool> characters = [] {
+    std::vector<bool> all(0x10000);
+    for (int byte = 0; byte < 256; ++byte) all[zizu::Cp1252Char(static_cast<char>(byte))] = true;
     return all;
   }();
-  return characters.count(code) != 0;
+  return code < characters.size() && characters[code];
 }
 
 bool OnlyDigitsAndLineEnds(std::string_view encoded) {
