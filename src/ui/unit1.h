@@ -120,7 +120,9 @@ class TForm1 : public QWidget {
   void BuildSearchPanel();
   void BuildResultPanel();
   void BuildCommands();
+  void BuildCopyCommand();
   void BuildPopupMenu();
+  void BuildTabOrder();
   void DescribeControls();
   void Connect();
 

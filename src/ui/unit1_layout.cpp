@@ -124,7 +124,9 @@ void TForm1::BuildControls() {
   BuildSearchPanel();
   BuildResultPanel();
   BuildCommands();
+  BuildCopyCommand();
   BuildPopupMenu();
+  BuildTabOrder();
   DescribeControls();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -207,8 +209,10 @@ void TForm1::BuildCommands() {
     (*h.button)->hide();
     x += 62;
   }
+}
 
-  // The copy command: a window shortcut, so that it runs whichever control has the focus.
+// The copy command: a window shortcut, so that it runs whichever control has the focus.
+void TForm1::BuildCopyCommand() {
   MainMenu1 = new QMenu(this);
   Rechts1 = new QAction(QStringLiteral("CTRLC"), this);
   Rechts1->setObjectName(QStringLiteral("Rechts1"));
@@ -216,7 +220,10 @@ void TForm1::BuildCommands() {
   Rechts1->setShortcutContext(Qt::WindowShortcut);
   MainMenu1->addAction(Rechts1);
   addAction(Rechts1);
+}
 
+// The Tab chain, from the left list round to "Einde"; the start focus is on the left list.
+void TForm1::BuildTabOrder() {
   setTabOrder(ListBox1, Edit3);
   setTabOrder(Edit3, Button9);
   setTabOrder(Button9, Edit4);
