@@ -11,6 +11,10 @@ namespace zizu {
 // indentation, form label, qualifier, tab and tag stripped.
 std::u16string StripRightLine(std::u16string_view line);
 
+// The dialect word a right-list line holds: its copy text without the addition after ", " and
+// without trailing spaces; the empty text when the line is not tagged "(Brimmels)".
+std::u16string DialectWordOfRightLine(std::u16string_view line);
+
 // Ctrl+C: the text to copy (the selected line of the focused list, a right-list line stripped;
 // the empty text when neither list has the focus). Writes it into Edit1 and returns it; the
 // caller puts it on the clipboard.

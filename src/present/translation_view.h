@@ -3,11 +3,44 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+#include <vector>
+
 #include "search/list_control.h"
 #include "search/main_state.h"
+#include "search/query.h"
 #include "store/word_store.h"
 
 namespace zizu {
+
+// What a translation line is, and so which table `entry` numbers.
+enum class TranslationKind {
+  Separator,    // the empty line between blocks; entry 0
+  DialectMain,  // lijst[entry]: headword, addition and qualifier
+  Form1,        // lijst[entry].form1
+  Form2,        // lijst[entry].form2
+  DutchMain,    // lijst[entry]: Dutch word and qualifier
+  Place,        // lijst4[entry]: the place's name in the other language
+};
+
+// One line of the right list: its text as the list shows it, what it is, its 1-based entry.
+struct TranslationLine {
+  std::u16string text;
+  TranslationKind kind = TranslationKind::Separator;
+  std::int32_t entry = 0;
+
+  bool operator==(const TranslationLine&) const = default;
+};
+
+// The translation lines of `word` as a word of `language`, in the right list's order: what a
+// selection of `word` in the left list shows (Dutch towards the dialect, the dialect towards
+// Dutch). An empty word has none.
+std::vector<TranslationLine> TranslationLines(const WordStore& store, std::u16string_view word,
+                                              Language language);
+
+// The meaning of a result line at a glance: its first translation (a word's entry in the other
+// language, a place's other name); the empty text when there is none.
+std::u16string FirstTranslation(const WordStore& store, const ResultLine& line);
 
 // The translation lines of `word` as a word of the source language that ComboBox1 shows: clears
 // the right list and fills it with the lines a selection of `word` in the left list shows (Dutch

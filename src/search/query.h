@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/language.h"
+#include "store/word_store.h"
+
+namespace zizu {
+
+// What a result line of a lookup or a rhyme search is, and so which table `entry` numbers.
+enum class LineKind {
+  DutchWord,         // lijst[entry].dutch
+  Headword,          // lijst[entry].headword
+  Form,              // lijst[entry].form1 or form2 (found by the rhyme search)
+  DutchPlaceName,    // lijst4[entry].dutchName
+  DialectPlaceName,  // lijst4[entry].dialectName
+};
+
+// One line of a result list: its text as the list shows it, what it is, and the 1-based store
+// entry it came from. A text that several entries hold names the first entry that gave it.
+struct ResultLine {
+  std::u16string text;
+  LineKind kind = LineKind::DutchWord;
+  std::int32_t entry = 0;
+
+  bool operator==(const ResultLine&) const = default;
+};
+
+// The word lookup: every text of `language` (Dutch words and both names of places for Dutch,
+// headwords and the places' dialect names for the dialect) that begins with `text` (A–Z
+// lower-cased first; place names compare without ASCII case), in the left list's spelling order,
+// each once, except that a place's dialect name equal to another line stands beside it.
+// An empty text finds every line.
+std::vector<ResultLine> LookUpWords(const WordStore& store, std::u16string_view text,
+                                    Language language);
+
+// The rhyme search on `ending` (A–Z lower-cased first): every distinct text of `language` that
+// ends in it (sound: through its sound group, or with up to two characters after it) and that the
+// vowel rule keeps, ordered by ending. An empty ending finds nothing.
+std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view ending,
+                                   Language language, RhymeKind kind);
+
+}  // namespace zizu
