@@ -206,8 +206,8 @@ void Button2Click(MainState& s) {
   // The list ends unsorted and ordered by ending.
   s.listBox1.SetSorted(false);
   if (const std::optional<Language> language = SourceLanguage(s)) {
-    const RhymeKind kind = SelectorShows(s.comboBox3, kExactPiece) ? RhymeKind::Exact
-                                                                    : RhymeKind::Sound;
+    const RhymeKind kind =
+        SelectorShows(s.comboBox3, kExactPiece) ? RhymeKind::Exact : RhymeKind::Sound;
     for (ResultLine& line : FindRhymes(s.store, s.edit4, *language, kind))
       s.listBox1.Add(std::move(line.text));
   }

@@ -74,17 +74,17 @@ void SortBySpelling(std::vector<ResultLine>& lines, std::size_t from = 0) {
 // earlier ones stay first.
 void MergeSorted(std::vector<ResultLine>& lines, std::size_t from) {
   const DutchCollation& order = DutchCollation::Instance();
-  std::inplace_merge(lines.begin(), lines.begin() + from, lines.end(),
-                     [&](const ResultLine& a, const ResultLine& b) {
-                       return order.Compare(a.text, b.text) < 0;
-                     });
+  std::inplace_merge(
+      lines.begin(), lines.begin() + from, lines.end(),
+      [&](const ResultLine& a, const ResultLine& b) { return order.Compare(a.text, b.text) < 0; });
 }
 
 // Keeps the first line of every run of identical texts.
 void DropRepeats(std::vector<ResultLine>& lines) {
-  lines.erase(std::unique(lines.begin(), lines.end(),
-                          [](const ResultLine& a, const ResultLine& b) { return a.text == b.text; }),
-              lines.end());
+  lines.erase(
+      std::unique(lines.begin(), lines.end(),
+                  [](const ResultLine& a, const ResultLine& b) { return a.text == b.text; }),
+      lines.end());
 }
 
 }  // namespace
