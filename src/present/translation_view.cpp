@@ -51,6 +51,14 @@ std::u16string FormLine(std::u16string_view label, const ShortString<N>& form,
   return line;
 }
 
+// The end of a main line: the qualifier in parentheses, then the tab and tag.
+void EndMainLine(std::u16string& line, const WordEntry& e, std::u16string_view tag) {
+  line += kBeforeQualifier;
+  Append(line, e.qualifier);
+  line += u')';
+  line += tag;
+}
+
 bool HasFormBlock(const WordEntry& e) {
   return !e.form1.Empty() || !e.form2.Empty() || !e.column9.Empty();
 }
@@ -160,10 +168,7 @@ std::u16string DialectMainLine(const WordEntry& e) {
     line += u", ";
     Append(line, e.headwordAddition);
   }
-  line += kBeforeQualifier;
-  Append(line, e.qualifier);
-  line += u')';
-  line += kDialectTag;
+  EndMainLine(line, e, kDialectTag);
   return line;
 }
 
@@ -180,10 +185,7 @@ std::u16string Form2Line(const WordEntry& e) {
 std::u16string DutchMainLine(const WordEntry& e) {
   std::u16string line(kIndent);
   Append(line, e.dutch);
-  line += kBeforeQualifier;
-  Append(line, e.qualifier);
-  line += u')';
-  line += kDutchTag;
+  EndMainLine(line, e, kDutchTag);
   return line;
 }
 

@@ -22,14 +22,8 @@ enum class TranslationKind {
   Place,        // lijst4[entry]: the place's name in the other language
 };
 
-// One line of the right list: its text as the list shows it, what it is, its 1-based entry.
-struct TranslationLine {
-  std::u16string text;
-  TranslationKind kind = TranslationKind::Separator;
-  std::int32_t entry = 0;
-
-  bool operator==(const TranslationLine&) const = default;
-};
+// A line of the right list; a separator has entry 0.
+using TranslationLine = KindedLine<TranslationKind>;
 
 // The translation lines of `word` as a word of `language`, in the right list's order: what a
 // selection of `word` in the left list shows (Dutch towards the dialect, the dialect towards

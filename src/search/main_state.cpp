@@ -42,6 +42,13 @@ bool ComboBox::Select(std::u16string_view text) {
   return true;
 }
 
+bool TakeSearchKey(char16_t& key) {
+  key = LowerAsciiKey(key);
+  if (key != kEnterKey) return false;
+  key = 0;
+  return true;
+}
+
 std::optional<Language> SourceLanguage(const MainState& s) {
   if (SelectorShows(s.comboBox1, kDialectPiece)) return Language::Dialect;
   if (SelectorShows(s.comboBox1, kDutchPiece)) return Language::Dutch;

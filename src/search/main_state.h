@@ -15,6 +15,10 @@ namespace zizu {
 // The character a search edit reports for the Enter key: the key filters start their search on it.
 inline constexpr char16_t kEnterKey = u'\r';
 
+// The key filter of both search edits: lower-cases a typed A–Z; returns true, with the key made
+// 0, for Enter, which starts the edit's search.
+bool TakeSearchKey(char16_t& key);
+
 // The items of the main window's selectors, as they show them.
 inline constexpr std::u16string_view kDutchItem = u"Nederlands";
 inline constexpr std::u16string_view kDialectItem = u"Brimmels Dialect";

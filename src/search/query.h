@@ -19,15 +19,19 @@ enum class LineKind {
   DialectPlaceName,  // lijst4[entry].dialectName
 };
 
-// One line of a result list: its text as the list shows it, what it is, and the 1-based store
-// entry it came from. A text that several entries hold names the first entry that gave it.
-struct ResultLine {
+// One line of a list as the queries give it: its text as the list shows it, what it is (`Kind`),
+// and the 1-based store entry it came from.
+template <typename Kind>
+struct KindedLine {
   std::u16string text;
-  LineKind kind = LineKind::DutchWord;
+  Kind kind{};
   std::int32_t entry = 0;
 
-  bool operator==(const ResultLine&) const = default;
+  bool operator==(const KindedLine&) const = default;
 };
+
+// A line of the left list. A text that several entries hold names the first entry that gave it.
+using ResultLine = KindedLine<LineKind>;
 
 // The word lookup: every text of `language` (Dutch words and both names of places for Dutch,
 // headwords and the places' dialect names for the dialect) that begins with `text` (A–Z

@@ -206,11 +206,7 @@ void Button2Click(MainState& s) {
 }
 
 void Edit4KeyPress(MainState& s, char16_t& key) {
-  key = LowerAsciiKey(key);
-  if (key == kEnterKey) {
-    key = 0;
-    Button2Click(s);
-  }
+  if (TakeSearchKey(key)) Button2Click(s);
 }
 
 }  // namespace zizu

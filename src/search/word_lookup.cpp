@@ -101,11 +101,7 @@ void Button9Click(MainState& s) {
 }
 
 void Edit3KeyPress(MainState& s, char16_t& key) {
-  key = LowerAsciiKey(key);
-  if (key == kEnterKey) {
-    key = 0;
-    Button9Click(s);
-  }
+  if (TakeSearchKey(key)) Button9Click(s);
 }
 
 }  // namespace zizu
