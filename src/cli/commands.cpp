@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cli/check_command.h"
 #include "present/copy_text.h"
 #include "present/translation_view.h"
 #include "search/main_state.h"
@@ -70,6 +71,8 @@ void Run(MainState& s, const Request& request, std::ostream& out) {
     case Command::Info:
       PrintCounts(s.store, out);
       break;
+    case Command::Controleer:  // loads nothing: see RunRequest
+      break;
   }
 }
 
@@ -99,6 +102,7 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunRequest(const Request& request, std::ostream& out, std::ostream& err) {
+  if (request.command == Command::Controleer) return RunCheck(request.dataDir, out, err);
   try {
     return LoadAndRun(request, out, err);
   } catch (const ZizuError& e) {

@@ -45,18 +45,19 @@ std::string_view TakeColumn(std::string_view& rest) {
   return column;
 }
 
-void SplitWordLine(std::string_view rest, WordEntry& entry) {
-  entry.headword.Assign(TakeColumn(rest));
-  entry.column2.Assign(TakeColumn(rest));
-  entry.qualifier.Assign(TakeColumn(rest));
-  entry.headwordAddition.Assign(TakeColumn(rest));
-  entry.form1.Assign(TakeColumn(rest));
-  entry.form1Addition.Assign(TakeColumn(rest));
-  entry.form2.Assign(TakeColumn(rest));
-  entry.form2Addition.Assign(TakeColumn(rest));
-  entry.column9.Assign(TakeColumn(rest));
-  entry.dutch.Assign(TakeColumn(rest));
-  entry.form3.Assign(rest);
+void SplitWordLine(std::string_view text, WordEntry& entry) {
+  const std::array<std::string_view, kWordColumns> columns = WordColumns(text);
+  entry.headword.Assign(columns[0]);
+  entry.column2.Assign(columns[1]);
+  entry.qualifier.Assign(columns[2]);
+  entry.headwordAddition.Assign(columns[3]);
+  entry.form1.Assign(columns[4]);
+  entry.form1Addition.Assign(columns[5]);
+  entry.form2.Assign(columns[6]);
+  entry.form2Addition.Assign(columns[7]);
+  entry.column9.Assign(columns[8]);
+  entry.dutch.Assign(columns[9]);
+  entry.form3.Assign(columns[10]);
 }
 
 std::string OverflowMessage(const LoadedFile& file, int capacity, const char* what,
@@ -152,6 +153,13 @@ void ReportMissingFiles(const std::filesystem::path& dir, LoadHost& host) {
 
 }  // namespace
 
+std::array<std::string_view, kWordColumns> WordColumns(std::string_view text) {
+  std::array<std::string_view, kWordColumns> columns{};
+  for (std::size_t i = 0; i + 1 < kWordColumns; ++i) columns[i] = TakeColumn(text);
+  columns[kWordColumns - 1] = text;
+  return columns;
+}
+
 void LoadPlaces(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
                 LoadHost& host, const std::filesystem::path& source) {
   const LoadedFile file{path, source};
@@ -199,7 +207,7 @@ void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, 
     reader.ReadLine(line);
     DecodeLine(line, file, reader.LineNumber(), text);
     const long lineNumber = reader.LineNumber();
-    if (text.starts_with("**")) {
+    if (IsGroupMarker(text)) {
       cursor = 0;
       groupTooLarge = false;
       if (store.groupCount < kGroupCapacity) {
@@ -240,7 +248,7 @@ void LoadWords(std::string_view bytes, const std::filesystem::path& path, WordSt
   do {
     reader.ReadLine(line);
     DecodeLine(line, file, reader.LineNumber(), text);
-    if (text.size() <= 5) continue;
+    if (text.size() < kShortestWordLine) continue;
     if (store.index == kWordCapacity) {
       if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
       continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,20 @@ inline constexpr char kSoundSourceName[] = "rijmwoorden.txt";
 inline constexpr char kSoundFileName[] = "rijmwoorden.wbx";
 inline constexpr char kPlaceSourceName[] = "plaatsnamen.csv";
 inline constexpr char kPlaceFileName[] = "plaatsnamen.wbx";
+
+// The columns of a line of the word file, in file order.
+inline constexpr std::size_t kWordColumns = 11;
+// Word-file lines shorter than this (the header line aside) are passed over by LoadWords.
+inline constexpr std::size_t kShortestWordLine = 6;
+
+// The column texts of a word-file line as LoadWords stores them, before each column's capacity
+// cuts them: the text before each of the first ten ";" and, last, everything after the tenth. A
+// line with fewer ";" fills the columns in order up to its last ";", and its text after that ";"
+// goes to the last column; the columns between stay empty.
+std::array<std::string_view, kWordColumns> WordColumns(std::string_view text);
+
+// True when a line of the sound-group file opens a new group ("**" and, after it, a comment).
+inline bool IsGroupMarker(std::string_view text) { return text.starts_with("**"); }
 
 // What the loading needs of the window that runs it.
 class LoadHost {
