@@ -154,7 +154,9 @@ completions() {
 while IFS='|' read -r line wanted; do
   expect "completion of [$line]" "$wanted" "$(completions "$line")"
 done <<EOF
-zizu |info rijm vertaal zoek
+zizu |controleer info rijm vertaal zoek
+zizu c|controleer
+zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
 zizu rijm oa --|--data --help --klank --taal
