@@ -19,6 +19,7 @@ expect() {  # expect WHAT EXPECTED ACTUAL
 rm -rf "$work"
 mkdir -p "$work/root/libexec" "$work/root/bin" "$work/root/share/zizuzazaduravid" "$work/home"
 cp "$1" "$work/root/libexec/start"
+chmod +x "$work/root/libexec/start"
 cat >"$work/root/bin/zizuzazaduravid" <<'PROGRAM'
 #!/bin/sh
 pwd -P >"$ZIZU_TEST_OUT"

@@ -120,7 +120,7 @@ expect "launch without an own folder" "$shipped_real" "$(working_folder_of_launc
 mkdir -p "$own_default"
 cp "$source_dir/woordenboek.csv" "$source_dir/rijmwoorden.txt" "$own_default"
 expect "launch with two lists" "$shipped_real" "$(working_folder_of_launch HOME="$home")"
-grep -q "mist plaatsnamen.csv" "$work/stderr" || fail "no message on the missing list: $(cat "$work/stderr")"
+grep -q "plaatsnamen.csv ontbreekt" "$work/stderr" || fail "no message on the missing list: $(cat "$work/stderr")"
 # 3. All three as sources in ~/.local/share: the own folder, whose sources the program encodes.
 cp "$source_dir/plaatsnamen.csv" "$own_default"
 expect "launch with three sources" "$own_default" "$(working_folder_of_launch HOME="$home")"
