@@ -57,6 +57,9 @@ class Findings {
   void AddTooLong(long line, std::size_t number, const Column& column, std::string_view text);
   // Fewer or more columns than `wanted`; `last` takes the rest of a line with more. `more` is
   // added to the finding.
+  void AddEmpty(long line, std::size_t number, const Column& column) {
+    Add(line, "kolom " + std::to_string(number) + " (" + column.name + ") is leeg");
+  }
   void AddColumnCount(long line, std::size_t count, std::size_t wanted, const Column& last,
                       const std::string& more = {});
 
@@ -125,10 +128,7 @@ void CheckWordLine(std::string_view text, long line, Findings& findings) {
     findings.AddTooLong(line, i + 1, kWordColumnSpecs[i], columns[i]);
   }
   for (const std::size_t i : {kHeadwordColumn, kDutchColumn}) {
-    if (columns[i].empty()) {
-      findings.Add(
-          line, "kolom " + std::to_string(i + 1) + " (" + kWordColumnSpecs[i].name + ") is leeg");
-    }
+    if (columns[i].empty()) findings.AddEmpty(line, i + 1, kWordColumnSpecs[i]);
   }
 }
 
@@ -218,10 +218,15 @@ std::vector<SourceFinding> CheckPlaceSource(std::string_view bytes) {
     findings.AddColumnCount(line, count, kPlaceColumnSpecs.size(), kPlaceColumnSpecs.back());
     if (count < kPlaceColumnSpecs.size()) continue;
     const std::size_t separator = text.find(';');
-    findings.AddTooLong(line, 1, kPlaceColumnSpecs[0], std::string_view(text).substr(0, separator));
-    if (count == kPlaceColumnSpecs.size()) {
-      findings.AddTooLong(line, 2, kPlaceColumnSpecs[1],
-                          std::string_view(text).substr(separator + 1));
+    const std::string_view names[] = {std::string_view(text).substr(0, separator),
+                                      std::string_view(text).substr(separator + 1)};
+    // Beyond two columns the last holds the rest of the line: its length says nothing new.
+    const std::size_t checked = count > kPlaceColumnSpecs.size() ? 1 : 2;
+    for (std::size_t i = 0; i < checked; ++i) {
+      findings.AddTooLong(line, i + 1, kPlaceColumnSpecs[i], names[i]);
+    }
+    for (std::size_t i = 0; i < checked; ++i) {
+      if (names[i].empty()) findings.AddEmpty(line, i + 1, kPlaceColumnSpecs[i]);
     }
   } while (!reader.AtEnd());
   return findings.Take();

@@ -26,8 +26,8 @@ std::string FindingLine(const SourceFinding& finding);
 // capacity and the text that is kept), an empty headword or Dutch word, the first entry beyond the
 // table's capacity. The sound-group file: a member before the first marker, a member longer than
 // its capacity, the first group beyond the capacity and the first member beyond a group's slots.
-// The place file: a line without or with more than one ";", a name longer than its capacity, the
-// first line beyond the capacity. Never fails.
+// The place file: a line without or with more than one ";", an empty name or one longer than its
+// capacity, the first line beyond the capacity. Never fails.
 std::vector<SourceFinding> CheckWordSource(std::string_view bytes);
 std::vector<SourceFinding> CheckSoundSource(std::string_view bytes);
 std::vector<SourceFinding> CheckPlaceSource(std::string_view bytes);

@@ -79,6 +79,8 @@ inline std::vector<SourceFaultCase> SourceFaultCases() {
            nl},
       {p, "Brimmel;Brummel", ""},
       {p, "Sittard", "te weinig kolommen: 1 in plaats van 2"},
+      {p, ";Mestreech", "kolom 1 (Nederlandse naam) is leeg"},
+      {p, "Maastricht;", "kolom 2 (naam in het dialect) is leeg"},
       {p, "Echt;Ech;Eecht",
        "te veel kolommen: 3 in plaats van 2; kolom 2 (naam in het dialect) krijgt de rest van de "
        "regel"},
