@@ -19,7 +19,7 @@ struct Column {
   std::size_t capacity;
 };
 
-constexpr std::array<Column, kWordColumns> kWordColumnSpecs = {{
+constexpr std::array<Column, kWordColumns> kWordColumnTable = {{
     {"woord", decltype(WordEntry::headword)::kCapacity},
     {"soort", decltype(WordEntry::column2)::kCapacity},
     {"kwalificatie", decltype(WordEntry::qualifier)::kCapacity},
@@ -35,7 +35,7 @@ constexpr std::array<Column, kWordColumns> kWordColumnSpecs = {{
 constexpr std::size_t kHeadwordColumn = 0;
 constexpr std::size_t kDutchColumn = 9;
 
-constexpr std::array<Column, 2> kPlaceColumnSpecs = {{
+constexpr std::array<Column, 2> kPlaceColumnTable = {{
     {"Nederlandse naam", decltype(PlaceEntry::dutchName)::kCapacity},
     {"naam in het dialect", decltype(PlaceEntry::dialectName)::kCapacity},
 }};
@@ -115,7 +115,7 @@ std::size_t ColumnCount(std::string_view text) {
 
 void CheckWordLine(std::string_view text, long line, Findings& findings) {
   const std::size_t count = ColumnCount(text);
-  findings.AddColumnCount(line, count, kWordColumns, kWordColumnSpecs.back(),
+  findings.AddColumnCount(line, count, kWordColumns, kWordColumnTable.back(),
                           text.size() < kShortestWordLine
                               ? "; de regel is korter dan " + std::to_string(kShortestWordLine) +
                                     " tekens en wordt niet geladen"
@@ -125,10 +125,10 @@ void CheckWordLine(std::string_view text, long line, Findings& findings) {
   // Beyond eleven columns the last holds the rest of the line: its length says nothing new.
   const std::size_t checked = count > kWordColumns ? kWordColumns - 1 : kWordColumns;
   for (std::size_t i = 0; i < checked; ++i) {
-    findings.AddTooLong(line, i + 1, kWordColumnSpecs[i], columns[i]);
+    findings.AddTooLong(line, i + 1, kWordColumnTable[i], columns[i]);
   }
   for (const std::size_t i : {kHeadwordColumn, kDutchColumn}) {
-    if (columns[i].empty()) findings.AddEmpty(line, i + 1, kWordColumnSpecs[i]);
+    if (columns[i].empty()) findings.AddEmpty(line, i + 1, kWordColumnTable[i]);
   }
 }
 
@@ -215,18 +215,18 @@ std::vector<SourceFinding> CheckPlaceSource(std::string_view bytes) {
     if (text.empty()) continue;
     findings.AddStrays(line, strays);
     const std::size_t count = ColumnCount(text);
-    findings.AddColumnCount(line, count, kPlaceColumnSpecs.size(), kPlaceColumnSpecs.back());
-    if (count < kPlaceColumnSpecs.size()) continue;
+    findings.AddColumnCount(line, count, kPlaceColumnTable.size(), kPlaceColumnTable.back());
+    if (count < kPlaceColumnTable.size()) continue;
     const std::size_t separator = text.find(';');
     const std::string_view names[] = {std::string_view(text).substr(0, separator),
                                       std::string_view(text).substr(separator + 1)};
     // Beyond two columns the last holds the rest of the line: its length says nothing new.
-    const std::size_t checked = count > kPlaceColumnSpecs.size() ? 1 : 2;
+    const std::size_t checked = count > kPlaceColumnTable.size() ? 1 : 2;
     for (std::size_t i = 0; i < checked; ++i) {
-      findings.AddTooLong(line, i + 1, kPlaceColumnSpecs[i], names[i]);
+      findings.AddTooLong(line, i + 1, kPlaceColumnTable[i], names[i]);
     }
     for (std::size_t i = 0; i < checked; ++i) {
-      if (names[i].empty()) findings.AddEmpty(line, i + 1, kPlaceColumnSpecs[i]);
+      if (names[i].empty()) findings.AddEmpty(line, i + 1, kPlaceColumnTable[i]);
     }
   } while (!reader.AtEnd());
   return findings.Take();
