@@ -30,6 +30,7 @@
 #include "search/word_lookup.h"
 #include "speedup_reporter.h"
 #include "store/code_page.h"
+#include "store/source_check.h"
 #include "store/store_loader.h"
 
 namespace zizu::bench {
@@ -268,6 +269,17 @@ void Load(benchmark::State& state) {
   state.counters["places"] = store->index4;
 }
 
+// zizu controleer's work: the three plain sources read and checked line by line.
+void Check(benchmark::State& state) {
+  std::size_t findings = 0;
+  for (auto _ : state) {
+    int found = 0;
+    findings = CheckSources(data->dir, found).size();
+    benchmark::DoNotOptimize(findings);
+  }
+  state.counters["findings"] = static_cast<double>(findings);
+}
+
 // --- Registration --------------------------------------------------------------------------------
 
 // The letter that begins the most lines of a lookup in the given language: stored texts whose
@@ -336,6 +348,7 @@ const std::string kSortName = "SortByEnding/45000";
 
 void RegisterAll() {
   Register("Load/full/ours", Load);
+  Register("Check/full/ours", Check);
   for (const SearchCase& c : SearchCases()) RegisterSearch(c);
   RegisterTranslation("Translation/Dutch/", &data->store, data->generated.topDutch);
   RegisterTranslation("Translation/SharedByAll/", &data->sharedStore, data->shared.topDutch);

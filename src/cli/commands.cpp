@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "cli/check_command.h"
 #include "present/copy_text.h"
 #include "present/translation_view.h"
 #include "search/query.h"
@@ -60,6 +61,8 @@ void Run(WordStore& store, const Request& request, std::ostream& out) {
     case Command::Info:
       PrintCounts(store, out);
       break;
+    case Command::Controleer:  // loads nothing: see RunRequest
+      break;
   }
 }
 
@@ -84,6 +87,7 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunRequest(const Request& request, std::ostream& out, std::ostream& err) {
+  if (request.command == Command::Controleer) return RunCheck(request.dataDir, out, err);
   try {
     return LoadAndRun(request, out, err);
   } catch (const ZizuError& e) {

@@ -8,7 +8,7 @@
 
 namespace zizu {
 
-enum class Command { Zoek, Rijm, Vertaal, Info };
+enum class Command { Zoek, Rijm, Vertaal, Info, Controleer };
 
 // One run of zizu, as the command line asked for it.
 struct Request {

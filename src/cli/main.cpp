@@ -20,6 +20,7 @@ constexpr char kUsage[] =
     "         zizu rijm EINDE [--taal nederlands|brimmels] [--klank] [--data MAP]\n"
     "         zizu vertaal WOORD [--taal nederlands|brimmels] [--kopie] [--data MAP]\n"
     "         zizu info [--data MAP]\n"
+    "         zizu controleer [--data MAP]\n"
     "Meer uitleg: zizu --help\n";
 
 constexpr char kHelp[] =
@@ -31,6 +32,9 @@ constexpr char kHelp[] =
     "  vertaal WOORD   de vertaalregels van WOORD, zoals de rechterlijst ze toont\n"
     "                  (lege regels en tabs inbegrepen)\n"
     "  info            aantallen: woorden, plaatsnamen, klankgroepen en vormen\n"
+    "  controleer      wat er mis is in de bronbestanden (woordenboek.csv,\n"
+    "                  rijmwoorden.txt, plaatsnamen.csv): een regel per vondst,\n"
+    "                  'woordenboek.csv, regel 12: ...'; niets als alles goed is\n"
     "\n"
     "Opties:\n"
     "  --taal TAAL     brontaal: nederlands (standaard) of brimmels; de doeltaal is\n"
@@ -50,12 +54,14 @@ constexpr char kHelp[] =
     "  zizu vertaal huis                  de Brimmelse vertalingen van 'huis'\n"
     "  zizu vertaal huis --kopie          alleen de kale woorden daarvan\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
+    "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die lijst?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
     "\n"
     "De gegevens (woordenboek, rijmwoorden en plaatsnamen, als .wbx of als bron\n"
     ".csv/.txt) staan in de werkmap of in MAP. Uitvoer in UTF-8, een regel per\n"
     "resultaat. Afsluitstatus: 0 gelukt, 1 mislukt (de melding staat op de\n"
-    "standaardfoutuitvoer), 2 verkeerd gebruik.\n";
+    "standaardfoutuitvoer), 2 verkeerd gebruik; bij controleer: 0 niets gevonden,\n"
+    "1 iets gevonden.\n";
 
 struct Options {
   Request request;
@@ -121,6 +127,7 @@ std::optional<Command> CommandNamed(std::string_view name) {
   if (name == "rijm") return Command::Rijm;
   if (name == "vertaal") return Command::Vertaal;
   if (name == "info") return Command::Info;
+  if (name == "controleer") return Command::Controleer;
   return std::nullopt;
 }
 
@@ -131,7 +138,8 @@ std::string CheckCommand(Options& o) {
   if (!command) return "onbekende opdracht " + std::string(o.positional[0]);
   Request& r = o.request;
   r.command = *command;
-  const std::size_t wanted = r.command == Command::Info ? 1 : 2;
+  const bool takesText = r.command != Command::Info && r.command != Command::Controleer;
+  const std::size_t wanted = takesText ? 2 : 1;
   if (o.positional.size() < wanted)
     return "ontbrekend argument bij " + std::string(o.positional[0]);
   if (o.positional.size() > wanted)
@@ -140,7 +148,7 @@ std::string CheckCommand(Options& o) {
     return "het argument is geen geldige UTF-8-tekst";
   }
   if (o.taal) {
-    if (r.command == Command::Info) return "--taal hoort niet bij info";
+    if (!takesText) return "--taal hoort niet bij " + std::string(o.positional[0]);
     if (EqualsAsciiFolded(*o.taal, "brimmels")) {
       r.language = zizu::Language::Dialect;
     } else if (!EqualsAsciiFolded(*o.taal, "nederlands")) {

@@ -19,6 +19,14 @@ inline std::string FilePlace(const std::filesystem::path& file, long line = 0) {
   return place;
 }
 
+// How a message names the plain source behind a line of an encoded file made from it at this
+// start, whose lines are the source's lines: " (rijmwoorden.txt, regel 12)" after the encoded
+// file's place; "" when `source` is empty (the encoded file was not made at this start).
+inline std::string SourcePlace(const std::filesystem::path& source, long line) {
+  if (source.empty()) return {};
+  return " (" + source.filename().string() + ", regel " + std::to_string(line) + ")";
+}
+
 // A failure the user must be told about. what() is a Dutch sentence in UTF-8 that names the file
 // by FilePlace, with the line where there is one. file() is the path of that file as the failing
 // operation was given it (with its folder when it was given one; empty when no file is

@@ -30,7 +30,46 @@ Utf8Scan ScanUtf8(std::string_view text) {
   return scan;
 }
 
-std::string CodeName(char32_t codePoint) {
+// Turns one line of valid UTF-8 into Windows-1252 in `out`, with "?" for each character that it
+// cannot hold; `strays` gets those characters.
+void Utf8LineToCp1252(std::string_view line, std::string& out, std::vector<char32_t>& strays) {
+  out.clear();
+  std::size_t pos = 0;
+  char32_t codePoint = 0;
+  while (pos < line.size() && NextUtf8(line, pos, codePoint)) {
+    char byte = '?';
+    if (!Cp1252Byte(codePoint, byte)) strays.push_back(codePoint);
+    out += byte;
+  }
+}
+
+// The bytes of a source without the UTF-8 byte-order mark when it is read as UTF-8, and whether it
+// is.
+std::string_view SourceText(std::string_view sourceBytes, bool& utf8) {
+  const bool marked = sourceBytes.starts_with(kByteOrderMark);
+  const Utf8Scan scan = ScanUtf8(TextPart(sourceBytes.substr(marked ? kByteOrderMark.size() : 0)));
+  utf8 = scan.valid && (marked || scan.multiByte);
+  if (utf8 && marked) sourceBytes.remove_prefix(kByteOrderMark.size());
+  return sourceBytes;
+}
+
+}  // namespace
+
+SourceLineReader::SourceLineReader(std::string_view sourceBytes)
+    : reader_(SourceText(sourceBytes, utf8_)) {}
+
+void SourceLineReader::ReadLine(std::string& line, std::vector<char32_t>& strays) {
+  strays.clear();
+  if (!utf8_) {
+    reader_.ReadLine(line);
+    return;
+  }
+  // A valid UTF-8 source splits into valid lines: no line end falls inside a sequence.
+  reader_.ReadLine(raw_);
+  Utf8LineToCp1252(raw_, line, strays);
+}
+
+std::string CodePointName(char32_t codePoint) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string digits;
   for (char32_t rest = codePoint; rest != 0 || digits.size() < 4; rest >>= 4) {
@@ -39,42 +78,19 @@ std::string CodeName(char32_t codePoint) {
   return "U+" + digits;
 }
 
-// Turns one line of valid UTF-8 into Windows-1252 in `out`, with "?" for each character that it
-// cannot hold; returns the first of those, 0 when there is none.
-char32_t Utf8LineToCp1252(std::string_view line, std::string& out) {
-  out.clear();
-  char32_t firstStray = 0;
-  std::size_t pos = 0;
-  char32_t codePoint = 0;
-  while (pos < line.size() && NextUtf8(line, pos, codePoint)) {
-    char byte = '?';
-    if (!Cp1252Byte(codePoint, byte) && firstStray == 0) firstStray = codePoint;
-    out += byte;
-  }
-  return firstStray;
-}
-
-}  // namespace
-
 EncodedSource EncodeSource(std::string_view sourceBytes) {
-  const bool marked = sourceBytes.starts_with(kByteOrderMark);
-  const Utf8Scan scan = ScanUtf8(TextPart(sourceBytes.substr(marked ? kByteOrderMark.size() : 0)));
-  const bool utf8 = scan.valid && (marked || scan.multiByte);
-  if (utf8 && marked) sourceBytes.remove_prefix(kByteOrderMark.size());
-
   EncodedSource result;
   result.encoded.reserve(2 * sourceBytes.size() + 2);
-  LineReader reader(sourceBytes);
-  std::string line;
+  SourceLineReader reader(sourceBytes);
   std::string text;
+  std::vector<char32_t> strays;
   do {
-    reader.ReadLine(line);
-    // A valid UTF-8 source splits into valid lines: no line end falls inside a sequence.
-    const char32_t stray = utf8 ? Utf8LineToCp1252(line, text) : 0;
-    HexEncodeLineTo(utf8 ? text : line, result.encoded);
+    reader.ReadLine(text, strays);
+    HexEncodeLineTo(text, result.encoded);
     result.encoded += "\r\n";
-    if (stray != 0 && result.strayLines++ < static_cast<long>(EncodedSource::kStrayLinesShown)) {
-      result.strays.push_back({reader.LineNumber(), stray});
+    if (!strays.empty() &&
+        result.strayLines++ < static_cast<long>(EncodedSource::kStrayLinesShown)) {
+      result.strays.push_back({reader.LineNumber(), strays.front()});
     }
   } while (!reader.AtEnd());
   return result;
@@ -97,7 +113,7 @@ std::string StrayCharacterMessage(const std::filesystem::path& source,
       message += "\" ";
     }
     message += '(';
-    message += CodeName(stray.codePoint);
+    message += CodePointName(stray.codePoint);
     message += ')';
   }
   const long more = result.strayLines - static_cast<long>(result.strays.size());

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/text_file.h"
+
 namespace zizu {
 
 // A character of a source that Windows-1252 cannot hold; the encoded file has "?" in its place.
@@ -23,6 +25,26 @@ struct EncodedSource {
   static constexpr std::size_t kStrayLinesShown = 5;
 };
 
+// Reads a plain source line by line as store text (Windows-1252), its encoding decided as
+// EncodeSource decides it, and its lines split as LineReader splits them. The reader does not own
+// the bytes: they must outlive it.
+class SourceLineReader {
+ public:
+  explicit SourceLineReader(std::string_view sourceBytes);
+
+  // Replaces `line` by the next line as store text, "?" standing for each character that
+  // Windows-1252 cannot hold; `strays` gets those characters, in line order.
+  void ReadLine(std::string& line, std::vector<char32_t>& strays);
+  bool AtEnd() const { return reader_.AtEnd(); }
+  // The 1-based number of the line last read; 0 before the first.
+  long LineNumber() const { return reader_.LineNumber(); }
+
+ private:
+  bool utf8_ = false;  // set while reader_ is made
+  LineReader reader_;
+  std::string raw_;
+};
+
 // Encodes the bytes of a plain source: one line per source line (at least one), each
 // HexEncodeLine'd in Windows-1252 and ended by CR LF. The source is read as UTF-8 when it is valid
 // UTF-8 holding a multi-byte sequence, or when it starts with the UTF-8 byte-order mark and is
@@ -30,6 +52,10 @@ struct EncodedSource {
 // (a mark before text that is not UTF-8 is then three characters). A UTF-8 character that
 // Windows-1252 cannot hold becomes "?" and is listed in `strays`. Never fails.
 EncodedSource EncodeSource(std::string_view sourceBytes);
+
+// How messages name a character by its code: "U+" and at least four upper-case hexadecimal digits
+// ("U+00E9", "U+1F600").
+std::string CodePointName(char32_t codePoint);
 
 // The one message about the stray characters of `source` (the file's name, then line, character
 // and U+ code of at most kStrayLinesShown lines, then how many more lines), "" when there are none.

@@ -9,14 +9,29 @@ namespace zizu {
 
 namespace {
 
+// The encoded file a loader reads, and the plain source it was made from at this start (empty
+// when none), so that a message on one of its lines can name the source's line as well.
+struct LoadedFile {
+  const std::filesystem::path& file;
+  const std::filesystem::path& source;
+
+  std::string Place(long line = 0) const {
+    return line > 0 ? FilePlace(file, line) + SourcePlace(source, line) : FilePlace(file);
+  }
+  // "regel N", with the source's place after it.
+  std::string Line(long line) const {
+    return "regel " + std::to_string(line) + SourcePlace(source, line);
+  }
+};
+
 // Decodes one line of an encoded file into `text`; a bad pair becomes an error naming the file and
 // the line.
-void DecodeLine(const std::string& line, const std::filesystem::path& file, long lineNumber,
+void DecodeLine(const std::string& line, const LoadedFile& file, long lineNumber,
                 std::string& text) {
   try {
     HexDecodeLine(line, text);
   } catch (const ConversionError& error) {
-    throw ConversionError(FilePlace(file, lineNumber) + ": " + error.what(), file, lineNumber);
+    throw ConversionError(file.Place(lineNumber) + ": " + error.what(), file.file, lineNumber);
   }
 }
 
@@ -30,24 +45,25 @@ std::string_view TakeColumn(std::string_view& rest) {
   return column;
 }
 
-void SplitWordLine(std::string_view rest, WordEntry& entry) {
-  entry.headword.Assign(TakeColumn(rest));
-  entry.column2.Assign(TakeColumn(rest));
-  entry.qualifier.Assign(TakeColumn(rest));
-  entry.headwordAddition.Assign(TakeColumn(rest));
-  entry.form1.Assign(TakeColumn(rest));
-  entry.form1Addition.Assign(TakeColumn(rest));
-  entry.form2.Assign(TakeColumn(rest));
-  entry.form2Addition.Assign(TakeColumn(rest));
-  entry.column9.Assign(TakeColumn(rest));
-  entry.dutch.Assign(TakeColumn(rest));
-  entry.form3.Assign(rest);
+void SplitWordLine(std::string_view text, WordEntry& entry) {
+  const std::array<std::string_view, kWordColumns> columns = WordColumns(text);
+  entry.headword.Assign(columns[0]);
+  entry.column2.Assign(columns[1]);
+  entry.qualifier.Assign(columns[2]);
+  entry.headwordAddition.Assign(columns[3]);
+  entry.form1.Assign(columns[4]);
+  entry.form1Addition.Assign(columns[5]);
+  entry.form2.Assign(columns[6]);
+  entry.form2Addition.Assign(columns[7]);
+  entry.column9.Assign(columns[8]);
+  entry.dutch.Assign(columns[9]);
+  entry.form3.Assign(columns[10]);
 }
 
-std::string OverflowMessage(const std::filesystem::path& file, int capacity, const char* what,
+std::string OverflowMessage(const LoadedFile& file, int capacity, const char* what,
                             long firstLine) {
-  return FilePlace(file) + " bevat meer dan " + std::to_string(capacity) + " " + what + "; de " +
-         what + " vanaf regel " + std::to_string(firstLine) + " zijn niet geladen.";
+  return file.Place() + " bevat meer dan " + std::to_string(capacity) + " " + what + "; de " +
+         what + " vanaf " + file.Line(firstLine) + " zijn niet geladen.";
 }
 
 // What the sound-group file held that the table could not take.
@@ -58,53 +74,66 @@ struct SoundGroupLosses {
   long firstMemberBeyond = 0;        // first line beyond a group's slots
   long groupsTooLarge = 0;
 
-  std::string Message(const std::filesystem::path& file) const;
+  std::string Message(const LoadedFile& file) const;
 };
 
-std::string SoundGroupLosses::Message(const std::filesystem::path& file) const {
+std::string SoundGroupLosses::Message(const LoadedFile& file) const {
   std::string message;
   const auto addSentence = [&message](const std::string& sentence) {
     if (!message.empty()) message += '\n';
     message += sentence;
   };
   if (membersBeforeMarker == 1) {
-    addSentence(FilePlace(file, firstMemberBeforeMarker) +
+    addSentence(file.Place(firstMemberBeforeMarker) +
                 ": deze regel staat vóór de eerste groepsregel \"**\" en hoort bij geen "
                 "klankgroep; hij is niet geladen.");
   } else if (membersBeforeMarker > 1) {
-    addSentence(FilePlace(file) + ": " + std::to_string(membersBeforeMarker) +
-                " regels staan vóór de eerste groepsregel \"**\", de eerste op regel " +
-                std::to_string(firstMemberBeforeMarker) +
+    addSentence(file.Place() + ": " + std::to_string(membersBeforeMarker) +
+                " regels staan vóór de eerste groepsregel \"**\", de eerste op " +
+                file.Line(firstMemberBeforeMarker) +
                 "; ze horen bij geen klankgroep en zijn niet geladen.");
   }
   if (firstGroupBeyond != 0) {
     addSentence(OverflowMessage(file, kGroupCapacity, "klankgroepen", firstGroupBeyond));
   }
   if (groupsTooLarge != 0) {
-    addSentence(FilePlace(file) + " bevat " +
+    addSentence(file.Place() + " bevat " +
                 (groupsTooLarge == 1 ? std::string("een klankgroep")
                                      : std::to_string(groupsTooLarge) + " klankgroepen") +
                 " met meer dan " + std::to_string(kGroupSlots) +
-                " rijmwoorden; de rijmwoorden daarboven zijn niet geladen (de eerste op regel " +
-                std::to_string(firstMemberBeyond) + ").");
+                " rijmwoorden; de rijmwoorden daarboven zijn niet geladen, de eerste op " +
+                file.Line(firstMemberBeyond) + ".");
   }
   return message;
 }
 
-// Converts the sources present, each into its encoded file, telling of the characters that did
-// not fit.
-void ConvertSources(const std::filesystem::path& dir, LoadHost& host) {
-  const std::pair<const char*, const char*> conversions[] = {
-      {kWordSourceName, kWordFileName},
-      {kSoundSourceName, kSoundFileName},
-      {kPlaceSourceName, kPlaceFileName},
-  };
-  for (const auto& [source, target] : conversions) {
-    if (const std::string message = ConvertSourceFile(dir / source, dir / target);
-        !message.empty()) {
-      host.ShowMessage(message);
-    }
+// The plain sources that a start converted, each empty when its encoded file was not made from
+// it.
+struct ConvertedSources {
+  std::filesystem::path words;
+  std::filesystem::path sounds;
+  std::filesystem::path places;
+};
+
+// Converts the source `name` in `dir` into `target` when it is there, telling of the characters
+// that did not fit; returns its path, empty when there was none.
+std::filesystem::path ConvertSource(const std::filesystem::path& dir, const char* name,
+                                    const char* target, LoadHost& host) {
+  const std::filesystem::path source = dir / name;
+  std::error_code error;
+  if (!std::filesystem::exists(source, error)) return {};
+  if (const std::string message = ConvertSourceFile(source, dir / target); !message.empty()) {
+    host.ShowMessage(message);
   }
+  return source;
+}
+
+ConvertedSources ConvertSources(const std::filesystem::path& dir, LoadHost& host) {
+  ConvertedSources converted;
+  converted.words = ConvertSource(dir, kWordSourceName, kWordFileName, host);
+  converted.sounds = ConvertSource(dir, kSoundSourceName, kSoundFileName, host);
+  converted.places = ConvertSource(dir, kPlaceSourceName, kPlaceFileName, host);
+  return converted;
 }
 
 // Each missing encoded file gets its message and a close request; the loading goes on.
@@ -124,8 +153,16 @@ void ReportMissingFiles(const std::filesystem::path& dir, LoadHost& host) {
 
 }  // namespace
 
-void LoadPlaces(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
-                LoadHost& host) {
+std::array<std::string_view, kWordColumns> WordColumns(std::string_view text) {
+  std::array<std::string_view, kWordColumns> columns{};
+  for (std::size_t i = 0; i + 1 < kWordColumns; ++i) columns[i] = TakeColumn(text);
+  columns[kWordColumns - 1] = text;
+  return columns;
+}
+
+void LoadPlaces(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
+                LoadHost& host, const std::filesystem::path& source) {
+  const LoadedFile file{path, source};
   LineReader reader(bytes);
   std::string line;
   std::string text;
@@ -154,8 +191,9 @@ void LoadPlaces(std::string_view bytes, const std::filesystem::path& file, WordS
   }
 }
 
-void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
-                     LoadHost& host) {
+void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
+                     LoadHost& host, const std::filesystem::path& source) {
+  const LoadedFile file{path, source};
   LineReader reader(bytes);
   std::string line;
   std::string text;
@@ -169,7 +207,7 @@ void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& file, 
     reader.ReadLine(line);
     DecodeLine(line, file, reader.LineNumber(), text);
     const long lineNumber = reader.LineNumber();
-    if (text.starts_with("**")) {
+    if (IsGroupMarker(text)) {
       cursor = 0;
       groupTooLarge = false;
       if (store.groupCount < kGroupCapacity) {
@@ -198,8 +236,9 @@ void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& file, 
   }
 }
 
-void LoadWords(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
-               LoadHost& host) {
+void LoadWords(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
+               LoadHost& host, const std::filesystem::path& source) {
+  const LoadedFile file{path, source};
   LineReader reader(bytes);
   std::string line;
   std::string text;
@@ -209,7 +248,7 @@ void LoadWords(std::string_view bytes, const std::filesystem::path& file, WordSt
   do {
     reader.ReadLine(line);
     DecodeLine(line, file, reader.LineNumber(), text);
-    if (text.size() <= 5) continue;
+    if (text.size() < kShortestWordLine) continue;
     if (store.index == kWordCapacity) {
       if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
       continue;
@@ -222,16 +261,18 @@ void LoadWords(std::string_view bytes, const std::filesystem::path& file, WordSt
 }
 
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host) {
-  ConvertSources(dir, host);
+  const ConvertedSources sources = ConvertSources(dir, host);
   ReportMissingFiles(dir, host);
 
   // A store loaded before keeps nothing: a table that a failure leaves unloaded is empty.
   store.index4 = 0;
   store.groupCount = 0;
   store.index = 0;
-  LoadPlaces(ReadWholeFile(dir / kPlaceFileName), dir / kPlaceFileName, store, host);
-  LoadSoundGroups(ReadWholeFile(dir / kSoundFileName), dir / kSoundFileName, store, host);
-  LoadWords(ReadWholeFile(dir / kWordFileName), dir / kWordFileName, store, host);
+  LoadPlaces(ReadWholeFile(dir / kPlaceFileName), dir / kPlaceFileName, store, host,
+             sources.places);
+  LoadSoundGroups(ReadWholeFile(dir / kSoundFileName), dir / kSoundFileName, store, host,
+                  sources.sounds);
+  LoadWords(ReadWholeFile(dir / kWordFileName), dir / kWordFileName, store, host, sources.words);
 }
 
 }  // namespace zizu

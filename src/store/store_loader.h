@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,20 @@ inline constexpr char kSoundFileName[] = "rijmwoorden.wbx";
 inline constexpr char kPlaceSourceName[] = "plaatsnamen.csv";
 inline constexpr char kPlaceFileName[] = "plaatsnamen.wbx";
 
+// The columns of a line of the word file, in file order.
+inline constexpr std::size_t kWordColumns = 11;
+// Word-file lines shorter than this (the header line aside) are passed over by LoadWords.
+inline constexpr std::size_t kShortestWordLine = 6;
+
+// The column texts of a word-file line as LoadWords stores them, before each column's capacity
+// cuts them: the text before each of the first ten ";" and, last, everything after the tenth. A
+// line with fewer ";" fills the columns in order up to its last ";", and its text after that ";"
+// goes to the last column; the columns between stay empty.
+std::array<std::string_view, kWordColumns> WordColumns(std::string_view text);
+
+// True when a line of the sound-group file opens a new group ("**" and, after it, a comment).
+inline bool IsGroupMarker(std::string_view text) { return text.starts_with("**"); }
+
 // What the loading needs of the window that runs it.
 class LoadHost {
  public:
@@ -29,19 +44,22 @@ class LoadHost {
 // their encoded files (one message for each source with characters that Windows-1252 cannot
 // hold), reports each missing encoded file (its message, then a close request), then loads the
 // places, the sound groups and the words into `store`, each counter set to 0 just before its table
-// is loaded. Lines beyond a table's capacity, and sound-group members before the first marker, are
-// not stored; one message per file says so, naming the file and the capacity. Throws IoError or
-// ConversionError (naming file and line) and stops there: the tables loaded before stay filled,
-// the table being loaded keeps the lines before the failing one, the later tables stay empty.
+// is loaded; a message on a line of an encoded file made here names the source's line too. Lines
+// beyond a table's capacity, and sound-group members before the first marker, are not stored; one
+// message per file says so, naming the file and the capacity. Throws IoError or ConversionError
+// (naming file and line) and stops there: the tables loaded before stay filled, the table being
+// loaded keeps the lines before the failing one, the later tables stay empty.
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host);
 
 // The three table loaders on the bytes of an encoded file; `file` is the file they came from,
-// named in messages and errors.
+// named in messages and errors. `source` is the plain source that `file` was made from at this
+// start (empty when it was not): every message and error that names a line of `file` then names
+// the same line of `source` too (SourcePlace).
 void LoadPlaces(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
-                LoadHost& host);
+                LoadHost& host, const std::filesystem::path& source = {});
 void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
-                     LoadHost& host);
+                     LoadHost& host, const std::filesystem::path& source = {});
 void LoadWords(std::string_view bytes, const std::filesystem::path& file, WordStore& store,
-               LoadHost& host);
+               LoadHost& host, const std::filesystem::path& source = {});
 
 }  // namespace zizu

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "ui/settings.h"
+#include "ui/start_message.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
   Form4 = new TForm4;
   QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
-  Form1->show();  // runs FormShow, the loading, before the window appears
+  zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window
+  Form1->show();                 // runs FormShow, the loading, before the window appears
   const int result = QApplication::exec();
   delete Form4;
   delete Form2;

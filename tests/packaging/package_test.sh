@@ -120,7 +120,7 @@ expect "launch without an own folder" "$shipped_real" "$(working_folder_of_launc
 mkdir -p "$own_default"
 cp "$source_dir/woordenboek.csv" "$source_dir/rijmwoorden.txt" "$own_default"
 expect "launch with two lists" "$shipped_real" "$(working_folder_of_launch HOME="$home")"
-grep -q "mist plaatsnamen.csv" "$work/stderr" || fail "no message on the missing list: $(cat "$work/stderr")"
+grep -q "plaatsnamen.csv ontbreekt" "$work/stderr" || fail "no message on the missing list: $(cat "$work/stderr")"
 # 3. All three as sources in ~/.local/share: the own folder, whose sources the program encodes.
 cp "$source_dir/plaatsnamen.csv" "$own_default"
 expect "launch with three sources" "$own_default" "$(working_folder_of_launch HOME="$home")"
@@ -154,7 +154,9 @@ completions() {
 while IFS='|' read -r line wanted; do
   expect "completion of [$line]" "$wanted" "$(completions "$line")"
 done <<EOF
-zizu |info rijm vertaal zoek
+zizu |controleer info rijm vertaal zoek
+zizu c|controleer
+zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
 zizu rijm oa --|--data --help --klank --taal

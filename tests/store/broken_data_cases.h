@@ -499,7 +499,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .words = kWordCapacity,
        .places = 2,
        .groups = 2,
-       .messages = {{"woordenboek", "15000"}},
+       .messages = {{"woordenboek", "15000", "woordenboek.csv, regel 15002"}},
        .check = [](const WordStore& s,
                    Dir) { EXPECT_EQ(Text(s.lijst[kWordCapacity].headword), "w15000"); }},
       {.name = "MoreThan25000Places",
@@ -513,7 +513,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .words = 2,
        .places = kPlaceCapacity,
        .groups = 2,
-       .messages = {{"plaatsnamen", "25000"}},
+       .messages = {{"plaatsnamen", "25000", "plaatsnamen.csv, regel 25001"}},
        .check = [](const WordStore& s,
                    Dir) { EXPECT_EQ(Text(s.lijst4[kPlaceCapacity].dutchName), "p25000"); }},
       {.name = "MoreThan50SoundGroups",
@@ -527,7 +527,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .words = 2,
        .places = 2,
        .groups = kGroupCapacity,
-       .messages = {{"rijmwoorden", "50"}},
+       .messages = {{"rijmwoorden", "50", "rijmwoorden.txt, regel 101"}},
        .check =
            [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.soundGroups.at(kGroupCapacity, 1)), "m50");
@@ -544,7 +544,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .words = 2,
        .places = 2,
        .groups = 2,
-       .messages = {{"rijmwoorden", "250"}},
+       .messages = {{"rijmwoorden", "250", "rijmwoorden.txt, regel 252"}},
        .check =
            [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.soundGroups.at(1, kGroupSlots)), "e250");
@@ -560,7 +560,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .words = 2,
        .places = 2,
        .groups = 1,
-       .messages = {{"rijmwoorden"}},
+       .messages = {{"rijmwoorden.wbx", "rijmwoorden.txt, regel 1"}},
        .check =
            [](const WordStore& s, Dir) {
              EXPECT_EQ(Text(s.soundGroups.at(1, 1)), "cc");

@@ -223,7 +223,35 @@ TEST(LoadSoundGroups, OneMessageForAllThatDidNotFit) {
             "\"rijmwoorden.wbx\" bevat meer dan 50 klankgroepen; de klankgroepen vanaf regel 353 "
             "zijn niet geladen.\n"
             "\"rijmwoorden.wbx\" bevat een klankgroep met meer dan 250 rijmwoorden; de "
-            "rijmwoorden daarboven zijn niet geladen (de eerste op regel 253).");
+            "rijmwoorden daarboven zijn niet geladen, de eerste op regel 253.");
+}
+
+// An encoded file made from a source at this start: each line named is named in the source too.
+TEST(LoadSoundGroups, MessagesNameTheSourceLineBesideTheEncodedLine) {
+  std::string bytes = Encoded({"voor", "na", "**"});
+  for (int m = 1; m <= kGroupSlots + 1; ++m) bytes += Encoded({Numbered("m", m)});
+  for (int g = 2; g <= kGroupCapacity + 1; ++g) bytes += Encoded({"**"});
+
+  WordStore store;
+  RecordingHost host;
+  LoadSoundGroups(bytes, "map/rijmwoorden.wbx", store, host, "map/rijmwoorden.txt");
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0],
+            "\"rijmwoorden.wbx\": 2 regels staan vóór de eerste groepsregel \"**\", de eerste op "
+            "regel 1 (rijmwoorden.txt, regel 1); ze horen bij geen klankgroep en zijn niet "
+            "geladen.\n"
+            "\"rijmwoorden.wbx\" bevat meer dan 50 klankgroepen; de klankgroepen vanaf regel 304 "
+            "(rijmwoorden.txt, regel 304) zijn niet geladen.\n"
+            "\"rijmwoorden.wbx\" bevat een klankgroep met meer dan 250 rijmwoorden; de "
+            "rijmwoorden daarboven zijn niet geladen, de eerste op regel 254 (rijmwoorden.txt, "
+            "regel 254).");
+
+  RecordingHost one;
+  LoadSoundGroups(Encoded({"", "oa", "**"}), "rijmwoorden.wbx", store, one, "rijmwoorden.txt");
+  EXPECT_EQ(one.events, std::vector<std::string>{
+                            "\"rijmwoorden.wbx\", regel 2 (rijmwoorden.txt, regel 2): deze regel "
+                            "staat vóór de eerste groepsregel \"**\" en hoort bij geen klankgroep; "
+                            "hij is niet geladen."});
 }
 
 TEST(LoadCapacity, LinesBeyondTheTablesAreCountedOnceAndNotStored) {
@@ -252,6 +280,9 @@ TEST(LoadCapacity, LinesBeyondTheTablesAreCountedOnceAndNotStored) {
   EXPECT_EQ(ErrorOf([&] { LoadWords(words, "woordenboek.wbx", store, host); }),
             "\"woordenboek.wbx\", regel 15006: \"4G\" (teken 1) is geen hexadecimaal "
             "getal.");
+  EXPECT_EQ(ErrorOf([&] { LoadWords(words, "woordenboek.wbx", store, host, "woordenboek.csv"); }),
+            "\"woordenboek.wbx\", regel 15006 (woordenboek.csv, regel 15006): \"4G\" (teken 1) is "
+            "geen hexadecimaal getal.");
 }
 
 class LoadStoreTest : public testing::Test {

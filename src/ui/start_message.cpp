@@ -1,0 +1,18 @@
+#include "ui/start_message.h"
+
+#include <QString>
+#include <QTextDocument>
+#include <QtGlobal>
+
+#include "ui/message_box.h"
+
+namespace zizu::ui {
+
+void ShowStartMessage() {
+  const QString text = qEnvironmentVariable(kStartMessageVariable);
+  qunsetenv(kStartMessageVariable);
+  if (text.trimmed().isEmpty() || Qt::mightBeRichText(text)) return;
+  ShowMessage(text);
+}
+
+}  // namespace zizu::ui
