@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cli/verse_commands.h"
 #include "present/copy_text.h"
 #include "present/translation_view.h"
 #include "search/main_state.h"
@@ -62,7 +63,8 @@ void Run(MainState& s, const Request& request, std::ostream& out) {
     case Command::Rijm:
       s.edit4 = request.text;
       Button2Click(s);
-      PrintLines(s.listBox1, out);
+      for (const std::u16string& line : RhymeLinesToPrint(s.listBox1.Items(), request))
+        out << U16ToUtf8(line) << '\n';
       break;
     case Command::Vertaal:
       Translate(s, request, out);
@@ -70,6 +72,9 @@ void Run(MainState& s, const Request& request, std::ostream& out) {
     case Command::Info:
       PrintCounts(s.store, out);
       break;
+    case Command::Lettergrepen:
+    case Command::Schema:
+      break;  // need no data: RunVerseRequest
   }
 }
 

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zizu {
 
-enum class Command { Zoek, Rijm, Vertaal, Info };
+enum class Command { Zoek, Rijm, Vertaal, Info, Lettergrepen, Schema };
 
 // One run of zizu, as the command line asked for it.
 struct Request {
@@ -16,6 +17,9 @@ struct Request {
   bool soundRhyme = false;              // --klank
   bool copyText = false;                // --kopie
   std::filesystem::path dataDir = ".";  // --data
+  std::vector<std::u16string> texts;    // lettergrepen: TEKST…
+  std::filesystem::path file;           // schema: BESTAND, empty for standard input
+  int syllables = 0;                    // rijm --lettergrepen N, 0 without
 };
 
 inline constexpr int kExitOk = 0;
