@@ -10,8 +10,7 @@ namespace zizu {
 
 namespace {
 
-// --- The vowel groups
-// -----------------------------------------------------------------------------
+// --- The vowel groups -----------------------------------------------------------------------
 //
 // Syllables are counted as vowel nuclei. A run of vowel letters is split into nuclei from the
 // left: at each place the longest group of the language's table that the run holds there is one
@@ -34,13 +33,12 @@ constexpr std::u16string_view kDialectGroups[] = {
     u"oa", u"ae", u"ao", u"äö", u"èè", u"óó", u"öö",
 };
 
-// --- Letters
-// --------------------------------------------------------------------------------------
+// --- Letters ------------------------------------------------------------------------------------
 
 constexpr char16_t kRightQuote = u'\u2019';
 
 // One UTF-16 unit lower-cased: A–Z, Latin-1 and Latin Extended-A capitals; the rest as it is.
-constexpr char16_t Lower(char16_t c) {
+constexpr char16_t ComputeLower(char16_t c) {
   if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
   if (c < 0x100 || c > 0x17E) return c;
   if (c == 0x130) return u'i';
@@ -51,20 +49,45 @@ constexpr char16_t Lower(char16_t c) {
   return c;
 }
 
+// Letters of Latin, Greek, Cyrillic and the other scripts; not digits, punctuation, symbols,
+// spacing marks, surrogates (emoji) or private characters.
+constexpr bool ComputeIsLetter(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  if (c < 0x100) return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+  if (c >= 0x2B0 && c < 0x300) return false;    // spacing modifiers such as ˆ and ˜
+  if (c >= 0x2000 && c < 0x2C00) return false;  // punctuation, symbols, arrows, dingbats
+  if (c >= 0x3000 && c < 0x3040) return false;  // CJK punctuation
+  if (c >= 0xD800 && c < 0xF900) return false;  // surrogates and private use
+  return c < 0xFE00 || (c >= 0xFF21 && c < 0xFFF0);
+}
+
 // The vowel letters, in lower case.
 constexpr std::u16string_view kVowelLetters = u"aeiouyàáâãäåæèéêëìíîïòóôõöùúûüýÿœ";
 
-// True for a lower-case vowel letter.
-bool IsVowel(char16_t c) {
-  static constexpr auto kLatin1 = [] {
-    std::array<bool, 0x100> vowels{};
-    for (char16_t v : kVowelLetters) {
-      if (v < 0x100) vowels[v] = true;
-    }
-    return vowels;
-  }();
-  return c < 0x100 ? kLatin1[c] : c == u'œ';
+// What the rules need to know of a UTF-16 unit, looked up in one table: every line of a wide
+// rhyme search passes through here.
+struct CharClass {
+  char16_t lower = 0;
+  bool letter = false;
+  bool vowel = false;  // a lower-case vowel letter
+};
+
+std::array<CharClass, 0x10000> MakeCharTable() {
+  std::array<CharClass, 0x10000> table;
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    const auto unit = static_cast<char16_t>(c);
+    table[c] = {ComputeLower(unit), ComputeIsLetter(unit),
+                kVowelLetters.find(unit) != kVowelLetters.npos};
+  }
+  return table;
 }
+
+const std::array<CharClass, 0x10000> kChars = MakeCharTable();
+
+char16_t Lower(char16_t c) { return kChars[c].lower; }
+bool IsLetter(char16_t c) { return kChars[c].letter; }
+// True for a lower-case vowel letter.
+bool IsVowel(char16_t c) { return kChars[c].vowel; }
 
 // The plain letter of a lower-case letter with a diaeresis; 0 for any other character.
 constexpr char16_t DiaeresisPlain(char16_t c) {
@@ -90,22 +113,9 @@ constexpr bool IsIForm(char16_t c) {
   return c == u'i' || c == u'í' || c == u'ì' || c == u'î' || c == u'ï';
 }
 
-// Letters of Latin, Greek, Cyrillic and the other scripts; not digits, punctuation, symbols,
-// spacing marks, surrogates (emoji) or private characters.
-constexpr bool IsLetter(char16_t c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-  if (c < 0x100) return c >= 0xC0 && c != 0xD7 && c != 0xF7;
-  if (c >= 0x2B0 && c < 0x300) return false;    // spacing modifiers such as ˆ and ˜
-  if (c >= 0x2000 && c < 0x2C00) return false;  // punctuation, symbols, arrows, dingbats
-  if (c >= 0x3000 && c < 0x3040) return false;  // CJK punctuation
-  if (c >= 0xD800 && c < 0xF900) return false;  // surrogates and private use
-  return c < 0xFE00 || (c >= 0xFF21 && c < 0xFFF0);
-}
-
 constexpr bool IsApostrophe(char16_t c) { return c == u'\'' || c == kRightQuote; }
 
-// --- Tables
-// ---------------------------------------------------------------------------------------
+// --- Tables -------------------------------------------------------------------------------------
 
 // A language's vowel groups by their first letter, longest first.
 class GroupTable {
@@ -168,8 +178,7 @@ const GroupTable& TableOf(Language language) {
   return dutch;
 }
 
-// --- Nuclei
-// ---------------------------------------------------------------------------------------
+// --- Nuclei -------------------------------------------------------------------------------------
 
 // One nucleus: text[start, end), with a joined j; `afterVowel` when a nucleus ends right before it.
 struct Nucleus {
