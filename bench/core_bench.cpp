@@ -30,6 +30,7 @@
 #include "speedup_reporter.h"
 #include "store/code_page.h"
 #include "store/store_loader.h"
+#include "verse_bench.h"
 
 namespace zizu::bench {
 
@@ -337,6 +338,8 @@ void RegisterAll() {
   const std::string sort = "SortByEnding/45000";
   Register(sort + "/ours", TimeSort<MainState>, sort, &SortByEnding);
   Register(sort + "/reference", TimeSort<PlainState>, sort, &reference::SortByEnding);
+
+  RegisterVerseBenchmarks(data->store, ending);
 }
 
 }  // namespace

@@ -226,6 +226,14 @@ std::pair<std::size_t, std::size_t> NextWord(std::u16string_view line, std::size
   return {start, pos};
 }
 
+// Calls onWord(word) for every word of the line, from left to right.
+template <typename OnWord>
+void ForEachWord(std::u16string_view line, OnWord&& onWord) {
+  for (auto [start, end] = NextWord(line, 0); start < end;
+       std::tie(start, end) = NextWord(line, end))
+    onWord(line.substr(start, end - start));
+}
+
 // The name of the n-th rhyme group of a stanza (0-based): A … Z, then AA, AB … as columns are
 // named.
 std::u16string LetterName(std::size_t n) {
@@ -264,17 +272,13 @@ int WordSyllables(std::u16string_view word, Language language) {
 
 int LineSyllables(std::u16string_view line, Language language) {
   int count = 0;
-  for (auto [start, end] = NextWord(line, 0); start < end;
-       std::tie(start, end) = NextWord(line, end))
-    count += WordSyllables(line.substr(start, end - start), language);
+  ForEachWord(line, [&](std::u16string_view word) { count += WordSyllables(word, language); });
   return count;
 }
 
 std::u16string_view LastWord(std::u16string_view line) {
   std::u16string_view last;
-  for (auto [start, end] = NextWord(line, 0); start < end;
-       std::tie(start, end) = NextWord(line, end))
-    last = line.substr(start, end - start);
+  ForEachWord(line, [&last](std::u16string_view word) { last = word; });
   return last;
 }
 
@@ -304,10 +308,13 @@ std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language) 
   std::vector<VerseLine> lines(texts.size());
   std::vector<std::u16string> parts(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::u16string_view word = LastWord(texts[i]);
-    lines[i].hasWords = !word.empty();
-    lines[i].syllables = LineSyllables(texts[i], language);
-    parts[i] = RhymePart(word, language);
+    std::u16string_view last;
+    ForEachWord(texts[i], [&](std::u16string_view word) {
+      lines[i].syllables += WordSyllables(word, language);
+      last = word;
+    });
+    lines[i].hasWords = !last.empty();
+    parts[i] = RhymePart(last, language);
   }
   for (std::size_t first = 0; first < lines.size();) {
     std::size_t last = first;

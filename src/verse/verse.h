@@ -31,8 +31,9 @@ struct VerseLine {
 };
 
 // The scheme of a text split at line breaks ("\n", "\r\n"): one VerseLine per line. Stanzas are
-// separated by blank lines; in each, lines whose last words share a rhyme part get one letter, in
-// the order their first line appears, starting again at A in every stanza.
+// separated by lines without words (blank, or only punctuation or digits); in each, lines whose
+// last words share a rhyme part get one letter, in the order their first line appears, starting
+// again at A in every stanza (after Z: AA, AB …).
 std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language);
 
 // The lines of a text as RhymeScheme splits it, without their line ends: one more than the text
