@@ -64,30 +64,34 @@ constexpr bool ComputeIsLetter(char16_t c) {
 // The vowel letters, in lower case.
 constexpr std::u16string_view kVowelLetters = u"aeiouyàáâãäåæèéêëìíîïòóôõöùúûüýÿœ";
 
-// What the rules need to know of a UTF-16 unit, looked up in one table: every line of a wide
-// rhyme search passes through here.
+// What the rules need to know of a UTF-16 unit.
 struct CharClass {
   char16_t lower = 0;
   bool letter = false;
   bool vowel = false;  // a lower-case vowel letter
 };
 
-std::array<CharClass, 0x10000> MakeCharTable() {
-  std::array<CharClass, 0x10000> table;
-  for (std::size_t c = 0; c < table.size(); ++c) {
-    const auto unit = static_cast<char16_t>(c);
-    table[c] = {ComputeLower(unit), ComputeIsLetter(unit),
-                kVowelLetters.find(unit) != kVowelLetters.npos};
-  }
+// Below it, characters are looked up in a table made at compile time: every line of a wide rhyme
+// search passes through here. Above it no character is a vowel or changes case.
+constexpr char16_t kTableEnd = 0x300;
+
+constexpr std::array<CharClass, kTableEnd> MakeCharTable() {
+  std::array<CharClass, kTableEnd> table{};
+  for (char16_t c = 0; c < kTableEnd; ++c)
+    table[c] = {ComputeLower(c), ComputeIsLetter(c), kVowelLetters.find(c) != kVowelLetters.npos};
   return table;
 }
 
-const std::array<CharClass, 0x10000> kChars = MakeCharTable();
+constexpr std::array<CharClass, kTableEnd> kChars = MakeCharTable();
 
-char16_t Lower(char16_t c) { return kChars[c].lower; }
-bool IsLetter(char16_t c) { return kChars[c].letter; }
+CharClass ClassOf(char16_t c) {
+  return c < kTableEnd ? kChars[c] : CharClass{c, ComputeIsLetter(c), false};
+}
+
+char16_t Lower(char16_t c) { return ClassOf(c).lower; }
+bool IsLetter(char16_t c) { return ClassOf(c).letter; }
 // True for a lower-case vowel letter.
-bool IsVowel(char16_t c) { return kChars[c].vowel; }
+bool IsVowel(char16_t c) { return ClassOf(c).vowel; }
 
 // The plain letter of a lower-case letter with a diaeresis; 0 for any other character.
 constexpr char16_t DiaeresisPlain(char16_t c) {
