@@ -15,7 +15,7 @@ namespace {
 
 void PrintSyllables(const Request& request, std::ostream& out) {
   for (const std::u16string& text : request.texts)
-    out << LineSyllables(text, SourceLanguage(request)) << '\t' << U16ToUtf8(text) << '\n';
+    out << LineSyllables(text, request.language) << '\t' << U16ToUtf8(text) << '\n';
 }
 
 // The bytes of the file, or of standard input without one.
@@ -41,7 +41,7 @@ void PrintScheme(const Request& request, std::istream& in, std::ostream& out) {
   if (text.ends_with(u"\r\n")) text.resize(text.size() - 2);
   if (text.ends_with(u'\n')) text.pop_back();
   const std::vector<std::u16string_view> lines = VerseTextLines(text);
-  const std::vector<VerseLine> scheme = RhymeScheme(text, SourceLanguage(request));
+  const std::vector<VerseLine> scheme = RhymeScheme(text, request.language);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!scheme[i].hasWords && IsBlank(lines[i])) {
       out << '\n';
@@ -53,10 +53,6 @@ void PrintScheme(const Request& request, std::istream& in, std::ostream& out) {
 }
 
 }  // namespace
-
-Language SourceLanguage(const Request& request) {
-  return request.dialectSource ? Language::Dialect : Language::Dutch;
-}
 
 bool IsVerseCommand(Command command) {
   return command == Command::Lettergrepen || command == Command::Schema;
@@ -82,10 +78,13 @@ int RunVerseRequest(const Request& request, std::istream& in, std::ostream& out,
   return kExitOk;
 }
 
-std::vector<std::u16string> RhymeLinesToPrint(const std::vector<std::u16string>& lines,
-                                              const Request& request) {
-  if (request.syllables == 0) return lines;
-  return WithSyllables(lines, request.syllables, SourceLanguage(request));
+std::vector<ResultLine> RhymeLinesToPrint(std::vector<ResultLine> lines, const Request& request) {
+  if (request.syllables > 0) {
+    std::erase_if(lines, [&request](const ResultLine& line) {
+      return LineSyllables(line.text, request.language) != request.syllables;
+    });
+  }
+  return lines;
 }
 
 }  // namespace zizu

@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "search/language.h"
+#include "search/query.h"
 
 namespace zizu {
-
-// The language that --taal picked: the source language of a search, the rules of the verse
-// commands.
-Language SourceLanguage(const Request& request);
 
 // True for the commands that need no data folder (lettergrepen, schema).
 bool IsVerseCommand(Command command);
@@ -25,8 +21,8 @@ bool IsVerseCommand(Command command);
 // output cannot be written.
 int RunVerseRequest(const Request& request, std::istream& in, std::ostream& out, std::ostream& err);
 
-// The result lines that zizu rijm prints: with --lettergrepen N only those with N syllables.
-std::vector<std::u16string> RhymeLinesToPrint(const std::vector<std::u16string>& lines,
-                                              const Request& request);
+// The rhyme results that zizu rijm prints: with --lettergrepen N only those whose text has N
+// syllables (LineSyllables in the request's language), in their order; else all of them.
+std::vector<ResultLine> RhymeLinesToPrint(std::vector<ResultLine> lines, const Request& request);
 
 }  // namespace zizu

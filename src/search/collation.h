@@ -35,6 +35,8 @@ class DutchCollation {
   // the index of the i-th text.
   std::vector<int> SortOrder(const std::vector<std::u16string>& texts,
                              bool backwards = false) const;
+  std::vector<int> SortOrder(const std::vector<std::u16string_view>& texts,
+                             bool backwards = false) const;
 
   ~DutchCollation();
   DutchCollation(const DutchCollation&) = delete;
