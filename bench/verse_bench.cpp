@@ -2,10 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
-#include "search/main_state.h"
-#include "search/rhyme_search.h"
+#include "search/query.h"
 #include "store/code_page.h"
 #include "verse/verse.h"
 
@@ -40,16 +40,12 @@ void Scheme(benchmark::State& state, WordStore* store, int stanzaLength) {
   state.counters["lines"] = kLines;
 }
 
-// The lines of the widest search, as the left list holds them.
-std::vector<std::u16string> WidestResult(WordStore& store, const std::u16string& ending) {
-  MainState s(store);
-  FormCreate(s);
-  s.comboBox1.Select(kDialectItem);
-  ComboBox1Change(s);
-  s.comboBox3.Select(kSoundRhymeItem);
-  s.edit4 = ending;
-  Button2Click(s);
-  return s.listBox1.Items();
+// The lines of the widest search, as zizu rijm --klank --taal brimmels gets them.
+std::vector<std::u16string> WidestResult(const WordStore& store, const std::u16string& ending) {
+  std::vector<std::u16string> texts;
+  for (ResultLine& line : FindRhymes(store, ending, Language::Dialect, RhymeKind::Sound))
+    texts.push_back(std::move(line.text));
+  return texts;
 }
 
 void Syllables(benchmark::State& state, WordStore* store, const std::u16string& ending) {
