@@ -32,6 +32,7 @@
 #include "store/code_page.h"
 #include "store/source_check.h"
 #include "store/store_loader.h"
+#include "verse_bench.h"
 
 namespace zizu::bench {
 
@@ -354,6 +355,7 @@ void RegisterAll() {
   RegisterTranslation("Translation/SharedByAll/", &data->sharedStore, data->shared.topDutch);
   Register(kSortName + "/ours", TimeSort<MainState>, kSortName, &SortByEnding);
   Register(kSortName + "/reference", TimeSort<PlainState>, kSortName, &reference::SortByEnding);
+  RegisterVerseBenchmarks(data->store, Cp1252ToU16(data->generated.commonEnding));
 }
 
 // Keeps the first tenth of each table: the same kinds of text, small enough for the reference to

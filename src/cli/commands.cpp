@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/check_command.h"
+#include "cli/verse_commands.h"
 #include "present/copy_text.h"
 #include "present/translation_view.h"
 #include "search/query.h"
@@ -53,7 +54,9 @@ void Run(WordStore& store, const Request& request, std::ostream& out) {
       PrintLines(LookUpWords(store, request.text, request.language), out);
       break;
     case Command::Rijm:
-      PrintLines(FindRhymes(store, request.text, request.language, request.rhymeKind), out);
+      PrintLines(RhymeLinesToPrint(
+                     FindRhymes(store, request.text, request.language, request.rhymeKind), request),
+                 out);
       break;
     case Command::Vertaal:
       Translate(store, request, out);
@@ -62,7 +65,9 @@ void Run(WordStore& store, const Request& request, std::ostream& out) {
       PrintCounts(store, out);
       break;
     case Command::Controleer:  // loads nothing: see RunRequest
-      break;
+    case Command::Lettergrepen:
+    case Command::Schema:
+      break;  // need no data: RunVerseRequest
   }
 }
 

@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "search/language.h"
 
 namespace zizu {
 
-enum class Command { Zoek, Rijm, Vertaal, Info, Controleer };
+enum class Command { Zoek, Rijm, Vertaal, Info, Controleer, Lettergrepen, Schema };
 
 // One run of zizu, as the command line asked for it.
 struct Request {
@@ -18,6 +19,9 @@ struct Request {
   RhymeKind rhymeKind = RhymeKind::Exact;  // --klank
   bool copyText = false;                   // --kopie
   std::filesystem::path dataDir = ".";     // --data
+  std::vector<std::u16string> texts;       // lettergrepen: TEKST…
+  std::filesystem::path file;              // schema: BESTAND, empty for standard input
+  int syllables = 0;                       // rijm --lettergrepen N, 0 without
 };
 
 inline constexpr int kExitOk = 0;

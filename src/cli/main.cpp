@@ -1,6 +1,8 @@
 // zizu: the command-line companion of the desktop dictionary. Usage, argument parsing, dispatch
 // and exit status; the work itself is RunRequest's.
 
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/verse_commands.h"
 #include "store/code_page.h"
 
 namespace {
@@ -17,10 +20,13 @@ using zizu::Request;
 
 constexpr char kUsage[] =
     "Gebruik: zizu zoek TEKST [--taal nederlands|brimmels] [--data MAP]\n"
-    "         zizu rijm EINDE [--taal nederlands|brimmels] [--klank] [--data MAP]\n"
+    "         zizu rijm EINDE [--taal nederlands|brimmels] [--klank] [--lettergrepen N]\n"
+    "                   [--data MAP]\n"
     "         zizu vertaal WOORD [--taal nederlands|brimmels] [--kopie] [--data MAP]\n"
     "         zizu info [--data MAP]\n"
     "         zizu controleer [--data MAP]\n"
+    "         zizu lettergrepen TEKST... [--taal nederlands|brimmels]\n"
+    "         zizu schema [BESTAND] [--taal nederlands|brimmels]\n"
     "Meer uitleg: zizu --help\n";
 
 constexpr char kHelp[] =
@@ -35,11 +41,22 @@ constexpr char kHelp[] =
     "  controleer      wat er mis is in de bronbestanden (woordenboek.csv,\n"
     "                  rijmwoorden.txt, plaatsnamen.csv): een regel per vondst,\n"
     "                  'woordenboek.csv, regel 12: ...'; niets als alles goed is\n"
+    "  lettergrepen TEKST...\n"
+    "                  per TEKST het aantal lettergrepen, een tab en de tekst\n"
+    "  schema [BESTAND]\n"
+    "                  per regel van BESTAND (zonder BESTAND of met -: de\n"
+    "                  standaardinvoer; UTF-8 of Windows-1252) de lettergrepen, een\n"
+    "                  tab, de rijmletter per strofe (A, B ...; - zonder rijmpartner),\n"
+    "                  een tab en de regel; een lege regel blijft leeg\n"
     "\n"
     "Opties:\n"
     "  --taal TAAL     brontaal: nederlands (standaard) of brimmels; de doeltaal is\n"
-    "                  altijd de andere (zoek, rijm, vertaal)\n"
+    "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen en\n"
+    "                  schema de taal waarvan de klinkerregels gelden\n"
     "  --klank         klankrijm in plaats van exact rijm (alleen bij rijm)\n"
+    "  --lettergrepen N\n"
+    "                  alleen de rijmwoorden met N lettergrepen, N een geheel getal\n"
+    "                  van 1 of meer (alleen bij rijm)\n"
     "  --kopie         per vertaalregel wat Ctrl+C zou kopiëren: het kale woord\n"
     "                  (alleen bij vertaal)\n"
     "  --data MAP      lees de gegevens uit MAP in plaats van uit de werkmap\n"
@@ -53,6 +70,9 @@ constexpr char kHelp[] =
     "  zizu rijm oa --taal brimmels --klank   ... en op klank\n"
     "  zizu vertaal huis                  de Brimmelse vertalingen van 'huis'\n"
     "  zizu vertaal huis --kopie          alleen de kale woorden daarvan\n"
+    "  zizu rijm aten --lettergrepen 2    rijmwoorden op 'aten' van twee lettergrepen\n"
+    "  zizu lettergrepen koala zeeën      3 en 2 lettergrepen\n"
+    "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
     "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die lijst?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
@@ -67,6 +87,7 @@ struct Options {
   Request request;
   std::vector<std::string_view> positional;
   std::optional<std::string_view> taal;
+  std::optional<std::string_view> lettergrepen;
   bool help = false;
   bool version = false;
 };
@@ -94,7 +115,7 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       inlineValue = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const bool takesValue = arg == "--data" || arg == "--taal";
+    const bool takesValue = arg == "--data" || arg == "--taal" || arg == "--lettergrepen";
     if (inlineValue && !takesValue) return "optie " + std::string(arg) + " neemt geen waarde";
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return "optie " + std::string(arg) + " mist een waarde";
@@ -112,6 +133,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.request.copyText = true;
     } else if (arg == "--taal") {
       o.taal = *inlineValue;
+    } else if (arg == "--lettergrepen") {
+      o.lettergrepen = *inlineValue;
     } else if (arg == "--data") {
       if (inlineValue->empty()) return "optie --data mist een map";
       o.request.dataDir = std::string(*inlineValue);
@@ -128,27 +151,71 @@ std::optional<Command> CommandNamed(std::string_view name) {
   if (name == "vertaal") return Command::Vertaal;
   if (name == "info") return Command::Info;
   if (name == "controleer") return Command::Controleer;
+  if (name == "lettergrepen") return Command::Lettergrepen;
+  if (name == "schema") return Command::Schema;
   return std::nullopt;
 }
 
-// Checks the command, its argument and which options it allows; returns an error text.
+// How many arguments a command takes after its name.
+struct ArgumentCount {
+  std::size_t least = 1;
+  std::size_t most = 1;
+};
+
+ArgumentCount ArgumentsOf(Command command) {
+  switch (command) {
+    case Command::Info:
+    case Command::Controleer:
+      return {0, 0};
+    case Command::Lettergrepen:
+      return {1, SIZE_MAX};
+    case Command::Schema:
+      return {0, 1};
+    case Command::Zoek:
+    case Command::Rijm:
+    case Command::Vertaal:
+      break;
+  }
+  return {};
+}
+
+// Puts the arguments after the command's name into the request; returns an error text.
+std::string ReadArguments(const Options& o, Request& r) {
+  const ArgumentCount count = ArgumentsOf(r.command);
+  const std::size_t given = o.positional.size() - 1;
+  if (given < count.least) return "ontbrekend argument bij " + std::string(o.positional[0]);
+  if (given > count.most) return "te veel argumenten: " + std::string(o.positional[count.most + 1]);
+  for (std::size_t i = 1; i < o.positional.size(); ++i) {
+    if (r.command == Command::Schema) {
+      if (o.positional[i] != "-") r.file = std::string(o.positional[i]);
+      continue;
+    }
+    if (!zizu::Utf8ToU16(o.positional[i], r.text))
+      return "het argument is geen geldige UTF-8-tekst";
+    if (r.command == Command::Lettergrepen) r.texts.push_back(r.text);
+  }
+  return {};
+}
+
+// N of --lettergrepen N: a whole number of 1 or more; 0 when it is not one.
+int ReadSyllables(std::string_view value) {
+  int n = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+  const bool digitsOnly = !value.empty() && value[0] >= '0' && value[0] <= '9';
+  return digitsOnly && error == std::errc() && end == value.data() + value.size() && n > 0 ? n : 0;
+}
+
+// Checks the command, its arguments and which options it allows; returns an error text.
 std::string CheckCommand(Options& o) {
   if (o.positional.empty()) return "geen opdracht gegeven";
   const std::optional<Command> command = CommandNamed(o.positional[0]);
   if (!command) return "onbekende opdracht " + std::string(o.positional[0]);
   Request& r = o.request;
   r.command = *command;
-  const bool takesText = r.command != Command::Info && r.command != Command::Controleer;
-  const std::size_t wanted = takesText ? 2 : 1;
-  if (o.positional.size() < wanted)
-    return "ontbrekend argument bij " + std::string(o.positional[0]);
-  if (o.positional.size() > wanted)
-    return "te veel argumenten: " + std::string(o.positional[wanted]);
-  if (wanted == 2 && !zizu::Utf8ToU16(o.positional[1], r.text)) {
-    return "het argument is geen geldige UTF-8-tekst";
-  }
+  if (std::string error = ReadArguments(o, r); !error.empty()) return error;
   if (o.taal) {
-    if (!takesText) return "--taal hoort niet bij " + std::string(o.positional[0]);
+    if (r.command == Command::Info || r.command == Command::Controleer)
+      return "--taal hoort niet bij " + std::string(o.positional[0]);
     if (EqualsAsciiFolded(*o.taal, "brimmels")) {
       r.language = zizu::Language::Dialect;
     } else if (!EqualsAsciiFolded(*o.taal, "nederlands")) {
@@ -158,6 +225,11 @@ std::string CheckCommand(Options& o) {
   if (r.rhymeKind != zizu::RhymeKind::Exact && r.command != Command::Rijm)
     return "--klank hoort alleen bij rijm";
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
+  if (o.lettergrepen) {
+    if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
+    r.syllables = ReadSyllables(*o.lettergrepen);
+    if (r.syllables == 0) return "--lettergrepen vraagt een geheel getal van 1 of meer";
+  }
   return {};
 }
 
@@ -178,6 +250,8 @@ int Main(int argc, char** argv) {
     std::cerr << "zizu: " << error << '\n' << kUsage;
     return zizu::kExitUsage;
   }
+  if (zizu::IsVerseCommand(options.request.command))
+    return zizu::RunVerseRequest(options.request, std::cin, std::cout, std::cerr);
   return zizu::RunRequest(options.request, std::cout, std::cerr);
 }
 

@@ -133,4 +133,13 @@ std::string ConvertSourceFile(const std::filesystem::path& source,
   return StrayCharacterMessage(source, result);
 }
 
+std::u16string DecodeSourceText(std::string_view sourceBytes) {
+  const bool marked = sourceBytes.starts_with(kByteOrderMark);
+  const std::string_view text = TextPart(sourceBytes.substr(marked ? kByteOrderMark.size() : 0));
+  const Utf8Scan scan = ScanUtf8(text);
+  std::u16string decoded;
+  if (scan.valid && (marked || scan.multiByte) && Utf8ToU16(text, decoded)) return decoded;
+  return Cp1252ToU16(TextPart(sourceBytes));
+}
+
 }  // namespace zizu

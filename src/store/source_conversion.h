@@ -70,4 +70,9 @@ std::string StrayCharacterMessage(const std::filesystem::path& source, const Enc
 std::string ConvertSourceFile(const std::filesystem::path& source,
                               const std::filesystem::path& target);
 
+// The text of a source read by the same rule as EncodeSource (UTF-8 or Windows-1252, a leading
+// UTF-8 byte-order mark dropped, nothing from byte 26 on), as UTF-16 with its line ends. Every
+// character is kept, also those Windows-1252 cannot hold. Never fails.
+std::u16string DecodeSourceText(std::string_view sourceBytes);
+
 }  // namespace zizu

@@ -154,12 +154,16 @@ completions() {
 while IFS='|' read -r line wanted; do
   expect "completion of [$line]" "$wanted" "$(completions "$line")"
 done <<EOF
-zizu |controleer info rijm vertaal zoek
+zizu |controleer info lettergrepen rijm schema vertaal zoek
 zizu c|controleer
 zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
-zizu rijm oa --|--data --help --klank --taal
+zizu rijm oa --|--data --help --klank --lettergrepen --taal
+zizu rijm oa --lettergrepen |
+zizu rijm oa --lettergrepen 2 --k|--klank
+zizu schema $work/comp/|$work/comp/bestand $work/comp/map
+zizu lettergrepen zee --|--data --help --taal
 zizu vertaal huis --k|--kopie
 zizu zoek --klank|
 zizu zoek kaas --taal |brimmels nederlands

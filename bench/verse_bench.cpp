@@ -1,0 +1,76 @@
+#include "verse_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
+
+#include "search/query.h"
+#include "store/code_page.h"
+#include "verse/verse.h"
+
+namespace zizu::bench {
+
+namespace {
+
+constexpr int kLines = 200;
+constexpr int kWordsPerLine = 6;
+
+// 200 lines of six dialect headwords each. With `stanzaLength`, a blank line follows every
+// `stanzaLength` lines (not counted among the 200); the last words come from a small set, so
+// that most lines have partners.
+std::u16string VerseText(WordStore& store, int stanzaLength) {
+  std::u16string text;
+  int entry = 1;
+  auto nextWord = [&]() {
+    entry = entry % store.index + 1;
+    return store.lijst[entry].headword.ToU16();
+  };
+  for (int line = 0; line < kLines; ++line) {
+    for (int w = 0; w < kWordsPerLine - 1; ++w) text += nextWord() + u" ";
+    text += store.lijst[1 + (line * 7) % 23].headword.ToU16() + u",\n";
+    if (stanzaLength > 0 && line % stanzaLength == stanzaLength - 1) text += u"\n";
+  }
+  return text;
+}
+
+void Scheme(benchmark::State& state, WordStore* store, int stanzaLength) {
+  const std::u16string text = VerseText(*store, stanzaLength);
+  for (auto _ : state) benchmark::DoNotOptimize(RhymeScheme(text, Language::Dialect).data());
+  state.counters["lines"] = kLines;
+}
+
+// The lines of the widest search, as zizu rijm --klank --taal brimmels gets them.
+std::vector<std::u16string> WidestResult(const WordStore& store, const std::u16string& ending) {
+  std::vector<std::u16string> texts;
+  for (ResultLine& line : FindRhymes(store, ending, Language::Dialect, RhymeKind::Sound))
+    texts.push_back(std::move(line.text));
+  return texts;
+}
+
+void Syllables(benchmark::State& state, WordStore* store, const std::u16string& ending) {
+  const std::vector<std::u16string> lines = WidestResult(*store, ending);
+  for (auto _ : state) {
+    int total = 0;
+    for (const std::u16string& line : lines) total += LineSyllables(line, Language::Dialect);
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+void Register(const std::string& name, auto function, auto... args) {
+  benchmark::RegisterBenchmark(name.c_str(), function, args...)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
+}  // namespace
+
+void RegisterVerseBenchmarks(WordStore& store, const std::u16string& widestEnding) {
+  Register("Verse/RhymeScheme/200/stanzas", Scheme, &store, 4);
+  Register("Verse/RhymeScheme/200/oneStanza", Scheme, &store, 0);
+  Register("Verse/Syllables/SoundGroup/Dialect/" + U16ToUtf8(widestEnding), Syllables, &store,
+           widestEnding);
+}
+
+}  // namespace zizu::bench

@@ -1,0 +1,104 @@
+// The verse rules on any UTF-16 text (unpaired surrogates included), in either language: nothing
+// fails, no count is negative, the rhyme part is a suffix of the lower-cased word (where a
+// separating diaeresis may stand as its plain letter), each line's last word lies inside it, and
+// the rhyme scheme gives one line per line of the text, letters exactly on the lines with words,
+// and no line fewer syllables than its last word.
+//
+// Input: the first byte picks the language (odd: the dialect, even: Dutch); the rest in pairs,
+// each pair one UTF-16 unit (little-endian); an odd last byte is left out. Only the first
+// kMaxUnits units are read: the rules work on a word, a line and a stanza, and longer texts would
+// only slow the search down.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "verse/verse.h"
+
+namespace {
+
+using zizu::Language;
+
+constexpr std::size_t kMaxUnits = 300;
+
+char16_t Plain(char16_t c) {
+  switch (c) {
+    case u'ä':
+      return u'a';
+    case u'ë':
+      return u'e';
+    case u'ï':
+      return u'i';
+    case u'ö':
+      return u'o';
+    case u'ü':
+      return u'u';
+    case u'ÿ':
+      return u'y';
+    default:
+      return c;
+  }
+}
+
+void CheckWord(std::u16string_view word, Language language) {
+  const int syllables = zizu::WordSyllables(word, language);
+  FUZZ_CHECK(syllables >= 0);
+  const std::u16string part = zizu::RhymePart(word, language);
+  FUZZ_CHECK(part.empty() == (syllables == 0));
+  FUZZ_CHECK(part.size() <= word.size());
+  // Lower-casing keeps every unit in its place, so the suffix of the lower-cased word is the
+  // lower-cased suffix.
+  const std::u16string lower = zizu::LowerCased(word.substr(word.size() - part.size()));
+  FUZZ_CHECK(lower.size() == part.size());
+  for (std::size_t i = 0; i < part.size(); ++i)
+    FUZZ_CHECK(part[i] == lower[i] || part[i] == Plain(lower[i]));
+}
+
+bool IsLetterName(std::u16string_view letter) {
+  if (letter == u"-") return true;
+  for (char16_t c : letter) {
+    if (c < u'A' || c > u'Z') return false;
+  }
+  return !letter.empty() && letter[0] != u'-';
+}
+
+// `lines` are the text's VerseTextLines, `lastWords` their last words.
+void CheckScheme(std::u16string_view text, const std::vector<std::u16string_view>& lines,
+                 const std::vector<std::u16string_view>& lastWords, Language language) {
+  const std::vector<zizu::VerseLine> scheme = zizu::RhymeScheme(text, language);
+  FUZZ_CHECK(scheme.size() == lines.size());
+  for (std::size_t i = 0; i < scheme.size(); ++i) {
+    const zizu::VerseLine& line = scheme[i];
+    FUZZ_CHECK(line.syllables >= 0);
+    FUZZ_CHECK(line.hasWords == !lastWords[i].empty());
+    FUZZ_CHECK(line.hasWords ? IsLetterName(line.letter) : line.letter.empty());
+    FUZZ_CHECK(line.syllables >= zizu::WordSyllables(lastWords[i], language));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const Language language = data[0] % 2 == 1 ? Language::Dialect : Language::Dutch;
+  std::u16string text(std::min((size - 1) / 2, kMaxUnits), u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i)
+    text[i] = static_cast<char16_t>(data[1 + 2 * i] | (data[2 + 2 * i] << 8));
+  CheckWord(text, language);
+  const std::vector<std::u16string_view> lines = zizu::VerseTextLines(text);
+  std::vector<std::u16string_view> lastWords;
+  lastWords.reserve(lines.size());
+  for (std::u16string_view line : lines) {
+    const std::u16string_view last = zizu::LastWord(line);
+    FUZZ_CHECK(last.empty() || (last.data() >= line.data() &&
+                                last.data() + last.size() <= line.data() + line.size()));
+    CheckWord(last, language);
+    lastWords.push_back(last);
+  }
+  CheckScheme(text, lines, lastWords, language);
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "cli/verse_commands.h"
+
+#include <exception>
+#include <iterator>
+#include <string_view>
+
+#include "store/code_page.h"
+#include "store/errors.h"
+#include "store/source_conversion.h"
+#include "store/text_file.h"
+#include "verse/verse.h"
+
+namespace zizu {
+namespace {
+
+void PrintSyllables(const Request& request, std::ostream& out) {
+  for (const std::u16string& text : request.texts)
+    out << LineSyllables(text, request.language) << '\t' << U16ToUtf8(text) << '\n';
+}
+
+// The bytes of the file, or of standard input without one.
+std::string ReadInput(const Request& request, std::istream& in) {
+  if (!request.file.empty()) return ReadWholeFile(request.file);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw IoError("De standaardinvoer kon niet worden gelezen.");
+  return bytes;
+}
+
+bool IsBlank(std::u16string_view line) {
+  for (char16_t c : line) {
+    if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\f' && c != u'\v' && c != u'\u00A0')
+      return false;
+  }
+  return true;
+}
+
+void PrintScheme(const Request& request, std::istream& in, std::ostream& out) {
+  std::u16string text = DecodeSourceText(ReadInput(request, in));
+  if (text.empty()) return;
+  // A final line break ends the last line; it starts no empty one.
+  if (text.ends_with(u"\r\n")) text.resize(text.size() - 2);
+  if (text.ends_with(u'\n')) text.pop_back();
+  const std::vector<std::u16string_view> lines = VerseTextLines(text);
+  const std::vector<VerseLine> scheme = RhymeScheme(text, request.language);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!scheme[i].hasWords && IsBlank(lines[i])) {
+      out << '\n';
+      continue;
+    }
+    out << scheme[i].syllables << '\t' << U16ToUtf8(scheme[i].letter) << '\t' << U16ToUtf8(lines[i])
+        << '\n';
+  }
+}
+
+}  // namespace
+
+bool IsVerseCommand(Command command) {
+  return command == Command::Lettergrepen || command == Command::Schema;
+}
+
+int RunVerseRequest(const Request& request, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+  try {
+    if (request.command == Command::Schema) {
+      PrintScheme(request, in, out);
+    } else {
+      PrintSyllables(request, out);
+    }
+  } catch (const ZizuError& e) {
+    err << e.what() << '\n';
+    return kExitFailed;
+  }
+  out.flush();
+  if (!out) {
+    err << "De uitvoer kon niet geschreven worden.\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+std::vector<ResultLine> RhymeLinesToPrint(std::vector<ResultLine> lines, const Request& request) {
+  if (request.syllables > 0) {
+    std::erase_if(lines, [&request](const ResultLine& line) {
+      return LineSyllables(line.text, request.language) != request.syllables;
+    });
+  }
+  return lines;
+}
+
+}  // namespace zizu

@@ -1,0 +1,148 @@
+// zizu's verse commands as a whole process: lettergrepen, schema and rijm --lettergrepen.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "support/zizu_process.h"
+
+namespace zizu {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::WriteBytes;
+using test::ZizuRun;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class VerseCliTest : public ::testing::Test {
+ protected:
+  // Runs zizu with `args` in the test's folder, which holds no data.
+  ZizuRun Run(const std::vector<std::string>& args) { return test::RunZizu(args, root_.path()); }
+
+  test::TempDir root_;
+};
+
+TEST_F(VerseCliTest, LettergrepenCountsEveryArgument) {
+  const ZizuRun dutch = Run({"lettergrepen", "koala", "zeeën", "d’r huus", "", "Eijsden"});
+  EXPECT_EQ(dutch.exitCode, 0) << dutch.err;
+  EXPECT_EQ(dutch.out, "3\tkoala\n2\tzeeën\n1\td’r huus\n0\t\n2\tEijsden\n");
+  EXPECT_EQ(Run({"lettergrepen", "koala", "mäöt", "--taal", "brimmels"}).out,
+            "2\tkoala\n1\tmäöt\n");
+  EXPECT_EQ(Run({"lettergrepen", "--", "-lopen"}).out, "2\t-lopen\n");
+}
+
+// Two stanzas in UTF-8 with CR LF and a final line break, the same in Windows-1252, and the
+// same again on standard input: one scheme.
+TEST_F(VerseCliTest, SchemaPrintsSyllablesLetterAndLine) {
+  WriteBytes(root_ / "utf8.txt",
+             "Ik zag de zeeën\r\nen jij zag mee\r\ndaar renden reeën\r\nnaar de zee\r\n\r\n"
+             "“Café”\r\n’k zeg 't\r\nnog een dé!\r\n");
+  WriteBytes(root_ / "cp1252.txt",
+             "Ik zag de zee\xEBn\nen jij zag mee\ndaar renden ree\xEBn\nnaar de zee\n\n"
+             "\x93"
+             "Caf\xE9\x94\n\x92k zeg 't\nnog een d\xE9!");
+  const std::string expected =
+      "5\tA\tIk zag de zeeën\n4\tB\ten jij zag mee\n5\tA\tdaar renden reeën\n3\tB\tnaar de zee\n"
+      "\n2\tA\t“Café”\n1\t-\t’k zeg 't\n3\tA\tnog een dé!\n";
+  for (const char* file : {"utf8.txt", "cp1252.txt"}) {
+    const ZizuRun r = Run({"schema", file});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, expected) << file;
+  }
+  const std::string input = (root_ / "utf8.txt").string();
+  const ZizuRun piped =
+      test::RunZizu({"schema"}, root_.path(), {"sh", "-c", "exec \"$@\" < " + input, "sh"});
+  EXPECT_EQ(piped.out, expected);
+}
+
+TEST_F(VerseCliTest, SchemaReportsAFileItCannotRead) {
+  fs::create_directory(root_ / "map");
+  for (const char* name : {"ontbreekt.txt", "map"}) {
+    const ZizuRun r = Run({"schema", name});
+    EXPECT_EQ(r.exitCode, 1) << name;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(std::string("\"") + name + "\""), std::string::npos) << r.err;
+  }
+}
+
+// The filtered rhyme search gives exactly those lines of the whole one that lettergrepen counts
+// at N, in the same order.
+TEST_F(VerseCliTest, RijmLettergrepenKeepsTheLinesWithThatCount) {
+  const fs::path data = root_ / "data";
+  fs::create_directory(data);
+  WriteBytes(
+      data / "woordenboek.csv",
+      "kop\nloape;;;;;;;;;lopen;\nvergaete;;;;;;;;;vergeten;\nbeëindige;;;;;;;;;beëindigen;\n"
+      "zieë;;;;;;;;;zeeën;\nraege;;;;;;;;;regen;\nkoea;;;;;;;;;koe;\n");
+  WriteBytes(data / "rijmwoorden.txt", "**\nen\n");
+  WriteBytes(data / "plaatsnamen.csv", "Sint-Truiden;Sint-Truije\nHelden;Helde\n");
+  const auto rijm = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = {"rijm", "en", "--data", data.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Run(args);
+  };
+  const std::vector<std::string> all = Lines(rijm({}).out);
+  ASSERT_EQ(all.size(), 6u);
+  std::vector<std::string> countArgs = {"lettergrepen"};
+  countArgs.insert(countArgs.end(), all.begin(), all.end());
+  const std::vector<std::string> counted = Lines(Run(countArgs).out);
+  ASSERT_EQ(counted.size(), all.size());
+  for (int n = 1; n <= 5; ++n) {
+    std::string expected;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (counted[i] == std::to_string(n) + "\t" + all[i]) expected += all[i] + "\n";
+    }
+    const ZizuRun r = rijm({"--lettergrepen", std::to_string(n)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, expected) << n;
+  }
+  EXPECT_EQ(rijm({"--lettergrepen=2"}).out, "Helden\nregen\nlopen\n");
+}
+
+TEST_F(VerseCliTest, WrongUsageExitsWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"lettergrepen"},
+      {"lettergrepen", "hu\xFFis"},
+      {"schema", "a.txt", "b.txt"},
+      {"rijm", "en", "--lettergrepen", "0"},
+      {"rijm", "en", "--lettergrepen", "-1"},
+      {"rijm", "en", "--lettergrepen", "+2"},
+      {"rijm", "en", "--lettergrepen", "2x"},
+      {"rijm", "en", "--lettergrepen", "1.5"},
+      {"rijm", "en", "--lettergrepen", ""},
+      {"rijm", "en", "--lettergrepen", "99999999999"},
+      {"rijm", "en", "--lettergrepen"},
+      {"zoek", "en", "--lettergrepen", "2"},
+      {"schema", "--lettergrepen", "2"},
+      {"lettergrepen", "zee", "--klank"},
+  };
+  for (const auto& args : cases) {
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    const ZizuRun r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << shown;
+    EXPECT_EQ(r.out, "") << shown;
+    EXPECT_NE(r.err.find("Gebruik: zizu"), std::string::npos) << shown;
+  }
+}
+
+TEST_F(VerseCliTest, HelpNamesTheVerseCommands) {
+  const ZizuRun help = Run({"--help"});
+  for (const char* word : {"lettergrepen TEKST", "schema [BESTAND]", "--lettergrepen N"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace zizu
