@@ -267,14 +267,24 @@ void TForm1::Edit4KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit4KeyPress, ke
 void TForm1::ListBox1Click() { RunCore(zizu::ListBox1Click, kRightList); }
 
 void TForm1::Rechts1Click() {
+  if (CopyEditSelection()) return;
   RunCore(
       [this](zizu::MainState& s) {
         const std::u16string text = zizu::Rechts1Click(s);
         // Edit1 holds the text before the clipboard is tried, also when that fails.
         SetText(Edit1, s.edit1);
-        setClipboardText(ToQString(text));
+        if (!text.empty()) setClipboardText(ToQString(text));
       },
       kNoList);
+}
+
+bool TForm1::CopyEditSelection() {
+  for (zizu::ui::LineEdit* edit : {Edit3, Edit4}) {
+    if (focusWidget() != edit || !edit->hasSelectedText()) continue;
+    Guarded([&] { setClipboardText(edit->selectedText()); });
+    return true;
+  }
+  return false;
 }
 
 void TForm1::Button3Click() { close(); }

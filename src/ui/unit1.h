@@ -145,6 +145,9 @@ class TForm1 : public QWidget {
   std::u16string RhymeWord() const;
   // Sizes the count display to its text: right-aligned at its place, growing to the left.
   void FitCountDisplay();
+  // Ctrl+C in a search edit with text selected: the edit's own copy of its selection, Edit1 left
+  // as it is. False when the focus is elsewhere or nothing is selected there.
+  bool CopyEditSelection();
   // Runs `handler` and shows any error it raises in the error report.
   void Guarded(const std::function<void()>& handler);
   // A close request made while loading: runs the close handling now, ends the program later.
