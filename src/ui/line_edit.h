@@ -25,6 +25,9 @@ class LineEdit : public QLineEdit {
   // it. Empty: the edit handles its keys as usual. Pasted text does not pass through it.
   std::function<void(char16_t& key)> keyPress;
 
+  // Called for a plain Down instead of the edit's own handling; empty: the edit handles Down.
+  std::function<void()> downKey;
+
   // True for the key that belongs to the window's copy command (Ctrl+C).
   static bool IsWindowCopyKey(const QKeyEvent* event);
   // `text` up to its first line break (CR, LF, or a Unicode line or paragraph separator); the

@@ -122,6 +122,10 @@ void TForm1::Connect() {
   connect(Edit6, &QLineEdit::textChanged, this, &TForm1::FitCountDisplay);
   Edit3->keyPress = [this](char16_t& key) { Edit3KeyPress(key); };
   Edit4->keyPress = [this](char16_t& key) { Edit4KeyPress(key); };
+  // The keyboard path between the search edits and the results, both ways.
+  Edit3->downKey = Edit4->downKey = [this] { ListBox1->TakeFocusFromOutside(); };
+  ListBox1->typingTarget = Edit3;
+  connect(Help1, &QAction::triggered, this, &TForm1::Button11Click);
   // Every change of the left list's selection, by mouse or keyboard, shows its translation;
   // selections made while writing results back are not the user's.
   connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -330,6 +334,7 @@ void TForm1::Rijmwoorden1Click() {
   }
   Edit4->setText(word);
   Button2Click();
+  ListBox1->setFocus(Qt::OtherFocusReason);
 }
 
 std::u16string TForm1::RhymeWord() const {

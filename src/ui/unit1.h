@@ -100,6 +100,7 @@ class TForm1 : public QWidget {
   QPushButton* Button10 = nullptr;         // "sort2"; hidden
   QMenu* MainMenu1 = nullptr;              // never shown; holds Rechts1
   QAction* Rechts1 = nullptr;              // "CTRLC": Ctrl+C, whichever control has the focus
+  QAction* Help1 = nullptr;                // F1: the help window, from any of the three windows
   QMenu* PopupMenu1 = nullptr;             // the context menu of both lists
   QAction* Kopieren1 = nullptr;            // "Kopiëren"
   QAction* Rijmwoorden1 = nullptr;         // "Rijmwoorden zoeken"; only on a dialect word's line

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
@@ -68,6 +69,7 @@ QComboBox* MakeCombo(QWidget* parent, int x, int y, int width) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   StyleTextControl(combo);
+  zizu::ui::ShowFocusFrame(combo);
   combo->setGeometry(x, y, width, combo->sizeHint().height());
   return combo;
 }
@@ -98,6 +100,7 @@ zizu::ui::ListView* MakeList(QWidget* parent, QAbstractItemModel* model, const Q
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place) {
   auto* button = new QPushButton(text, parent);
   button->setAutoDefault(true);
+  zizu::ui::ShowFocusFrame(button);
   button->setGeometry(place);
   return button;
 }
@@ -220,6 +223,11 @@ void TForm1::BuildCopyCommand() {
   Rechts1->setShortcutContext(Qt::WindowShortcut);
   MainMenu1->addAction(Rechts1);
   addAction(Rechts1);
+  // An application shortcut reaches the info and help windows too while this window is open.
+  Help1 = new QAction(this);
+  Help1->setShortcut(QKeySequence(Qt::Key_F1));
+  Help1->setShortcutContext(Qt::ApplicationShortcut);
+  addAction(Help1);
 }
 
 // The Tab chain, from the left list round to "Einde"; the start focus is on the left list.

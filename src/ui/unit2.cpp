@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
@@ -135,7 +136,10 @@ void TForm2::BuildButtons() {
   Button1->setAccessibleDescription("Sluit het infovenster");
   Button2->setAccessibleName("Ga naar de website");
   Button2->setAccessibleDescription(QString("Opent ") + zizu::settings::webadres);
-  for (QPushButton* button : {Button1, Button2}) button->setAutoDefault(true);  // Enter presses it
+  for (QPushButton* button : {Button1, Button2}) {
+    button->setAutoDefault(true);  // Enter presses it
+    zizu::ui::ShowFocusFrame(button);
+  }
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
   // Escape hides the window as "Ok" does.

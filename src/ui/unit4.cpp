@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 
 TForm4* Form4 = nullptr;
@@ -75,6 +76,7 @@ TForm4::TForm4(QWidget* parent)
   Button1->setObjectName("Button1");
   Button1->setGeometry(399, 512, 75, 25);
   Button1->setAutoDefault(true);  // Enter presses it
+  zizu::ui::ShowFocusFrame(Button1);
   Button1->setAccessibleName("Ok");
   Button1->setAccessibleDescription("Sluit de toelichting");
   connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
