@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <cstdint>
 #include <vector>
 
 #include "search/list_control.h"

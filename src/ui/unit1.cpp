@@ -21,6 +21,7 @@
 #include "search/word_lookup.h"
 #include "store/errors.h"
 #include "store/store_loader.h"
+#include "ui/accessible.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
 #include "ui/list_view.h"
@@ -95,6 +96,7 @@ TForm1::TForm1(QWidget* parent)
     SetText(Edit4, state_.edit4);
     Edit4->repaint();
   };
+  zizu::ui::InstallAccessibility();
   BuildControls();
   Connect();
   FormCreate();

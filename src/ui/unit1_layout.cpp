@@ -184,8 +184,10 @@ void TForm1::BuildResultPanel() {
   Label10 = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
   ComboBox2 = MakeCombo(this, 380, 84, 407);
   model2_ = new zizu::ui::ListModel(state_.listBox2, this);
+  model2_->SetSpokenLines(zizu::SpeakRightLine);
   ListBox2 = MakeList(this, model2_, QRect(380, 111, 407, 267), kRightListTabStop);
   Edit1 = MakeEdit(this, 380, 386, 200);
+  Edit1->setFocusPolicy(Qt::NoFocus);
   Edit1->hide();
 }
 
@@ -209,6 +211,7 @@ void TForm1::BuildCommands() {
   for (const auto& h : hidden) {
     *h.button = MakeButton(this, QString::fromUtf8(h.text), QRect(x, 415, 60, 25));
     (*h.button)->setEnabled(h.enabled);
+    (*h.button)->setFocusPolicy(Qt::NoFocus);
     (*h.button)->hide();
     x += 62;
   }

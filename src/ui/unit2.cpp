@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/accessible.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -65,6 +66,7 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
   showMessage = [](const QString& text, const QString& caption) {
     zizu::ui::ShowMessageBox(QMessageBox::NoIcon, caption, text);
   };
+  zizu::ui::InstallAccessibility();
   BuildWindow();
   BuildImage();
   BuildLabels();

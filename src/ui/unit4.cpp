@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/accessible.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 
@@ -70,6 +71,7 @@ QString HelpText() {
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  zizu::ui::InstallAccessibility();
   SetUpSideWindow(*this, ":: Toelichting", 482, 545);
   BuildMemo();
   Button1 = new QPushButton("Ok", this);
