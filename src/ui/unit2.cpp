@@ -80,6 +80,10 @@ void TForm2::BuildImage() {
   Image1->setObjectName("Image1");
   Image1->setGeometry(8, 8, 281, 401);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TForm2::ShowPicture() {
+  if (!Image1->pixmap().isNull()) return;
   InitUiResources();
   const QPixmap picture(":/images/info.png");
   if (!picture.isNull())
@@ -168,6 +172,9 @@ void TForm2::Button2Click() {
 void TForm2::showEvent(QShowEvent* event) {
   // A spontaneous show comes from the window system (restoring the window), not from a show
   // request; only a show from hidden rewrites the counts.
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) {
+    ShowPicture();
+    FormShow();
+  }
   QWidget::showEvent(event);
 }
