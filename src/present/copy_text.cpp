@@ -39,6 +39,8 @@ std::u16string StripRightLine(std::u16string_view line) {
   DeleteFirstIf(text, u"vervoeging 1", kConjugationRestLength);
   DeleteFirstIf(text, u"vervoeging 2", kConjugationRestLength);
   CutFrom(text, u" (");
+  // The spaces before the qualifier would land in the writer's text.
+  text.erase(text.find_last_not_of(u' ') + 1);
   return text;
 }
 

@@ -9,7 +9,7 @@
 namespace zizu {
 
 // The copy text of one right-list line, what Ctrl+C copies from it: the bare word, with
-// indentation, form label, qualifier, tab and tag stripped.
+// indentation, form label, qualifier, tab, tag and trailing spaces stripped.
 std::u16string StripRightLine(std::u16string_view line);
 
 // The dialect word a right-list line holds: its copy text without the addition after ", " and
@@ -21,7 +21,8 @@ std::u16string DialectWordOfLeftLine(std::u16string_view line, Language language
 
 // Ctrl+C: the text to copy (the selected line of the focused list, a right-list line stripped;
 // the empty text when neither list has the focus). Writes it into Edit1 and returns it; the
-// caller puts it on the clipboard.
+// caller puts it on the clipboard unless it is empty, so that an empty copy never wipes what the
+// user copied before.
 std::u16string Rechts1Click(MainState& s);
 
 }  // namespace zizu

@@ -19,14 +19,35 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
   return font;
 }
 
+namespace {
+
+constexpr int kNarrowest = 75;
+
+int Widest(QFont& font, int stretch, const QStringList& lines) {
+  font.setStretch(stretch);
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+}  // namespace
+
 QFont FittingFont(QFont font, const QStringList& lines, int width) {
-  for (int stretch = 100; stretch >= 75; stretch -= 1) {
-    font.setStretch(stretch);
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest <= width) break;
+  // The widest stretch that fits, found from the width at 100 % rather than by trying every
+  // stretch from there down: each stretch tried loads a font, which is slow at start-up. The
+  // width grows with the stretch, so the steps from the estimate find what the trial of every
+  // stretch would find.
+  const int full = Widest(font, 100, lines);
+  if (full <= width) return font;
+  int stretch = std::clamp(100 * width / std::max(full, 1), kNarrowest, 99);
+  if (Widest(font, stretch, lines) <= width) {
+    while (stretch < 99 && Widest(font, stretch + 1, lines) <= width) ++stretch;
+  } else {
+    while (stretch > kNarrowest && Widest(font, stretch - 1, lines) > width) --stretch;
+    if (stretch > kNarrowest) --stretch;
   }
+  font.setStretch(stretch);
   return font;
 }
 

@@ -61,6 +61,11 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return PasteFirstLine(QClipboard::Clipboard);
   }
+  if (downKey && event->key() == Qt::Key_Down &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    return downKey();
+  }
   if (!keyPress) return QLineEdit::keyPressEvent(event);
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     char16_t key = kEnterKey;

@@ -11,9 +11,9 @@ namespace zizu::ui {
 // The character a key filter receives for Enter or Return: the core's own.
 using zizu::kEnterKey;
 
-// A single-line edit of the main window. It leaves Ctrl+C to the window's copy command (its own
-// copy never runs), can pass every typed character through a key handler first, and keeps of a
-// pasted or dropped text what stands before its first line break.
+// A single-line edit of the main window. It leaves Ctrl+C to the window's copy command (which
+// copies a search edit's selection itself), can pass every typed character through a key handler
+// first, and keeps of a pasted or dropped text what stands before its first line break.
 class LineEdit : public QLineEdit {
   Q_OBJECT
 
@@ -24,6 +24,9 @@ class LineEdit : public QLineEdit {
   // (as kEnterKey), before the edit sees it. The handler may replace the character; 0 swallows
   // it. Empty: the edit handles its keys as usual. Pasted text does not pass through it.
   std::function<void(char16_t& key)> keyPress;
+
+  // Called for a plain Down instead of the edit's own handling; empty: the edit handles Down.
+  std::function<void()> downKey;
 
   // True for the key that belongs to the window's copy command (Ctrl+C).
   static bool IsWindowCopyKey(const QKeyEvent* event);

@@ -17,10 +17,23 @@ int ListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : list_.Count();
 }
 
-QVariant ListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= list_.Count()) return {};
-  const std::u16string& text = list_.Get(index.row());
+namespace {
+
+QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= list_.Count()) return {};
+  const std::u16string& text = list_.Get(index.row());
+  if (role == Qt::DisplayRole) return ToQString(text);
+  if (!speak_ || (role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole)) {
+    return {};
+  }
+  const SpokenLine spoken = speak_(text);
+  return ToQString(role == Qt::AccessibleTextRole ? spoken.words : spoken.description);
 }
 
 void ListModel::Refresh() {

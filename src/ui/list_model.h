@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "present/spoken_line.h"
 #include "search/list_control.h"
 
 namespace zizu::ui {
@@ -23,6 +24,10 @@ class ListModel : public QAbstractListModel {
 
   const zizu::ListControl& List() const { return list_; }
 
+  // Makes a screen reader read each line as `speak` gives it (its words as the name, the rest as
+  // the description) rather than as it is drawn; null: as drawn.
+  void SetSpokenLines(SpokenLine (*speak)(std::u16string_view line)) { speak_ = speak; }
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
@@ -31,6 +36,7 @@ class ListModel : public QAbstractListModel {
 
  private:
   const zizu::ListControl& list_;
+  SpokenLine (*speak_)(std::u16string_view line) = nullptr;
 };
 
 // Draws an item's text on one line, never elided, with tab stops every `dialogUnits` dialog units

@@ -1,5 +1,6 @@
 #include "ui/list_view.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -61,9 +62,28 @@ void ListView::PaintFrame() {
   }
 }
 
+bool ListView::TakeFocusFromOutside() {
+  if (!model() || model()->rowCount(rootIndex()) == 0) return false;
+  setFocus(Qt::OtherFocusReason);
+  if (!selectionModel()->hasSelection()) {
+    const QModelIndex first = model()->index(0, 0, rootIndex());
+    setCurrentIndex(first);
+    scrollTo(first);
+  }
+  return true;
+}
+
 void ListView::keyPressEvent(QKeyEvent* event) {
   const int rows = model() ? model()->rowCount(rootIndex()) : 0;
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const bool command =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (rows == 0 && typingTarget && !command && !event->text().isEmpty() &&
+      event->text().front().isPrint()) {
+    typingTarget->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(typingTarget, event);
+    return;
+  }
   const int row = FirstSelectedRow(event->key(), rows);
   if (plain && rows > 0 && row >= 0 && !selectionModel()->hasSelection()) {
     const QModelIndex index = model()->index(row, 0, rootIndex());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "ui/settings.h"
 #include "ui/start_message.h"
@@ -24,12 +25,17 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   Form1 = new TForm1;
-  Form2 = new TForm2(Form1->store());
-  Form4 = new TForm4;
   QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
   zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window
   Form1->show();                 // runs FormShow, the loading, before the window appears
+  // The info and help windows are made by the first turn of the event loop, once the main window
+  // is on its way to the screen: making them costs about as much as the main window, and nothing
+  // can ask for them before the event loop runs.
+  QTimer::singleShot(0, [] {
+    Form2 = new TForm2(Form1->store());
+    Form4 = new TForm4;
+  });
   const int result = QApplication::exec();
   delete Form4;
   delete Form2;

@@ -21,6 +21,7 @@
 #include "search/word_lookup.h"
 #include "store/errors.h"
 #include "store/store_loader.h"
+#include "ui/accessible.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
 #include "ui/list_view.h"
@@ -83,6 +84,7 @@ TForm1::TForm1(QWidget* parent)
     SetText(Edit4, state_.edit4);
     Edit4->repaint();
   };
+  zizu::ui::InstallAccessibility();
   BuildControls();
   Connect();
   FormCreate();
@@ -110,6 +112,10 @@ void TForm1::Connect() {
   connect(Edit6, &QLineEdit::textChanged, this, &TForm1::FitCountDisplay);
   Edit3->keyPress = [this](char16_t& key) { Edit3KeyPress(key); };
   Edit4->keyPress = [this](char16_t& key) { Edit4KeyPress(key); };
+  // The keyboard path between the search edits and the results, both ways.
+  Edit3->downKey = Edit4->downKey = [this] { ListBox1->TakeFocusFromOutside(); };
+  ListBox1->typingTarget = Edit3;
+  connect(Help1, &QAction::triggered, this, &TForm1::Button11Click);
   // Every change of the left list's selection, by mouse or keyboard, shows its translation;
   // selections made while writing results back are not the user's.
   connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -255,14 +261,24 @@ void TForm1::Edit4KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit4KeyPress, ke
 void TForm1::ListBox1Click() { RunCore(zizu::ListBox1Click, kRightList); }
 
 void TForm1::Rechts1Click() {
+  if (CopyEditSelection()) return;
   RunCore(
       [this](zizu::MainState& s) {
         const std::u16string text = zizu::Rechts1Click(s);
         // Edit1 holds the text before the clipboard is tried, also when that fails.
         SetText(Edit1, s.edit1);
-        setClipboardText(ToQString(text));
+        if (!text.empty()) setClipboardText(ToQString(text));
       },
       kNoList);
+}
+
+bool TForm1::CopyEditSelection() {
+  for (zizu::ui::LineEdit* edit : {Edit3, Edit4}) {
+    if (focusWidget() != edit || !edit->hasSelectedText()) continue;
+    Guarded([&] { setClipboardText(edit->selectedText()); });
+    return true;
+  }
+  return false;
 }
 
 void TForm1::Button3Click() { close(); }
@@ -308,6 +324,7 @@ void TForm1::Rijmwoorden1Click() {
   }
   Edit4->setText(word);
   Button2Click();
+  ListBox1->setFocus(Qt::OtherFocusReason);
 }
 
 std::u16string TForm1::RhymeWord() const {

@@ -100,6 +100,7 @@ class TForm1 : public QWidget {
   QPushButton* Button10 = nullptr;         // "sort2"; hidden
   QMenu* MainMenu1 = nullptr;              // never shown; holds Rechts1
   QAction* Rechts1 = nullptr;              // "CTRLC": Ctrl+C, whichever control has the focus
+  QAction* Help1 = nullptr;                // F1: the help window, from any of the three windows
   QMenu* PopupMenu1 = nullptr;             // the context menu of both lists
   QAction* Kopieren1 = nullptr;            // "Kopiëren"
   QAction* Rijmwoorden1 = nullptr;         // "Rijmwoorden zoeken"; only on a dialect word's line
@@ -145,6 +146,9 @@ class TForm1 : public QWidget {
   std::u16string RhymeWord() const;
   // Sizes the count display to its text: right-aligned at its place, growing to the left.
   void FitCountDisplay();
+  // Ctrl+C in a search edit with text selected: the edit's own copy of its selection, Edit1 left
+  // as it is. False when the focus is elsewhere or nothing is selected there.
+  bool CopyEditSelection();
   // Runs `handler` and shows any error it raises in the error report.
   void Guarded(const std::function<void()>& handler);
   // A close request made while loading: runs the close handling now, ends the program later.

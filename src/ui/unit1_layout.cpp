@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
@@ -68,6 +69,7 @@ QComboBox* MakeCombo(QWidget* parent, int x, int y, int width) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   StyleTextControl(combo);
+  zizu::ui::ShowFocusFrame(combo);
   combo->setGeometry(x, y, width, combo->sizeHint().height());
   return combo;
 }
@@ -98,6 +100,7 @@ zizu::ui::ListView* MakeList(QWidget* parent, QAbstractItemModel* model, const Q
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place) {
   auto* button = new QPushButton(text, parent);
   button->setAutoDefault(true);
+  zizu::ui::ShowFocusFrame(button);
   button->setGeometry(place);
   return button;
 }
@@ -181,8 +184,10 @@ void TForm1::BuildResultPanel() {
   Label10 = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
   ComboBox2 = MakeCombo(this, 380, 84, 407);
   model2_ = new zizu::ui::ListModel(state_.listBox2, this);
+  model2_->SetSpokenLines(zizu::SpeakRightLine);
   ListBox2 = MakeList(this, model2_, QRect(380, 111, 407, 267), kRightListTabStop);
   Edit1 = MakeEdit(this, 380, 386, 200);
+  Edit1->setFocusPolicy(Qt::NoFocus);
   Edit1->hide();
 }
 
@@ -206,6 +211,7 @@ void TForm1::BuildCommands() {
   for (const auto& h : hidden) {
     *h.button = MakeButton(this, QString::fromUtf8(h.text), QRect(x, 415, 60, 25));
     (*h.button)->setEnabled(h.enabled);
+    (*h.button)->setFocusPolicy(Qt::NoFocus);
     (*h.button)->hide();
     x += 62;
   }
@@ -220,6 +226,11 @@ void TForm1::BuildCopyCommand() {
   Rechts1->setShortcutContext(Qt::WindowShortcut);
   MainMenu1->addAction(Rechts1);
   addAction(Rechts1);
+  // An application shortcut reaches the info and help windows too while this window is open.
+  Help1 = new QAction(this);
+  Help1->setShortcut(QKeySequence(Qt::Key_F1));
+  Help1->setShortcutContext(Qt::ApplicationShortcut);
+  addAction(Help1);
 }
 
 // The Tab chain, from the left list round to "Einde"; the start focus is on the left list.

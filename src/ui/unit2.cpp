@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/accessible.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
@@ -64,6 +66,7 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
   showMessage = [](const QString& text, const QString& caption) {
     zizu::ui::ShowMessageBox(QMessageBox::NoIcon, caption, text);
   };
+  zizu::ui::InstallAccessibility();
   BuildWindow();
   BuildImage();
   BuildLabels();
@@ -77,6 +80,10 @@ void TForm2::BuildImage() {
   Image1->setObjectName("Image1");
   Image1->setGeometry(8, 8, 281, 401);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TForm2::ShowPicture() {
+  if (!Image1->pixmap().isNull()) return;
   InitUiResources();
   const QPixmap picture(":/images/info.png");
   if (!picture.isNull())
@@ -135,7 +142,10 @@ void TForm2::BuildButtons() {
   Button1->setAccessibleDescription("Sluit het infovenster");
   Button2->setAccessibleName("Ga naar de website");
   Button2->setAccessibleDescription(QString("Opent ") + zizu::settings::webadres);
-  for (QPushButton* button : {Button1, Button2}) button->setAutoDefault(true);  // Enter presses it
+  for (QPushButton* button : {Button1, Button2}) {
+    button->setAutoDefault(true);  // Enter presses it
+    zizu::ui::ShowFocusFrame(button);
+  }
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
   // Escape hides the window as "Ok" does.
@@ -162,6 +172,9 @@ void TForm2::Button2Click() {
 void TForm2::showEvent(QShowEvent* event) {
   // A spontaneous show comes from the window system (restoring the window), not from a show
   // request; only a show from hidden rewrites the counts.
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) {
+    ShowPicture();
+    FormShow();
+  }
   QWidget::showEvent(event);
 }

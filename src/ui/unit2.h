@@ -45,6 +45,9 @@ class TForm2 : public QWidget {
  private:
   void BuildWindow();
   void BuildImage();
+  // Decodes the picture into Image1 the first time the window is shown: decoding it takes longer
+  // than making all the rest of the windows, and the program starts without it.
+  void ShowPicture();
   void BuildLabels();
   void BuildButtons();
   // A grey, transparent label at (x, y); a single line is condensed where needed to fit the window.

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/accessible.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 
 TForm4* Form4 = nullptr;
@@ -69,12 +71,14 @@ QString HelpText() {
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  zizu::ui::InstallAccessibility();
   SetUpSideWindow(*this, ":: Toelichting", 482, 545);
   BuildMemo();
   Button1 = new QPushButton("Ok", this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(399, 512, 75, 25);
   Button1->setAutoDefault(true);  // Enter presses it
+  zizu::ui::ShowFocusFrame(Button1);
   Button1->setAccessibleName("Ok");
   Button1->setAccessibleDescription("Sluit de toelichting");
   connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);

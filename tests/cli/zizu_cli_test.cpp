@@ -176,8 +176,8 @@ TEST_F(ZizuCliTest, VertaalKopiePrintsWhatCtrlCCopies) {
   WriteSources();
   const ZizuRun r = Run({"vertaal", "huis", "--kopie"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out, "\nhoes, 't  \n\nhoezer, de\nhoeske, 't\n\n");
-  EXPECT_EQ(Run({"vertaal", "gaan", "--kopie"}).out, "\ngoa  \n\ngingk\ngegange\n\n");
+  EXPECT_EQ(r.out, "\nhoes, 't\n\nhoezer, de\nhoeske, 't\n\n");
+  EXPECT_EQ(Run({"vertaal", "gaan", "--kopie"}).out, "\ngoa\n\ngingk\ngegange\n\n");
 }
 
 // A word list saved as UTF-8 or as Windows-1252 keeps its ’ and €: both give the same encoded

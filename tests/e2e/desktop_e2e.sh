@@ -241,6 +241,16 @@ einde_button=(766 427)
 
 expect_caption "$wid" "$main_caption"
 
+# --- Keyboard at start: typing into the empty left list lands in the lookup edit -----------------
+# A click on the title makes the window active and leaves the focus on the left list. The text
+# selected in the lookup edit is what Ctrl+C copies there.
+click_at 300 20
+xdotool type --delay 40 "HU"
+read_edit "${lookup_edit[@]}"
+[[ $REPLY == "hu" ]] || die "typing at start put [$REPLY] into the lookup edit, expected [hu]"
+expect_copy "hu" "Ctrl+C with the lookup edit's text selected"
+xdotool key ctrl+a BackSpace
+
 # --- Word lookup ------------------------------------------------------------------------------------
 click_at "${lookup_edit[@]}"
 xdotool type --delay 40 "$lookup_typed"
@@ -262,6 +272,31 @@ expect_copy "${copies_huis[1]-}" "main line of hoes (as zizu vertaal --kopie)"
 click_at 60 117
 xdotool key End
 expect_copy "huisdeur" "last line of the left list"
+
+# --- Copying keeps the clipboard where there is nothing to copy; Down and F1 ----------------------
+# The dialect main line of "huis" is copied without trailing spaces. A text the user copied
+# elsewhere survives Ctrl+C on a separator line and on a button. Down in the lookup edit selects
+# the first result; F1 opens the help window.
+select_lines 0 1
+expect_copy "hoes, 't" "main line of hoes, without trailing spaces"
+clipboard_kept() {
+  offer clipboard "eigen tekst"
+  xdotool key ctrl+c
+  sleep 0.3
+  [[ $(read_selection clipboard) == "eigen tekst" ]] || die "Ctrl+C on $1 replaced the clipboard"
+}
+select_lines 0 0
+clipboard_kept "a separator line"
+click_at "${lookup_edit[@]}"
+xdotool key Tab
+clipboard_kept "the button Zoek"
+click_at "${lookup_edit[@]}"
+xdotool key Down
+expect_copy "${zizu_lookup%%$'\n'*}" "Down from the lookup edit into the results"
+xdotool key F1
+wait_for 10 find_named '^:: Toelichting$' || die "F1 did not open the help window"
+xdotool key Escape
+wait_for 10 gone_named '^:: Toelichting$' || die "Escape did not hide the help window after F1"
 
 # --- Keyboard: Shift+Tab from the lookup edit into the list, where nothing is selected yet --------
 click_at "${lookup_edit[@]}"

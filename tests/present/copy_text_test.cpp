@@ -38,15 +38,15 @@ const WordEntry kBare = MakeEntry({.headword = "kiek", .dutch = "kijk"});
 INSTANTIATE_TEST_SUITE_P(
     RightListLines, StripRightLineTest,
     ::testing::Values(CopyCase{"Separator", u"", u""},
-                      // The cut at " (" falls on the last of the three spaces before the qualifier.
-                      CopyCase{"DialectMain", DialectMainLine(kVerb), u"g\u00EB  "},
-                      CopyCase{"DialectMainWithAddition", DialectMainLine(kNoun), u"huus, 't  "},
-                      CopyCase{"DialectMainEmptyQualifier", DialectMainLine(kBare), u"kiek  "},
+                      // The spaces before the qualifier go with it.
+                      CopyCase{"DialectMain", DialectMainLine(kVerb), u"g\u00EB"},
+                      CopyCase{"DialectMainWithAddition", DialectMainLine(kNoun), u"huus, 't"},
+                      CopyCase{"DialectMainEmptyQualifier", DialectMainLine(kBare), u"kiek"},
                       CopyCase{"Plural", Form1Line(kNoun), u"hoezer, de"},
                       CopyCase{"FirstConjugation", Form1Line(kVerb), u"gingk"},
                       CopyCase{"Diminutive", Form2Line(kNoun), u"hoeske, 't"},
                       CopyCase{"SecondConjugation", Form2Line(kVerb), u"gegange"},
-                      CopyCase{"DutchMain", DutchMainLine(kNoun), u"huis  "},
+                      CopyCase{"DutchMain", DutchMainLine(kNoun), u"huis"},
                       CopyCase{"Place", PlaceLine(u"Mestreech"), u"Mestreech"},
                       CopyCase{"PlaceWithSpaces", PlaceLine(u"Sint Geertruid"), u"Sint Geertruid"},
                       CopyCase{"WordWithSpaceParenthesis", PlaceLine(u"Stein (L)"), u"Stein"},

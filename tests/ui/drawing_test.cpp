@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "ui/focus_frame.h"
 #include "ui/list_model.h"
 #include "ui/main_window_fixture.h"
 
@@ -127,6 +128,34 @@ TEST_F(DrawingTest, TagColumnAndTextStayWhole) {
   }
   ASSERT_EQ(tagStarts.size(), 2u);
   EXPECT_LE(std::abs(tagStarts[0] - tagStarts[1]), 1);
+}
+
+// Buttons and selectors show the focus as the lists do: every edge carries a frame at least two
+// layout pixels deep in the focus colour while the control has the focus, and none without it.
+TEST_F(DrawingTest, ButtonsAndSelectorsShowTheFocusFrame) {
+  TForm1& form = Start();
+  Draw(form);
+  const int deep = static_cast<int>(2 * scale_);  // whole device pixels in two layout pixels
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{form.Button9, form.Button2, form.Button4, form.Button3,
+                                       form.ComboBox1, form.ComboBox2, form.ComboBox3}) {
+    SCOPED_TRACE(control->accessibleName().toStdString() + " at " + std::to_string(scale_));
+    const QColor focus = FocusColor(control);
+    const QRect area = DeviceRect(form, control);
+    EXPECT_FALSE(EdgeDrawn(form.grab().toImage(), area, Qt::LeftEdge, focus, deep + 1));
+    control->setFocus();
+    Settle();
+    const QImage image = form.grab().toImage();
+    for (Qt::Edge edge : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}) {
+      // Inset by up to a device pixel where the control's place is not whole device pixels.
+      int lines = 0;
+      for (int inset = 0; inset <= deep + 1; ++inset) {
+        const QRect inner = area.adjusted(inset, inset, -inset, -inset);
+        if (EdgeDrawn(image, inner, edge, focus, 1)) ++lines;
+      }
+      EXPECT_GE(lines, deep) << "edge " << edge;
+    }
+  }
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(InfoWindowTest, WindowShowsThePictureAtItsScaledSize) {
   EXPECT_EQ(form_->size(), QSize(297, 393));
   const auto* image = form_->findChild<QLabel*>("Image1");
   ASSERT_NE(image, nullptr);
+  form_->show();
   EXPECT_EQ(image->pixmap().size(), QSize(281, 376));
   EXPECT_FALSE(form_->testAttribute(Qt::WA_DeleteOnClose));
 }

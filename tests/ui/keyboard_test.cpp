@@ -1,7 +1,11 @@
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include "ui/main_window_fixture.h"
+#include "ui/unit2.h"
+#include "ui/unit4.h"
 
 namespace zizu {
 namespace {
@@ -81,6 +85,88 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
   form.Button3->setFocus();
   QTest::keyClick(form.Button3, Qt::Key_Return);  // "Einde"
   EXPECT_FALSE(form.isVisible());
+}
+
+// At start the focus is on the empty left list: what the user types goes to the lookup edit,
+// through its filter (capitals become small), and the focus with it. A list with lines keeps its
+// keys.
+TEST_F(KeyboardTest, TypingIntoTheEmptyLeftListGoesToTheLookupEdit) {
+  TForm1& form = Start();
+  ASSERT_EQ(QApplication::focusWidget(), form.ListBox1);
+  QTest::keyClicks(form.ListBox1, "HU");
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit3);
+  EXPECT_EQ(form.Edit3->text(), "hu");
+  QTest::keyClick(form.Edit3, Qt::Key_Return);
+  ASSERT_EQ(Rows(form.ListBox1), QStringList({"huis"}));
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_X);
+  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+  EXPECT_EQ(form.Edit3->text(), "hu");
+}
+
+// Down in either search edit goes into the left list with its first line selected (and its
+// translation shown); with no results it stays in the edit.
+TEST_F(KeyboardTest, DownInASearchEditEntersTheResults) {
+  struct Case {
+    const char* name;
+    bool lookup;
+    const char* typed;
+    bool found;
+  } cases[] = {
+      {"lookup edit", true, "k", true},
+      {"rhyme edit", false, "aas", true},
+      {"lookup edit, nothing found", true, "zzz", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm1& form = Start();
+    LineEdit* edit = c.lookup ? form.Edit3 : form.Edit4;
+    edit->setFocus();
+    QTest::keyClicks(edit, c.typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Down);
+    if (!c.found) {
+      EXPECT_EQ(QApplication::focusWidget(), edit);
+      continue;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+    EXPECT_EQ(SelectedRow(form.ListBox1), 0);
+    EXPECT_GT(form.ListBox2->model()->rowCount(), 0);
+  }
+}
+
+// F1 opens the help window from the main window and from the info and help windows.
+TEST_F(KeyboardTest, F1OpensTheHelpFromEveryWindow) {
+  TForm1& form = Start();
+  TForm2 info(form.store());
+  TForm4 help;
+  Form4 = &help;
+  for (QWidget* window :
+       {static_cast<QWidget*>(&form), static_cast<QWidget*>(&info), static_cast<QWidget*>(&help)}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    help.hide();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
+    EXPECT_TRUE(help.isVisible());
+  }
+  Form4 = nullptr;
+}
+
+// "Rijmwoorden zoeken" leaves the focus in the left list, on its new results.
+TEST_F(KeyboardTest, RhymeSearchFromTheMenuFocusesTheResults) {
+  TForm1& form = Start();
+  LookUp(form, "huis");
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  const QPoint at = form.ListBox2->visualRect(form.ListBox2->model()->index(1, 0)).center();
+  form.PopupMenu1Popup(form.ListBox2, at);
+  ASSERT_TRUE(form.Rijmwoorden1->isVisible());
+  form.PopupMenu1->close();
+  form.Rijmwoorden1->trigger();
+  EXPECT_EQ(form.Edit4->text(), "hoes");
+  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
 }
 
 }  // namespace

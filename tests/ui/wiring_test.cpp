@@ -98,28 +98,46 @@ TEST_F(WiringTest, SelectingAResultShowsItsTranslation) {
   EXPECT_EQ(Rows(form.ListBox2).size(), 5);
 }
 
+// What Ctrl+C puts on the clipboard and into Edit1, by focused control and selected line. An
+// empty copy text empties Edit1 and leaves on the clipboard what was there; a selection in a
+// search edit is that edit's own copy and leaves Edit1 as it was.
 TEST_F(WiringTest, CtrlCCopiesFromTheFocusedControlOnly) {
   TForm1& form = StartWithTranslation();
-  form.ListBox2->setCurrentIndex(form.ListBox2->model()->index(1, 0));
-  form.Edit3->selectAll();
-  form.Edit4->setText("oa");
-  form.Edit4->selectAll();
+  const QString kept = QStringLiteral("voorheen");
   struct Case {
     const char* name;
     QWidget* focus;
-    QString copied;
+    int rightRow;       // the right list's selected line; -1 for none
+    const char* edit3;  // the lookup edit's selected text (all of its text)
+    QString clipboard;
+    QString edit1;
   } cases[] = {
-      {"left list", form.ListBox1, "huis"}, {"right list", form.ListBox2, "hoes  "},
-      {"lookup edit", form.Edit3, ""},      {"rhyme edit", form.Edit4, ""},
-      {"button", form.Button9, ""},
+      {"left list", form.ListBox1, 1, "", "huis", "huis"},
+      {"right list, dialect main line", form.ListBox2, 1, "", "hoes", "hoes"},
+      {"right list, plural line", form.ListBox2, 3, "", "hoezer, x", "hoezer, x"},
+      {"right list, separator", form.ListBox2, 0, "", kept, ""},
+      {"right list, nothing selected", form.ListBox2, -1, "", kept, ""},
+      {"lookup edit, selection", form.Edit3, 1, "hu", "hu", kept},
+      {"lookup edit, no selection", form.Edit3, 1, "", kept, ""},
+      {"rhyme edit, selection", form.Edit4, 1, "", "oa", kept},
+      {"button", form.Button9, 1, "hu", kept, ""},
   };
+  form.Edit4->setText("oa");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QGuiApplication::clipboard()->setText("voorheen");
-    form.Edit1->setText("voorheen");
+    form.ListBox2->setFocus();
+    if (c.rightRow < 0)
+      form.ListBox2->clearSelection();
+    else
+      form.ListBox2->setCurrentIndex(form.ListBox2->model()->index(c.rightRow, 0));
+    form.Edit3->setText(c.edit3);
+    form.Edit3->selectAll();
+    form.Edit4->selectAll();
+    QGuiApplication::clipboard()->setText(kept);
+    form.Edit1->setText(kept);
     PressCtrlC(c.focus);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
-    EXPECT_EQ(form.Edit1->text(), c.copied);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard);
+    EXPECT_EQ(form.Edit1->text(), c.edit1);
   }
   EXPECT_TRUE(messages_.empty());
 }
