@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cli/suggestion_output.h"
 #include "present/copy_text.h"
 #include "present/translation_view.h"
 #include "search/main_state.h"
@@ -87,6 +88,7 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
   ComboBox1Change(s);
   if (request.soundRhyme) s.comboBox3.Select(kSoundRhymeItem);
   Run(s, request, out);
+  if (s.listBox1.Count() == 0) PrintSuggestions(store, request, err);
 
   out.flush();
   if (!out) {
