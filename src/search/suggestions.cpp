@@ -69,14 +69,8 @@ class WordPicker {
     const std::u16string_view folded(buffer.data(), FoldStored(stored, buffer.data(), room));
     if (folded.starts_with(typed_)) return source == Source::Form ? 2 : 1;
     if (limit_ == 0) return 0;
-    switch (PrefixEdits(typed_, folded, limit_)) {
-      case 1:
-        return 3;
-      case 2:
-        return 4;
-      default:
-        return 0;
-    }
+    const int edits = PrefixEdits(typed_, folded, limit_);
+    return edits > limit_ ? 0 : edits + 2;
   }
 
   void Keep(int rank, std::u16string text, Source source) {

@@ -36,6 +36,7 @@ struct WordCase {
   std::u16string typed;
   Texts suggestions;
 };
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
 
 class SuggestWordsTest : public ::testing::TestWithParam<WordCase>, public SuggestionStore {};
 
@@ -85,6 +86,7 @@ struct EndingCase {
   std::u16string typed;
   Texts suggestions;
 };
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class SuggestEndingsTest : public ::testing::TestWithParam<EndingCase>, public SuggestionStore {};
 
@@ -134,7 +136,7 @@ TEST(SuggestionLineTest, JoinsTheSuggestions) {
 }
 
 TEST(TextFoldTest, FoldsCaseAccentsLigaturesAndApostrophes) {
-  EXPECT_EQ(FoldText(u"ÀÉÎÕÜÇÑÝŸŠŽØàéîõüçñýÿšžø"), u"aeiouncyyszoaeiouncyszo");
+  EXPECT_EQ(FoldText(u"ÀÉÎÕÜÇÑÝŸŠŽØàéîõüçñýÿšžø"), u"aeioucnyyszoaeioucnyyszo");
   EXPECT_EQ(FoldText(u"Æsop œuvre ’t ‘s"), u"aesop oeuvre 't 's");
   EXPECT_EQ(FoldText(u"ß×÷ł"), u"ß×÷ł");
   char16_t out[8];
@@ -154,7 +156,7 @@ TEST(TextFoldTest, CountsEditsToABeginning) {
       {u"kat", u"kater", 1, 0},     {u"kta", u"kater", 1, 1},     {u"kat ", u"kat", 1, 1},
       {u"kaat", u"kat", 1, 1},      {u"xkat", u"kat", 1, 1},      {u"kbt", u"kat", 1, 1},
       {u"tak", u"kat", 2, 2},       {u"tak", u"kat", 1, 2},       {u"abcdef", u"ab", 2, 3},
-      {u"badcfe", u"abcdef", 2, 2}, {u"badcfe", u"abcdef", 1, 2}, {u"ab", u"", 2, 2},
+      {u"badcfe", u"abcdef", 2, 3}, {u"badcfe", u"abcdef", 1, 2}, {u"ab", u"", 2, 2},
   };
   for (const EditsCase& c : cases) {
     EXPECT_EQ(PrefixEdits(c.typed, c.text, c.limit), c.edits)
