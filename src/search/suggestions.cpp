@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t kMaxSuggestions = 5;
 // Room for the folded form of the longest store text (100 characters, each folding to two).
 constexpr std::size_t kFoldRoom = 208;
+// The bytes of a store text folded first: enough for MayFit with two edits (3 * 2 + 2).
+constexpr std::size_t kHeadBytes = 8;
 
 bool HasUpperAscii(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
@@ -62,15 +64,26 @@ class WordPicker {
   }
 
  private:
-  // 1 to 4 as the candidate fits (see SuggestWords), 0 when it does not.
+  // 1 to 4 as the candidate fits (see SuggestWords), 0 when it does not or when it could not
+  // come among the five kept so far.
   int Rank(std::string_view stored, Source source) const {
+    const int limit =
+        std::min(limit_, picks_.size() < kMaxSuggestions ? 2 : picks_.back().rank - 2);
+    const std::size_t room = std::min(kFoldRoom, typed_.size() + std::max(limit, 0));
     std::array<char16_t, kFoldRoom> buffer;
-    const std::size_t room = std::min(kFoldRoom, typed_.size() + limit_);
-    const std::u16string_view folded(buffer.data(), FoldStored(stored, buffer.data(), room));
+    // The beginning first: most candidates fail on it, and the rest need not be folded.
+    const std::size_t head = std::min(stored.size(), kHeadBytes);
+    std::size_t n = FoldStored(stored.substr(0, head), buffer.data(), room);
+    const std::u16string_view start(buffer.data(), n);
+    if (!typed_.starts_with(start.substr(0, typed_.size())) &&
+        (limit <= 0 || !MayFit(typed_, start, limit)))
+      return 0;
+    n += FoldStored(stored.substr(head), buffer.data() + n, room - n);
+    const std::u16string_view folded(buffer.data(), n);
     if (folded.starts_with(typed_)) return source == Source::Form ? 2 : 1;
-    if (limit_ == 0) return 0;
-    const int edits = PrefixEdits(typed_, folded, limit_);
-    return edits > limit_ ? 0 : edits + 2;
+    if (limit <= 0) return 0;
+    const int edits = PrefixEdits(typed_, folded, limit);
+    return edits > limit ? 0 : edits + 2;
   }
 
   void Keep(int rank, std::u16string text, Source source) {

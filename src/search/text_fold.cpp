@@ -87,12 +87,28 @@ std::size_t FoldStored(std::string_view stored, char16_t* out, std::size_t limit
   return n;
 }
 
+// With at most `limit` edits, at most `limit` of the first 2 * limit + 2 typed characters are
+// substituted or deleted; each of the others is kept or swapped with a neighbour, and so equals a
+// character of the text at most `limit` places from its own.
+bool MayFit(std::u16string_view typed, std::u16string_view textBeginning, int limit) {
+  const int m = static_cast<int>(typed.size()), n = static_cast<int>(textBeginning.size());
+  const int window = std::min(m, 2 * limit + 2);
+  int missing = 0;
+  for (int i = 0; i < window; ++i) {
+    bool near = false;
+    for (int j = std::max(0, i - limit); j <= std::min(n - 1, i + limit) && !near; ++j)
+      near = typed[i] == textBeginning[j];
+    if (!near && ++missing > limit) return false;
+  }
+  return true;
+}
+
 // Row i of the table holds the edits between typed[0, i) and text[0, j) for j within `limit` of
 // i; the cells beside that band hold kTooMany, so that no step reads an unset cell.
 int PrefixEdits(std::u16string_view typed, std::u16string_view text, int limit) {
   const int m = static_cast<int>(typed.size());
   const int n = std::min<int>({static_cast<int>(text.size()), m + limit, kMaxColumns - 2});
-  if (m > n + limit) return limit + 1;
+  if (m > n + limit || !MayFit(typed, text.substr(0, n), limit)) return limit + 1;
   std::array<std::array<int, kMaxColumns>, 3> rows;
   int* before = rows[0].data();  // row i - 2
   int* last = rows[1].data();    // row i - 1

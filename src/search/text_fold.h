@@ -23,6 +23,11 @@ std::size_t FoldStored(std::string_view stored, char16_t* out, std::size_t limit
 // to 2; `text` longer than typed.size() + limit characters is never read beyond that.
 int PrefixEdits(std::u16string_view typed, std::u16string_view text, int limit);
 
+// False only when no beginning of a text is within `limit` edits of `typed` (as PrefixEdits counts
+// them) for every text that begins with `textBeginning`: a quick test that rules out most texts.
+// `textBeginning` must hold at least 3 * limit + 2 characters of the text, or all of it.
+bool MayFit(std::u16string_view typed, std::u16string_view textBeginning, int limit);
+
 // True when `a` and `b` are equal or one edit apart (as PrefixEdits counts them, on the whole
 // texts).
 bool WithinOneEdit(std::u16string_view a, std::u16string_view b);
