@@ -9,13 +9,11 @@
 namespace zizu {
 
 void PrintSuggestions(const WordStore& store, const Request& request, std::ostream& err) {
-  const Language language = request.dialectSource ? Language::Dialect : Language::Dutch;
   std::vector<std::u16string> suggestions;
   if (request.command == Command::Zoek) {
-    suggestions = SuggestWords(store, request.text, language);
+    suggestions = SuggestWords(store, request.text, request.language);
   } else if (request.command == Command::Rijm) {
-    const RhymeKind kind = request.soundRhyme ? RhymeKind::Sound : RhymeKind::Exact;
-    suggestions = SuggestEndings(store, request.text, language, kind);
+    suggestions = SuggestEndings(store, request.text, request.language, request.rhymeKind);
   }
   if (!suggestions.empty()) err << U16ToUtf8(SuggestionLine(suggestions)) << '\n';
 }

@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 #include "search/suggestions.h"
 
@@ -153,12 +154,12 @@ void SuggestionOverlay::Place() {
 }
 
 std::vector<std::u16string> SuggestionsFor(const zizu::MainState& s, bool rhyme) {
-  const Language language =
-      SelectorShows(s.comboBox1, kDialectPiece) ? Language::Dialect : Language::Dutch;
-  if (!rhyme) return SuggestWords(s.store, s.edit3, language);
+  const std::optional<Language> language = SourceLanguage(s);
+  if (!language) return {};
+  if (!rhyme) return SuggestWords(s.store, s.edit3, *language);
   const RhymeKind kind =
       SelectorShows(s.comboBox3, kExactPiece) ? RhymeKind::Exact : RhymeKind::Sound;
-  return SuggestEndings(s.store, s.edit4, language, kind);
+  return SuggestEndings(s.store, s.edit4, *language, kind);
 }
 
 }  // namespace zizu::ui
