@@ -70,9 +70,15 @@ class WordPicker {
     const int limit =
         std::min(limit_, picks_.size() < kMaxSuggestions ? 2 : picks_.back().rank - 2);
     const std::size_t room = std::min(kFoldRoom, typed_.size() + std::max(limit, 0));
-    std::array<char16_t, kFoldRoom> buffer;
-    // The beginning first: most candidates fail on it, and the rest need not be folded.
+    // The characters of the beginning first: most candidates lack too many of the typed ones
+    // (see MayFit) and need not be folded at all.
     const std::size_t head = std::min(stored.size(), kHeadBytes);
+    const CharSet present = FoldedCharSet(stored.substr(0, head));
+    const std::size_t window = std::min(typed_.size(), 2 * std::size_t(std::max(limit, 0)) + 2);
+    int missing = 0;
+    for (std::size_t i = 0; i < window; ++i) missing += (present & CharSetOf(typed_[i])) == 0;
+    if (missing > std::max(limit, 0)) return 0;
+    std::array<char16_t, kFoldRoom> buffer;
     std::size_t n = FoldStored(stored.substr(0, head), buffer.data(), room);
     const std::u16string_view start(buffer.data(), n);
     if (!typed_.starts_with(start.substr(0, typed_.size())) &&

@@ -60,6 +60,16 @@ constexpr std::array<Fold, 256> kByteFolds = [] {
   return folds;
 }();
 
+// The folded characters of every store byte.
+constexpr std::array<CharSet, 256> kByteSets = [] {
+  std::array<CharSet, 256> sets{};
+  for (int b = 0; b < 256; ++b) {
+    sets[b] = CharSetOf(kByteFolds[b].first);
+    if (kByteFolds[b].second != 0) sets[b] |= CharSetOf(kByteFolds[b].second);
+  }
+  return sets;
+}();
+
 // Longest text PrefixEdits reads: a store text of 100 characters folds to at most 200.
 constexpr int kMaxColumns = 2 * 100 + 8;
 constexpr int kTooMany = 1000;
@@ -101,6 +111,12 @@ bool MayFit(std::u16string_view typed, std::u16string_view textBeginning, int li
     if (!near && ++missing > limit) return false;
   }
   return true;
+}
+
+CharSet FoldedCharSet(std::string_view stored) {
+  CharSet set = 0;
+  for (char c : stored) set |= kByteSets[static_cast<unsigned char>(c)];
+  return set;
 }
 
 // Row i of the table holds the edits between typed[0, i) and text[0, j) for j within `limit` of

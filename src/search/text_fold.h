@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ std::size_t FoldStored(std::string_view stored, char16_t* out, std::size_t limit
 // each character edited at most once. Returns `limit` + 1 for anything above `limit`. `limit` is 0
 // to 2; `text` longer than typed.size() + limit characters is never read beyond that.
 int PrefixEdits(std::u16string_view typed, std::u16string_view text, int limit);
+
+// A set of folded characters, each standing for its code modulo 64: enough for a quick test
+// that a text lacks characters.
+using CharSet = std::uint64_t;
+constexpr CharSet CharSetOf(char16_t folded) { return CharSet{1} << (folded & 63); }
+// The folded characters of a store text (Windows-1252 bytes).
+CharSet FoldedCharSet(std::string_view stored);
 
 // False only when no beginning of a text is within `limit` edits of `typed` (as PrefixEdits counts
 // them) for every text that begins with `textBeginning`: a quick test that rules out most texts.
