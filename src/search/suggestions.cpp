@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "search/collation.h"
@@ -160,13 +161,44 @@ struct EndingCount {
   int rhymes = 0;  // the scanned texts that rhyme on it exactly
 };
 
+// `text` as store bytes; none when a character has no byte (no store text can hold it then).
+std::optional<std::string> StoreBytes(std::u16string_view text) {
+  std::string bytes;
+  for (char16_t c : text) {
+    char byte = 0;
+    if (!Cp1252Byte(c, byte)) return std::nullopt;
+    bytes.push_back(byte);
+  }
+  return bytes;
+}
+
+// True when the sound rhyme in the dialect goes through a sound group for `typed`: one of the
+// groups has it as a member.
+bool InSoundGroup(const WordStore& store, std::u16string_view typed) {
+  const std::optional<std::string> bytes = StoreBytes(typed);
+  for (int i = 1; bytes && i <= store.groupCount; ++i) {
+    for (int j = 1; j <= kGroupSlots; ++j) {
+      if (store.soundGroups.at(i, j).View() == *bytes) return true;
+    }
+  }
+  return false;
+}
+
 // Collects the endings of the scanned texts near the typed ending and counts their rhymes.
 class EndingCounter {
  public:
-  explicit EndingCounter(std::u16string_view typed)
-      : folded_(FoldText(typed)), length_(typed.size()) {}
+  // `typed` with A–Z in lower case; `shift` as many characters as the search lets follow it.
+  EndingCounter(std::u16string_view typed, std::size_t shift)
+      : folded_(FoldText(typed)), length_(typed.size()), shift_(shift), typed_(StoreBytes(typed)) {}
+
+  // False when no scanned text holds the typed ending where the search looks for it.
+  bool MaybeFound() const { return maybeFound_; }
 
   void Offer(std::string_view stored) {
+    for (std::size_t n = 0; typed_ && !maybeFound_ && n <= shift_; ++n) {
+      maybeFound_ = stored.size() >= length_ + n &&
+                    stored.substr(stored.size() - length_ - n, length_) == *typed_;
+    }
     const std::size_t shortest = std::max<std::size_t>(1, length_ - 1);
     for (std::size_t n = shortest; n <= length_ + 1 && n <= stored.size(); ++n) {
       const std::string_view ending = stored.substr(stored.size() - n);
@@ -217,6 +249,9 @@ class EndingCounter {
 
   const std::u16string folded_;
   const std::size_t length_;
+  const std::size_t shift_;
+  const std::optional<std::string> typed_;  // the typed ending in store bytes, if it has them
+  bool maybeFound_ = false;
   std::unordered_map<std::string, EndingCount> endings_;
 };
 
@@ -250,9 +285,15 @@ std::vector<std::u16string> SuggestWords(const WordStore& store, std::u16string_
 
 std::vector<std::u16string> SuggestEndings(const WordStore& store, std::u16string_view ending,
                                            Language language, RhymeKind kind) {
-  if (ending.empty() || !FindRhymes(store, ending, language, kind).empty()) return {};
-  EndingCounter counter(LowerAscii(ending));
+  if (ending.empty()) return {};
+  const std::u16string typed = LowerAscii(ending);
+  EndingCounter counter(typed, kind == RhymeKind::Sound ? 2 : 0);
   OfferEndings(counter, store, language);
+  // The scan saw whether the search can find anything at all; only then is it run.
+  const bool throughGroup =
+      kind == RhymeKind::Sound && language == Language::Dialect && InSoundGroup(store, typed);
+  if ((counter.MaybeFound() || throughGroup) && !FindRhymes(store, typed, language, kind).empty())
+    return {};
   return counter.Take();
 }
 

@@ -49,6 +49,7 @@ class SuggestionStore : public test::SearchFixture {
     for (const char* dutch : {"kaas", "Kaat", "baan", "baar", "baas", "bad", "bak", "bal"})
       Dutch(dutch);
     Place("Maastricht", "Mestreech");
+    Group({"\xC3\xAFr", "\xC3\xA9k"});  // ïr ék
   }
 };
 
@@ -148,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                    u"äs",
                    {u"s", u"aas", u"ad", u"ak", u"al"}},
         EndingCase{"FoundEndingGetsNothing", Language::Dialect, RhymeKind::Exact, u"at", {}},
+        // Sound rhyme finds hoezer on "oez" (two characters may follow), and sjék on "ïr"
+        // through its sound group; exact rhyme finds neither.
+        EndingCase{"ExactFindsNothing", Language::Dialect, RhymeKind::Exact, u"oez", {u"oes"}},
+        EndingCase{
+            "SoundFindsWithCharactersAfter", Language::Dialect, RhymeKind::Sound, u"oez", {}},
+        EndingCase{"SoundFindsThroughAGroup", Language::Dialect, RhymeKind::Sound, u"ïr", {}},
         EndingCase{"EmptyEndingGetsNothing", Language::Dialect, RhymeKind::Sound, u"", {}}),
     [](const auto& info) { return info.param.name; });
 
