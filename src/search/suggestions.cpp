@@ -41,7 +41,11 @@ struct Pick {
 class WordPicker {
  public:
   WordPicker(const WordStore& store, std::u16string_view typed, Language language)
-      : store_(store), typed_(FoldText(typed)), language_(language) {
+      : store_(store),
+        typed_(FoldText(typed)),
+        lowerTyped_(LowerAscii(typed)),
+        upperTyped_(UpperAscii(lowerTyped_)),
+        language_(language) {
     if (typed_.size() >= 7) {
       limit_ = 2;
     } else if (typed_.size() >= 3) {
@@ -49,9 +53,17 @@ class WordPicker {
     }
   }
 
+  // False when no candidate begins with the typed text as the lookup compares them.
+  bool MaybeFound() const { return maybeFound_; }
+
   // Weighs `stored`; when it fits well enough, `shown` (a store text as well) is kept.
   void Offer(std::string_view stored, std::string_view shown, Source source) {
     if (stored.empty() || shown.empty()) return;
+    if (!maybeFound_ && source != Source::Form) {
+      maybeFound_ = source == Source::PlaceName
+                        ? text_match::BeginsWithUpperAscii(stored, upperTyped_)
+                        : text_match::BeginsWith(stored, lowerTyped_);
+    }
     const int rank = Rank(stored, source);
     if (rank == 0) return;
     if (picks_.size() == kMaxSuggestions && rank > picks_.back().rank) return;
@@ -125,8 +137,10 @@ class WordPicker {
   }
 
   const WordStore& store_;
-  const std::u16string typed_;
+  const std::u16string typed_;  // folded
+  const std::u16string lowerTyped_, upperTyped_;
   const Language language_;
+  bool maybeFound_ = false;
   int limit_ = 0;  // the most edits a fit may take
   std::vector<Pick> picks_;
   std::vector<std::u16string> unfindable_;
@@ -277,9 +291,11 @@ void OfferEndings(EndingCounter& counter, const WordStore& store, Language langu
 
 std::vector<std::u16string> SuggestWords(const WordStore& store, std::u16string_view text,
                                          Language language) {
-  if (text.empty() || !LookUpWords(store, text, language).empty()) return {};
+  if (text.empty()) return {};
   WordPicker picker(store, text, language);
   OfferWords(picker, store, language);
+  // The scan saw whether the lookup can find anything at all; only then is it run.
+  if (picker.MaybeFound() && !LookUpWords(store, text, language).empty()) return {};
   return picker.Take();
 }
 

@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"TwoEditsOnAShortWord", Language::Dutch, u"aktre", {}},
         WordCase{"OneEditNeedsThreeLetters", Language::Dutch, u"ak", {}},
         WordCase{"FoundWordGetsNothing", Language::Dutch, u"kaas", {}},
+        WordCase{"FoundPlaceNameGetsNothing", Language::Dialect, u"MESTR", {}},
         WordCase{"EmptyTextGetsNothing", Language::Dialect, u"", {}}),
     [](const auto& info) { return info.param.name; });
 
