@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/check_command.h"
+#include "cli/suggestion_output.h"
 #include "cli/verse_commands.h"
 #include "present/copy_text.h"
 #include "present/translation_view.h"
@@ -48,16 +49,18 @@ void PrintCounts(WordStore& store, std::ostream& out) {
       << "vormen: " << store.aantalwoorden << '\n';
 }
 
-void Run(WordStore& store, const Request& request, std::ostream& out) {
+// Returns true when zoek or rijm found nothing.
+bool Run(WordStore& store, const Request& request, std::ostream& out) {
+  std::vector<ResultLine> lines;
   switch (request.command) {
     case Command::Zoek:
-      PrintLines(LookUpWords(store, request.text, request.language), out);
-      break;
+      lines = LookUpWords(store, request.text, request.language);
+      PrintLines(lines, out);
+      return lines.empty();
     case Command::Rijm:
-      PrintLines(RhymeLinesToPrint(
-                     FindRhymes(store, request.text, request.language, request.rhymeKind), request),
-                 out);
-      break;
+      lines = FindRhymes(store, request.text, request.language, request.rhymeKind);
+      PrintLines(RhymeLinesToPrint(lines, request), out);
+      return lines.empty();
     case Command::Vertaal:
       Translate(store, request, out);
       break;
@@ -69,6 +72,7 @@ void Run(WordStore& store, const Request& request, std::ostream& out) {
     case Command::Schema:
       break;  // need no data: RunVerseRequest
   }
+  return false;
 }
 
 // Loads the folder and runs the request; errors are thrown, a close request of the loading
@@ -79,7 +83,7 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
   LoadStore(request.dataDir, store, host);
   if (host.CloseRequested()) return kExitFailed;
 
-  Run(store, request, out);
+  if (Run(store, request, out)) PrintSuggestions(store, request, err);
 
   out.flush();
   if (!out) {

@@ -27,6 +27,7 @@
 #include "ui/list_view.h"
 #include "ui/message_box.h"
 #include "ui/settings.h"
+#include "ui/suggestion_overlay.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
 
@@ -86,6 +87,7 @@ TForm1::TForm1(QWidget* parent)
   };
   zizu::ui::InstallAccessibility();
   BuildControls();
+  Suggestions1 = new zizu::ui::SuggestionOverlay(ListBox1);
   Connect();
   FormCreate();
 }
@@ -246,17 +248,43 @@ void TForm1::RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t&
   RunCore([&](zizu::MainState& s) { filter(s, key); });
 }
 
-void TForm1::ComboBox1Change() { RunCore(zizu::ComboBox1Change); }
+void TForm1::ComboBox1Change() {
+  Suggestions1->Hide();
+  RunCore(zizu::ComboBox1Change);
+}
 
-void TForm1::ComboBox2Change() { RunCore(zizu::ComboBox2Change); }
+void TForm1::ComboBox2Change() {
+  Suggestions1->Hide();
+  RunCore(zizu::ComboBox2Change);
+}
 
-void TForm1::Button9Click() { RunCore(zizu::Button9Click); }
+void TForm1::Button9Click() {
+  RunCore(zizu::Button9Click);
+  OfferSuggestions(false);
+}
 
-void TForm1::Edit3KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit3KeyPress, key); }
+void TForm1::Edit3KeyPress(char16_t& key) {
+  const bool search = key == zizu::ui::kEnterKey;
+  RunKeyFilter(zizu::Edit3KeyPress, key);
+  if (search) OfferSuggestions(false);
+}
 
-void TForm1::Button2Click() { RunCore(zizu::Button2Click); }
+void TForm1::Button2Click() {
+  RunCore(zizu::Button2Click);
+  OfferSuggestions(true);
+}
 
-void TForm1::Edit4KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit4KeyPress, key); }
+void TForm1::Edit4KeyPress(char16_t& key) {
+  const bool search = key == zizu::ui::kEnterKey;
+  RunKeyFilter(zizu::Edit4KeyPress, key);
+  if (search) OfferSuggestions(true);
+}
+
+void TForm1::OfferSuggestions(bool rhyme) {
+  Guarded([&] {
+    Suggestions1->Offer(state_, rhyme, rhyme ? Edit4 : Edit3, rhyme ? Button2 : Button9);
+  });
+}
 
 void TForm1::ListBox1Click() { RunCore(zizu::ListBox1Click, kRightList); }
 

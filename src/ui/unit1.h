@@ -23,6 +23,7 @@ namespace zizu::ui {
 class LineEdit;
 class ListModel;
 class ListView;
+class SuggestionOverlay;
 }  // namespace zizu::ui
 
 // The main window: the search panel (source language, results, lookup and rhyme edits, kind of
@@ -104,6 +105,8 @@ class TForm1 : public QWidget {
   QMenu* PopupMenu1 = nullptr;             // the context menu of both lists
   QAction* Kopieren1 = nullptr;            // "Kopiëren"
   QAction* Rijmwoorden1 = nullptr;         // "Rijmwoorden zoeken"; only on a dialect word's line
+  // "Niets gevonden." and "Bedoelt u:" with links, over ListBox1 while a search left it empty.
+  zizu::ui::SuggestionOverlay* Suggestions1 = nullptr;
 
  signals:
   // The window has closed; the program ends.
@@ -149,6 +152,8 @@ class TForm1 : public QWidget {
   // Ctrl+C in a search edit with text selected: the edit's own copy of its selection, Edit1 left
   // as it is. False when the focus is elsewhere or nothing is selected there.
   bool CopyEditSelection();
+  // After the lookup (`rhyme` false) or the rhyme search: the suggestions when it found nothing.
+  void OfferSuggestions(bool rhyme);
   // Runs `handler` and shows any error it raises in the error report.
   void Guarded(const std::function<void()>& handler);
   // A close request made while loading: runs the close handling now, ends the program later.

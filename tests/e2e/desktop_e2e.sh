@@ -5,6 +5,7 @@
 #   - Shift+Tab from the lookup edit into the list, where the first Down selects the first line;
 #   - pasting two lines into the lookup edit (Ctrl+V, and the middle button's X selection): the
 #     first line is looked up, and the list of one line is selectable with Down;
+#   - a lookup that finds nothing: a click on the first "Bedoelt u:" link searches that word;
 #   - a rhyme search typed into the rhyme edit, Enter, the same checks;
 #   - the dialect picked as source language in its selector, and a lookup in the dialect;
 #   - the lists' context menu, by the menu key and by the right button: "Rijmwoorden zoeken" on a
@@ -329,6 +330,23 @@ offer primary $'kaas\n'
 move_to "${lookup_edit[@]}"
 xdotool click 2
 paste_and_look_up kaas "middle button on kaas and a line break"
+
+# --- Nothing found: "Bedoelt u:" links in the empty list; a click on the first one searches it ---
+suggestion_typed="hiusdeur"
+suggestion_line=$("$zizu" zoek "$suggestion_typed" --data "$work" 2>&1 >/dev/null)
+[[ $suggestion_line == "Bedoelt u: huisdeur?" ]] ||
+  die "zizu zoek $suggestion_typed wrote [$suggestion_line] on standard error"
+click_at "${lookup_edit[@]}"
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 "$suggestion_typed"
+xdotool key Return
+read_edit "${count_display[@]}"
+[[ $REPLY == "[0]" ]] || die "lookup of $suggestion_typed: the count display shows [$REPLY]"
+click_at 46 157  # the first link, under "Niets gevonden." and "Bedoelt u:"
+read_edit "${lookup_edit[@]}"
+[[ $REPLY == "huisdeur" ]] || die "a click on the first suggestion: the lookup edit shows [$REPLY]"
+read_edit "${count_display[@]}"
+[[ $REPLY == "[1]" ]] || die "a click on the first suggestion: the count display shows [$REPLY]"
 
 # --- Rhyme search -----------------------------------------------------------------------------------
 click_at "${rhyme_edit[@]}"

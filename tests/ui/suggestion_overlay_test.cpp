@@ -1,0 +1,97 @@
+// "Niets gevonden. Bedoelt u: …" over the empty left list, and its links.
+
+#include "ui/suggestion_overlay.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/main_window_fixture.h"
+
+namespace zizu {
+namespace {
+
+using test::SampleWindowTest;
+
+class SuggestionOverlayTest : public SampleWindowTest {
+ protected:
+  // The texts the overlay shows, top to bottom; empty while it is hidden.
+  static QStringList Shown(const TForm1& form) {
+    QStringList texts;
+    for (const QLabel* label : form.ListBox1->viewport()->findChildren<QLabel*>()) {
+      if (!label->isHidden()) texts << label->text();
+    }
+    texts << form.Suggestions1->ShownLinks();
+    return texts;
+  }
+
+  static QPushButton* FirstLink(const TForm1& form) { return form.Suggestions1->Links().front(); }
+};
+
+// A lookup without results: the texts and a link; the list stays empty, the count [0]. A click on
+// the link puts it into the lookup edit and searches it; the texts go.
+TEST_F(SuggestionOverlayTest, ClickOnALinkSearchesIt) {
+  TForm1& form = Start();
+  PickDialectAsSource(form);
+  LookUp(form, "hoezer");
+  EXPECT_EQ(Shown(form), (QStringList{"Niets gevonden.", "Bedoelt u:", "hoes"}));
+  EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
+  EXPECT_EQ(form.Edit6->text(), "[0]");
+
+  QTest::mouseClick(FirstLink(form), Qt::LeftButton);
+  EXPECT_EQ(form.Edit3->text(), "hoes");
+  EXPECT_EQ(Rows(form.ListBox1), QStringList{"hoes"});
+  EXPECT_EQ(form.Edit6->text(), "[1]");
+  EXPECT_EQ(Shown(form), QStringList());
+}
+
+// The links follow the left list in the Tab chain only while they are shown; Enter on one runs
+// the rhyme search on it.
+TEST_F(SuggestionOverlayTest, TabReachesTheLinksAndEnterSearches) {
+  TForm1& form = Start();
+  PickDialectAsSource(form);
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit3);
+
+  form.Edit4->setFocus();
+  form.Edit4->setText(QStringLiteral("oä"));
+  QTest::keyClick(form.Edit4, Qt::Key_Return);
+  EXPECT_EQ(Shown(form), (QStringList{"Niets gevonden.", "Bedoelt u:", "oa", "boa", "loa"}));
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), FirstLink(form));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit3);
+  QTest::keyClick(form.Edit3, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.Suggestions1->Links()[2]);
+
+  FirstLink(form)->setFocus();
+  QTest::keyClick(FirstLink(form), Qt::Key_Return);
+  EXPECT_EQ(form.Edit4->text(), "oa");
+  EXPECT_EQ(Rows(form.ListBox1), (QStringList{"boa", "kloa"}));
+  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+}
+
+// Without suggestions only "Niets gevonden." shows; a change of language takes it away, and so
+// does a search that finds something. Ctrl+C on the empty list leaves the clipboard as it was.
+TEST_F(SuggestionOverlayTest, TextGoesWithTheLanguageOrAResult) {
+  TForm1& form = Start();
+  QString copied = "onveranderd";
+  form.setClipboardText = [&copied](const QString& text) { copied = text; };
+  LookUp(form, "xyz");
+  EXPECT_EQ(Shown(form), QStringList{"Niets gevonden."});
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copied, "onveranderd");
+  EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
+
+  PickDialectAsSource(form);
+  EXPECT_EQ(Shown(form), QStringList());
+  LookUp(form, "xyz");
+  EXPECT_EQ(Shown(form), QStringList{"Niets gevonden."});
+  LookUp(form, "ho");
+  EXPECT_EQ(Shown(form), QStringList());
+}
+
+}  // namespace
+}  // namespace zizu
