@@ -35,4 +35,17 @@ struct VerseLine {
 // the order their first line appears, starting again at A in every stanza.
 std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language);
 
+// The lines of a text as RhymeScheme splits it, without their line ends: one more than the text
+// has "\n" (so a text that ends in a line break ends with an empty line). The views point into
+// `text`.
+std::vector<std::u16string_view> VerseTextLines(std::u16string_view text);
+
+// The text lower-cased one UTF-16 unit at a time, as RhymePart lower-cases (A–Z, the accented
+// Latin capitals, Œ, Š, Ž, Ÿ and the rest of Latin Extended-A); everything else stays as it is.
+std::u16string LowerCased(std::u16string_view text);
+
+// The texts with exactly `syllables` LineSyllables, in their order.
+std::vector<std::u16string> WithSyllables(const std::vector<std::u16string>& texts, int syllables,
+                                          Language language);
+
 }  // namespace zizu
