@@ -14,7 +14,9 @@
 #     selects an edit's text), so no screenshot is needed;
 #   - WM_NAME and _NET_WM_NAME of every window and box exactly its caption;
 #   - the window's class and icon, and closing with "Einde": the goodbye message centred on the
-#     screen (the development marker file is removed for it).
+#     screen (the development marker file is removed for it);
+#   - the writing pad (pad_checks): Alt+W, a stanza typed, Ctrl+R and Enter put a rhyme of its
+#     last word into the text; after kill -9, a new start and Alt+W bring the text back.
 # Expected results are fixed below for the data in tests/e2e/data and are also compared with what
 # zizu prints for the same folder.
 #
@@ -403,5 +405,50 @@ wait_for 10 program_ended || die "the program did not end after the goodbye mess
 wait "$program_pid"
 status=$?
 [[ $status -eq 0 ]] || die "the program ended with status $status"
+
+# --- The writing pad: a rhyme chosen with the keyboard, the text kept through kill -9 -------------
+# Starts the program in the working folder with its state and settings in folders of the test.
+start_for_pad() {
+  (cd "$work" && exec env PATH=/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$program") >>"$work/program.log" 2>&1 &
+  pad_program=$!
+  pids+=("$pad_program")
+  wait_for 20 find_named '^:: Brimmels' || die "the main window did not appear for the pad"
+  wid=$REPLY
+  click_at "${left_list[@]}"
+  xdotool key alt+w
+  wait_for 10 find_named '^:: Werkblad — naamloos$' || die "Alt+W did not open \":: Werkblad — naamloos\""
+  expect_caption "$REPLY" ":: Werkblad — naamloos"
+}
+# The pad's whole text, through the clipboard.
+pad_text() {
+  grab clipboard xdotool key ctrl+a ctrl+c
+  xdotool key ctrl+End
+}
+pad_checks() {
+  local stanza=$'Boave op \'t hoes\nzit de kroa' rhymes text kept
+  rhymes=$("$zizu" rijm oa --taal brimmels --data "$work") || die "zizu rijm oa failed"
+  : >"$work/zizu-ontwikkeling.txt"
+  start_for_pad
+  xdotool type --delay 40 "$stanza"
+  xdotool key ctrl+r Return
+  pad_text
+  text=$REPLY
+  [[ $text == "$stanza "* ]] || die "the pad holds [$text], expected [$stanza] and a rhyme"
+  local chosen=${text#"$stanza "}
+  [[ $chosen != kroa ]] && grep -qxF -- "$chosen" <<<"$rhymes" ||
+    die "Ctrl+R and Enter inserted [$chosen], not a rhyme on oa: [$rhymes]"
+  sleep 3.5  # the pad keeps its text within 3 seconds of the last keystroke
+  kill -9 "$pad_program"
+  wait "$pad_program" 2>/dev/null
+  kept=$(cat "$work/state/zizuzazaduravid/werkblad.txt") || die "no kept copy after kill -9"
+  [[ $kept == "$text" ]] || die "the kept copy holds [$kept], expected [$text]"
+  start_for_pad
+  pad_text
+  [[ $REPLY == "$text" ]] || die "after kill -9 and a new start the pad holds [$REPLY], expected [$text]"
+  kill "$pad_program"
+  wait "$pad_program" 2>/dev/null
+}
+pad_checks
 
 echo "desktop_e2e: passed"
