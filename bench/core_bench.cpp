@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_checks.h"
@@ -299,9 +300,9 @@ void Register(const std::string& name, auto function, auto... args) {
       ->UseRealTime();
 }
 
-void RegisterSearch(const SearchCase& c, bool withReference) {
+void RegisterSearch(const SearchCase& c) {
   Register(c.name + "/ours", OurSearch, c);
-  if (withReference) Register(c.name + "/reference", ReferenceSearch, c);
+  Register(c.name + "/reference", ReferenceSearch, c);
 }
 
 void RegisterTranslation(const std::string& prefix, WordStore* store, const std::string& word) {
@@ -310,33 +311,57 @@ void RegisterTranslation(const std::string& prefix, WordStore* store, const std:
   Register(name + "/reference", ReferenceTranslation, name, store, Cp1252ToU16(word));
 }
 
-void RegisterAll() {
-  Register("Load/full/ours", Load);
-
+// Every search the benchmarks time: the widest lookups and rhyme searches there are.
+std::vector<SearchCase> SearchCases() {
   const std::u16string dutchLetter = CommonLetter(false);
   const std::u16string dialectLetter = CommonLetter(true);
   const std::u16string ending = Cp1252ToU16(data->generated.commonEnding);
   const std::string dl = U16ToUtf8(dutchLetter);
   const std::string bl = U16ToUtf8(dialectLetter);
-  RegisterSearch({"Lookup/Dutch/" + dl, Kind::Lookup, false, false, dutchLetter}, true);
-  RegisterSearch({"Lookup/Dialect/" + bl, Kind::Lookup, true, false, dialectLetter}, true);
-  RegisterSearch({"Lookup/Dutch/" + dl + "a", Kind::Lookup, false, false, dutchLetter + u"a"},
-                 true);
-  RegisterSearch({"Rhyme/Exact/Dialect/e", Kind::Rhyme, true, false, u"e"}, true);
-  RegisterSearch({"Rhyme/Exact/Dialect/oa", Kind::Rhyme, true, false, u"oa"}, true);
-  RegisterSearch({"Rhyme/Exact/Dutch/en", Kind::Rhyme, false, false, u"en"}, true);
-  RegisterSearch({"Rhyme/Sound/Dialect/e", Kind::Rhyme, true, true, u"e"}, true);
-  RegisterSearch({"Rhyme/Sound/Dutch/e", Kind::Rhyme, false, true, u"e"}, true);
-  RegisterSearch({"Rhyme/SoundGroup/Dialect/" + Cp1252ToUtf8(data->generated.commonEnding),
-                  Kind::Rhyme, true, true, ending},
-                 true);
+  return {
+      {"Lookup/Dutch/" + dl, Kind::Lookup, false, false, dutchLetter},
+      {"Lookup/Dialect/" + bl, Kind::Lookup, true, false, dialectLetter},
+      {"Lookup/Dutch/" + dl + "a", Kind::Lookup, false, false, dutchLetter + u"a"},
+      {"Rhyme/Exact/Dialect/e", Kind::Rhyme, true, false, u"e"},
+      {"Rhyme/Exact/Dialect/oa", Kind::Rhyme, true, false, u"oa"},
+      {"Rhyme/Exact/Dutch/en", Kind::Rhyme, false, false, u"en"},
+      {"Rhyme/Sound/Dialect/e", Kind::Rhyme, true, true, u"e"},
+      {"Rhyme/Sound/Dutch/e", Kind::Rhyme, false, true, u"e"},
+      {"Rhyme/SoundGroup/Dialect/" + Cp1252ToUtf8(data->generated.commonEnding), Kind::Rhyme, true,
+       true, ending},
+  };
+}
 
+const std::string kSortName = "SortByEnding/45000";
+
+void RegisterAll() {
+  Register("Load/full/ours", Load);
+  for (const SearchCase& c : SearchCases()) RegisterSearch(c);
   RegisterTranslation("Translation/Dutch/", &data->store, data->generated.topDutch);
   RegisterTranslation("Translation/SharedByAll/", &data->sharedStore, data->shared.topDutch);
+  Register(kSortName + "/ours", TimeSort<MainState>, kSortName, &SortByEnding);
+  Register(kSortName + "/reference", TimeSort<PlainState>, kSortName, &reference::SortByEnding);
+}
 
-  const std::string sort = "SortByEnding/45000";
-  Register(sort + "/ours", TimeSort<MainState>, sort, &SortByEnding);
-  Register(sort + "/reference", TimeSort<PlainState>, sort, &reference::SortByEnding);
+// Keeps the first tenth of each table: the same kinds of text, small enough for the reference to
+// go through every check in a few seconds.
+void KeepFirstTenth(WordStore& store) {
+  store.index /= 10;
+  store.index4 /= 10;
+}
+
+// The checks alone, without timing: every search, both translations and the ordering by ending,
+// each compared with the reference on the first tenth of the data. A difference ends the program
+// (Fail); returns when every check agrees.
+void CheckAll() {
+  KeepFirstTenth(data->store);
+  KeepFirstTenth(data->sharedStore);
+  for (const SearchCase& c : SearchCases()) CheckSearch(c);
+  const std::u16string word = data->store.lijst[1].dutch.ToU16();
+  CheckTranslation("Translation/Dutch", &data->store, word);
+  CheckTranslation("Translation/SharedByAll", &data->sharedStore,
+                   Cp1252ToU16(data->shared.topDutch));
+  CheckSort(kSortName);
 }
 
 }  // namespace
@@ -346,8 +371,12 @@ void RegisterAll() {
 int main(int argc, char** argv) {
   using namespace zizu;
   using namespace zizu::bench;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  // --check: compare the core with the reference and end, without timing anything.
+  const bool checkOnly = argc == 2 && std::string_view(argv[1]) == "--check";
+  if (!checkOnly) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  }
 
   Data loaded;
   loaded.dir = std::filesystem::temp_directory_path() /
@@ -364,6 +393,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   data = &loaded;
+  if (checkOnly) {
+    CheckAll();
+    std::filesystem::remove_all(loaded.dir);
+    std::cout << "zizu_bench: de kern geeft bij elke controle wat de referentie geeft\n";
+    return 0;
+  }
   benchmark::AddCustomContext("data", loaded.generated.summary);
   RegisterAll();
 

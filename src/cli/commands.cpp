@@ -1,12 +1,11 @@
 #include "cli/commands.h"
 
 #include <exception>
+#include <vector>
 
 #include "present/copy_text.h"
 #include "present/translation_view.h"
-#include "search/main_state.h"
-#include "search/rhyme_search.h"
-#include "search/word_lookup.h"
+#include "search/query.h"
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/store_loader.h"
@@ -29,19 +28,14 @@ class StderrHost : public LoadHost {
   bool closeRequested_ = false;
 };
 
-void PrintLines(const ListControl& list, std::ostream& out) {
-  for (const std::u16string& line : list.Items()) out << U16ToUtf8(line) << '\n';
+void PrintLines(const std::vector<ResultLine>& lines, std::ostream& out) {
+  for (const ResultLine& line : lines) out << U16ToUtf8(line.text) << '\n';
 }
 
 // The translation lines of the word, or with --kopie what Ctrl+C copies from each of them.
-void Translate(MainState& s, const Request& request, std::ostream& out) {
-  ShowTranslationLines(s, request.text);
-  if (!request.copyText) {
-    PrintLines(s.listBox2, out);
-    return;
-  }
-  for (const std::u16string& line : s.listBox2.Items())
-    out << U16ToUtf8(StripRightLine(line)) << '\n';
+void Translate(const WordStore& store, const Request& request, std::ostream& out) {
+  for (const TranslationLine& line : TranslationLines(store, request.text, request.language))
+    out << U16ToUtf8(request.copyText ? StripRightLine(line.text) : line.text) << '\n';
 }
 
 void PrintCounts(WordStore& store, std::ostream& out) {
@@ -52,23 +46,19 @@ void PrintCounts(WordStore& store, std::ostream& out) {
       << "vormen: " << store.aantalwoorden << '\n';
 }
 
-void Run(MainState& s, const Request& request, std::ostream& out) {
+void Run(WordStore& store, const Request& request, std::ostream& out) {
   switch (request.command) {
     case Command::Zoek:
-      s.edit3 = request.text;
-      Button9Click(s);
-      PrintLines(s.listBox1, out);
+      PrintLines(LookUpWords(store, request.text, request.language), out);
       break;
     case Command::Rijm:
-      s.edit4 = request.text;
-      Button2Click(s);
-      PrintLines(s.listBox1, out);
+      PrintLines(FindRhymes(store, request.text, request.language, request.rhymeKind), out);
       break;
     case Command::Vertaal:
-      Translate(s, request, out);
+      Translate(store, request, out);
       break;
     case Command::Info:
-      PrintCounts(s.store, out);
+      PrintCounts(store, out);
       break;
   }
 }
@@ -81,12 +71,7 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
   LoadStore(request.dataDir, store, host);
   if (host.CloseRequested()) return kExitFailed;
 
-  MainState s(store);
-  FormCreate(s);
-  s.comboBox1.Select(request.dialectSource ? kDialectItem : kDutchItem);
-  ComboBox1Change(s);
-  if (request.soundRhyme) s.comboBox3.Select(kSoundRhymeItem);
-  Run(s, request, out);
+  Run(store, request, out);
 
   out.flush();
   if (!out) {

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "search/language.h"
+
 namespace zizu {
 
 enum class Command { Zoek, Rijm, Vertaal, Info };
@@ -11,22 +13,22 @@ enum class Command { Zoek, Rijm, Vertaal, Info };
 // One run of zizu, as the command line asked for it.
 struct Request {
   Command command = Command::Info;
-  std::u16string text;                  // TEKST, EINDE or WOORD
-  bool dialectSource = false;           // --taal brimmels
-  bool soundRhyme = false;              // --klank
-  bool copyText = false;                // --kopie
-  std::filesystem::path dataDir = ".";  // --data
+  std::u16string text;                     // TEKST, EINDE or WOORD
+  Language language = Language::Dutch;     // --taal
+  RhymeKind rhymeKind = RhymeKind::Exact;  // --klank
+  bool copyText = false;                   // --kopie
+  std::filesystem::path dataDir = ".";     // --data
 };
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Loads the data folder as the desktop program does and runs the request on the main window's
-// controls. Result lines go to `out` (UTF-8, one per line); the loading's messages and every
-// error go to `err`, one per line. Returns kExitOk, or kExitFailed when the loading or the command
-// failed (any exception, or a missing file's close request) or the output could not be written.
-// Throws nothing but what writing to `err` may throw.
+// Loads the data folder as the desktop program does and runs the request's query. Result lines go
+// to `out` (UTF-8, one per line); the loading's messages and every error go to `err`, one per line.
+// Returns kExitOk, or kExitFailed when the loading or the command failed (any exception, or a
+// missing file's close request) or the output could not be written. Throws nothing but what writing
+// to `err` may throw.
 int RunRequest(const Request& request, std::ostream& out, std::ostream& err);
 
 }  // namespace zizu

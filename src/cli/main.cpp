@@ -101,7 +101,7 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
     } else if (arg == "--version") {
       o.version = true;
     } else if (arg == "--klank") {
-      o.request.soundRhyme = true;
+      o.request.rhymeKind = zizu::RhymeKind::Sound;
     } else if (arg == "--kopie") {
       o.request.copyText = true;
     } else if (arg == "--taal") {
@@ -142,12 +142,13 @@ std::string CheckCommand(Options& o) {
   if (o.taal) {
     if (r.command == Command::Info) return "--taal hoort niet bij info";
     if (EqualsAsciiFolded(*o.taal, "brimmels")) {
-      r.dialectSource = true;
+      r.language = zizu::Language::Dialect;
     } else if (!EqualsAsciiFolded(*o.taal, "nederlands")) {
       return "onbekende taal bij --taal (kies nederlands of brimmels)";
     }
   }
-  if (r.soundRhyme && r.command != Command::Rijm) return "--klank hoort alleen bij rijm";
+  if (r.rhymeKind != zizu::RhymeKind::Exact && r.command != Command::Rijm)
+    return "--klank hoort alleen bij rijm";
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
   return {};
 }

@@ -1,5 +1,6 @@
 #include "present/copy_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "present/translation_view.h"
@@ -39,6 +40,26 @@ std::u16string StripRightLine(std::u16string_view line) {
   DeleteFirstIf(text, u"vervoeging 2", kConjugationRestLength);
   CutFrom(text, u" (");
   return text;
+}
+
+std::u16string DialectWordOfRightLine(std::u16string_view line) {
+  if (!line.ends_with(kDialectTag)) return {};
+  std::u16string word = StripRightLine(line);
+  word.resize(std::min(word.size(), word.find(u", ")));
+  word.erase(word.find_last_not_of(u' ') + 1);
+  return word;
+}
+
+std::u16string DialectWordOfLeftLine(std::u16string_view line, Language language) {
+  switch (language) {
+    case Language::Dutch:
+      return {};
+    case Language::Dialect:
+      break;
+  }
+  std::u16string word(line);
+  word.erase(word.find_last_not_of(u' ') + 1);
+  return word;
 }
 
 std::u16string Rechts1Click(MainState& s) {

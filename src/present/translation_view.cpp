@@ -1,6 +1,8 @@
 #include "present/translation_view.h"
 
 #include <cstddef>
+#include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "search/list_operations.h"
@@ -9,15 +11,14 @@
 namespace zizu {
 namespace {
 
+// The target test from Dutch also lets a selector that shows all languages through.
+constexpr std::u16string_view kAllPiece = u"Alle";
+
 constexpr std::u16string_view kIndent = u"    ";
 constexpr std::u16string_view kFormIndent = u"        ";
 constexpr std::u16string_view kBeforeQualifier = u"   (";
-constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
 constexpr std::u16string_view kDutchTag = u"\t(Nederlands)";
 constexpr std::u16string_view kPlaceTag = u"\t(Plaatsnaam)";
-
-// The target test of DutchToDialect also lets a selector that shows all languages through.
-constexpr std::u16string_view kAllPiece = u"Alle";
 
 // Exact equality of a stored Windows-1252 text with a UTF-16 text, unit by unit, without
 // converting the stored text first: the scans run over every entry on every click.
@@ -54,34 +55,102 @@ bool HasFormBlock(const WordEntry& e) {
   return !e.form1.Empty() || !e.form2.Empty() || !e.column9.Empty();
 }
 
+// The right list's lines as they are gathered: equal neighbours merge where an entry's lines
+// begin, and the place lines and Dutch lines are listed once.
+class LineBuilder {
+ public:
+  void Add(std::u16string text, TranslationKind kind, std::int32_t entry) {
+    listed_.insert(text);
+    lines_.push_back({std::move(text), kind, entry});
+  }
+  void AddSeparator() { Add(u"", TranslationKind::Separator, 0); }
+  bool Listed(const std::u16string& text) const { return listed_.contains(text); }
+  std::size_t Count() const { return lines_.size(); }
+
+  // Removes every line at index `from` or later that equals the line before it. The texts listed
+  // stay the same: each removed line leaves its equal neighbour.
+  void MergeEqualNeighbours(std::size_t from) {
+    if (from == 0) from = 1;
+    if (from > lines_.size()) return;
+    auto kept = lines_.begin() + static_cast<std::ptrdiff_t>(from);
+    for (auto at = kept; at != lines_.end(); ++at) {
+      if (at->text == (kept - 1)->text) continue;
+      if (kept != at) *kept = std::move(*at);
+      ++kept;
+    }
+    lines_.erase(kept, lines_.end());
+  }
+
+  std::vector<TranslationLine> Take() { return std::move(lines_); }
+
+ private:
+  std::vector<TranslationLine> lines_;
+  std::unordered_set<std::u16string> listed_;
+};
+
 // Adds the lines of one entry, then merges equal neighbours from `mergeFrom` on: this entry's
 // opening empty line with the closing one of the entry before, and the two empty lines of an
 // entry that has only column9.
-void AddEntryLines(MainState& s, const WordEntry& e, int mergeFrom) {
-  ListControl& right = s.listBox2;
-  right.Add(u"");
-  right.Add(DialectMainLine(e));
-  if (HasFormBlock(e)) right.Add(u"");
-  if (!e.form1.Empty()) right.Add(Form1Line(e));
-  if (!e.form2.Empty()) right.Add(Form2Line(e));
-  if (HasFormBlock(e)) right.Add(u"");
-  right.DeleteAdjacentDuplicates(mergeFrom);
+void AddEntryLines(LineBuilder& lines, const WordEntry& e, std::int32_t k, std::size_t mergeFrom) {
+  lines.AddSeparator();
+  lines.Add(DialectMainLine(e), TranslationKind::DialectMain, k);
+  if (HasFormBlock(e)) lines.AddSeparator();
+  if (!e.form1.Empty()) lines.Add(Form1Line(e), TranslationKind::Form1, k);
+  if (!e.form2.Empty()) lines.Add(Form2Line(e), TranslationKind::Form2, k);
+  if (HasFormBlock(e)) lines.AddSeparator();
+  lines.MergeEqualNeighbours(mergeFrom);
 }
 
 // The separator goes in even when the place line is already listed.
-void AddPlaceLine(MainState& s, std::u16string line) {
-  s.listBox2.Add(u"");
-  if (NotInRightList(s, line)) s.listBox2.Add(std::move(line));
+void AddPlaceLine(LineBuilder& lines, std::u16string line, std::int32_t k) {
+  lines.AddSeparator();
+  if (!lines.Listed(line)) lines.Add(std::move(line), TranslationKind::Place, k);
+}
+
+// Dutch towards the dialect: the lines of every entry whose Dutch word is `clicked`, then the
+// dialect names of the places whose Dutch name it is.
+void DutchToDialect(const WordStore& store, std::u16string_view clicked, LineBuilder& lines) {
+  // After the first entry's lines no two neighbours are equal, so each later entry needs merging
+  // only where its lines begin: linear in the number of lines.
+  bool merged = false;
+  for (int k = 1; k <= store.index; ++k) {
+    if (!Equals(store.lijst[k].dutch, clicked)) continue;
+    AddEntryLines(lines, store.lijst[k], k, merged ? lines.Count() : 0);
+    merged = true;
+  }
+  for (int k = 1; k <= store.index4; ++k) {
+    const PlaceEntry& place = store.lijst4[k];
+    if (Equals(place.dutchName, clicked))
+      AddPlaceLine(lines, PlaceLine(place.dialectName.ToU16()), k);
+  }
+}
+
+// The dialect towards Dutch: the Dutch line of every entry that holds `clicked` as headword or
+// form, each line once, then the Dutch names of the places whose dialect name it is.
+void DialectToDutch(const WordStore& store, std::u16string_view clicked, LineBuilder& lines) {
+  for (int k = 1; k <= store.index; ++k) {
+    const WordEntry& e = store.lijst[k];
+    if (!Equals(e.headword, clicked) && !Equals(e.form1, clicked) && !Equals(e.form2, clicked) &&
+        !Equals(e.form3, clicked)) {
+      continue;
+    }
+    std::u16string line = DutchMainLine(e);
+    if (lines.Listed(line)) continue;
+    lines.AddSeparator();
+    lines.Add(std::move(line), TranslationKind::DutchMain, k);
+  }
+  for (int k = 1; k <= store.index4; ++k) {
+    const PlaceEntry& place = store.lijst4[k];
+    if (Equals(place.dialectName, clicked))
+      AddPlaceLine(lines, PlaceLine(place.dutchName.ToU16()), k);
+  }
 }
 
 }  // namespace
 
 std::u16string SelectedLine(const ListControl& list) {
-  std::u16string text;
-  for (int i = list.Count() - 1; i >= 0; --i) {
-    if (list.Selected(i)) text = list.Get(i);
-  }
-  return text;
+  const int i = list.ItemIndex();
+  return i >= 0 && i < list.Count() ? list.Get(i) : std::u16string();
 }
 
 std::u16string DialectMainLine(const WordEntry& e) {
@@ -125,51 +194,50 @@ std::u16string PlaceLine(std::u16string_view name) {
   return line;
 }
 
+std::vector<TranslationLine> TranslationLines(const WordStore& store, std::u16string_view word,
+                                              Language language) {
+  LineBuilder lines;
+  if (word.empty()) return {};
+  switch (language) {
+    case Language::Dutch:
+      DutchToDialect(store, word, lines);
+      break;
+    case Language::Dialect:
+      DialectToDutch(store, word, lines);
+      break;
+  }
+  return lines.Take();
+}
+
+std::u16string FirstTranslation(const WordStore& store, const ResultLine& line) {
+  switch (line.kind) {
+    case LineKind::DutchWord:
+      return store.lijst[line.entry].headword.ToU16();
+    case LineKind::Headword:
+    case LineKind::Form:
+      return store.lijst[line.entry].dutch.ToU16();
+    case LineKind::DutchPlaceName:
+      return store.lijst4[line.entry].dialectName.ToU16();
+    case LineKind::DialectPlaceName:
+      return store.lijst4[line.entry].dutchName.ToU16();
+  }
+  return {};
+}
+
 void ShowTranslationLines(MainState& s, std::u16string_view word) {
   s.listBox2.Clear();
-  if (word.empty()) return;
-  // Two separate tests on the shown text, not one choice on the item index.
-  if (SelectorShows(s.comboBox1, kDutchPiece)) DutchToDialect(s, word);
-  if (SelectorShows(s.comboBox1, kDialectPiece)) DialectToDutch(s, word);
+  const std::optional<Language> language = SourceLanguage(s);
+  if (!language) return;
+  // From Dutch the lines are shown only while the target selector shows the dialect (or all
+  // languages), as it always does once the selectors are paired.
+  if (*language == Language::Dutch && !SelectorShows(s.comboBox2, kDialectPiece) &&
+      !SelectorShows(s.comboBox2, kAllPiece)) {
+    return;
+  }
+  for (TranslationLine& line : TranslationLines(s.store, word, *language))
+    s.listBox2.Add(std::move(line.text));
 }
 
 void ListBox1Click(MainState& s) { ShowTranslationLines(s, SelectedLine(s.listBox1)); }
-
-void DutchToDialect(MainState& s, std::u16string_view clicked) {
-  if (!SelectorShows(s.comboBox2, kDialectPiece) && !SelectorShows(s.comboBox2, kAllPiece)) return;
-  const WordStore& store = s.store;
-  // After the first entry's lines the whole list has no equal neighbours, so each later entry
-  // needs merging only where its lines begin: linear in the number of lines.
-  bool merged = false;
-  for (int k = 1; k <= store.index; ++k) {
-    if (!Equals(store.lijst[k].dutch, clicked)) continue;
-    AddEntryLines(s, store.lijst[k], merged ? s.listBox2.Count() : 0);
-    merged = true;
-  }
-  for (int k = 1; k <= store.index4; ++k) {
-    const PlaceEntry& place = store.lijst4[k];
-    if (Equals(place.dutchName, clicked)) AddPlaceLine(s, PlaceLine(place.dialectName.ToU16()));
-  }
-}
-
-void DialectToDutch(MainState& s, std::u16string_view clicked) {
-  const WordStore& store = s.store;
-  for (int k = 1; k <= store.index; ++k) {
-    const WordEntry& e = store.lijst[k];
-    if (!Equals(e.headword, clicked) && !Equals(e.form1, clicked) && !Equals(e.form2, clicked) &&
-        !Equals(e.form3, clicked)) {
-      continue;
-    }
-    std::u16string line = DutchMainLine(e);
-    if (NotInRightList(s, line)) {
-      s.listBox2.Add(u"");
-      s.listBox2.Add(std::move(line));
-    }
-  }
-  for (int k = 1; k <= store.index4; ++k) {
-    const PlaceEntry& place = store.lijst4[k];
-    if (Equals(place.dialectName, clicked)) AddPlaceLine(s, PlaceLine(place.dutchName.ToU16()));
-  }
-}
 
 }  // namespace zizu

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <cstdint>
 #include <vector>
 
 #include "search/list_control.h"
@@ -42,20 +41,17 @@ std::vector<TranslationLine> TranslationLines(const WordStore& store, std::u16st
 // language, a place's other name); the empty text when there is none.
 std::u16string FirstTranslation(const WordStore& store, const ResultLine& line);
 
-// The translation lines of `word` as a word of the source language that ComboBox1 shows: clears
-// the right list and fills it with the lines a selection of `word` in the left list shows (Dutch
-// towards the dialect, the dialect towards Dutch). An empty word leaves the right list empty.
+// The translation lines of `word` in the source language ComboBox1 shows, in the right list,
+// which is cleared first. An empty word leaves the right list empty.
 void ShowTranslationLines(MainState& s, std::u16string_view word);
 // The left list's selection changed: ShowTranslationLines of the selected line (none: nothing).
 void ListBox1Click(MainState& s);
-// The two directions; each adds the lines for `clicked` to the right list. DutchToDialect merges
-// equal neighbouring lines as removing them from the whole list after each entry would.
-void DutchToDialect(MainState& s, std::u16string_view clicked);
-void DialectToDutch(MainState& s, std::u16string_view clicked);
 
-// The text of the selected line of `list`, found by visiting the lines from the last to the
-// first (so with several selected the lowest index would win); the empty text when none is.
+// The text of the selected line of `list`; the empty text when none is.
 std::u16string SelectedLine(const ListControl& list);
+
+// The tag that ends every right-list line holding a dialect word.
+inline constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
 
 // The lines of the right list. Each ends in a tab and its tag; none is ever cut (at most 117
 // characters with every column at full width).

@@ -42,6 +42,12 @@ bool ComboBox::Select(std::u16string_view text) {
   return true;
 }
 
+std::optional<Language> SourceLanguage(const MainState& s) {
+  if (SelectorShows(s.comboBox1, kDialectPiece)) return Language::Dialect;
+  if (SelectorShows(s.comboBox1, kDutchPiece)) return Language::Dutch;
+  return std::nullopt;
+}
+
 void FormCreate(MainState& s) {
   s.comboBox1.Fill({kDutchItem, kDialectItem});
   s.comboBox2.Fill({kDialectItem, kDutchItem});

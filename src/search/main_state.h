@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "search/language.h"
 #include "search/list_control.h"
 #include "store/word_store.h"
 
@@ -73,6 +75,9 @@ struct MainState {
   std::function<void()> repaintEdit3;
   std::function<void()> repaintEdit4;
 };
+
+// The source language ComboBox1 shows; none when it shows neither.
+std::optional<Language> SourceLanguage(const MainState& s);
 
 // Fills the selectors as the main window's creation does: ComboBox1 kDutchItem, kDialectItem;
 // ComboBox2 kDialectItem, kDutchItem; ComboBox3 kExactRhymeItem, kSoundRhymeItem; the first item

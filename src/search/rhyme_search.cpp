@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "search/collation.h"
 #include "search/list_operations.h"
 #include "search/text_match.h"
 
@@ -14,8 +19,6 @@ namespace {
 using text_match::EndsAt;
 using text_match::Unit;
 
-// True when the vowel rule drops `candidate` for the typed text: the typed text begins with a
-// vowel and its first occurrence in the candidate has a vowel right before it.
 template <typename CharT>
 bool VowelRuleDrops(std::basic_string_view<CharT> candidate, std::u16string_view typed) {
   if (typed.empty() || !VowelSet(typed[0])) return false;
@@ -23,17 +26,53 @@ bool VowelRuleDrops(std::basic_string_view<CharT> candidate, std::u16string_view
   return at != std::u16string_view::npos && at >= 1 && VowelSet(Unit(candidate[at - 1]));
 }
 
-// Adds a store text that passed the ending test when the candidate filter lets it in. The text is
-// converted only here, for the few that reach this point.
-void Offer(MainState& s, std::string_view stored) {
-  if (VowelRuleDrops(stored, s.edit4)) return;
-  std::u16string text = Cp1252ToU16(stored);
-  if (RhymeCandidateFilter(s, text)) s.listBox1.Add(std::move(text));
-}
+// One rhyme search: the typed ending, read only, and the lines found so far, each text once.
+class RhymeScan {
+ public:
+  RhymeScan(const WordStore& store, std::u16string typed)
+      : store_(store), typed_(std::move(typed)) {}
 
-// The dialect columns of one entry, in the order they are searched.
-std::array<std::string_view, 3> DialectColumns(const WordEntry& entry) {
-  return {entry.headword.View(), entry.form1.View(), entry.form2.View()};
+  const WordStore& Store() const { return store_; }
+  const std::u16string& Typed() const { return typed_; }
+
+  // Takes a store text that passed the ending test when the vowel rule keeps it and it is not
+  // listed yet. The text is converted only here, for the few that reach this point.
+  void Offer(std::string_view stored, LineKind kind, std::int32_t entry) {
+    if (VowelRuleDrops(stored, typed_)) return;
+    std::u16string text = Cp1252ToU16(stored);
+    if (!listed_.insert(text).second) return;
+    lines_.push_back({std::move(text), kind, entry});
+  }
+
+  // The lines found, ordered by their texts read backwards.
+  std::vector<ResultLine> TakeByEnding() {
+    std::vector<std::u16string> texts;
+    texts.reserve(lines_.size());
+    for (const ResultLine& line : lines_) texts.push_back(line.text);
+    std::vector<ResultLine> ordered;
+    ordered.reserve(lines_.size());
+    for (int i : DutchCollation::Instance().SortOrder(texts, /*backwards=*/true))
+      ordered.push_back(std::move(lines_[i]));
+    return ordered;
+  }
+
+ private:
+  const WordStore& store_;
+  const std::u16string typed_;
+  std::vector<ResultLine> lines_;
+  std::unordered_set<std::u16string> listed_;
+};
+
+// Calls visit(text, kind, entry) for the dialect columns of every entry, in the order they are
+// searched: headword, form1, form2.
+template <typename Visit>
+void ForEachDialectText(const WordStore& store, Visit visit) {
+  for (int k = 1; k <= store.index; ++k) {
+    const WordEntry& e = store.lijst[k];
+    visit(e.headword.View(), LineKind::Headword, k);
+    visit(e.form1.View(), LineKind::Form, k);
+    visit(e.form2.View(), LineKind::Form, k);
+  }
 }
 
 // The highest-numbered group with a slot equal to the typed text, 0 for none.
@@ -53,31 +92,71 @@ int FindGroup(const WordStore& store, std::u16string_view typed) {
 
 // Sound rhyme through a group: every dialect text that ends exactly in one of its members.
 // Members are looked up by the text's last character instead of member by member; the order of
-// the additions cannot show, since the filter's answer for a text does not depend on which member
-// found it and the list is ordered by ending afterwards.
-void SearchGroup(MainState& s, RhymeRequest& request) {
+// the finds cannot show, since the vowel rule looks at the typed text whichever member found the
+// text, and the lines are ordered by ending afterwards.
+void SearchGroup(RhymeScan& scan, int group) {
   std::vector<std::u16string> members;
   std::array<std::vector<int>, 256> byLastChar;
   for (int j = 1; j <= kGroupSlots; ++j) {
-    const SoundGroupTable::Slot& slot = s.store.soundGroups.at(request.group, j);
+    const SoundGroupTable::Slot& slot = scan.Store().soundGroups.at(group, j);
     if (slot.Empty()) continue;
-    request.ending = slot.ToU16();
-    // A member that stands twice finds the same texts twice; the filter would refuse them.
-    if (std::find(members.begin(), members.end(), request.ending) != members.end()) continue;
+    std::u16string member = slot.ToU16();
+    // A member that stands twice would find the same texts twice.
+    if (std::find(members.begin(), members.end(), member) != members.end()) continue;
     byLastChar[static_cast<unsigned char>(slot.View().back())].push_back(
         static_cast<int>(members.size()));
-    members.push_back(request.ending);
+    members.push_back(std::move(member));
   }
-  for (int k = 1; k <= s.store.index; ++k) {
-    for (std::string_view column : DialectColumns(s.store.lijst[k])) {
-      if (column.empty()) continue;
-      for (int m : byLastChar[static_cast<unsigned char>(column.back())]) {
-        if (!EndsAt(column, members[m], 0)) continue;
-        Offer(s, column);
-        break;
-      }
+  ForEachDialectText(scan.Store(), [&](std::string_view text, LineKind kind, std::int32_t k) {
+    if (text.empty()) return;
+    for (int m : byLastChar[static_cast<unsigned char>(text.back())]) {
+      if (!EndsAt(text, members[m], 0)) continue;
+      scan.Offer(text, kind, k);
+      return;
     }
+  });
+}
+
+// The pass over the dialect texts that end in the typed text followed by n characters.
+void DialectPass(RhymeScan& scan, int n) {
+  ForEachDialectText(scan.Store(), [&](std::string_view text, LineKind kind, std::int32_t k) {
+    if (EndsAt(text, scan.Typed(), n)) scan.Offer(text, kind, k);
+  });
+}
+
+// The pass over the Dutch words and the places' Dutch names.
+void DutchPass(RhymeScan& scan, int n) {
+  const WordStore& store = scan.Store();
+  for (int k = 1; k <= store.index; ++k) {
+    std::string_view dutch = store.lijst[k].dutch.View();
+    if (EndsAt(dutch, scan.Typed(), n)) scan.Offer(dutch, LineKind::DutchWord, k);
   }
+  for (int k = 1; k <= store.index4; ++k) {
+    std::string_view name = store.lijst4[k].dutchName.View();
+    if (EndsAt(name, scan.Typed(), n)) scan.Offer(name, LineKind::DutchPlaceName, k);
+  }
+}
+
+// How many characters a pass may find after the typed text, at most.
+int Shift(RhymeKind kind) {
+  switch (kind) {
+    case RhymeKind::Exact:
+      return 0;
+    case RhymeKind::Sound:
+      return 2;
+  }
+  return 0;
+}
+
+void SearchDialect(RhymeScan& scan, RhymeKind kind) {
+  // An empty typed text finds nothing: it is looked up in no group, although the empty slots
+  // hold the empty text.
+  const int group = scan.Typed().empty() ? 0 : FindGroup(scan.Store(), scan.Typed());
+  if (group != 0 && kind == RhymeKind::Sound) {
+    SearchGroup(scan, group);
+    return;
+  }
+  for (int n = Shift(kind); n >= 0; --n) DialectPass(scan, n);
 }
 
 }  // namespace
@@ -100,41 +179,22 @@ bool EndsAtShift(std::u16string_view candidate, std::u16string_view ending, int 
   return EndsAt(candidate, ending, n);
 }
 
-bool RhymeCandidateFilter(const MainState& s, std::u16string_view candidate) {
-  return NotInLeftList(s, candidate) && !VowelRuleDrops(candidate, s.edit4);
+bool VowelRuleKeeps(std::u16string_view candidate, std::u16string_view typed) {
+  return !VowelRuleDrops(candidate, typed);
 }
 
-void DialectRhymeSearch(MainState& s, RhymeRequest& request) {
-  if (!SelectorShows(s.comboBox1, kDialectPiece)) return;
-  const std::u16string& typed = s.edit4;
-  // An empty typed text finds nothing, as with exact rhyme and in Dutch: it is looked up in no
-  // group, although the empty slots hold the empty text.
-  request.group = typed.empty() ? 0 : FindGroup(s.store, typed);
-  request.ending = typed;
-  if (request.group != 0 && request.shift != 0) {
-    SearchGroup(s, request);
-    return;
+std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view ending,
+                                   Language language, RhymeKind kind) {
+  RhymeScan scan(store, LowerAscii(ending));
+  switch (language) {
+    case Language::Dialect:
+      SearchDialect(scan, kind);
+      break;
+    case Language::Dutch:
+      for (int n = Shift(kind); n >= 0; --n) DutchPass(scan, n);
+      break;
   }
-  for (int n = request.shift; n >= 0; --n) {
-    for (int k = 1; k <= s.store.index; ++k) {
-      for (std::string_view column : DialectColumns(s.store.lijst[k])) {
-        if (EndsAt(column, typed, n)) Offer(s, column);
-      }
-    }
-  }
-}
-
-void DutchRhymeSearch(MainState& s, RhymeRequest& request, int n) {
-  if (!SelectorShows(s.comboBox1, kDutchPiece)) return;
-  const WordStore& store = s.store;
-  for (int k = 1; k <= store.index; ++k) {
-    std::string_view dutch = store.lijst[k].dutch.View();
-    if (EndsAt(dutch, request.ending, n)) Offer(s, dutch);
-  }
-  for (int k = 1; k <= store.index4; ++k) {
-    std::string_view name = store.lijst4[k].dutchName.View();
-    if (EndsAt(name, request.ending, n)) Offer(s, name);
-  }
+  return scan.TakeByEnding();
 }
 
 void Button2Click(MainState& s) {
@@ -143,20 +203,14 @@ void Button2Click(MainState& s) {
   s.edit4 = LowerAscii(s.edit4);
   s.listBox1.Clear();
   s.listBox2.Clear();
-  // The list ends unsorted and ordered by ending whatever order the texts come in, so they are
-  // appended rather than placed in spelling order one by one.
+  // The list ends unsorted and ordered by ending.
   s.listBox1.SetSorted(false);
-
-  RhymeRequest request;
-  request.shift = SelectorShows(s.comboBox3, kExactPiece) ? 0 : 2;
-  DialectRhymeSearch(s, request);
-  request.ending = s.edit4;
-  for (int n = request.shift; n >= 0; --n) DutchRhymeSearch(s, request, n);
-
-  // The candidate filter lets no text in twice, so the de-duplication would remove nothing, and
-  // the spelling sort it starts with is undone by the ordering by ending, which alone fixes the
-  // order of distinct texts. Both are left out; the list ends as they would leave it.
-  SortByEnding(s);
+  if (const std::optional<Language> language = SourceLanguage(s)) {
+    const RhymeKind kind =
+        SelectorShows(s.comboBox3, kExactPiece) ? RhymeKind::Exact : RhymeKind::Sound;
+    for (ResultLine& line : FindRhymes(s.store, s.edit4, *language, kind))
+      s.listBox1.Add(std::move(line.text));
+  }
   ShowResultCount(s);
 }
 

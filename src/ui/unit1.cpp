@@ -49,18 +49,6 @@ int SelectedRow(const QListView* view) {
   return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
-
-// The dialect word of a line of the left list (`rightList` false) or the right list, as the rhyme
-// search wants it: what Ctrl+C copies from the line, without the addition after ", " that a
-// right-list line may carry and without trailing spaces. Left-list lines carry no addition.
-std::u16string BareWord(std::u16string_view line, bool rightList) {
-  std::u16string word = rightList ? zizu::StripRightLine(line) : std::u16string(line);
-  if (rightList) word = word.substr(0, word.find(u", "));
-  word.erase(word.find_last_not_of(u' ') + 1);
-  return word;
-}
-
 // The development marker: a regular file (or a link to one) in the working directory.
 bool DevelopmentMarkerExists() {
   std::error_code error;
@@ -359,9 +347,8 @@ std::u16string TForm1::PopupWord() const {
 std::u16string TForm1::RhymeWord() const {
   const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
   if (row < 0) return {};
-  const bool rightList = popupList_ == ListBox2;
-  const std::u16string& line = (rightList ? state_.listBox2 : state_.listBox1).Get(row);
-  const bool dialect = rightList ? line.ends_with(kDialectTag)
-                                 : ComboBox1->currentText().contains(ToQString(zizu::kDialectItem));
-  return dialect ? BareWord(line, rightList) : std::u16string();
+  if (popupList_ == ListBox2) return zizu::DialectWordOfRightLine(state_.listBox2.Get(row));
+  const bool dialect = ComboBox1->currentText().contains(ToQString(zizu::kDialectItem));
+  return zizu::DialectWordOfLeftLine(state_.listBox1.Get(row),
+                                     dialect ? zizu::Language::Dialect : zizu::Language::Dutch);
 }

@@ -231,15 +231,26 @@ TEST_F(ListBox1ClickTest, ShowsTheSelectedLineAndClearsWithoutOne) {
   EXPECT_EQ(state_.listBox2.Count(), 0);
 }
 
-// Lines already listed are merged with the first entry's, as removing equal neighbours from the
-// whole list after each entry does.
-TEST_F(ListBox1ClickTest, DutchToDialectMergesWithLinesAlreadyListed) {
+// The query names what each line is and the entry it came from, so that a caller can show a
+// line's meaning without searching again.
+TEST_F(ListBox1ClickTest, TranslationLinesNameTheirKindAndEntry) {
   AddWord(kHuus);
   AddWord({.headword = "kot", .dutch = "huis"});
-  for (auto line : {u"a", u"a", u""}) state_.listBox2.Add(line);
-  DutchToDialect(state_, u"huis");
-  EXPECT_EQ(state_.listBox2.Items(),
-            (Lines{u"a", u"", kHuusLine, u"", kHoezerLine, u"", u"    kot   ()\t(Brimmels)"}));
+  AddPlace("huis", "Hoes");
+  using K = TranslationKind;
+  EXPECT_EQ(TranslationLines(store_, u"huis", Language::Dutch),
+            (std::vector<TranslationLine>{{u"", K::Separator, 0},
+                                          {kHuusLine, K::DialectMain, 1},
+                                          {u"", K::Separator, 0},
+                                          {kHoezerLine, K::Form1, 1},
+                                          {u"", K::Separator, 0},
+                                          {u"    kot   ()\t(Brimmels)", K::DialectMain, 2},
+                                          {u"", K::Separator, 0},
+                                          {u"    Hoes\t(Plaatsnaam)", K::Place, 1}}));
+  EXPECT_EQ(TranslationLines(store_, u"hoezer", Language::Dialect),
+            (std::vector<TranslationLine>{{u"", K::Separator, 0},
+                                          {u"    huis   (zn)\t(Nederlands)", K::DutchMain, 1}}));
+  EXPECT_EQ(TranslationLines(store_, u"", Language::Dutch), std::vector<TranslationLine>{});
 }
 
 TEST(SelectedLineTest, ScansFromTheLastLine) {

@@ -52,12 +52,11 @@ struct VowelCase {
   bool passes;
 };
 
-class VowelRuleTest : public ::testing::TestWithParam<VowelCase>, public test::SearchFixture {};
+class VowelRuleTest : public ::testing::TestWithParam<VowelCase> {};
 
 TEST_P(VowelRuleTest, LooksBeforeFirstOccurrenceOfTypedText) {
   const VowelCase& c = GetParam();
-  state.edit4 = U16(c.typed);
-  EXPECT_EQ(RhymeCandidateFilter(state, U16(c.candidate)), c.passes);
+  EXPECT_EQ(VowelRuleKeeps(U16(c.candidate), U16(c.typed)), c.passes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VowelRuleTest,
@@ -80,13 +79,6 @@ TEST(VowelSetTest, HoldsExactlyTheTwentyFiveVowels) {
     if (VowelSet(c)) vowels.push_back(c);
   }
   EXPECT_EQ(vowels, U16("aeiouàáâäèéêëìíîïòóôöùúûü"));
-}
-
-TEST(VowelRuleListTest, CandidateAlreadyListedIsRefused) {
-  test::SearchFixture f;
-  f.state.listBox1.Add(u"doa");
-  EXPECT_FALSE(RhymeCandidateFilter(f.state, u"doa"));
-  EXPECT_TRUE(RhymeCandidateFilter(f.state, u"Doa"));
 }
 
 class RhymeSearchTest : public ::testing::Test, public test::SearchFixture {
