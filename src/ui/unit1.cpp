@@ -340,8 +340,13 @@ zizu::ui::Werkblad* TForm1::Pad() {
 std::u16string TForm1::PopupWord() const {
   const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
   if (row < 0) return {};
-  const bool rightList = popupList_ == ListBox2;
-  return BareWord((rightList ? state_.listBox2 : state_.listBox1).Get(row), rightList);
+  if (popupList_ == ListBox1)
+    return zizu::DialectWordOfLeftLine(state_.listBox1.Get(row), zizu::Language::Dialect);
+  // A right-list line in either language: its copy text without the addition after ", ".
+  std::u16string word = zizu::StripRightLine(state_.listBox2.Get(row));
+  word = word.substr(0, word.find(u", "));
+  word.erase(word.find_last_not_of(u' ') + 1);
+  return word;
 }
 
 std::u16string TForm1::RhymeWord() const {

@@ -1,19 +1,22 @@
+#include "ui/werkblad.h"
+
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextBlock>
-#include <unistd.h>
 
 #include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
 #include "ui/verse_margin.h"
-#include "ui/werkblad.h"
 
 namespace zizu {
 namespace {
@@ -55,17 +58,31 @@ class WerkbladTest : public MainWindowTest {
     qputenv("XDG_STATE_HOME", oldState_);
   }
 
-  QString Path(const char* name) const {
-    return QString::fromStdString((dir_ / name).string());
-  }
+  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
 
   // The main window's pad, shown, with `text` typed into it.
   Werkblad& PadWith(const QString& text) {
     Werkblad& pad = *Start().Pad();
     pad.ShowPad();
-    QTest::keyClicks(pad.text, text);
+    Type(pad.text, text);
     Settle();
     return pad;
+  }
+
+  // Types `text` as keystrokes, "\n" as Enter, characters beyond ASCII as the text of a key.
+  static void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+      if (c == QLatin1Char('\n')) {
+        QTest::keyClick(widget, Qt::Key_Return);
+      } else if (c.unicode() < 0x80) {
+        QTest::keyClick(widget, c.toLatin1());
+      } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+      }
+    }
   }
 
   static void Settle() {
@@ -108,25 +125,34 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
   EXPECT_EQ(form.Button12->y(), form.Button4->y());
   EXPECT_EQ(form.Button12->height(), form.Button4->height());
   EXPECT_EQ(form.Button12->font(), form.Button4->font());
-  QTest::keyClick(&form, Qt::Key_W, Qt::AltModifier);
-  Werkblad* pad = form.Pad();
-  ASSERT_TRUE(pad->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+  // The mnemonic presses the button as a click would, shortly after the key.
+  auto shownPad = [] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* pad = qobject_cast<Werkblad*>(window); pad != nullptr && pad->isVisible()) {
+        return pad;
+      }
+    }
+    return static_cast<Werkblad*>(nullptr);
+  };
+  QTRY_VERIFY(shownPad() != nullptr);
+  Werkblad* pad = shownPad();
+  EXPECT_EQ(pad, form.Pad());
   EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos");
   EXPECT_TRUE(QTest::qWaitForWindowActive(pad));
   EXPECT_EQ(QApplication::focusWidget(), pad->text);
   const QStringList languages = Items(pad->language);
   EXPECT_EQ(languages, QStringList({"Brimmels Dialect", "Nederlands"}));
   for (QWidget* control : std::initializer_list<QWidget*>{
-           pad->text, pad->text->margin(), pad->language, pad->rhymes->kind,
-           pad->rhymes->syllables, pad->rhymes->list, pad->rhymes->heading}) {
+           pad->text, pad->text->margin(), pad->language, pad->rhymes->kind, pad->rhymes->syllables,
+           pad->rhymes->list, pad->rhymes->heading}) {
     EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
   }
 }
 
 TEST_F(WerkbladTest, MarginShowsSyllablesAndRhymeLettersPerStanza) {
   Werkblad& pad = PadWith(kStanzas);
-  EXPECT_EQ(Margin(*pad.text),
-            QStringList({"2 A", "2 B", "2 A", "1 B", "", "2 A", "1 A"}));
+  EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 B", "2 A", "1 B", "", "2 A", "1 A"}));
   EXPECT_TRUE(pad.text->margin()->accessibleDescription().startsWith(
       "Regel 1: 2 lettergrepen, rijm A; Regel 2: 2 lettergrepen, rijm B"));
   EXPECT_EQ(pad.text->accessibleDescription(), "Regel 7: 1 lettergreep, rijm A");
@@ -174,7 +200,7 @@ TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
   pad.rhymes->syllables->setCurrentIndex(0);
 
   // The cursor on another word: its rhymes.
-  QTest::keyClicks(pad.text, "\nkroa");
+  Type(pad.text, "\nkroa");
   Settle();
   EXPECT_EQ(pad.rhymes->heading->accessibleName(), "Rijmen op kroa (\u2011oa)");
   EXPECT_EQ(pad.rhymes->Lines(), QStringList({"1 lettergreep", "doa — daar"}));
@@ -203,6 +229,7 @@ TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
   QTest::keyClick(pad.rhymes->list, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(copied, "Naejaor");
   const QRect last = pad.rhymes->list->visualRect(pad.rhymes->list->currentIndex());
+  QTest::mouseClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
   QTest::mouseDClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor Naejaor\n" + first);
 }
@@ -292,6 +319,8 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
                {"Opslaan", SaveAnswer::Save, true, "Det jaor haor"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    QFile::remove(Werkblad::KeptCopyPath());
+    QFile::remove(Werkblad::KeptNamePath());
     Werkblad& pad = PadWith("Det jaor");
     ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " haor");
@@ -303,7 +332,9 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(FileBytes(Werkblad::KeptCopyPath()), "Det jaor haor");  // kept either way
     form_.reset();
   }
-  // Nothing to ask without a file, or without changes.
+  // Nothing to ask without a file.
+  QFile::remove(Werkblad::KeptCopyPath());
+  QFile::remove(Werkblad::KeptNamePath());
   Werkblad& pad = PadWith("naamloos gedicht");
   questions_.clear();
   EXPECT_TRUE(form_->close());
