@@ -108,8 +108,9 @@ zizu_dialect=$("$zizu" zoek hoes --taal brimmels --data "$work") || die "zizu zo
 [[ $zizu_dialect == "$expected_dialect" ]] ||
   die "zizu zoek hoes --taal brimmels printed [$zizu_dialect], expected [$expected_dialect]"
 mapfile -t copies_hoes < <("$zizu" vertaal hoes --taal brimmels --kopie --data "$work")
-zizu_rhyme_kroa=$("$zizu" rijm kroa --taal brimmels --data "$work") || die "zizu rijm kroa failed"
-[[ $zizu_rhyme_kroa == $'kroa\nbergkroa' ]] || die "zizu rijm kroa printed [$zizu_rhyme_kroa]"
+# "Rijmwoorden zoeken" searches on a word's rhyme part: "oa" for "kroa".
+zizu_rhyme_kroa=$("$zizu" rijm oa --taal brimmels --data "$work") || die "zizu rijm oa failed"
+[[ $zizu_rhyme_kroa == $'doa\nkroa\nbergkroa' ]] || die "zizu rijm oa printed [$zizu_rhyme_kroa]"
 
 # --- The program, started in the working folder --------------------------------------------------
 # No browser on its path, so that opening the web address fails and shows the box "Fout".
@@ -331,7 +332,7 @@ expect_copy "${copies_hoes[1]-}" "Dutch main line of hoes (as zizu vertaal --kop
 
 # --- Context menu: "Rijmwoorden zoeken" on a dialect word ----------------------------------------
 # Back to Dutch as source; the right list of "kraai" holds the dialect "kroa, de". The menu key
-# opens the menu on that line; the second item picks the dialect as source and rhymes on "kroa".
+# opens the menu on that line; the second item picks the dialect as source and rhymes on "oa".
 click_at "${source_language[@]}"
 sleep 0.5
 xdotool key Up Return
@@ -344,14 +345,13 @@ xdotool key Menu
 sleep 0.5
 xdotool key Down Down Return
 read_edit "${rhyme_edit[@]}"
-[[ $REPLY == "kroa" ]] || die "after the context menu the rhyme edit shows [$REPLY], expected [kroa]"
+[[ $REPLY == "oa" ]] || die "after the context menu the rhyme edit shows [$REPLY], expected [oa]"
 read_edit "${count_display[@]}"
-[[ $REPLY == "[2]" ]] || die "after the context menu the count display shows [$REPLY], expected [[2]]"
+[[ $REPLY == "[3]" ]] || die "after the context menu the count display shows [$REPLY], expected [[3]]"
 walk_left_list "$zizu_rhyme_kroa" "rhyme search from the right list's context menu"
-# The right button on the left list's first line, a dialect word now.
-first_rhyme=${zizu_rhyme_kroa%%$'\n'*}
-zizu_rhyme_first=$("$zizu" rijm "$first_rhyme" --taal brimmels --data "$work") ||
-  die "zizu rijm $first_rhyme failed"
+# The right button on the left list's first line, a dialect word now ("doa": its rhyme part "oa").
+first_rhyme=oa
+zizu_rhyme_first=$zizu_rhyme_kroa
 move_to "${left_list[@]}"
 xdotool click 3
 sleep 0.5
@@ -430,7 +430,12 @@ pad_checks() {
   rhymes=$("$zizu" rijm oa --taal brimmels --data "$work") || die "zizu rijm oa failed"
   : >"$work/zizu-ontwikkeling.txt"
   start_for_pad
-  xdotool type --delay 40 "$stanza"
+  local line first=1
+  while IFS= read -r line; do
+    ((first)) || xdotool key Return  # xdotool types a line break as a key Qt ignores
+    first=0
+    xdotool type --delay 40 "$line"
+  done <<<"$stanza"
   xdotool key ctrl+r Return
   pad_text
   text=$REPLY
