@@ -62,13 +62,13 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowCursor);
   connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
   for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
-    connect(text, signal, followTimer_, qOverload<>(&QTimer::start));
+    connect(text, signal, this, &Werkblad::CursorMoved);
   }
   connect(rhymes, &RhymePanel::WordChosen, this, &Werkblad::InsertWord);
   connect(rhymes, &RhymePanel::BackToText, this, [this] { text->setFocus(); });
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, rhymes, &RhymePanel::FocusFirstWord);
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &Werkblad::ToRhymes);
   }
   askOpenFileName = [this](const QString& folder) {
     return QFileDialog::getOpenFileName(this, QStringLiteral("Openen"), folder, kFileTypes);
@@ -185,10 +185,22 @@ void Werkblad::InsertWord(const QString& word) {
 void Werkblad::OnTextChanged() {
   keptDirty_ = true;
   if (!keepTimer_->isActive()) keepTimer_->start();
-  followTimer_->start();
+  typing_ = true;
+  followTimer_->start(TypingPauseMs);
+}
+
+void Werkblad::CursorMoved() {
+  if (!typing_) followTimer_->start(0);
+}
+
+void Werkblad::ToRhymes() {
+  if (followTimer_->isActive()) FollowCursor();
+  rhymes->FocusFirstWord();
 }
 
 void Werkblad::FollowCursor() {
+  followTimer_->stop();
+  typing_ = false;
   const QTextCursor cursor = text->textCursor();
   const QString word = QString::fromStdU16String(RhymeWordAt(
       text->toPlainText().toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),

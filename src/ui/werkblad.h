@@ -67,6 +67,9 @@ class Werkblad : public QMainWindow {
   static QString KeptCopyPath();
   static QString KeptNamePath();
   static constexpr int KeepDelayMs = 1500;
+  // While the user types, the rhyme panel follows once typing pauses this long; a cursor moved
+  // without typing it follows at once.
+  static constexpr int TypingPauseMs = 150;
 
   // The file dialogs; replaceable for tests. An empty answer cancels.
   std::function<QString(const QString& folder)> askOpenFileName;
@@ -95,6 +98,9 @@ class Werkblad : public QMainWindow {
   void Remember() const;
   void OnTextChanged();
   void FollowCursor();
+  void CursorMoved();
+  // Ctrl+R: the panel brought up to date, then its first word.
+  void ToRhymes();
   void ChangeLanguage();
   // Asks whether to save unsaved changes before they would be lost; false on "Annuleren".
   bool MayDiscard();
@@ -107,6 +113,7 @@ class Werkblad : public QMainWindow {
   QString keptName_;  // the name the kept copy was last written with
   bool crlf_ = false;
   bool keptDirty_ = false;
+  bool typing_ = false;      // the text changed since the panel last followed
   bool keepFailed_ = false;  // reported once, until a write succeeds again
 };
 

@@ -85,7 +85,9 @@ class WerkbladTest : public MainWindowTest {
     }
   }
 
+  // Lets the panel follow the text once typing pauses.
   static void Settle() {
+    QTest::qWait(Werkblad::TypingPauseMs + 50);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
 
@@ -232,6 +234,11 @@ TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
   QTest::mouseClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
   QTest::mouseDClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor Naejaor\n" + first);
+
+  // Ctrl+R right after typing: the panel catches up first.
+  Type(pad.text, "\nkroa");
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(pad.rhymes->SelectedWord(), "doa");
 }
 
 TEST_F(WerkbladTest, NaarWerkbladInsertsTheLinesBareWord) {
