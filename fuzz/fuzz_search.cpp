@@ -1,7 +1,8 @@
 // The word lookup and the rhyme search on a fuzzed store and a fuzzed typed text, in both
 // languages and both kinds of rhyme. The rhyme results must be exactly the texts that the ending
 // rules admit (worked out here independently), each once, ordered by their reversed spelling; the
-// lookup results must begin with the typed text and stand in sorted order.
+// lookup results must begin with the typed text and stand in sorted order. Every line must name an
+// entry that holds its text.
 //
 // Input: lines split at LF, read as Windows-1252. Line 1 is the typed text. A later line starting
 // with "*" opens a sound group, with "#" adds the rest as a member of the current group, with "@"
@@ -18,10 +19,8 @@
 
 #include "fuzz_check.h"
 #include "search/collation.h"
-#include "search/main_state.h"
-#include "search/rhyme_search.h"
+#include "search/query.h"
 #include "search/text_match.h"
-#include "search/word_lookup.h"
 #include "store/code_page.h"
 #include "store/word_store.h"
 
@@ -160,26 +159,48 @@ std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates
 
 std::u16string Reversed(const std::u16string& text) { return {text.rbegin(), text.rend()}; }
 
-std::u16string CountText(int count) {
-  const std::string digits = "[" + std::to_string(count) + "]";
-  return {digits.begin(), digits.end()};
+// The store text a result line names by its kind and entry.
+std::u16string StoredText(const WordStore& store, const zizu::ResultLine& line) {
+  switch (line.kind) {
+    case zizu::LineKind::DutchWord:
+      return store.lijst[line.entry].dutch.ToU16();
+    case zizu::LineKind::Headword:
+      return store.lijst[line.entry].headword.ToU16();
+    case zizu::LineKind::Form: {
+      const zizu::WordEntry& e = store.lijst[line.entry];
+      return e.form1.ToU16() == line.text ? e.form1.ToU16() : e.form2.ToU16();
+    }
+    case zizu::LineKind::DutchPlaceName:
+      return store.lijst4[line.entry].dutchName.ToU16();
+    case zizu::LineKind::DialectPlaceName:
+      return store.lijst4[line.entry].dialectName.ToU16();
+  }
+  return {};
 }
 
-void CheckRhyme(zizu::MainState& s, const Candidates& candidates, const std::u16string& typed,
-                bool dialect, bool exact) {
-  s.comboBox1.Select(dialect ? zizu::kDialectItem : zizu::kDutchItem);
-  s.comboBox3.Select(exact ? zizu::kExactRhymeItem : zizu::kSoundRhymeItem);
-  s.edit4 = typed;
-  zizu::Button2Click(s);
+// Every line names an entry of the store that holds its text.
+void CheckOrigins(const WordStore& store, const std::vector<zizu::ResultLine>& lines) {
+  for (const zizu::ResultLine& line : lines) {
+    const bool word = line.kind == zizu::LineKind::DutchWord ||
+                      line.kind == zizu::LineKind::Headword || line.kind == zizu::LineKind::Form;
+    FUZZ_CHECK(line.entry >= 1 && line.entry <= (word ? store.index : store.index4));
+    FUZZ_CHECK(StoredText(store, line) == line.text);
+  }
+}
+
+void CheckRhyme(const WordStore& store, const Candidates& candidates, const std::u16string& typed,
+                zizu::Language language, zizu::RhymeKind kind) {
+  const bool dialect = language == zizu::Language::Dialect;
+  const bool exact = kind == zizu::RhymeKind::Exact;
+  const std::vector<zizu::ResultLine> lines = zizu::FindRhymes(store, typed, language, kind);
+  CheckOrigins(store, lines);
+  const std::vector<std::u16string> items = zizu::Texts(lines);
   const std::u16string lowered = zizu::LowerAscii(typed);
-  FUZZ_CHECK(s.edit4 == lowered);
-  const std::vector<std::u16string>& items = s.listBox1.Items();
   const std::set<std::u16string> found(items.begin(), items.end());
   FUZZ_CHECK(found.size() == items.size());
-  FUZZ_CHECK(s.edit6 == CountText(static_cast<int>(items.size())));
   // Sound rhyme in the dialect on an empty text takes the empty slots for a group: not checked.
   if (!(dialect && !exact && lowered.empty())) {
-    FUZZ_CHECK(found == ExpectedRhymes(s.store, candidates, lowered, dialect, exact));
+    FUZZ_CHECK(found == ExpectedRhymes(store, candidates, lowered, dialect, exact));
   }
   const zizu::DutchCollation& order = zizu::DutchCollation::Instance();
   for (std::size_t i = 1; i < items.size(); ++i) {
@@ -187,21 +208,17 @@ void CheckRhyme(zizu::MainState& s, const Candidates& candidates, const std::u16
   }
 }
 
-void CheckLookup(zizu::MainState& s, const std::u16string& typed, bool dialect) {
-  s.comboBox1.Select(dialect ? zizu::kDialectItem : zizu::kDutchItem);
-  s.edit3 = typed;
-  zizu::Button9Click(s);
+void CheckLookup(const WordStore& store, const std::u16string& typed, zizu::Language language) {
+  const std::vector<zizu::ResultLine> lines = zizu::LookUpWords(store, typed, language);
+  CheckOrigins(store, lines);
+  const std::vector<std::u16string> items = zizu::Texts(lines);
   const std::u16string lowered = zizu::LowerAscii(typed);
-  FUZZ_CHECK(s.edit3 == lowered);
-  FUZZ_CHECK(s.edit4.empty());
-  FUZZ_CHECK(s.edit6 == CountText(s.listBox1.Count()));
-  const std::vector<std::u16string>& items = s.listBox1.Items();
   for (const std::u16string& item : items) {
     FUZZ_CHECK(!lowered.empty());
     FUZZ_CHECK(item.starts_with(lowered) ||
                zizu::UpperAscii(item).starts_with(zizu::UpperAscii(lowered)));
   }
-  // Sorted mode stays on through the lookup; a dialect place name may stand twice.
+  // In spelling order; a dialect place name may stand twice.
   const zizu::DutchCollation& order = zizu::DutchCollation::Instance();
   for (std::size_t i = 1; i < items.size(); ++i) {
     FUZZ_CHECK(order.Compare(items[i - 1], items[i]) <= 0);
@@ -219,11 +236,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Candidates candidates = CandidatesOf(store);
 
-  zizu::MainState s(store);
-  zizu::FormCreate(s);
-  for (bool dialect : {false, true}) {
-    for (bool exact : {true, false}) CheckRhyme(s, candidates, typed, dialect, exact);
-    CheckLookup(s, typed, dialect);
+  for (zizu::Language language : {zizu::Language::Dutch, zizu::Language::Dialect}) {
+    for (zizu::RhymeKind kind : {zizu::RhymeKind::Exact, zizu::RhymeKind::Sound})
+      CheckRhyme(store, candidates, typed, language, kind);
+    CheckLookup(store, typed, language);
   }
   return 0;
 }

@@ -97,10 +97,10 @@ struct DutchCollation::Impl {
   int CompareTexts(std::u16string_view a, std::u16string_view b) const;
   template <bool kBackwards>
   bool AppendAccentKey(std::u16string_view text, std::string& out) const;
-  template <bool kBackwards>
-  std::vector<int> SortOrder(const std::vector<std::u16string>& texts) const;
-  template <bool kBackwards>
-  std::vector<int> SortOrderByKeys(const std::vector<std::u16string>& texts) const;
+  template <bool kBackwards, typename Text>
+  std::vector<int> SortOrder(const std::vector<Text>& texts) const;
+  template <bool kBackwards, typename Text>
+  std::vector<int> SortOrderByKeys(const std::vector<Text>& texts) const;
 
   std::array<UCollator*, kLevels> collators{};
   // The place of each table character at each level: equal ranks for equal places.
@@ -233,8 +233,8 @@ bool DutchCollation::Impl::AppendAccentKey(std::u16string_view text, std::string
   return true;
 }
 
-template <bool kBackwards>
-std::vector<int> DutchCollation::Impl::SortOrder(const std::vector<std::u16string>& texts) const {
+template <bool kBackwards, typename Text>
+std::vector<int> DutchCollation::Impl::SortOrder(const std::vector<Text>& texts) const {
   if (accentRanksFitBytes) {
     std::vector<int> order = SortOrderByKeys<kBackwards>(texts);
     if (!order.empty() || texts.empty()) return order;
@@ -251,9 +251,8 @@ std::vector<int> DutchCollation::Impl::SortOrder(const std::vector<std::u16strin
 // eight bytes packed into one integer (0 past its end; places start at 1), so most comparisons
 // are one comparison of integers; texts with equal keys (they differ only in case, or not at all)
 // are compared in full. Returns nothing when a text holds a character outside the table.
-template <bool kBackwards>
-std::vector<int> DutchCollation::Impl::SortOrderByKeys(
-    const std::vector<std::u16string>& texts) const {
+template <bool kBackwards, typename Text>
+std::vector<int> DutchCollation::Impl::SortOrderByKeys(const std::vector<Text>& texts) const {
   struct Entry {
     std::uint64_t head;
     std::uint32_t start;
@@ -304,6 +303,11 @@ int DutchCollation::CompareBackwards(std::u16string_view a, std::u16string_view 
 }
 
 std::vector<int> DutchCollation::SortOrder(const std::vector<std::u16string>& texts,
+                                           bool backwards) const {
+  return backwards ? impl_->SortOrder<true>(texts) : impl_->SortOrder<false>(texts);
+}
+
+std::vector<int> DutchCollation::SortOrder(const std::vector<std::u16string_view>& texts,
                                            bool backwards) const {
   return backwards ? impl_->SortOrder<true>(texts) : impl_->SortOrder<false>(texts);
 }

@@ -29,11 +29,14 @@ class DutchCollation {
   // <0, 0 or >0 as a sorts before, equal to or after b. 0 only for identical texts.
   int Compare(std::u16string_view a, std::u16string_view b) const;
   // Compare on the texts read from their last code unit to their first: the order of the texts
-  // that reversing every code unit would give.
+  // that reversing every code unit would give. (SortOrder with `backwards` is what the searches
+  // use; this pairwise form is what the tests check that order against.)
   int CompareBackwards(std::u16string_view a, std::u16string_view b) const;
   // The order that sorts `texts` ascending (with `backwards`, by CompareBackwards): element i is
   // the index of the i-th text.
   std::vector<int> SortOrder(const std::vector<std::u16string>& texts,
+                             bool backwards = false) const;
+  std::vector<int> SortOrder(const std::vector<std::u16string_view>& texts,
                              bool backwards = false) const;
 
   ~DutchCollation();

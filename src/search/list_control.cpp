@@ -57,6 +57,7 @@ void ListControl::Flush() const {
 
 void ListControl::Put(int i, std::u16string text) {
   Flush();
+  CountItems();
   Forget(items_[i]);
   ++counts_[text];
   items_[i] = std::move(text);
@@ -65,12 +66,14 @@ void ListControl::Put(int i, std::u16string text) {
 
 void ListControl::Delete(int i) {
   Flush();
+  CountItems();
   Forget(items_[i]);
   items_.erase(items_.begin() + i);
   itemIndex_ = -1;
 }
 
 void ListControl::Add(std::u16string text) {
+  CountItems();
   itemIndex_ = -1;
   ++counts_[text];
   if (!sorted_) {
@@ -91,8 +94,23 @@ void ListControl::Clear() {
   items_.clear();
   pending_.clear();
   counts_.clear();
+  countsDue_ = false;
   ordered_ = true;
   itemIndex_ = -1;
+}
+
+void ListControl::Assign(std::vector<std::u16string> texts) {
+  Clear();
+  items_ = std::move(texts);
+  countsDue_ = true;
+}
+
+void ListControl::CountItems() const {
+  if (!countsDue_) return;
+  countsDue_ = false;
+  for (const auto* texts : {&items_, &pending_}) {
+    for (const std::u16string& text : *texts) ++counts_[text];
+  }
 }
 
 void ListControl::SetSorted(bool on) {
@@ -109,6 +127,7 @@ void ListControl::SetSorted(bool on) {
 }
 
 bool ListControl::Contains(std::u16string_view text) const {
+  CountItems();
   return counts_.find(text) != counts_.end();
 }
 
@@ -119,6 +138,7 @@ void ListControl::Forget(const std::u16string& text) {
 
 void ListControl::DeleteAdjacentDuplicates(int from) {
   Flush();
+  CountItems();
   // The kept item before position i equals item i - 1 whenever item i - 1 was removed, so
   // comparing with the last kept item is comparing with the neighbour.
   std::size_t kept = std::min<std::size_t>(std::max(from, 0), items_.size());

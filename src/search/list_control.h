@@ -30,6 +30,9 @@ class ListControl {
   void Delete(int i);
   void Add(std::u16string text);
   void Clear();
+  // Replaces every item by `texts`, as Clear and an Add of each would; in sorted mode `texts` must
+  // be in DutchCollation order already. The membership table is made only when first needed.
+  void Assign(std::vector<std::u16string> texts);
 
   bool Sorted() const { return sorted_; }
   void SetSorted(bool on);
@@ -55,6 +58,8 @@ class ListControl {
   void Flush() const;
   void Insert(std::u16string text);
   void Forget(const std::u16string& text);
+  // Makes the membership table when an Assign left it to be made.
+  void CountItems() const;
 
   mutable std::vector<std::u16string> items_;
   mutable std::vector<std::u16string> pending_;  // sorted adds not merged yet
@@ -65,7 +70,8 @@ class ListControl {
       return std::hash<std::u16string_view>{}(text);
     }
   };
-  std::unordered_map<std::u16string, std::int32_t, TextHash, std::equal_to<>> counts_;
+  mutable std::unordered_map<std::u16string, std::int32_t, TextHash, std::equal_to<>> counts_;
+  mutable bool countsDue_ = false;  // counts_ is empty and still to be made from the items
   bool sorted_;
   // In sorted mode: known to be in collation order. A put in sorted mode may break the order;
   // adds are then placed one by one by binary search instead of being gathered.

@@ -33,7 +33,7 @@ struct ResultLine {
 // headwords and the places' dialect names for the dialect) that begins with `text` (A–Z
 // lower-cased first; place names compare without ASCII case), in the left list's spelling order,
 // each once, except that a place's dialect name equal to another line stands beside it.
-// An empty text finds every line.
+// An empty text finds nothing.
 std::vector<ResultLine> LookUpWords(const WordStore& store, std::u16string_view text,
                                     Language language);
 
@@ -42,5 +42,8 @@ std::vector<ResultLine> LookUpWords(const WordStore& store, std::u16string_view 
 // vowel rule keeps, ordered by ending. An empty ending finds nothing.
 std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view ending,
                                    Language language, RhymeKind kind);
+
+// The texts of the lines, in their order.
+std::vector<std::u16string> Texts(std::vector<ResultLine> lines);
 
 }  // namespace zizu

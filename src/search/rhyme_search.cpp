@@ -4,12 +4,11 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "search/collation.h"
 #include "search/list_operations.h"
+#include "search/result_order.h"
 #include "search/text_match.h"
 
 namespace zizu {
@@ -26,7 +25,7 @@ bool VowelRuleDrops(std::basic_string_view<CharT> candidate, std::u16string_view
   return at != std::u16string_view::npos && at >= 1 && VowelSet(Unit(candidate[at - 1]));
 }
 
-// One rhyme search: the typed ending, read only, and the lines found so far, each text once.
+// One rhyme search: the typed ending, read only, and the lines found so far.
 class RhymeScan {
  public:
   RhymeScan(const WordStore& store, std::u16string typed)
@@ -35,32 +34,25 @@ class RhymeScan {
   const WordStore& Store() const { return store_; }
   const std::u16string& Typed() const { return typed_; }
 
-  // Takes a store text that passed the ending test when the vowel rule keeps it and it is not
-  // listed yet. The text is converted only here, for the few that reach this point.
+  // Takes a store text that passed the ending test when the vowel rule keeps it. The text is
+  // converted only here, for the few that reach this point.
   void Offer(std::string_view stored, LineKind kind, std::int32_t entry) {
     if (VowelRuleDrops(stored, typed_)) return;
-    std::u16string text = Cp1252ToU16(stored);
-    if (!listed_.insert(text).second) return;
-    lines_.push_back({std::move(text), kind, entry});
+    lines_.push_back({Cp1252ToU16(stored), kind, entry});
   }
 
-  // The lines found, ordered by their texts read backwards.
+  // The lines found, each text once (the first find of it), ordered by ending. A text found
+  // again is dropped as a list that refuses texts it holds would drop it.
   std::vector<ResultLine> TakeByEnding() {
-    std::vector<std::u16string> texts;
-    texts.reserve(lines_.size());
-    for (const ResultLine& line : lines_) texts.push_back(line.text);
-    std::vector<ResultLine> ordered;
-    ordered.reserve(lines_.size());
-    for (int i : DutchCollation::Instance().SortOrder(texts, /*backwards=*/true))
-      ordered.push_back(std::move(lines_[i]));
-    return ordered;
+    SortLines(lines_, /*backwards=*/true);
+    DropRepeats(lines_);
+    return std::move(lines_);
   }
 
  private:
   const WordStore& store_;
   const std::u16string typed_;
   std::vector<ResultLine> lines_;
-  std::unordered_set<std::u16string> listed_;
 };
 
 // Calls visit(text, kind, entry) for the dialect columns of every entry, in the order they are
@@ -208,8 +200,7 @@ void Button2Click(MainState& s) {
   if (const std::optional<Language> language = SourceLanguage(s)) {
     const RhymeKind kind =
         SelectorShows(s.comboBox3, kExactPiece) ? RhymeKind::Exact : RhymeKind::Sound;
-    for (ResultLine& line : FindRhymes(s.store, s.edit4, *language, kind))
-      s.listBox1.Add(std::move(line.text));
+    s.listBox1.Assign(Texts(FindRhymes(s.store, s.edit4, *language, kind)));
   }
   ShowResultCount(s);
 }

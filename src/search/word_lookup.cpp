@@ -9,6 +9,7 @@
 
 #include "search/collation.h"
 #include "search/list_operations.h"
+#include "search/result_order.h"
 #include "search/text_match.h"
 
 namespace zizu {
@@ -50,26 +51,6 @@ void AddPlaceNames(const WordStore& store, std::u16string_view upperTyped,
   }
 }
 
-// Puts lines[from..] in the left list's spelling order. Identical texts stand together in the
-// order they were found.
-void SortBySpelling(std::vector<ResultLine>& lines, std::size_t from = 0) {
-  std::vector<std::u16string> texts;
-  texts.reserve(lines.size() - from);
-  for (std::size_t i = from; i < lines.size(); ++i) texts.push_back(lines[i].text);
-  std::vector<int> order = DutchCollation::Instance().SortOrder(texts);
-  // Only identical texts compare equal: within each run of them, restore the finding order.
-  for (std::size_t run = 0; run < order.size();) {
-    std::size_t end = run + 1;
-    while (end < order.size() && texts[order[end]] == texts[order[run]]) ++end;
-    std::sort(order.begin() + run, order.begin() + end);
-    run = end;
-  }
-  std::vector<ResultLine> sorted;
-  sorted.reserve(order.size());
-  for (int i : order) sorted.push_back(std::move(lines[from + i]));
-  std::move(sorted.begin(), sorted.end(), lines.begin() + from);
-}
-
 // Merges the sorted lines[from..] into the sorted lines before them; of identical texts the
 // earlier ones stay first.
 void MergeSorted(std::vector<ResultLine>& lines, std::size_t from) {
@@ -77,14 +58,6 @@ void MergeSorted(std::vector<ResultLine>& lines, std::size_t from) {
   std::inplace_merge(
       lines.begin(), lines.begin() + from, lines.end(),
       [&](const ResultLine& a, const ResultLine& b) { return order.Compare(a.text, b.text) < 0; });
-}
-
-// Keeps the first line of every run of identical texts.
-void DropRepeats(std::vector<ResultLine>& lines) {
-  lines.erase(
-      std::unique(lines.begin(), lines.end(),
-                  [](const ResultLine& a, const ResultLine& b) { return a.text == b.text; }),
-      lines.end());
 }
 
 }  // namespace
@@ -103,13 +76,13 @@ std::vector<ResultLine> LookUpWords(const WordStore& store, std::u16string_view 
       AddHeadwords(store, typed, lines);
       break;
   }
-  SortBySpelling(lines);
+  SortLines(lines, /*backwards=*/false);
   DropRepeats(lines);
   // The places' dialect names join after the repeats are gone, in both languages: a dialect name
   // equal to a listed line stands twice and is counted twice.
   const std::size_t found = lines.size();
   AddPlaceNames(store, upperTyped, &PlaceEntry::dialectName, LineKind::DialectPlaceName, lines);
-  SortBySpelling(lines, found);
+  SortLines(lines, /*backwards=*/false, found);
   MergeSorted(lines, found);
   return lines;
 }
@@ -122,8 +95,7 @@ void Button9Click(MainState& s) {
   s.listBox1.Clear();
   s.listBox2.Clear();
   if (const std::optional<Language> language = SourceLanguage(s)) {
-    for (ResultLine& line : LookUpWords(s.store, s.edit3, *language))
-      s.listBox1.Add(std::move(line.text));
+    s.listBox1.Assign(Texts(LookUpWords(s.store, s.edit3, *language)));
   }
   ShowResultCount(s);
 }

@@ -14,10 +14,6 @@ inline constexpr char webadres[] = "https://www.zizuzazaduravid.nl";
 // (for developers, who start the program many times a day).
 inline constexpr char kDevelopmentMarkerFile[] = "zizu-ontwikkeling.txt";
 
-}  // namespace zizu::settings
-
-namespace zizu::settings {
-
 // The desktop entry's id (reverse domain of webadres), also the icon's name.
 inline constexpr char kDesktopFileId[] = "nl.zizuzazaduravid.Zizuzazaduravid";
 

@@ -54,6 +54,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"TabOnly", u"\t(Brimmels)", u""}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
 
+// The dialect word a line holds, as the rhyme search from the context menu takes it: only lines
+// tagged "(Brimmels)" on the right, only dialect results on the left; no addition, no trailing
+// spaces.
+TEST(DialectWordTest, OnlyDialectLinesHoldOne) {
+  const struct {
+    std::u16string line;
+    std::u16string word;
+  } right[] = {{DialectMainLine(kNoun), u"huus"},
+               {DialectMainLine(kVerb), u"g\u00EB"},
+               {Form1Line(kNoun), u"hoezer"},
+               {Form2Line(kVerb), u"gegange"},
+               {DutchMainLine(kNoun), u""},
+               {PlaceLine(u"Mestreech"), u""},
+               {u"", u""},
+               {u"\t(Brimmels)", u""}};
+  for (const auto& c : right) EXPECT_EQ(DialectWordOfRightLine(c.line), c.word) << c.line.size();
+  EXPECT_EQ(DialectWordOfLeftLine(u"jaor  ", Language::Dialect), u"jaor");
+  EXPECT_EQ(DialectWordOfLeftLine(u"d'r huus", Language::Dialect), u"d'r huus");
+  EXPECT_EQ(DialectWordOfLeftLine(u"jaar", Language::Dutch), u"");
+}
+
 class Rechts1ClickTest : public ::testing::Test, public test::PresentFixture {
  protected:
   void SetUp() override {

@@ -26,7 +26,9 @@ class LongLinesTest : public SampleWindowTest {
     ASSERT_EQ(headword.size(), 50u);
     WriteBytes("woordenboek.csv", "kop\r\n" + headword + ";;" + qualifier.substr(0, 20) +
                                       ";;;;;;;lang;\r\n" + "kort;;zn;;;;;;;kort;\r\n");
-    WriteBytes("plaatsnamen.csv", "L" + place.substr(0, 99) + ";Laank\r\n");
+    std::string places = "L";
+    places.append(place, 0, 99).append(";Laank\r\n");
+    WriteBytes("plaatsnamen.csv", places);
   }
 
   // The width the list's delegate draws `line` in, its tabs at the delegate's stops.
