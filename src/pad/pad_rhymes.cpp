@@ -28,7 +28,7 @@ std::u16string Number(int n) {
 }  // namespace
 
 PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Language language,
-                        RhymeKind kind, int syllables) {
+                        RhymeKind kind, int syllables, bool translate) {
   PadRhymes result;
   result.word = std::u16string(word);
   result.rhymePart = RhymePart(word, language);
@@ -40,7 +40,7 @@ PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Langua
     if (SameWithoutCase(line.text, word)) continue;
     const int count = WordSyllables(line.text, language);
     if (syllables != kAllSyllables && count != syllables) continue;
-    std::u16string translation = FirstTranslation(store, line);
+    std::u16string translation = translate ? FirstTranslation(store, line) : std::u16string();
     groups[count].push_back({std::move(line), std::move(translation)});
   }
   result.groups.reserve(groups.size());

@@ -35,10 +35,11 @@ inline constexpr int kAllSyllables = 0;
 
 // The rhyme panel's list for `word`: FindRhymes on its rhyme part in `language` with `kind`,
 // without `word` itself (compared without case), grouped by WordSyllables of each text, each
-// with its first translation. With `syllables` other than kAllSyllables only the texts of that
+// with its first translation (left empty without `translate`, for a caller that translates only
+// the lines it shows). With `syllables` other than kAllSyllables only the texts of that
 // many syllables are kept. A word without a rhyme part (no vowel) finds nothing.
 PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Language language,
-                        RhymeKind kind, int syllables = kAllSyllables);
+                        RhymeKind kind, int syllables = kAllSyllables, bool translate = true);
 
 // The heading of a group: "1 lettergreep", "2 lettergrepen" …
 std::u16string SyllableHeading(int syllables);

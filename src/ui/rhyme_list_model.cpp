@@ -4,13 +4,15 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "present/translation_view.h"
 #include "ui/fonts.h"
 
 namespace zizu::ui {
 
-void RhymeListModel::Reset(const PadRhymes* rhymes) {
+void RhymeListModel::Reset(PadRhymes* rhymes, const WordStore* store) {
   beginResetModel();
   rhymes_ = rhymes;
+  store_ = store;
   starts_.clear();
   rows_ = 0;
   if (rhymes_ != nullptr) {
@@ -19,6 +21,7 @@ void RhymeListModel::Reset(const PadRhymes* rhymes) {
       rows_ += 1 + static_cast<int>(group.rhymes.size());
     }
   }
+  translated_.assign(static_cast<std::size_t>(rows_), store_ == nullptr);
   endResetModel();
 }
 
@@ -28,8 +31,14 @@ bool RhymeListModel::IsHeading(int row) const {
 
 const PadRhyme& RhymeListModel::RhymeAt(int row) const {
   const auto group = std::upper_bound(starts_.begin(), starts_.end(), row) - starts_.begin() - 1;
-  return rhymes_->groups[static_cast<std::size_t>(group)]
-      .rhymes[static_cast<std::size_t>(row - starts_[static_cast<std::size_t>(group)] - 1)];
+  PadRhyme& rhyme =
+      rhymes_->groups[static_cast<std::size_t>(group)]
+          .rhymes[static_cast<std::size_t>(row - starts_[static_cast<std::size_t>(group)] - 1)];
+  if (!translated_[static_cast<std::size_t>(row)]) {
+    rhyme.translation = FirstTranslation(*store_, rhyme.line);
+    translated_[static_cast<std::size_t>(row)] = true;
+  }
+  return rhyme;
 }
 
 int RhymeListModel::rowCount(const QModelIndex& parent) const {

@@ -10,8 +10,9 @@ namespace zizu::ui {
 
 // The rhyme panel's list as a Qt model over the core's PadRhymes: a heading line per group
 // ("2 lettergrepen"), then its words. Headings are shown but cannot be selected. Display role: the
-// heading or the bare word; kTranslationRole: the word's first translation. Texts are made when a
-// line is shown, so a long list costs no more than its rows' places.
+// heading or the bare word; kTranslationRole: the word's first translation. Texts, and with a
+// store the first translations, are made when a line is shown, so a long list costs little more
+// than its rows' places.
 class RhymeListModel : public QAbstractListModel {
  public:
   static constexpr int kTranslationRole = Qt::UserRole;
@@ -19,8 +20,10 @@ class RhymeListModel : public QAbstractListModel {
 
   using QAbstractListModel::QAbstractListModel;
 
-  // Shows `rhymes` (which must outlive the model's use of it, until the next Reset).
-  void Reset(const PadRhymes* rhymes);
+  // Shows `rhymes` (which must outlive the model's use of it, until the next Reset). With `store`,
+  // each word's translation is looked up there (FirstTranslation) when it is first asked for and
+  // kept in `rhymes`; without, the translations `rhymes` holds are shown.
+  void Reset(PadRhymes* rhymes, const WordStore* store = nullptr);
   bool IsHeading(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,8 +34,10 @@ class RhymeListModel : public QAbstractListModel {
   // The rhyme of a word row.
   const PadRhyme& RhymeAt(int row) const;
 
-  const PadRhymes* rhymes_ = nullptr;
-  std::vector<int> starts_;  // the row of each group's heading
+  PadRhymes* rhymes_ = nullptr;
+  const WordStore* store_ = nullptr;
+  mutable std::vector<bool> translated_;  // per row: the translation was looked up
+  std::vector<int> starts_;               // the row of each group's heading
   int rows_ = 0;
 };
 

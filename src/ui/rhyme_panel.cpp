@@ -94,8 +94,9 @@ void RhymePanel::Refresh() {
   model_->Reset(nullptr);
   rhymes_ = word_.isEmpty()
                 ? PadRhymes{}
-                : FindPadRhymes(store_, word_.toStdU16String(), language_, rhymeKind, filter);
-  model_->Reset(&rhymes_);
+                : FindPadRhymes(store_, word_.toStdU16String(), language_, rhymeKind, filter,
+                                /*translate=*/false);  // the model translates the rows shown
+  model_->Reset(&rhymes_, &store_);
   shown_ = true;
   ShowHeading();
 }
