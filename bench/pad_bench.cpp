@@ -8,7 +8,8 @@
 //   Pad/Rhymes/core         the rhyme panel's list for the widest rhyme part (the one that finds
 //                           the most lines): search, grouping by syllables, first translations
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
-//   Pad/Rhymes/panel        the same through the rhyme panel, until its list is repainted
+//   Pad/Rhymes/panel        the same through the rhyme panel, which looks up the first
+//                           translations of the rows it shows only, until its list is repainted
 // Google Benchmark options apply.
 
 #include <benchmark/benchmark.h>
