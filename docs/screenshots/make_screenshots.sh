@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the screenshots in this folder: the main, info and help windows on the sample data in
-# data/, at scale factor 1 (main.png, info.png, help.png) and 1.5 (main-1.5.png, info-1.5.png,
-# help-1.5.png). Needs Xvfb, xdotool and ImageMagick's import.
+# Makes the screenshots in this folder: the main, info and help windows and the writing pad on the
+# sample data in data/, at scale factor 1 (main.png, info.png, help.png, werkblad.png) and 1.5
+# (main-1.5.png, info-1.5.png, help-1.5.png, werkblad-1.5.png). Needs Xvfb, xdotool and
+# ImageMagick's import.
 #
 # Usage: docs/screenshots/make_screenshots.sh build/zizuzazaduravid
 set -euo pipefail
@@ -45,7 +46,8 @@ shoot() {  # shoot SCALE SUFFIX
   until [[ -s $dir/display ]]; do sleep 0.1; done
   display=:$(tr -d '\n' <"$dir/display")
   (cd "$dir" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
-    XDG_RUNTIME_DIR="$dir/runtime" "$program") >/dev/null 2>&1 &
+    XDG_RUNTIME_DIR="$dir/runtime" XDG_STATE_HOME="$dir/state" XDG_CONFIG_HOME="$dir/config" \
+    "$program") >/dev/null 2>&1 &
   pids+=($!)
   export DISPLAY=$display
   wid=$(window_named '^:: ')
@@ -61,6 +63,19 @@ shoot() {  # shoot SCALE SUFFIX
   xdotool key Escape
   at 790 33 && xdotool click 1
   import -window "$(window_named '^:: Toelichting$')" "$here/help$suffix.png"
+  xdotool key Escape
+  # The pad: a stanza typed line by line, the cursor after its first rhyme word.
+  at 60 117 && xdotool click 1 && xdotool key alt+w
+  local pad line first=1
+  pad=$(window_named '^:: Werkblad')
+  while IFS= read -r line; do
+    ((first)) || xdotool key Return
+    first=0
+    xdotool type --delay 30 "$line"
+  done <<<$'Weer is \'t e jaor\nop \'t daak de kroa\nwit weurt mien haor\nich blief toch doa'
+  xdotool key ctrl+Home End
+  sleep 0.5
+  import -window "$pad" "$here/werkblad$suffix.png"
 }
 
 shoot 1 ""

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
@@ -16,6 +17,11 @@ namespace {
 
 MessageHook& Hook() {
   static MessageHook hook;
+  return hook;
+}
+
+QuestionHook& AskHook() {
+  static QuestionHook hook;
   return hook;
 }
 
@@ -105,5 +111,26 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
   box.exec();
   if (previous && previous->isVisible()) previous->activateWindow();
 }
+
+SaveAnswer AskToSave(const QString& name) {
+  const QString text = QStringLiteral("Wijzigingen in %1 opslaan?").arg(name);
+  if (AskHook()) return AskHook()(text);
+  const QPointer<QWidget> previous = QApplication::activeWindow();
+  CentredMessageBox box(QMessageBox::Question, QString::fromUtf8(settings::kApplicationTitle), text,
+                        QMessageBox::NoButton);
+  QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
+  QPushButton* dontSave =
+      box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (previous && previous->isVisible()) previous->activateWindow();
+  if (box.clickedButton() == save) return SaveAnswer::Save;
+  return box.clickedButton() == dontSave ? SaveAnswer::DontSave : SaveAnswer::Cancel;
+}
+
+void SetQuestionHook(QuestionHook hook) { AskHook() = std::move(hook); }
 
 }  // namespace zizu::ui

@@ -29,4 +29,14 @@ void SetMessageHook(MessageHook hook);
 // the window that was active before made active again.
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
+// The answer to the question before unsaved changes would be lost.
+enum class SaveAnswer { Save, DontSave, Cancel };
+// Asks "Wijzigingen in NAME opslaan?" in a modal box with the buttons "Opslaan", "Niet opslaan"
+// and "Annuleren" ("Opslaan" the default, Escape cancels), captioned with the application title.
+SaveAnswer AskToSave(const QString& name);
+// Replaces the question for tests that must not block: AskToSave returns what `hook` returns
+// for the question's text. An empty hook restores the real question.
+using QuestionHook = std::function<SaveAnswer(const QString& text)>;
+void SetQuestionHook(QuestionHook hook);
+
 }  // namespace zizu::ui

@@ -30,6 +30,8 @@
 #include "ui/suggestion_overlay.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
+#include "ui/werkblad.h"
+#include "verse/verse.h"
 
 TForm1* Form1 = nullptr;
 
@@ -93,6 +95,7 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  delete pad_;
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -111,6 +114,8 @@ void TForm1::Connect() {
   }
   connect(Kopieren1, &QAction::triggered, this, &TForm1::Kopieren1Click);
   connect(Rijmwoorden1, &QAction::triggered, this, &TForm1::Rijmwoorden1Click);
+  connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+  connect(NaarWerkblad1, &QAction::triggered, this, &TForm1::NaarWerkblad1Click);
   connect(Edit6, &QLineEdit::textChanged, this, &TForm1::FitCountDisplay);
   Edit3->keyPress = [this](char16_t& key) { Edit3KeyPress(key); };
   Edit4->keyPress = [this](char16_t& key) { Edit4KeyPress(key); };
@@ -230,6 +235,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (pad_ != nullptr && !pad_->MayEnd()) return event->ignore();
   FormClose();
   event->accept();
   emit Closed();
@@ -337,13 +343,16 @@ void TForm1::PopupMenu1Popup(zizu::ui::ListView* list, const QPoint& pos) {
   if (SelectedRow(list) != line.row()) list->setCurrentIndex(line);
   popupList_ = list;
   Rijmwoorden1->setVisible(!RhymeWord().empty());
+  NaarWerkblad1->setVisible(!PopupWord().empty());
   PopupMenu1->popup(list->viewport()->mapToGlobal(pos));
 }
 
 void TForm1::Kopieren1Click() { Rechts1Click(); }
 
 void TForm1::Rijmwoorden1Click() {
-  const QString word = ToQString(RhymeWord());
+  const std::u16string whole = RhymeWord();
+  const std::u16string part = zizu::RhymePart(whole, zizu::Language::Dialect);
+  const QString word = ToQString(part.empty() ? whole : part);
   if (word.isEmpty()) return;
   const QString dialect = ToQString(zizu::kDialectItem);
   if (!ComboBox1->currentText().contains(dialect)) {
@@ -353,6 +362,36 @@ void TForm1::Rijmwoorden1Click() {
   Edit4->setText(word);
   Button2Click();
   ListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button12Click() {
+  Guarded([this] { Pad()->ShowPad(); });
+}
+
+void TForm1::NaarWerkblad1Click() {
+  Guarded([this] {
+    const QString word = ToQString(PopupWord());
+    if (word.isEmpty()) return;
+    Pad()->InsertWord(word);
+    Pad()->ShowPad();
+  });
+}
+
+zizu::ui::Werkblad* TForm1::Pad() {
+  if (pad_ == nullptr) pad_ = new zizu::ui::Werkblad(store_);
+  return pad_;
+}
+
+std::u16string TForm1::PopupWord() const {
+  const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
+  if (row < 0) return {};
+  if (popupList_ == ListBox1)
+    return zizu::DialectWordOfLeftLine(state_.listBox1.Get(row), zizu::Language::Dialect);
+  // A right-list line in either language: its copy text without the addition after ", ".
+  std::u16string word = zizu::StripRightLine(state_.listBox2.Get(row));
+  word = word.substr(0, word.find(u", "));
+  word.erase(word.find_last_not_of(u' ') + 1);
+  return word;
 }
 
 std::u16string TForm1::RhymeWord() const {

@@ -24,6 +24,7 @@ class LineEdit;
 class ListModel;
 class ListView;
 class SuggestionOverlay;
+class Werkblad;
 }  // namespace zizu::ui
 
 // The main window: the search panel (source language, results, lookup and rhyme edits, kind of
@@ -66,9 +67,16 @@ class TForm1 : public QWidget {
   void PopupMenu1Popup(zizu::ui::ListView* list, const QPoint& pos);
   // "Kopiëren": Ctrl+C on the menu's line.
   void Kopieren1Click();
-  // "Rijmwoorden zoeken": the rhyme search on the dialect word of the menu's line, with the
-  // dialect picked as source language first (as the user picks it) where it is not already.
+  // "Rijmwoorden zoeken": the rhyme search on the rhyme part (RhymePart) of the dialect word of
+  // the menu's line, with the dialect picked as source language first (as the user picks it)
+  // where it is not already.
   void Rijmwoorden1Click();
+  // "Werkblad": shows the writing pad, made on first use.
+  void Button12Click();
+  // "Naar werkblad": inserts the bare word of the menu's line at the pad's cursor and shows it.
+  void NaarWerkblad1Click();
+  // The writing pad, made on first use (it then brings back the text it kept).
+  zizu::ui::Werkblad* Pad();
 
   // The controls, under the names the handlers use.
   QFrame* Panel2 = nullptr;                // the thin rule across the top edge
@@ -94,6 +102,7 @@ class TForm1 : public QWidget {
   QPushButton* Button4 = nullptr;          // "Info": counts the forms, opens the info window
   QPushButton* Button3 = nullptr;          // "Einde": closes the window, which ends the program
   QPushButton* Button11 = nullptr;         // "?": opens the help window; not in the Tab chain
+  QPushButton* Button12 = nullptr;         // "Werkblad" (Alt+W): the writing pad; last in the chain
   QPushButton* Button5 = nullptr;          // "Vertaalbureau"; hidden and disabled
   QPushButton* Button6 = nullptr;          // "Spelling Check"; hidden and disabled
   QPushButton* Button7 = nullptr;          // "Spellingregels"; hidden
@@ -107,6 +116,7 @@ class TForm1 : public QWidget {
   QAction* Rijmwoorden1 = nullptr;         // "Rijmwoorden zoeken"; only on a dialect word's line
   // "Niets gevonden." and "Bedoelt u:" with links, over ListBox1 while a search left it empty.
   zizu::ui::SuggestionOverlay* Suggestions1 = nullptr;
+  QAction* NaarWerkblad1 = nullptr;  // "Naar werkblad"; on every line that holds a word
 
  signals:
   // The window has closed; the program ends.
@@ -127,6 +137,7 @@ class TForm1 : public QWidget {
   void BuildCopyCommand();
   void BuildPopupMenu();
   void BuildTabOrder();
+  void BuildPadCommands();
   void DescribeControls();
   void Connect();
 
@@ -147,6 +158,8 @@ class TForm1 : public QWidget {
   // The bare dialect word of the selected line of the list whose context menu is open; empty when
   // that line holds no dialect word (see Rijmwoorden1Click).
   std::u16string RhymeWord() const;
+  // The bare word of the selected line of the list whose context menu is open, in either language.
+  std::u16string PopupWord() const;
   // Sizes the count display to its text: right-aligned at its place, growing to the left.
   void FitCountDisplay();
   // Ctrl+C in a search edit with text selected: the edit's own copy of its selection, Edit1 left
@@ -164,6 +177,7 @@ class TForm1 : public QWidget {
   zizu::ui::ListModel* model1_ = nullptr;
   zizu::ui::ListModel* model2_ = nullptr;
   zizu::ui::ListView* popupList_ = nullptr;  // the list whose context menu is open
+  zizu::ui::Werkblad* pad_ = nullptr;        // owned; made on first use
   bool shown_ = false;
   bool closeHandled_ = false;
   bool closeRequested_ = false;

@@ -131,6 +131,7 @@ void TForm1::BuildControls() {
   BuildPopupMenu();
   BuildTabOrder();
   DescribeControls();
+  BuildPadCommands();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -253,6 +254,22 @@ void TForm1::BuildPopupMenu() {
   Kopieren1 = PopupMenu1->addAction(QStringLiteral("Kopiëren"));
   Kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));  // shown beside it, as a reminder
   Rijmwoorden1 = PopupMenu1->addAction(QStringLiteral("Rijmwoorden zoeken"));
+}
+
+// "Werkblad" in the result panel's free strip, left of "Info" as high and in the same font, last
+// in the Tab chain; "Naar werkblad" last in the lists' context menu.
+void TForm1::BuildPadCommands() {
+  constexpr int kGap = 6;  // as between "Info" and "Einde"
+  constexpr int kWidth = 70;
+  const QRect info = Button4->geometry();
+  Button12 = MakeButton(this, QStringLiteral("&Werkblad"),
+                        QRect(info.left() - kGap - kWidth, info.top(), kWidth, info.height()));
+  Button12->setFont(Button4->font());
+  setTabOrder(Button3, Button12);
+  Button12->setAccessibleName(QStringLiteral("Werkblad"));
+  Button12->setAccessibleDescription(
+      QStringLiteral("Opent het werkblad: uw tekst met lettergrepen, rijmschema en rijmwoorden"));
+  NaarWerkblad1 = PopupMenu1->addAction(QStringLiteral("Naar werkblad"));
 }
 
 // What a screen reader says of each control: its name and what it is for.

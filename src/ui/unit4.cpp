@@ -58,6 +58,7 @@ const char* const kHelpLines[] = {
     "Stap 3: ga naar uw tekst en druk <CTRL - V> op de plaats waar het woord ingevoegd",
     "              dient te worden",
     "Rechtsklik op een regel: \"Kopiëren\", en bij een dialectwoord \"Rijmwoorden zoeken\".",
+    "Werkblad (Alt+W): schrijf uw tekst met lettergrepen, rijmschema en rijmwoorden.",
 };
 
 QString HelpText() {

@@ -15,7 +15,9 @@
 #     selects an edit's text), so no screenshot is needed;
 #   - WM_NAME and _NET_WM_NAME of every window and box exactly its caption;
 #   - the window's class and icon, and closing with "Einde": the goodbye message centred on the
-#     screen (the development marker file is removed for it).
+#     screen (the development marker file is removed for it);
+#   - the writing pad (pad_checks): Alt+W, a stanza typed, Ctrl+R and Enter put a rhyme of its
+#     last word into the text; after kill -9, a new start and Alt+W bring the text back.
 # Expected results are fixed below for the data in tests/e2e/data and are also compared with what
 # zizu prints for the same folder.
 #
@@ -107,8 +109,9 @@ zizu_dialect=$("$zizu" zoek hoes --taal brimmels --data "$work") || die "zizu zo
 [[ $zizu_dialect == "$expected_dialect" ]] ||
   die "zizu zoek hoes --taal brimmels printed [$zizu_dialect], expected [$expected_dialect]"
 mapfile -t copies_hoes < <("$zizu" vertaal hoes --taal brimmels --kopie --data "$work")
-zizu_rhyme_kroa=$("$zizu" rijm kroa --taal brimmels --data "$work") || die "zizu rijm kroa failed"
-[[ $zizu_rhyme_kroa == $'kroa\nbergkroa' ]] || die "zizu rijm kroa printed [$zizu_rhyme_kroa]"
+# "Rijmwoorden zoeken" searches on a word's rhyme part: "oa" for "kroa".
+zizu_rhyme_kroa=$("$zizu" rijm oa --taal brimmels --data "$work") || die "zizu rijm oa failed"
+[[ $zizu_rhyme_kroa == $'doa\nkroa\nbergkroa' ]] || die "zizu rijm oa printed [$zizu_rhyme_kroa]"
 
 # --- The program, started in the working folder --------------------------------------------------
 # No browser on its path, so that opening the web address fails and shows the box "Fout".
@@ -382,7 +385,7 @@ expect_copy "${copies_hoes[1]-}" "Dutch main line of hoes (as zizu vertaal --kop
 
 # --- Context menu: "Rijmwoorden zoeken" on a dialect word ----------------------------------------
 # Back to Dutch as source; the right list of "kraai" holds the dialect "kroa, de". The menu key
-# opens the menu on that line; the second item picks the dialect as source and rhymes on "kroa".
+# opens the menu on that line; the second item picks the dialect as source and rhymes on "oa".
 click_at "${source_language[@]}"
 sleep 0.5
 xdotool key Up Return
@@ -395,14 +398,13 @@ xdotool key Menu
 sleep 0.5
 xdotool key Down Down Return
 read_edit "${rhyme_edit[@]}"
-[[ $REPLY == "kroa" ]] || die "after the context menu the rhyme edit shows [$REPLY], expected [kroa]"
+[[ $REPLY == "oa" ]] || die "after the context menu the rhyme edit shows [$REPLY], expected [oa]"
 read_edit "${count_display[@]}"
-[[ $REPLY == "[2]" ]] || die "after the context menu the count display shows [$REPLY], expected [[2]]"
+[[ $REPLY == "[3]" ]] || die "after the context menu the count display shows [$REPLY], expected [[3]]"
 walk_left_list "$zizu_rhyme_kroa" "rhyme search from the right list's context menu"
-# The right button on the left list's first line, a dialect word now.
-first_rhyme=${zizu_rhyme_kroa%%$'\n'*}
-zizu_rhyme_first=$("$zizu" rijm "$first_rhyme" --taal brimmels --data "$work") ||
-  die "zizu rijm $first_rhyme failed"
+# The right button on the left list's first line, a dialect word now ("doa": its rhyme part "oa").
+first_rhyme=oa
+zizu_rhyme_first=$zizu_rhyme_kroa
 move_to "${left_list[@]}"
 xdotool click 3
 sleep 0.5
@@ -456,5 +458,55 @@ wait_for 10 program_ended || die "the program did not end after the goodbye mess
 wait "$program_pid"
 status=$?
 [[ $status -eq 0 ]] || die "the program ended with status $status"
+
+# --- The writing pad: a rhyme chosen with the keyboard, the text kept through kill -9 -------------
+# Starts the program in the working folder with its state and settings in folders of the test.
+start_for_pad() {
+  (cd "$work" && exec env PATH=/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$program") >>"$work/program.log" 2>&1 &
+  pad_program=$!
+  pids+=("$pad_program")
+  wait_for 20 find_named '^:: Brimmels' || die "the main window did not appear for the pad"
+  wid=$REPLY
+  click_at "${left_list[@]}"
+  xdotool key alt+w
+  wait_for 10 find_named '^:: Werkblad — naamloos$' || die "Alt+W did not open \":: Werkblad — naamloos\""
+  expect_caption "$REPLY" ":: Werkblad — naamloos"
+}
+# The pad's whole text, through the clipboard.
+pad_text() {
+  grab clipboard xdotool key ctrl+a ctrl+c
+  xdotool key ctrl+End
+}
+pad_checks() {
+  local stanza=$'Boave op \'t hoes\nzit de kroa' rhymes text kept
+  rhymes=$("$zizu" rijm oa --taal brimmels --data "$work") || die "zizu rijm oa failed"
+  : >"$work/zizu-ontwikkeling.txt"
+  start_for_pad
+  local line first=1
+  while IFS= read -r line; do
+    ((first)) || xdotool key Return  # xdotool types a line break as a key Qt ignores
+    first=0
+    xdotool type --delay 40 "$line"
+  done <<<"$stanza"
+  xdotool key ctrl+r Return
+  pad_text
+  text=$REPLY
+  [[ $text == "$stanza "* ]] || die "the pad holds [$text], expected [$stanza] and a rhyme"
+  local chosen=${text#"$stanza "}
+  [[ $chosen != kroa ]] && grep -qxF -- "$chosen" <<<"$rhymes" ||
+    die "Ctrl+R and Enter inserted [$chosen], not a rhyme on oa: [$rhymes]"
+  sleep 3.5  # the pad keeps its text within 3 seconds of the last keystroke
+  kill -9 "$pad_program"
+  wait "$pad_program" 2>/dev/null
+  kept=$(cat "$work/state/zizuzazaduravid/werkblad.txt") || die "no kept copy after kill -9"
+  [[ $kept == "$text" ]] || die "the kept copy holds [$kept], expected [$text]"
+  start_for_pad
+  pad_text
+  [[ $REPLY == "$text" ]] || die "after kill -9 and a new start the pad holds [$REPLY], expected [$text]"
+  kill "$pad_program"
+  wait "$pad_program" 2>/dev/null
+}
+pad_checks
 
 echo "desktop_e2e: passed"

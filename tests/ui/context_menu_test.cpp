@@ -59,7 +59,7 @@ TEST_F(ContextMenuTest, CopyCopiesTheLineAsCtrlCDoes) {
 }
 
 // "Rijmwoorden zoeken" is offered on a line that holds a dialect word, and gives what the rhyme
-// search on that bare word gives, with the dialect picked as source language.
+// search on that bare word's rhyme part gives, with the dialect picked as source language.
 TEST_F(ContextMenuTest, RhymeSearchOnTheDialectWordOfALine) {
   struct Case {
     const char* name;
@@ -67,15 +67,15 @@ TEST_F(ContextMenuTest, RhymeSearchOnTheDialectWordOfALine) {
     const char* lookup;
     bool rightList;
     int row;
-    QString word;  // empty: not offered
+    QString word;  // the rhyme part of the line's word; empty: not offered
   } cases[] = {
-      {"headword", false, "hu", true, 1, "hoes"},
-      {"plural without its article", false, "hu", true, 3, "hoezer"},
-      {"headword without its article", false, "kaa", true, 1, "kaes"},
+      {"headword", false, "hu", true, 1, "oes"},
+      {"plural without its article", false, "hu", true, 3, "oezer"},
+      {"headword without its article", false, "kaa", true, 1, "aes"},
       {"empty line", false, "hu", true, 0, ""},
       {"place name", false, "heer", true, 1, ""},
       {"Dutch line", true, "hoe", true, 1, ""},
-      {"dialect result", true, "kl", false, 0, "kloa"},
+      {"dialect result", true, "kl", false, 0, "oa"},
       {"Dutch result", false, "kl", false, 0, ""},
   };
   for (const Case& c : cases) {

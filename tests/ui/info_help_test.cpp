@@ -133,10 +133,10 @@ TEST_F(InfoWindowTest, WindowShowsThePictureAtItsScaledSize) {
   EXPECT_FALSE(form_->testAttribute(Qt::WA_DeleteOnClose));
 }
 
-TEST(HelpWindowTest, HelpTextHasFourSectionsInThirtyThreeLines) {
+TEST(HelpWindowTest, HelpTextHasFourSectionsInThirtyFourLines) {
   TForm4 form;
   const QStringList lines = form.Memo1->toPlainText().split('\n');
-  ASSERT_EQ(lines.size(), 33);
+  ASSERT_EQ(lines.size(), 34);
   EXPECT_EQ(lines.front(), "ALGEMEEN");
   for (const char* heading : {"GEBRUIK", "RIJMWOORDENBOEK", "HANDIGE TIP"}) {
     const auto at = lines.indexOf(heading);
@@ -147,6 +147,7 @@ TEST(HelpWindowTest, HelpTextHasFourSectionsInThirtyThreeLines) {
   for (const char* quoted : {"- selecteer de taal waarin u woorden of rijmwoorden wenst te zoeken",
                              "- voer het zoekargument in"})
     EXPECT_TRUE(lines.contains(quoted)) << quoted;
+  EXPECT_TRUE(lines.back().startsWith("Werkblad (Alt+W)"));
   const QString text = form.Memo1->toPlainText();
   for (const char* piece :
        {"\"oe\"", "\"klinken als ...\"", "EXACT", "KLANK", "\"oa\"",
@@ -173,7 +174,7 @@ TEST(HelpWindowTest, TextCannotBeReachedAndFitsWithoutScrolling) {
   int shownLines = 0;
   for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next())
     shownLines += block.layout()->lineCount();
-  EXPECT_EQ(shownLines, 33) << "a help line is wrapped";
+  EXPECT_EQ(shownLines, 34) << "a help line is wrapped";
   EXPECT_EQ(form.Memo1->palette().color(QPalette::Disabled, QPalette::Text),
             form.Memo1->palette().color(QPalette::Active, QPalette::Text));
 

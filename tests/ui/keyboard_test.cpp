@@ -165,7 +165,7 @@ TEST_F(KeyboardTest, RhymeSearchFromTheMenuFocusesTheResults) {
   ASSERT_TRUE(form.Rijmwoorden1->isVisible());
   form.PopupMenu1->close();
   form.Rijmwoorden1->trigger();
-  EXPECT_EQ(form.Edit4->text(), "hoes");
+  EXPECT_EQ(form.Edit4->text(), "oes");  // the rhyme part of hoes
   EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
 }
 

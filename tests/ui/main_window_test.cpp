@@ -70,14 +70,15 @@ TEST_F(MainWindowTest, CountDisplayShowsWholeCountsUpToFiveDigits) {
   EXPECT_EQ(form.Edit6->width(), 42);  // back to its width for a short count
 }
 
-// Tab walks the controls in their order, back to the left list; each control, those outside the
-// Tab chain included, tells a screen reader its Dutch name and what it is for.
+// Tab walks the controls in their order ("Werkblad" last), back to the left list; each control,
+// those outside the Tab chain included, tells a screen reader its Dutch name and what it is for.
 TEST_F(MainWindowTest, TabOrderAndAccessibleNames) {
   WriteSampleSources();
   TForm1& form = Start();
   const std::vector<QWidget*> order = {
-      form.ListBox1,  form.Edit3,     form.Button9,  form.Edit4,   form.Button2, form.ComboBox3,
-      form.ComboBox1, form.ComboBox2, form.ListBox2, form.Button4, form.Button3, form.ListBox1};
+      form.ListBox1,  form.Edit3,     form.Button9,   form.Edit4,    form.Button2,
+      form.ComboBox3, form.ComboBox1, form.ComboBox2, form.ListBox2, form.Button4,
+      form.Button3,   form.Button12,  form.ListBox1};
   std::vector<QWidget*> walked = {QApplication::focusWidget()};
   for (size_t i = 1; i < order.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

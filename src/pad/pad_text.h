@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zizu {
+
+// The word of the pad's text that the rhyme panel shows rhymes for: the last word of the selection
+// [selectionStart, selectionEnd) when it holds one, else the word at or just before
+// `selectionEnd` (the cursor), looking back over earlier lines when the cursor's line has none
+// before it. Positions are UTF-16 offsets into `text` (clamped to its size). Words are as the verse
+// rules see them (LastWord). The empty text when no word stands at or before the cursor.
+std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
+                           std::size_t selectionEnd);
+
+// What inserting the chosen `word` at `position` of `text` adds: the word, with a space before it
+// unless `position` is the start of the text or of a line, or follows a space or a tab.
+std::u16string InsertionText(std::u16string_view text, std::size_t position,
+                             std::u16string_view word);
+
+// A pad file's text, read from its bytes.
+struct DecodedText {
+  std::u16string text;  // line ends as "\n"
+  bool crlf = false;    // the first line end was CR LF: saving writes CR LF again
+};
+
+// Reads a pad file as the word lists are read: as UTF-8 when the bytes are valid UTF-8 holding a
+// multi-byte sequence, or begin with the UTF-8 byte-order mark and are valid UTF-8 after it (the
+// mark is dropped); otherwise as Windows-1252, every byte one character. CR LF and a lone CR
+// become "\n". Never fails.
+DecodedText DecodeTextFile(std::string_view bytes);
+
+// The bytes a pad file is saved as: UTF-8 without a byte-order mark, every "\n" written as CR LF
+// when `crlf`. An unpaired surrogate becomes U+FFFD.
+std::string EncodeTextFile(std::u16string_view text, bool crlf);
+
+}  // namespace zizu

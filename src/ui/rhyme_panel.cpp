@@ -1,0 +1,202 @@
+#include "ui/rhyme_panel.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+
+#include "search/main_state.h"
+#include "ui/rhyme_list_model.h"
+#include "verse/verse.h"
+
+namespace zizu::ui {
+
+namespace {
+
+constexpr int kMostSyllables = 6;
+constexpr int kSameSyllablesItem = 1;  // the syllable filter's "Zelfde aantal als …"
+
+QString ToQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+  setClipboardText = [](const QString& text) {
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+  };
+  heading = new QLabel(this);
+  heading->setTextFormat(Qt::RichText);
+  kind = new QComboBox(this);
+  kind->addItems({ToQString(kExactRhymeItem), ToQString(kSoundRhymeItem)});
+  syllables = new QComboBox(this);
+  syllables->addItems({QStringLiteral("Alle"), QStringLiteral("Zelfde aantal")});
+  for (int n = 1; n <= kMostSyllables; ++n) syllables->addItem(QString::number(n));
+  auto* syllablesLabel = new QLabel(QStringLiteral("Lettergrepen:"), this);
+  syllablesLabel->setBuddy(syllables);
+  list = new QListView(this);
+  model_ = new RhymeListModel(this);
+  list->setModel(model_);
+  list->setItemDelegate(new RhymeDelegate(list));
+  list->setUniformItemSizes(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->installEventFilter(this);
+
+  auto* selectors = new QHBoxLayout;
+  selectors->addWidget(kind);
+  selectors->addSpacing(8);
+  selectors->addWidget(syllablesLabel);
+  selectors->addWidget(syllables, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 4, 4, 4);
+  layout->addWidget(heading);
+  layout->addLayout(selectors);
+  layout->addWidget(list, 1);
+
+  heading->setAccessibleName(QStringLiteral("Rijmen"));
+  kind->setAccessibleName(QStringLiteral("Soort rijm"));
+  kind->setAccessibleDescription(QStringLiteral("Exact rijm of klank rijm"));
+  syllables->setAccessibleName(QStringLiteral("Aantal lettergrepen"));
+  syllables->setAccessibleDescription(
+      QStringLiteral("Toont alle rijmwoorden, of alleen die met zoveel lettergrepen"));
+  list->setAccessibleName(QStringLiteral("Rijmwoorden"));
+  list->setAccessibleDescription(QStringLiteral(
+      "Enter of dubbelklik zet het woord in de tekst; Escape gaat terug naar de tekst; Ctrl+C "
+      "kopieert het woord"));
+
+  connect(kind, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
+  connect(syllables, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
+  connect(list, &QListView::doubleClicked, this, [this] { ChooseCurrent(); });
+  ShowHeading();
+}
+
+void RhymePanel::ShowRhymesOf(const QString& word, Language language) {
+  if (shown_ && word == word_ && language == language_) return;
+  word_ = word;
+  language_ = language;
+  Refresh();
+}
+
+void RhymePanel::Refresh() {
+  const RhymeKind rhymeKind = kind->currentIndex() == 1 ? RhymeKind::Sound : RhymeKind::Exact;
+  int filter = kAllSyllables;
+  if (syllables->currentIndex() == kSameSyllablesItem) {
+    filter = WordSyllables(word_.toStdU16String(), language_);
+  } else if (syllables->currentIndex() > kSameSyllablesItem) {
+    filter = syllables->currentIndex() - kSameSyllablesItem;
+  }
+  model_->Reset(nullptr);
+  rhymes_ = word_.isEmpty()
+                ? PadRhymes{}
+                : FindPadRhymes(store_, word_.toStdU16String(), language_, rhymeKind, filter,
+                                /*translate=*/false);  // the model translates the rows shown
+  model_->Reset(&rhymes_, &store_);
+  shown_ = true;
+  ShowHeading();
+}
+
+void RhymePanel::ShowHeading() {
+  syllables->setItemText(kSameSyllablesItem, word_.isEmpty()
+                                                 ? QStringLiteral("Zelfde aantal")
+                                                 : QStringLiteral("Zelfde aantal als ") + word_);
+  if (word_.isEmpty() || rhymes_.rhymePart.empty()) {
+    heading->setText(QStringLiteral("<u>R</u>ijmen"));
+    heading->setAccessibleName(QStringLiteral("Rijmen"));
+    return;
+  }
+  const QString part = QStringLiteral("\u2011") + ToQString(rhymes_.rhymePart);
+  heading->setText(QStringLiteral("<u>R</u>ijmen op <i>%1</i> (%2)")
+                       .arg(word_.toHtmlEscaped(), part.toHtmlEscaped()));
+  heading->setAccessibleName(QStringLiteral("Rijmen op %1 (%2)").arg(word_, part));
+}
+
+void RhymePanel::FocusFirstWord() {
+  list->setFocus(Qt::ShortcutFocusReason);
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    if (!model_->IsHeading(row)) return SelectRow(row);
+  }
+}
+
+QString RhymePanel::SelectedWord() const {
+  const QModelIndexList rows = list->selectionModel()->selectedIndexes();
+  if (rows.isEmpty() || model_->IsHeading(rows.front().row())) return {};
+  return rows.front().data(Qt::DisplayRole).toString();
+}
+
+QStringList RhymePanel::Lines() const {
+  QStringList lines;
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    const QModelIndex index = model_->index(row, 0);
+    const QString translation = index.data(RhymeListModel::kTranslationRole).toString();
+    lines << index.data(Qt::DisplayRole).toString() +
+                 (translation.isEmpty() ? QString() : QStringLiteral(" — ") + translation);
+  }
+  return lines;
+}
+
+void RhymePanel::SelectRow(int row) {
+  const QModelIndex index = model_->index(row, 0);
+  list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  list->scrollTo(index);
+}
+
+void RhymePanel::ChooseCurrent() {
+  const QString word = SelectedWord();
+  if (!word.isEmpty()) emit WordChosen(word);
+}
+
+bool RhymePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (ListKey(key->key(), key->modifiers())) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The list's own keys; false for a key the list handles as usual.
+bool RhymePanel::ListKey(int key, Qt::KeyboardModifiers modifiers) {
+  const int rows = model_->rowCount();
+  const int current = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+  auto walk = [&](int from, int step) {
+    for (int row = from; row >= 0 && row < rows; row += step) {
+      if (!model_->IsHeading(row)) return SelectRow(row);
+    }
+  };
+  if (modifiers == Qt::ControlModifier && key == Qt::Key_C) {
+    const QString word = SelectedWord();
+    if (!word.isEmpty()) setClipboardText(word);
+    return true;
+  }
+  if (modifiers & ~Qt::KeypadModifier) return false;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      ChooseCurrent();
+      return true;
+    case Qt::Key_Escape:
+      emit BackToText();
+      return true;
+    case Qt::Key_Down:
+      walk(current + 1, 1);
+      return true;
+    case Qt::Key_Up:
+      walk(current < 0 ? rows - 1 : current - 1, -1);
+      return true;
+    case Qt::Key_Home:
+      walk(0, 1);
+      return true;
+    case Qt::Key_End:
+      walk(rows - 1, -1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zizu::ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "pad/pad_rhymes.h"
+#include "search/language.h"
+#include "store/word_store.h"
+
+class QComboBox;
+class QLabel;
+class QListView;
+
+namespace zizu::ui {
+
+class RhymeListModel;
+
+// The writing pad's rhyme panel: a heading naming the rhyme word and its rhyme part ("Rijmen op
+// jaor (‑aor)"), the kind of rhyme ("Exact rijm", "Klank rijm"), a syllable filter ("Alle",
+// "Zelfde aantal als jaor", 1 to 6) and the list of FindPadRhymes, under a heading per number of
+// syllables, each word followed in grey by its first translation. In the list, Enter (or a double
+// click) chooses the selected word, Escape goes back to the text, Ctrl+C copies the bare word;
+// Up, Down, Home and End move over the words only.
+class RhymePanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RhymePanel(const WordStore& store, QWidget* parent = nullptr);
+
+  // Shows the rhymes of `word` in `language`; nothing is searched again when neither they nor the
+  // selectors changed. An empty word empties the list.
+  void ShowRhymesOf(const QString& word, Language language);
+  // Puts the keyboard focus in the list with its first word selected (the list's own focus when
+  // it holds no word).
+  void FocusFirstWord();
+  // The word of the list's selected line; empty when none is selected.
+  QString SelectedWord() const;
+  // What the list shows, line by line: a heading as it reads, a word as "word — translation"
+  // (or the bare word without one).
+  QStringList Lines() const;
+  const PadRhymes& rhymes() const { return rhymes_; }
+
+  // Puts the copied word on the clipboard. Replaceable for tests.
+  std::function<void(const QString&)> setClipboardText;
+
+  QLabel* heading = nullptr;
+  QComboBox* kind = nullptr;       // "Exact rijm", "Klank rijm"
+  QComboBox* syllables = nullptr;  // "Alle", "Zelfde aantal als …", "1" … "6"
+  QListView* list = nullptr;
+
+ signals:
+  // The user chose `word` (Enter or a double click on it).
+  void WordChosen(const QString& word);
+  // Escape in the list.
+  void BackToText();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Refresh();
+  void ShowHeading();
+  bool ListKey(int key, Qt::KeyboardModifiers modifiers);
+  void SelectRow(int row);
+  void ChooseCurrent();
+
+  const WordStore& store_;
+  RhymeListModel* model_ = nullptr;
+  PadRhymes rhymes_;
+  QString word_;
+  Language language_ = Language::Dialect;
+  bool shown_ = false;  // rhymes_ is the search for word_, language_ and the selectors
+};
+
+}  // namespace zizu::ui

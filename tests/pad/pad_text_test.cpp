@@ -1,0 +1,117 @@
+#include "pad/pad_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zizu {
+namespace {
+
+// `|` marks the cursor, `[` and `]` a selection (the cursor at its end).
+struct Marked {
+  std::u16string text;
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
+Marked Parse(std::u16string_view marked) {
+  Marked m;
+  for (char16_t c : marked) {
+    if (c == u'|') {
+      m.start = m.end = m.text.size();
+    } else if (c == u'[') {
+      m.start = m.text.size();
+    } else if (c == u']') {
+      m.end = m.text.size();
+    } else {
+      m.text += c;
+    }
+  }
+  return m;
+}
+
+TEST(RhymeWordAtTest, WordAtOrBeforeTheCursorOrSelected) {
+  const struct {
+    const char* name;
+    std::u16string_view marked;
+    std::u16string_view word;
+  } cases[] = {
+      {"after the last word", u"Det jaor|", u"jaor"},
+      {"inside a word", u"Det ja|or is good", u"jaor"},
+      {"at a word's start", u"Det |jaor", u"jaor"},
+      {"after punctuation and spaces", u"Det jaor, |", u"jaor"},
+      {"apostrophe inside the word", u"'t kin|d’s", u"kind’s"},
+      {"on an empty line after a stanza", u"Det jaor\n\n|", u"jaor"},
+      {"at a line's start, the line's word", u"Det jaor\n|haor", u"haor"},
+      {"Windows line ends", u"Det jaor\r\n|", u"jaor"},
+      {"selection", u"[mien haor] en de kroa", u"haor"},
+      {"selection of several words: the last", u"[de kroa en haor]", u"haor"},
+      {"selection without a word: the cursor's", u"kroa[, ]", u"kroa"},
+      {"accented word", u"zoë|", u"zoë"},
+      {"no word before the cursor", u"|  ", u""},
+      {"empty text", u"|", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Marked m = Parse(c.marked);
+    EXPECT_EQ(RhymeWordAt(m.text, m.start, m.end), c.word);
+  }
+}
+
+TEST(RhymeWordAtTest, PositionsBeyondTheTextAreClamped) {
+  EXPECT_EQ(RhymeWordAt(u"jaor", 10, 20), u"jaor");
+}
+
+TEST(InsertionTextTest, SpaceBeforeTheWordUnlessAtALineStartOrAfterASpace) {
+  const struct {
+    const char* name;
+    std::u16string_view marked;
+    std::u16string_view inserted;
+  } cases[] = {
+      {"after a word", u"Det jaor|", u" haor"},
+      {"after a comma", u"Det jaor,|", u" haor"},
+      {"after a space", u"Det |", u"haor"},
+      {"after a tab", u"Det\t|", u"haor"},
+      {"at the start", u"|Det", u"haor"},
+      {"at a line's start", u"Det\n|", u"haor"},
+      {"at a Windows line's start", u"Det\r\n|", u"haor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Marked m = Parse(c.marked);
+    EXPECT_EQ(InsertionText(m.text, m.end, u"haor"), c.inserted);
+  }
+}
+
+TEST(TextFileTest, ReadsUtf8OrWindows1252AsTheWordListsAre) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::u16string text;
+    bool crlf;
+  } cases[] = {
+      {"UTF-8", "h\xC3\xA4\xC3\xB6rke\n", u"häörke\n", false},
+      {"Windows-1252", "h\xE4\xF6rke \x92t\r\n", u"häörke ’t\n", true},
+      {"plain ASCII", "jaor\nhaor", u"jaor\nhaor", false},
+      {"byte-order mark dropped", "\xEF\xBB\xBFjaor\r\nhaor\r\n", u"jaor\nhaor\n", true},
+      {"a lone CR ends a line", "jaor\rhaor", u"jaor\nhaor", false},
+      {"broken UTF-8 is Windows-1252", "\xC3\xA4 \xE4", u"Ã¤ ä", false},
+      {"empty", "", u"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecodedText decoded = DecodeTextFile(c.bytes);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.crlf, c.crlf);
+  }
+}
+
+TEST(TextFileTest, SavesUtf8WithTheLineEndsItWasReadWith) {
+  EXPECT_EQ(EncodeTextFile(u"häörke ’t\njaor", false), "h\xC3\xA4\xC3\xB6rke \xE2\x80\x99t\njaor");
+  EXPECT_EQ(EncodeTextFile(u"jaor\nhaor\n", true), "jaor\r\nhaor\r\n");
+  const std::u16string text = u"Det jaor €\n\nzoë\n";
+  EXPECT_EQ(DecodeTextFile(EncodeTextFile(text, true)).text, text);
+}
+
+}  // namespace
+}  // namespace zizu

@@ -1,0 +1,368 @@
+#include "ui/werkblad.h"
+
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QSettings>
+#include <QSplitter>
+#include <QTextBlock>
+
+#include "ui/main_window_fixture.h"
+#include "ui/pad_edit.h"
+#include "ui/rhyme_panel.h"
+#include "ui/verse_margin.h"
+
+namespace zizu {
+namespace {
+
+using namespace ui;  // the layer under test
+using test::MainWindowTest;
+
+// A stanza of four lines (ABAB), an empty line, and a stanza of two (AA).
+constexpr char kStanzas[] = "Det jaor\nis kroa\nmien haor\ndoa\n\nveur haor\nzwaor";
+
+// A main window on a small dialect dictionary with rhymes on "aor" and "oa"; the pad keeps its
+// text and settings in the test's own folder. Questions are answered by `answer_` and recorded.
+class WerkbladTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    oldState_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
+    SetQuestionHook([this](const QString& text) {
+      questions_ << text;
+      return answer_;
+    });
+    test::WriteBytes("woordenboek.csv",
+                     "kop\r\n"
+                     "jaor;zn;onz.;'t;jaore;de;j\xC3\xA4\xC3\xB6rke;'t;;jaar;\r\n"
+                     "haor;zn;onz.;'t;haore;de;h\xC3\xA4\xC3\xB6rke;'t;;haar;\r\n"
+                     "Naejaor;zn;;;;;;;;Nieuwjaar;\r\n"
+                     "zwaor;bn;bn;;zwaorder;;zwaorste;;;zwaar;\r\n"
+                     "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
+                     "doa;bw;;;;;;;;daar;\r\n");
+    test::WriteBytes("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
+    test::WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
+  }
+
+  void TearDown() override {
+    SetQuestionHook({});
+    MainWindowTest::TearDown();
+    qputenv("XDG_STATE_HOME", oldState_);
+  }
+
+  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
+
+  // The main window's pad, shown, with `text` typed into it.
+  Werkblad& PadWith(const QString& text) {
+    Werkblad& pad = *Start().Pad();
+    pad.ShowPad();
+    Type(pad.text, text);
+    Settle();
+    return pad;
+  }
+
+  // Types `text` as keystrokes, "\n" as Enter, characters beyond ASCII as the text of a key.
+  static void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+      if (c == QLatin1Char('\n')) {
+        QTest::keyClick(widget, Qt::Key_Return);
+      } else if (c.unicode() < 0x80) {
+        QTest::keyClick(widget, c.toLatin1());
+      } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+      }
+    }
+  }
+
+  // Lets the panel follow the text once typing pauses.
+  static void Settle() {
+    QTest::qWait(Werkblad::TypingPauseMs + 50);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  static void MoveCursor(Werkblad& pad, int position) {
+    QTextCursor cursor = pad.text->textCursor();
+    cursor.setPosition(position);
+    pad.text->setTextCursor(cursor);
+    Settle();
+  }
+
+  static QStringList Margin(const PadEdit& text) {
+    QStringList lines;
+    for (int i = 0; i < text.document()->blockCount(); ++i) {
+      const VerseLine line = text.LineInfo(i);
+      lines << (line.hasWords ? QString::number(line.syllables) + QLatin1Char(' ') +
+                                    QString::fromStdU16String(line.letter)
+                              : QString());
+    }
+    return lines;
+  }
+
+  static QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  QByteArray oldState_;
+  QStringList questions_;
+  SaveAnswer answer_ = SaveAnswer::Cancel;
+};
+
+TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
+  TForm1& form = Start();
+  EXPECT_EQ(form.Button12->text(), "&Werkblad");
+  // In the free strip left of "Info", as high, in the same font.
+  EXPECT_EQ(form.Button12->geometry().right() + 1 + 6, form.Button4->x());
+  EXPECT_EQ(form.Button12->y(), form.Button4->y());
+  EXPECT_EQ(form.Button12->height(), form.Button4->height());
+  EXPECT_EQ(form.Button12->font(), form.Button4->font());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+  // The mnemonic presses the button as a click would, shortly after the key.
+  auto shownPad = [] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* pad = qobject_cast<Werkblad*>(window); pad != nullptr && pad->isVisible()) {
+        return pad;
+      }
+    }
+    return static_cast<Werkblad*>(nullptr);
+  };
+  QTRY_VERIFY(shownPad() != nullptr);
+  Werkblad* pad = shownPad();
+  EXPECT_EQ(pad, form.Pad());
+  EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(pad));
+  EXPECT_EQ(QApplication::focusWidget(), pad->text);
+  const QStringList languages = Items(pad->language);
+  EXPECT_EQ(languages, QStringList({"Brimmels Dialect", "Nederlands"}));
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           pad->text, pad->text->margin(), pad->language, pad->rhymes->kind, pad->rhymes->syllables,
+           pad->rhymes->list, pad->rhymes->heading}) {
+    EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+  }
+}
+
+TEST_F(WerkbladTest, MarginShowsSyllablesAndRhymeLettersPerStanza) {
+  Werkblad& pad = PadWith(kStanzas);
+  EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 B", "2 A", "1 B", "", "2 A", "1 A"}));
+  EXPECT_TRUE(pad.text->margin()->accessibleDescription().startsWith(
+      "Regel 1: 2 lettergrepen, rijm A; Regel 2: 2 lettergrepen, rijm B"));
+  EXPECT_EQ(pad.text->accessibleDescription(), "Regel 7: 1 lettergreep, rijm A");
+  EXPECT_NE(VerseMargin::LetterColour(u"A"), VerseMargin::LetterColour(u"B"));
+
+  // A keystroke on the fourth line breaks its rhyme; the other stanza keeps its letters.
+  MoveCursor(pad, QString("Det jaor\nis kroa\nmien haor\ndoa").size());
+  QTest::keyClick(pad.text, Qt::Key_P);
+  EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 -", "2 A", "1 -", "", "2 A", "1 A"}));
+  EXPECT_EQ(pad.text->accessibleDescription(), "Regel 4: 1 lettergreep, geen rijm");
+  // Joining the stanzas gives one scheme over all lines; undo splits them again.
+  MoveCursor(pad, QString("Det jaor\nis kroa\nmien haor\ndoap\n").size());
+  QTest::keyClick(pad.text, Qt::Key_Backspace);
+  EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 -", "2 A", "1 -", "2 A", "1 A"}));
+  QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 -", "2 A", "1 -", "", "2 A", "1 A"}));
+}
+
+TEST_F(WerkbladTest, TheLanguageChangesTheSyllableTables) {
+  Werkblad& pad = PadWith("jaor\nhaor");
+  const QStringList dialect = Margin(*pad.text);
+  pad.language->setCurrentIndex(1);
+  EXPECT_NE(Margin(*pad.text), dialect);
+  EXPECT_EQ(pad.text->language(), Language::Dutch);
+}
+
+TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
+  Werkblad& pad = PadWith("Det jaor");
+  EXPECT_EQ(pad.rhymes->heading->accessibleName(), "Rijmen op jaor (\u2011aor)");
+  const QStringList lines = pad.rhymes->Lines();
+  EXPECT_FALSE(lines.contains("jaor — jaar")) << "the rhyme word itself";
+  ASSERT_EQ(lines.size(), 5) << lines.join('|').toStdString();
+  EXPECT_EQ(lines[0], "1 lettergreep");
+  EXPECT_EQ(QStringList({lines[1], lines[2]}).count("haor — haar"), 1);
+  EXPECT_EQ(QStringList({lines[1], lines[2]}).count("zwaor — zwaar"), 1);
+  EXPECT_EQ(lines.mid(3), QStringList({"2 lettergrepen", "Naejaor — Nieuwjaar"}));
+
+  // The syllable filter: the same number as the word, or a number picked.
+  EXPECT_EQ(pad.rhymes->syllables->itemText(1), "Zelfde aantal als jaor");
+  pad.rhymes->syllables->setCurrentIndex(1);
+  EXPECT_EQ(pad.rhymes->Lines().size(), 3);
+  EXPECT_EQ(pad.rhymes->Lines().front(), "1 lettergreep");
+  pad.rhymes->syllables->setCurrentText("2");
+  EXPECT_EQ(pad.rhymes->Lines(), QStringList({"2 lettergrepen", "Naejaor — Nieuwjaar"}));
+  pad.rhymes->syllables->setCurrentIndex(0);
+
+  // The cursor on another word: its rhymes.
+  Type(pad.text, "\nkroa");
+  Settle();
+  EXPECT_EQ(pad.rhymes->heading->accessibleName(), "Rijmen op kroa (\u2011oa)");
+  EXPECT_EQ(pad.rhymes->Lines(), QStringList({"1 lettergreep", "doa — daar"}));
+}
+
+TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
+  Werkblad& pad = PadWith("Det jaor\n");
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), pad.rhymes->list);
+  const QString first = pad.rhymes->SelectedWord();
+  EXPECT_TRUE(first == "haor" || first == "zwaor") << first.toStdString();
+  QTest::keyClick(pad.rhymes->list, Qt::Key_Return);
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor\n" + first);  // no space at a line's start
+  EXPECT_EQ(QApplication::focusWidget(), pad.text);
+
+  // After a word a space comes first; Escape goes back to the text; a double click chooses.
+  MoveCursor(pad, 3);  // after "Det"
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(pad.rhymes->list, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), pad.text);
+  MoveCursor(pad, 8);  // after "jaor"
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(pad.rhymes->list, Qt::Key_End);
+  QString copied;
+  pad.rhymes->setClipboardText = [&](const QString& text) { copied = text; };
+  QTest::keyClick(pad.rhymes->list, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copied, "Naejaor");
+  const QRect last = pad.rhymes->list->visualRect(pad.rhymes->list->currentIndex());
+  QTest::mouseClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
+  QTest::mouseDClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor Naejaor\n" + first);
+
+  // Ctrl+R right after typing: the panel catches up first.
+  Type(pad.text, "\nkroa");
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(pad.rhymes->SelectedWord(), "doa");
+}
+
+TEST_F(WerkbladTest, NaarWerkbladInsertsTheLinesBareWord) {
+  TForm1& form = Start();
+  form.Edit3->setFocus();
+  QTest::keyClicks(form.Edit3, "ja");
+  QTest::keyClick(form.Edit3, Qt::Key_Return);
+  form.ListBox1->setFocus();
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);  // "jaar": its dialect line is row 1 on the right
+  const QPoint at = form.ListBox2->visualRect(form.ListBox2->model()->index(1, 0)).center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, form.ListBox2->mapToGlobal(at));
+  QApplication::sendEvent(form.ListBox2->viewport(), &event);
+  ASSERT_TRUE(form.NaarWerkblad1->isVisible());
+  EXPECT_EQ(form.NaarWerkblad1->text(), "Naar werkblad");
+  form.NaarWerkblad1->trigger();
+  form.PopupMenu1->close();
+  EXPECT_TRUE(form.Pad()->isVisible());
+  EXPECT_EQ(form.Pad()->text->toPlainText(), "jaor");
+}
+
+TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
+  const QString typed = QStringLiteral("Det jaor ’t\nis kroa");
+  {
+    Werkblad& pad = PadWith(typed);
+    // Written while the pad stays open, as a killed program would have left it.
+    QTRY_COMPARE_WITH_TIMEOUT(FileBytes(Werkblad::KeptCopyPath()), typed.toUtf8(),
+                              Werkblad::KeepDelayMs + 2000);
+    ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+    QTest::keyClicks(pad.text, " doa");
+    QTRY_COMPARE_WITH_TIMEOUT(FileBytes(Werkblad::KeptCopyPath()), (typed + " doa").toUtf8(),
+                              Werkblad::KeepDelayMs + 2000);
+    EXPECT_EQ(FileBytes(Werkblad::KeptNamePath()), Path("gedicht.txt").toUtf8());
+    form_.reset();
+  }
+  Werkblad again(Start().store());
+  EXPECT_EQ(again.text->toPlainText(), typed + " doa");
+  EXPECT_EQ(again.fileName(), Path("gedicht.txt"));
+  EXPECT_EQ(again.windowTitle(), ":: Werkblad — gedicht.txt");
+  EXPECT_TRUE(again.text->document()->isModified());  // the file still lacks " doa"
+  EXPECT_EQ(FileBytes(Path("gedicht.txt")), typed.toUtf8());
+}
+
+TEST_F(WerkbladTest, SavingIsAllOrNothingAndAFailureKeepsTheText) {
+  Werkblad& pad = PadWith("Det jaor");
+  ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+  EXPECT_EQ(FileBytes(Path("gedicht.txt")), "Det jaor");
+  EXPECT_EQ(QDir(Path("")).entryList({"gedicht.txt*"}, QDir::Files | QDir::Hidden),
+            QStringList({"gedicht.txt"}));  // no temporary file left beside it
+
+  test::WriteBytes("geen-map", "een bestand, geen map");
+  ASSERT_TRUE(QDir().mkpath(Path("alleen-lezen")));
+  test::WriteBytes("alleen-lezen/gedicht.txt", "oud");
+  QFile::setPermissions(Path("alleen-lezen"), QFile::ReadOwner | QFile::ExeOwner);
+  const struct {
+    const char* name;
+    QString path;
+    bool needsNonRoot;
+  } cases[] = {{"unwritable folder", Path("alleen-lezen/gedicht.txt"), true},
+               {"folder is a file", Path("geen-map/gedicht.txt"), false}};
+  QTest::keyClicks(pad.text, " haor");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && ::geteuid() == 0) continue;  // root writes into any folder
+    messages_.clear();
+    EXPECT_FALSE(pad.SaveTo(c.path));
+    const auto errors = Messages(MessageKind::ErrorReport);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].second.contains(c.path)) << errors[0].second.toStdString();
+    EXPECT_TRUE(errors[0].second.startsWith("Het werkblad kan niet worden opgeslagen als"));
+    EXPECT_EQ(pad.text->toPlainText(), "Det jaor haor");
+    EXPECT_EQ(pad.fileName(), Path("gedicht.txt"));
+    EXPECT_TRUE(pad.text->document()->isModified());
+  }
+  EXPECT_EQ(FileBytes(Path("alleen-lezen/gedicht.txt")), "oud");
+}
+
+TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
+  const struct {
+    const char* name;
+    SaveAnswer answer;
+    bool ends;
+    QByteArray saved;
+  } cases[] = {{"Annuleren", SaveAnswer::Cancel, false, "Det jaor"},
+               {"Niet opslaan", SaveAnswer::DontSave, true, "Det jaor"},
+               {"Opslaan", SaveAnswer::Save, true, "Det jaor haor"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(Werkblad::KeptCopyPath());
+    QFile::remove(Werkblad::KeptNamePath());
+    Werkblad& pad = PadWith("Det jaor");
+    ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+    QTest::keyClicks(pad.text, " haor");
+    questions_.clear();
+    answer_ = c.answer;
+    EXPECT_EQ(form_->close(), c.ends);
+    EXPECT_EQ(questions_, QStringList({"Wijzigingen in gedicht.txt opslaan?"}));
+    EXPECT_EQ(FileBytes(Path("gedicht.txt")), c.saved);
+    EXPECT_EQ(FileBytes(Werkblad::KeptCopyPath()), "Det jaor haor");  // kept either way
+    form_.reset();
+  }
+  // Nothing to ask without a file.
+  QFile::remove(Werkblad::KeptCopyPath());
+  QFile::remove(Werkblad::KeptNamePath());
+  Werkblad& pad = PadWith("naamloos gedicht");
+  questions_.clear();
+  EXPECT_TRUE(form_->close());
+  EXPECT_TRUE(questions_.isEmpty());
+  (void)pad;
+}
+
+TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
+  {
+    Werkblad& pad = PadWith("");
+    pad.resize(700, 500);
+    pad.splitter->setSizes({450, 250});
+    pad.language->setCurrentIndex(1);
+    pad.close();
+  }
+  form_.reset();
+  Werkblad again(Start().store());
+  EXPECT_EQ(again.size(), QSize(700, 500));
+  EXPECT_EQ(again.language->currentText(), "Nederlands");
+  EXPECT_EQ(again.text->language(), Language::Dutch);
+}
+
+}  // namespace
+}  // namespace zizu
