@@ -82,6 +82,29 @@ class Reader {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
+// A text to sort by its key: the key's first eight bytes packed into `head` (0 past its end), the
+// whole key at keys[start, end).
+struct Entry {
+  std::uint64_t head;
+  std::uint32_t start;
+  std::uint32_t end;
+  int index;
+};
+
+// Orders the entries by head, least significant byte first; a pass whose byte is the same in
+// every entry is left out. Stable, linear in the number of entries.
+void RadixSortByHead(std::vector<Entry>& entries) {
+  std::vector<Entry> buffer(entries.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::array<std::size_t, 257> at{};
+    for (const Entry& e : entries) ++at[((e.head >> shift) & 0xFF) + 1];
+    if (std::find(at.begin() + 1, at.end(), entries.size()) != at.end()) continue;
+    for (int b = 1; b < 257; ++b) at[b] += at[b - 1];
+    for (const Entry& e : entries) buffer[at[(e.head >> shift) & 0xFF]++] = e;
+    entries.swap(buffer);
+  }
+}
+
 }  // namespace
 
 struct DutchCollation::Impl {
@@ -225,10 +248,15 @@ int DutchCollation::Impl::CompareTexts(std::u16string_view a, std::u16string_vie
 // Returns false, with `out` partly written, when a character has no place in the table.
 template <bool kBackwards>
 bool DutchCollation::Impl::AppendAccentKey(std::u16string_view text, std::string& out) const {
+  const std::size_t from = out.size();
+  out.resize(from + text.size());
+  char* key = out.data() + from;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const int slot = TableSlot(UnitAt<kBackwards>(text, i));
+    const char16_t unit = UnitAt<kBackwards>(text, i);
+    // Most characters are in the first 256 places; the rest are looked up.
+    const int slot = unit < 0x100 ? unit : TableSlot(unit);
     if (slot < 0) return false;
-    out.push_back(static_cast<char>(ranks[kAccents][slot]));
+    key[i] = static_cast<char>(ranks[kAccents][slot]);
   }
   return true;
 }
@@ -253,12 +281,6 @@ std::vector<int> DutchCollation::Impl::SortOrder(const std::vector<Text>& texts)
 // are compared in full. Returns nothing when a text holds a character outside the table.
 template <bool kBackwards, typename Text>
 std::vector<int> DutchCollation::Impl::SortOrderByKeys(const std::vector<Text>& texts) const {
-  struct Entry {
-    std::uint64_t head;
-    std::uint32_t start;
-    std::uint32_t end;
-    int index;
-  };
   std::string keys;
   keys.reserve(texts.size() * 12);
   std::vector<Entry> entries;
@@ -272,13 +294,21 @@ std::vector<int> DutchCollation::Impl::SortOrderByKeys(const std::vector<Text>& 
     entries.push_back(e);
   }
   const std::string_view all(keys);
-  std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-    if (a.head != b.head) return a.head < b.head;
+  RadixSortByHead(entries);
+  // Entries with equal heads stand together; each such run is ordered by the rest of its keys,
+  // then by the texts themselves.
+  const auto byRest = [&](const Entry& a, const Entry& b) {
     const int order =
         all.substr(a.start, a.end - a.start).compare(all.substr(b.start, b.end - b.start));
     if (order != 0) return order < 0;
     return CompareTexts<kBackwards>(texts[a.index], texts[b.index]) < 0;
-  });
+  };
+  for (auto run = entries.begin(); run != entries.end();) {
+    auto end = run + 1;
+    while (end != entries.end() && end->head == run->head) ++end;
+    if (end - run > 1) std::sort(run, end, byRest);
+    run = end;
+  }
   std::vector<int> order;
   order.reserve(entries.size());
   for (const Entry& e : entries) order.push_back(e.index);

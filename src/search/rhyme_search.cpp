@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -82,30 +83,51 @@ int FindGroup(const WordStore& store, std::u16string_view typed) {
   return group;
 }
 
+// The last two bytes of a text as one number (a one-byte text gives its byte).
+std::uint16_t Tail(std::string_view text) {
+  const auto last = static_cast<unsigned char>(text.back());
+  if (text.size() == 1) return last;
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(text[text.size() - 2]) << 8 | last);
+}
+
 // Sound rhyme through a group: every dialect text that ends exactly in one of its members.
-// Members are looked up by the text's last character instead of member by member; the order of
-// the finds cannot show, since the vowel rule looks at the typed text whichever member found the
-// text, and the lines are ordered by ending afterwards.
+// Members are looked up by the text's last two bytes (one-byte members by the last byte) instead
+// of member by member; the order of the finds cannot show, since the vowel rule looks at the typed
+// text whichever member found the text, and the lines are ordered by ending afterwards.
 void SearchGroup(RhymeScan& scan, int group) {
   std::vector<std::u16string> members;
-  std::array<std::vector<int>, 256> byLastChar;
+  std::array<std::vector<int>, 256> oneByte;
+  std::vector<std::pair<std::uint16_t, int>> byTail;  // sorted: members of two bytes or more
   for (int j = 1; j <= kGroupSlots; ++j) {
     const SoundGroupTable::Slot& slot = scan.Store().soundGroups.at(group, j);
     if (slot.Empty()) continue;
     std::u16string member = slot.ToU16();
     // A member that stands twice would find the same texts twice.
     if (std::find(members.begin(), members.end(), member) != members.end()) continue;
-    byLastChar[static_cast<unsigned char>(slot.View().back())].push_back(
-        static_cast<int>(members.size()));
+    const int m = static_cast<int>(members.size());
+    if (slot.View().size() == 1) {
+      oneByte[static_cast<unsigned char>(slot.View().back())].push_back(m);
+    } else {
+      byTail.emplace_back(Tail(slot.View()), m);
+    }
     members.push_back(std::move(member));
   }
-  ForEachDialectText(scan.Store(), [&](std::string_view text, LineKind kind, std::int32_t k) {
-    if (text.empty()) return;
-    for (int m : byLastChar[static_cast<unsigned char>(text.back())]) {
-      if (!EndsAt(text, members[m], 0)) continue;
-      scan.Offer(text, kind, k);
-      return;
+  std::sort(byTail.begin(), byTail.end());
+  const auto endsInMember = [&](std::string_view text) {
+    for (int m : oneByte[static_cast<unsigned char>(text.back())]) {
+      if (EndsAt(text, members[m], 0)) return true;
     }
+    if (text.size() < 2) return false;
+    const std::uint16_t tail = Tail(text);
+    auto at =
+        std::lower_bound(byTail.begin(), byTail.end(), std::pair<std::uint16_t, int>{tail, 0});
+    for (; at != byTail.end() && at->first == tail; ++at) {
+      if (EndsAt(text, members[at->second], 0)) return true;
+    }
+    return false;
+  };
+  ForEachDialectText(scan.Store(), [&](std::string_view text, LineKind kind, std::int32_t k) {
+    if (!text.empty() && endsInMember(text)) scan.Offer(text, kind, k);
   });
 }
 
