@@ -216,14 +216,14 @@ void DialectRhymeSearch(PlainState& s, Request& request) {
   if (!s.edit4.empty()) {
     for (int i = 1; i <= s.store.groupCount; ++i) {
       for (int j = 1; j <= kGroupSlots; ++j) {
-        if (s.store.soundGroups.at(i, j).ToU16() == s.edit4) request.group = i;
+        if (s.store.soundGroups.At(i, j).ToU16() == s.edit4) request.group = i;
       }
     }
   }
   request.ending = s.edit4;
   if (request.group != 0 && request.shift != 0) {
     for (int j = 1; j <= kGroupSlots; ++j) {
-      const auto& slot = s.store.soundGroups.at(request.group, j);
+      const auto& slot = s.store.soundGroups.At(request.group, j);
       if (slot.Empty()) continue;
       request.ending = slot.ToU16();
       TestDialectColumns(s, request.ending, 0);

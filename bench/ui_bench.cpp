@@ -40,7 +40,7 @@ std::string widestEnding;  // the most frequent ending, first member of the last
 // from the working folder, then waits until it is on screen and painted.
 void Start() {
   Form1 = new TForm1;
-  Form2 = new TForm2(Form1->store());
+  Form2 = new TForm2(Form1->Store());
   Form4 = new TForm4;
   Form1->show();
   while (Form1->windowHandle() == nullptr || !Form1->windowHandle()->isExposed()) {
@@ -70,7 +70,7 @@ void WindowStart(benchmark::State& state) {
 
 void CoreSearch(benchmark::State& state) {
   Start();
-  MainState s(Form1->store());
+  MainState s(Form1->Store());
   FormCreate(s);
   s.comboBox1.Select(kDialectItem);
   ComboBox1Change(s);

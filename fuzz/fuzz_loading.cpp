@@ -12,6 +12,7 @@
 
 #include "fuzz_check.h"
 #include "store/errors.h"
+#include "store/line_reader.h"
 #include "store/store_loader.h"
 #include "store/text_file.h"
 #include "store/word_store.h"
@@ -65,8 +66,8 @@ bool Load(Loader loader, std::string_view bytes, const std::string& name, zizu::
     loader(bytes, name, store, host);
   } catch (const zizu::ZizuError& error) {
     FUZZ_CHECK(std::string_view(error.what()).find(name) != std::string_view::npos);
-    FUZZ_CHECK(error.file() == name);
-    FUZZ_CHECK(error.line() >= 1 && error.line() <= CountLines(bytes));
+    FUZZ_CHECK(error.File() == name);
+    FUZZ_CHECK(error.Line() >= 1 && error.Line() <= CountLines(bytes));
     loaded = false;
   }
   FUZZ_CHECK(host.Messages() <= 1);
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Load(zizu::LoadSoundGroups, sounds, zizu::kSoundFileName, store, host);
   FUZZ_CHECK(store.groupCount >= 0 && store.groupCount <= zizu::kGroupCapacity);
   for (int group = store.groupCount + 1; group <= zizu::kGroupCapacity; ++group) {
-    FUZZ_CHECK(store.soundGroups.at(group, 1).Empty());
+    FUZZ_CHECK(store.soundGroups.At(group, 1).Empty());
   }
 
   Load(zizu::LoadWords, words, zizu::kWordFileName, store, host);

@@ -45,7 +45,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // the work per input stays in proportion to the input, not to the table's capacity.
 void ClearGroups(WordStore& store) {
   for (int g = 1; g <= store.groupCount; ++g) {
-    for (int j = 1; j <= zizu::kGroupSlots; ++j) store.soundGroups.at(g, j).Clear();
+    for (int j = 1; j <= zizu::kGroupSlots; ++j) store.soundGroups.At(g, j).Clear();
   }
   store.groupCount = 0;
 }
@@ -62,7 +62,7 @@ void Build(const std::vector<std::string_view>& lines, WordStore& store) {
       ++store.groupCount;
       cursor = 0;
     } else if (kind == '#' && store.groupCount > 0 && cursor < zizu::kGroupSlots) {
-      store.soundGroups.at(store.groupCount, ++cursor).Assign(rest);
+      store.soundGroups.At(store.groupCount, ++cursor).Assign(rest);
     } else if (kind == '@' && store.index4 < kMaxEntries) {
       zizu::PlaceEntry& place = store.lijst4[++store.index4];
       place.dutchName.Assign(rest);
@@ -106,7 +106,7 @@ int GroupOf(const WordStore& store, const std::u16string& typed) {
   int group = 0;
   for (int g = 1; g <= store.groupCount; ++g) {
     for (int j = 1; j <= zizu::kGroupSlots; ++j) {
-      const zizu::SoundGroupTable::Slot& slot = store.soundGroups.at(g, j);
+      const zizu::SoundGroupTable::Slot& slot = store.soundGroups.At(g, j);
       if (slot.Size() == typed.size() && slot.ToU16() == typed) group = g;
     }
   }
@@ -141,7 +141,7 @@ std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates
   if (group != 0) {
     // An empty slot ends nothing (FirstOccurrenceShift), so only the filled ones are tried.
     for (int j = 1; j <= zizu::kGroupSlots; ++j) {
-      const zizu::SoundGroupTable::Slot& slot = store.soundGroups.at(group, j);
+      const zizu::SoundGroupTable::Slot& slot = store.soundGroups.At(group, j);
       if (!slot.Empty()) endings.push_back({slot.ToU16(), 0});
     }
   } else {

@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "store/code_page.h"
 #include "store/line_codec.h"
+#include "store/line_reader.h"
 #include "store/source_conversion.h"
 #include "store/text_file.h"
 

@@ -73,7 +73,7 @@ int FindGroup(const WordStore& store, std::u16string_view typed) {
   int group = 0;
   for (int i = 1; i <= store.groupCount; ++i) {
     for (int j = 1; j <= kGroupSlots; ++j) {
-      std::string_view slot = store.soundGroups.at(i, j).View();
+      std::string_view slot = store.soundGroups.At(i, j).View();
       if (slot.size() == typed.size() && text_match::BeginsWith(slot, typed)) {
         group = i;
         break;
@@ -99,7 +99,7 @@ void SearchGroup(RhymeScan& scan, int group) {
   std::array<std::vector<int>, 256> oneByte;
   std::vector<std::pair<std::uint16_t, int>> byTail;  // sorted: members of two bytes or more
   for (int j = 1; j <= kGroupSlots; ++j) {
-    const SoundGroupTable::Slot& slot = scan.Store().soundGroups.at(group, j);
+    const SoundGroupTable::Slot& slot = scan.Store().soundGroups.At(group, j);
     if (slot.Empty()) continue;
     std::u16string member = slot.ToU16();
     // A member that stands twice would find the same texts twice.

@@ -192,7 +192,7 @@ bool InSoundGroup(const WordStore& store, std::u16string_view typed) {
   const std::optional<std::string> bytes = StoreBytes(typed);
   for (int i = 1; bytes && i <= store.groupCount; ++i) {
     for (int j = 1; j <= kGroupSlots; ++j) {
-      if (store.soundGroups.at(i, j).View() == *bytes) return true;
+      if (store.soundGroups.At(i, j).View() == *bytes) return true;
     }
   }
   return false;

@@ -28,17 +28,17 @@ inline std::string SourcePlace(const std::filesystem::path& source, long line) {
 }
 
 // A failure the user must be told about. what() is a Dutch sentence in UTF-8 that names the file
-// by FilePlace, with the line where there is one. file() is the path of that file as the failing
+// by FilePlace, with the line where there is one. File() is the path of that file as the failing
 // operation was given it (with its folder when it was given one; empty when no file is
-// concerned); line() is the 1-based line, 0 for none.
+// concerned); Line() is the 1-based line, 0 for none.
 class ZizuError : public std::runtime_error {
  public:
   explicit ZizuError(const std::string& message, const std::filesystem::path& file = {},
                      long line = 0)
       : std::runtime_error(message), file_(file.string()), line_(line) {}
 
-  const std::string& file() const { return file_; }
-  long line() const { return line_; }
+  const std::string& File() const { return file_; }
+  long Line() const { return line_; }
 
  private:
   std::string file_;

@@ -22,11 +22,11 @@ class ShortString {
   static constexpr std::size_t kCapacity = N;
 
   ShortString() = default;
-  explicit ShortString(std::string_view latin1) { Assign(latin1); }
+  explicit ShortString(std::string_view cp1252) { Assign(cp1252); }
 
-  void Assign(std::string_view latin1) {
-    size_ = static_cast<std::uint8_t>(std::min(latin1.size(), N));
-    std::copy_n(latin1.data(), size_, chars_.data());
+  void Assign(std::string_view cp1252) {
+    size_ = static_cast<std::uint8_t>(std::min(cp1252.size(), N));
+    std::copy_n(cp1252.data(), size_, chars_.data());
   }
   void Clear() { size_ = 0; }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "store/code_page.h"
+#include "store/line_reader.h"
 #include "store/source_conversion.h"
 #include "store/store_loader.h"
 #include "store/text_file.h"

@@ -3,6 +3,7 @@
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/line_codec.h"
+#include "store/line_reader.h"
 #include "store/text_file.h"
 
 namespace zizu {

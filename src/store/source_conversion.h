@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/line_reader.h"
 #include "store/text_file.h"
 
 namespace zizu {

@@ -2,6 +2,7 @@
 
 #include "store/errors.h"
 #include "store/line_codec.h"
+#include "store/line_reader.h"
 #include "store/source_conversion.h"
 #include "store/text_file.h"
 
@@ -228,7 +229,7 @@ void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, 
         if (losses.groupsTooLarge++ == 0) losses.firstMemberBeyond = lineNumber;
       }
     } else {
-      store.soundGroups.at(store.groupCount, ++cursor).Assign(text);
+      store.soundGroups.At(store.groupCount, ++cursor).Assign(text);
     }
   } while (!reader.AtEnd());
   if (const std::string message = losses.Message(file); !message.empty()) {

@@ -43,8 +43,8 @@ class SoundGroupTable {
   SoundGroupTable() : slots_(std::make_unique<Slot[]>(kGroupCapacity * kGroupSlots)) {}
 
   // group in 1..kGroupCapacity, slot in 1..kGroupSlots.
-  Slot& at(int group, int slot) { return slots_[(group - 1) * kGroupSlots + (slot - 1)]; }
-  const Slot& at(int group, int slot) const {
+  Slot& At(int group, int slot) { return slots_[(group - 1) * kGroupSlots + (slot - 1)]; }
+  const Slot& At(int group, int slot) const {
     return slots_[(group - 1) * kGroupSlots + (slot - 1)];
   }
   // Empties every slot.
@@ -57,7 +57,7 @@ class SoundGroupTable {
 };
 
 // Everything the program knows while it runs. The tables are allocated once at full capacity and
-// are 1-based: lijst[1..index], lijst4[1..index4], soundGroups.at(1..groupCount, 1..250).
+// are 1-based: lijst[1..index], lijst4[1..index4], soundGroups.At(1..groupCount, 1..250).
 // Element 0 of lijst and lijst4 is never used.
 struct WordStore {
   WordStore()

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   // is on its way to the screen: making them costs about as much as the main window, and nothing
   // can ask for them before the event loop runs.
   QTimer::singleShot(0, [] {
-    Form2 = new TForm2(Form1->store());
+    Form2 = new TForm2(Form1->Store());
     Form4 = new TForm4;
   });
   const int result = QApplication::exec();

@@ -40,8 +40,8 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  zizu::WordStore& store() { return store_; }
-  zizu::MainState& state() { return state_; }
+  zizu::WordStore& Store() { return store_; }
+  zizu::MainState& State() { return state_; }
 
   // Puts the copied text on the system clipboard (the one Ctrl+V pastes from). Replaceable for
   // tests; an exception it throws goes to the error report.

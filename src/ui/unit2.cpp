@@ -63,7 +63,7 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store) {
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-  showMessage = [](const QString& text, const QString& caption) {
+  ShowMessage = [](const QString& text, const QString& caption) {
     zizu::ui::ShowMessageBox(QMessageBox::NoIcon, caption, text);
   };
   zizu::ui::InstallAccessibility();
@@ -166,7 +166,7 @@ void TForm2::Button1Click() { close(); }
 
 void TForm2::Button2Click() {
   if (!openUrl(QUrl(QString::fromUtf8(zizu::settings::webadres))))
-    showMessage("Could not find associated program", "Fout");
+    ShowMessage("Could not find associated program", "Fout");
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -25,7 +25,7 @@ class TForm2 : public QWidget {
   // Opens an address with the desktop; returns false on failure. Replaceable for tests.
   std::function<bool(const QUrl&)> openUrl;
   // Shows a modal OK-only message box without an icon (text, caption). Replaceable for tests.
-  std::function<void(const QString&, const QString&)> showMessage;
+  std::function<void(const QString&, const QString&)> ShowMessage;
 
   // Writes the two count labels; runs each time the window goes from hidden to shown.
   void FormShow();

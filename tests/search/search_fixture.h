@@ -71,7 +71,7 @@ struct SearchFixture {
   void Group(std::initializer_list<std::string_view> members) {
     int group = ++store->groupCount;
     int slot = 0;
-    for (auto m : members) store->soundGroups.at(group, ++slot).Assign(Latin1(m));
+    for (auto m : members) store->soundGroups.At(group, ++slot).Assign(Latin1(m));
   }
   std::vector<std::string> Left() const { return Utf8(state.listBox1.Items()); }
 

@@ -486,7 +486,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
              EXPECT_EQ(Text(w.form3), std::string(50, 'k'));
              EXPECT_EQ(Text(s.lijst4[1].dutchName), std::string(100, 'p'));
              EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string(100, 'q'));
-             EXPECT_EQ(Text(s.soundGroups.at(1, 1)), std::string(10, 'r'));
+             EXPECT_EQ(Text(s.soundGroups.At(1, 1)), std::string(10, 'r'));
            }},
       {.name = "MoreThan15000Words",
        .setup =
@@ -530,8 +530,8 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .messages = {{"rijmwoorden", "50", "rijmwoorden.txt, regel 101"}},
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.soundGroups.at(kGroupCapacity, 1)), "m50");
-             EXPECT_EQ(Text(s.soundGroups.at(kGroupCapacity, 2)), "");
+             EXPECT_EQ(Text(s.soundGroups.At(kGroupCapacity, 1)), "m50");
+             EXPECT_EQ(Text(s.soundGroups.At(kGroupCapacity, 2)), "");
            }},
       {.name = "MoreThan250MembersInAGroup",
        .setup =
@@ -547,9 +547,9 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .messages = {{"rijmwoorden", "250", "rijmwoorden.txt, regel 252"}},
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.soundGroups.at(1, kGroupSlots)), "e250");
-             EXPECT_EQ(Text(s.soundGroups.at(2, 1)), "ie");
-             EXPECT_EQ(Text(s.soundGroups.at(2, 2)), "");
+             EXPECT_EQ(Text(s.soundGroups.At(1, kGroupSlots)), "e250");
+             EXPECT_EQ(Text(s.soundGroups.At(2, 1)), "ie");
+             EXPECT_EQ(Text(s.soundGroups.At(2, 2)), "");
            }},
       {.name = "MembersBeforeTheFirstMarker",
        .setup =
@@ -563,8 +563,8 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .messages = {{"rijmwoorden.wbx", "rijmwoorden.txt, regel 1"}},
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.soundGroups.at(1, 1)), "cc");
-             EXPECT_EQ(Text(s.soundGroups.at(1, 2)), "");
+             EXPECT_EQ(Text(s.soundGroups.At(1, 1)), "cc");
+             EXPECT_EQ(Text(s.soundGroups.At(1, 2)), "");
            }},
       // Every overflow of one file together still gives a single message.
       {.name = "EveryOverflowOfTheSoundFileAtOnce",

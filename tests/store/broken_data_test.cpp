@@ -26,9 +26,9 @@ Outcome Load(const fs::path& dir, WordStore& store, LoadHost& host) {
   try {
     LoadStore(dir, store, host);
   } catch (const ConversionError& e) {
-    out = {Failure::Conversion, e.what(), e.file(), e.line()};
+    out = {Failure::Conversion, e.what(), e.File(), e.Line()};
   } catch (const IoError& e) {
-    out = {Failure::Io, e.what(), e.file(), e.line()};
+    out = {Failure::Io, e.what(), e.File(), e.Line()};
   }
   return out;
 }

@@ -143,7 +143,7 @@ TEST(ConvertSourceFile, SourceThatIsNoFileIsAnErrorAndKeepsTheOldTarget) {
       EXPECT_NE(std::string(error.what()).find(std::string("\"") + source + "\""),
                 std::string::npos)
           << error.what();
-      EXPECT_EQ(error.file(), (dir / source).string());
+      EXPECT_EQ(error.File(), (dir / source).string());
     }
     EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "6F6B\r\n");
   }

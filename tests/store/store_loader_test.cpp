@@ -142,14 +142,14 @@ TEST(LoadSoundGroups, MarkersOpenGroups) {
   LoadSoundGroups(Encoded({"**", "oa", "ao", "**x", "ie", "", "abcdefghijkl", "a**", "**"}),
                   "rijmwoorden.wbx", store, host);
   EXPECT_EQ(store.groupCount, 3);
-  EXPECT_EQ(store.soundGroups.at(1, 1).View(), "oa");
-  EXPECT_EQ(store.soundGroups.at(1, 2).View(), "ao");
-  EXPECT_TRUE(store.soundGroups.at(1, 3).Empty());
+  EXPECT_EQ(store.soundGroups.At(1, 1).View(), "oa");
+  EXPECT_EQ(store.soundGroups.At(1, 2).View(), "ao");
+  EXPECT_TRUE(store.soundGroups.At(1, 3).Empty());
   const std::vector<std::string> group2 = {"ie", "", "abcdefghij", "a**"};
   for (int m = 1; m <= kGroupSlots; ++m) {
     const std::string expected = m <= 4 ? group2[m - 1] : "";
-    EXPECT_EQ(store.soundGroups.at(2, m).View(), expected) << m;
-    EXPECT_TRUE(store.soundGroups.at(3, m).Empty()) << m;
+    EXPECT_EQ(store.soundGroups.At(2, m).View(), expected) << m;
+    EXPECT_TRUE(store.soundGroups.At(3, m).Empty()) << m;
   }
   EXPECT_TRUE(host.events.empty());
 }
@@ -160,8 +160,8 @@ TEST(LoadSoundGroups, ReloadingLeavesNoOldMembers) {
   LoadSoundGroups(Encoded({"**", "oa", "ao"}), "rijmwoorden.wbx", store, host);
   LoadSoundGroups(Encoded({"**", "ie"}), "rijmwoorden.wbx", store, host);
   EXPECT_EQ(store.groupCount, 1);
-  EXPECT_EQ(store.soundGroups.at(1, 1).View(), "ie");
-  EXPECT_TRUE(store.soundGroups.at(1, 2).Empty());
+  EXPECT_EQ(store.soundGroups.At(1, 1).View(), "ie");
+  EXPECT_TRUE(store.soundGroups.At(1, 2).Empty());
 }
 
 TEST(LoadSoundGroups, MembersBeforeTheFirstMarkerAreNotStored) {
@@ -194,8 +194,8 @@ TEST(LoadSoundGroups, MembersBeforeTheFirstMarkerAreNotStored) {
     RecordingHost host;
     LoadSoundGroups(c.bytes, "rijmwoorden.wbx", store, host);
     EXPECT_EQ(store.groupCount, c.groupCount) << c.name;
-    EXPECT_EQ(store.soundGroups.at(1, 1).View(), c.firstMember) << c.name;
-    EXPECT_TRUE(store.soundGroups.at(1, 2).Empty()) << c.name;
+    EXPECT_EQ(store.soundGroups.At(1, 1).View(), c.firstMember) << c.name;
+    EXPECT_TRUE(store.soundGroups.At(1, 2).Empty()) << c.name;
     EXPECT_EQ(host.events, c.events) << c.name;
   }
 }
@@ -210,10 +210,10 @@ TEST(LoadSoundGroups, OneMessageForAllThatDidNotFit) {
   RecordingHost host;
   LoadSoundGroups(bytes, "rijmwoorden.wbx", store, host);
   EXPECT_EQ(store.groupCount, kGroupCapacity);
-  EXPECT_EQ(store.soundGroups.at(1, kGroupSlots).View(), "m250");
-  EXPECT_EQ(store.soundGroups.at(2, 1).View(), "g2");
-  EXPECT_EQ(store.soundGroups.at(kGroupCapacity, 1).View(), "g50");
-  EXPECT_TRUE(store.soundGroups.at(kGroupCapacity, 2).Empty());
+  EXPECT_EQ(store.soundGroups.At(1, kGroupSlots).View(), "m250");
+  EXPECT_EQ(store.soundGroups.At(2, 1).View(), "g2");
+  EXPECT_EQ(store.soundGroups.At(kGroupCapacity, 1).View(), "g50");
+  EXPECT_TRUE(store.soundGroups.At(kGroupCapacity, 2).Empty());
   // Line 1 stray, 2 marker, 3..252 members 1..250, 253 the first member too many; then
   // group g takes lines 255 + 2 * (g - 2) and the next, so group 51's marker is line 353.
   ASSERT_EQ(host.events.size(), 1u);

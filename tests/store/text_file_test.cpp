@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/errors.h"
+#include "store/line_reader.h"
 #include "support/bytes.h"
 #include "support/temp_dir.h"
 
@@ -103,7 +104,7 @@ TEST(TextFiles, ReadErrorsNameTheFile) {
       ADD_FAILURE() << "no error for " << c.name;
     } catch (const IoError& error) {
       EXPECT_STREQ(error.what(), c.message);
-      EXPECT_EQ(error.file(), (dir / c.name).string());
+      EXPECT_EQ(error.File(), (dir / c.name).string());
     }
   }
 }

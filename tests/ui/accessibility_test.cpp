@@ -28,7 +28,7 @@ QStringList ChildNames(QAccessibleInterface* parent) {
 // The main window is a frame of the controls it shows; the info and help windows are dialogs.
 TEST_F(AccessibilityTest, WindowsShowOnlyTheirShownControls) {
   TForm1& form = Start();
-  TForm2 info(form.store());
+  TForm2 info(form.Store());
   TForm4 help;
   EXPECT_EQ(Of(&form)->role(), QAccessible::Window);
   EXPECT_EQ(Of(&info)->role(), QAccessible::Dialog);

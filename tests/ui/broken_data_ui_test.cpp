@@ -72,9 +72,9 @@ TEST_P(BrokenDataWindow, ShowsWhatLoadingSays) {
   form->show();
   QApplication::processEvents();
 
-  EXPECT_EQ(form->store().index, c.words);
-  EXPECT_EQ(form->store().index4, c.places);
-  EXPECT_EQ(form->store().groupCount, c.groups);
+  EXPECT_EQ(form->Store().index, c.words);
+  EXPECT_EQ(form->Store().index4, c.places);
+  EXPECT_EQ(form->Store().groupCount, c.groups);
   ASSERT_EQ(messages_.size(), c.messages.size()) << Readable(messages_);
   for (std::size_t i = 0; i < c.messages.size(); ++i) {
     EXPECT_TRUE(MessageHas(messages_[i], c.messages[i])) << messages_[i];

@@ -33,7 +33,7 @@ class InfoWindowTest : public ::testing::Test {
       openedUrls_.push_back(url);
       return openResult_;
     };
-    form_->showMessage = [this](const QString& text, const QString& caption) {
+    form_->ShowMessage = [this](const QString& text, const QString& caption) {
       messages_.push_back({text, caption});
     };
   }

@@ -138,7 +138,7 @@ TEST_F(KeyboardTest, DownInASearchEditEntersTheResults) {
 // F1 opens the help window from the main window and from the info and help windows.
 TEST_F(KeyboardTest, F1OpensTheHelpFromEveryWindow) {
   TForm1& form = Start();
-  TForm2 info(form.store());
+  TForm2 info(form.Store());
   TForm4 help;
   Form4 = &help;
   for (QWidget* window :

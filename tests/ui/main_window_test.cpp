@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, StartsWithSelectorsFilledAndEverythingEmpty) {
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(form.size(), QSize(807, 458));
   EXPECT_TRUE(form.windowTitle().startsWith(":: "));
-  EXPECT_EQ(form.store().index, 4);
+  EXPECT_EQ(form.Store().index, 4);
 }
 
 TEST_F(MainWindowTest, SearchButtonsReachFromAboveTheirEditToItsLowerEdge) {
@@ -173,8 +173,8 @@ TEST_F(MainWindowTest, ConversionErrorIsReportedAndTheProgramRunsOn) {
   EXPECT_EQ(messages_[0].first, MessageKind::ErrorReport);
   QTest::qWait(10);
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.store().index4, 1);
-  EXPECT_EQ(form.store().index, 0);
+  EXPECT_EQ(form.Store().index4, 1);
+  EXPECT_EQ(form.Store().index, 0);
 }
 
 TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {

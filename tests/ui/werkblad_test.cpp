@@ -273,7 +273,7 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
     EXPECT_EQ(FileBytes(Werkblad::KeptNamePath()), Path("gedicht.txt").toUtf8());
     form_.reset();
   }
-  Werkblad again(Start().store());
+  Werkblad again(Start().Store());
   EXPECT_EQ(again.text->toPlainText(), typed + " doa");
   EXPECT_EQ(again.fileName(), Path("gedicht.txt"));
   EXPECT_EQ(again.windowTitle(), ":: Werkblad — gedicht.txt");
@@ -358,7 +358,7 @@ TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
     pad.close();
   }
   form_.reset();
-  Werkblad again(Start().store());
+  Werkblad again(Start().Store());
   EXPECT_EQ(again.size(), QSize(700, 500));
   EXPECT_EQ(again.language->currentText(), "Nederlands");
   EXPECT_EQ(again.text->language(), Language::Dutch);

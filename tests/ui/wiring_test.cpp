@@ -154,7 +154,7 @@ TEST_F(WiringTest, ClipboardFailureGoesToTheErrorReport) {
 TEST_F(WiringTest, InfoCountsTheForms) {
   TForm1& form = Start();
   form.Button4->click();
-  EXPECT_EQ(form.store().aantalwoorden, 5);  // four headwords and one form
+  EXPECT_EQ(form.Store().aantalwoorden, 5);  // four headwords and one form
 }
 
 }  // namespace
