@@ -54,8 +54,9 @@ long CountLines(std::string_view bytes) {
   return reader.LineNumber();
 }
 
+// A loader, with no source behind the encoded file.
 using Loader = void (*)(std::string_view, const std::filesystem::path&, zizu::WordStore&,
-                        zizu::LoadHost&);
+                        zizu::LoadHost&, const std::filesystem::path&);
 
 // Runs one loader; true when it loaded the whole file.
 bool Load(Loader loader, std::string_view bytes, const std::string& name, zizu::WordStore& store,
@@ -63,7 +64,7 @@ bool Load(Loader loader, std::string_view bytes, const std::string& name, zizu::
   host.Start(name);
   bool loaded = true;
   try {
-    loader(bytes, name, store, host);
+    loader(bytes, name, store, host, {});
   } catch (const zizu::ZizuError& error) {
     FUZZ_CHECK(std::string_view(error.what()).find(name) != std::string_view::npos);
     FUZZ_CHECK(error.File() == name);
