@@ -1,5 +1,7 @@
 #include "store/line_codec.h"
 
+#include <array>
+
 #include "store/code_page.h"
 #include "store/errors.h"
 
@@ -9,12 +11,17 @@ namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// The value of every byte as a hexadecimal digit, -1 for a byte that is none.
+constexpr std::array<signed char, 256> kHexValues = [] {
+  std::array<signed char, 256> values{};
+  values.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<signed char>(c - '0');
+  for (int c = 'A'; c <= 'F'; ++c) values[c] = static_cast<signed char>(c - 'A' + 10);
+  for (int c = 'a'; c <= 'f'; ++c) values[c] = static_cast<signed char>(c - 'a' + 10);
+  return values;
+}();
+
+int HexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
 // The pair as the user can read it: control bytes and the bytes 7F–9F are shown by their code.
 std::string ShowPair(std::string_view pair) {
@@ -41,11 +48,13 @@ std::string HexEncodeLine(std::string_view text) {
 }
 
 void HexEncodeLineTo(std::string_view text, std::string& out) {
-  out.reserve(out.size() + text.size() * 2);
+  const std::size_t from = out.size();
+  out.resize(from + text.size() * 2);
+  char* digits = out.data() + from;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0xF];
+    *digits++ = kDigits[byte >> 4];
+    *digits++ = kDigits[byte & 0xF];
   }
 }
 
