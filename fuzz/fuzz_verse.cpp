@@ -26,22 +26,8 @@ using zizu::Language;
 constexpr std::size_t kMaxUnits = 300;
 
 char16_t Plain(char16_t c) {
-  switch (c) {
-    case u'ä':
-      return u'a';
-    case u'ë':
-      return u'e';
-    case u'ï':
-      return u'i';
-    case u'ö':
-      return u'o';
-    case u'ü':
-      return u'u';
-    case u'ÿ':
-      return u'y';
-    default:
-      return c;
-  }
+  const char16_t plain = zizu::DiaeresisPlain(c);
+  return plain != 0 ? plain : c;
 }
 
 void CheckWord(std::u16string_view word, Language language) {

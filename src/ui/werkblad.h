@@ -104,6 +104,9 @@ class Werkblad : public QMainWindow {
   void ChangeLanguage();
   // Asks whether to save unsaved changes before they would be lost; false on "Annuleren".
   bool MayDiscard();
+  // Asks "Wijzigingen in NAME opslaan?" and saves on "Opslaan"; false on "Annuleren" or when
+  // saving failed.
+  bool AskAndSave(const QString& name);
   void SetFileName(const QString& path);
   void ShowText(const QString& text, bool modified);
 

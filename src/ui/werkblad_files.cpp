@@ -146,7 +146,11 @@ void Werkblad::KeepNow() {
 bool Werkblad::MayEnd() {
   KeepNow();
   if (fileName_.isEmpty() || !text->document()->isModified()) return true;
-  switch (AskToSave(QFileInfo(fileName_).fileName())) {
+  return AskAndSave(QFileInfo(fileName_).fileName());
+}
+
+bool Werkblad::AskAndSave(const QString& name) {
+  switch (AskToSave(name)) {
     case SaveAnswer::Save:
       return Save();
     case SaveAnswer::DontSave:
@@ -163,15 +167,7 @@ bool Werkblad::MayDiscard() {
   }
   const QString name =
       fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).fileName();
-  switch (AskToSave(name)) {
-    case SaveAnswer::Save:
-      return Save();
-    case SaveAnswer::DontSave:
-      return true;
-    case SaveAnswer::Cancel:
-      return false;
-  }
-  return false;
+  return AskAndSave(name);
 }
 
 void Werkblad::New() {

@@ -93,26 +93,6 @@ bool IsLetter(char16_t c) { return ClassOf(c).letter; }
 // True for a lower-case vowel letter.
 bool IsVowel(char16_t c) { return ClassOf(c).vowel; }
 
-// The plain letter of a lower-case letter with a diaeresis; 0 for any other character.
-constexpr char16_t DiaeresisPlain(char16_t c) {
-  switch (c) {
-    case u'ä':
-      return u'a';
-    case u'ë':
-      return u'e';
-    case u'ï':
-      return u'i';
-    case u'ö':
-      return u'o';
-    case u'ü':
-      return u'u';
-    case u'ÿ':
-      return u'y';
-    default:
-      return 0;
-  }
-}
-
 constexpr bool IsIForm(char16_t c) {
   return c == u'i' || c == u'í' || c == u'ì' || c == u'î' || c == u'ï';
 }
@@ -354,6 +334,13 @@ std::vector<std::u16string> WithSyllables(const std::vector<std::u16string>& tex
     if (LineSyllables(text, language) == syllables) kept.push_back(text);
   }
   return kept;
+}
+
+char16_t DiaeresisPlain(char16_t c) {
+  constexpr std::u16string_view kWithDiaeresis = u"\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF";
+  constexpr std::u16string_view kPlain = u"aeiouy";
+  const std::size_t at = kWithDiaeresis.find(c);
+  return at == std::u16string_view::npos ? 0 : kPlain[at];
 }
 
 }  // namespace zizu

@@ -8,6 +8,10 @@
 
 namespace zizu {
 
+// The plain letter of a lower-case letter with a diaeresis (ä ë ï ö ü ÿ); 0 for any other
+// character.
+char16_t DiaeresisPlain(char16_t c);
+
 // Syllables counted from spelling: the vowel nuclei of a word (see verse.cpp for the rules and
 // the tables of vowel groups). A word is a run of letters with ’ and ' inside it; a word without
 // a vowel letter counts 0.
