@@ -17,8 +17,8 @@ die() {
 [[ $# -eq 2 ]] || die "usage: accessibility_e2e.sh PROGRAM DATA_DIR"
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} && $DBUS_SESSION_BUS_ADDRESS != disabled:* ]] ||
   die "no session bus: run it under dbus-run-session"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || die "$tool is missing (Debian packages xvfb, xdotool)"
+for tool in Xvfb xdotool xdpyinfo; do
+  command -v "$tool" >/dev/null || die "$tool is missing (Debian packages xvfb, xdotool, x11-utils)"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || die "pyatspi is missing (python3-pyatspi)"
 program=$(realpath "$1") || die "program not found: $1"
@@ -51,13 +51,22 @@ cp "$data"/woordenboek.csv "$data"/rijmwoorden.txt "$data"/plaatsnamen.csv "$wor
 : >"$work/zizu-ontwikkeling.txt"
 mkdir -m 700 "$work/runtime"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display_ready() { [[ -s $work/display ]]; }
-wait_for 15 display_ready || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(tr -d '\n' <"$work/display")
-export DISPLAY
+# Xvfb on a free display: it writes the number, then its line end, once it takes connections.
+# The program starts only when the display answers; a server that went away at once (a display
+# number freed by the test before us) is started again.
+display_ready() { [[ -s $work/display && $(wc -l <"$work/display") -ge 1 ]]; }
+display_answers() { xdpyinfo >/dev/null 2>&1; }
+for attempt in 1 2 3; do
+  : >"$work/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for 15 display_ready || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+  DISPLAY=:$(tr -d '\n' <"$work/display")
+  export DISPLAY
+  wait_for 5 display_answers && break
+  ((attempt < 3)) || die "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
+done
 unset WAYLAND_DISPLAY
 
 (cd "$work" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
