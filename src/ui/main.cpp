@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
+#include "store/load_ahead.h"
 #include "ui/settings.h"
 #include "ui/start_message.h"
 #include "ui/unit1.h"
@@ -11,6 +15,9 @@
 #include "ui/unit4.h"
 
 int main(int argc, char** argv) {
+  // The data is converted and loaded while Qt starts and the windows are built; the main window
+  // waits for it before it appears.
+  auto loading = std::make_unique<zizu::LoadAhead>(std::filesystem::current_path());
   QApplication app(argc, argv);
   // The application title, settings::kApplicationTitle, captions the message boxes. It is not
   // made Qt's application display name: Qt would append that to every window's caption.
@@ -25,6 +32,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   Form1 = new TForm1;
+  Form1->LoadFrom(std::move(loading));
   QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
   zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window

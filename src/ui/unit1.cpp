@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "present/copy_text.h"
 #include "present/translation_view.h"
@@ -208,7 +209,13 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
   Host host(*this);
-  Guarded([&] { zizu::LoadStore(std::filesystem::current_path(), store_, host); });
+  Guarded([&] {
+    if (loading_ != nullptr) {
+      std::exchange(loading_, nullptr)->Finish(store_, host);
+    } else {
+      zizu::LoadStore(std::filesystem::current_path(), store_, host);
+    }
+  });
   // The program ends once the loading has returned, when the event loop takes over.
   if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
 }

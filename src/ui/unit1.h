@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "search/main_state.h"
+#include "store/load_ahead.h"
 #include "store/word_store.h"
 
 // Unit1: the main window. The program has three windows, each in a unit of its own: unit1 (this
@@ -42,6 +44,9 @@ class TForm1 : public QWidget {
 
   zizu::WordStore& Store() { return store_; }
   zizu::MainState& State() { return state_; }
+  // The start-up loading, already running on a thread of its own: FormShow waits for it instead of
+  // loading. Without it FormShow loads the working folder itself.
+  void LoadFrom(std::unique_ptr<zizu::LoadAhead> loading) { loading_ = std::move(loading); }
 
   // Puts the copied text on the system clipboard (the one Ctrl+V pastes from). Replaceable for
   // tests; an exception it throws goes to the error report.
@@ -174,6 +179,7 @@ class TForm1 : public QWidget {
 
   zizu::WordStore store_;
   zizu::MainState state_;
+  std::unique_ptr<zizu::LoadAhead> loading_;  // taken by FormShow
   zizu::ui::ListModel* model1_ = nullptr;
   zizu::ui::ListModel* model2_ = nullptr;
   zizu::ui::ListView* popupList_ = nullptr;  // the list whose context menu is open

@@ -1,0 +1,108 @@
+// The loading on a thread of its own against LoadStore on the caller's thread, over every broken
+// data folder of the loading table: the same messages and close requests in the same order, the
+// same error, and the same tables.
+
+#include "store/load_ahead.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "store/broken_data_cases.h"
+#include "store/errors.h"
+#include "support/recording_host.h"
+
+namespace zizu {
+namespace {
+
+using namespace test;  // the table of broken data folders
+
+// Every text of the store's filled entries, one line an entry, and its counters.
+std::string Contents(const WordStore& store) {
+  std::string out = std::to_string(store.index) + " " + std::to_string(store.index4) + " " +
+                    std::to_string(store.groupCount) + "\n";
+  for (int i = 1; i <= store.index; ++i) {
+    const WordEntry& e = store.lijst[i];
+    for (auto text :
+         {e.headword.View(), e.column2.View(), e.qualifier.View(), e.headwordAddition.View(),
+          e.form1.View(), e.form1Addition.View(), e.form2.View(), e.form2Addition.View(),
+          e.column9.View(), e.dutch.View(), e.form3.View()}) {
+      out.append(text).push_back(';');
+    }
+    out += '\n';
+  }
+  for (int i = 1; i <= store.index4; ++i) {
+    out.append(store.lijst4[i].dutchName.View()).push_back(';');
+    out.append(store.lijst4[i].dialectName.View()).push_back('\n');
+  }
+  for (int group = 1; group <= kGroupCapacity; ++group) {
+    for (int slot = 1; slot <= kGroupSlots; ++slot) {
+      out.append(store.soundGroups.At(group, slot).View()).push_back(',');
+    }
+  }
+  return out;
+}
+
+struct Loaded {
+  std::vector<std::string> events;  // messages and close requests, the root written as "ROOT"
+  std::string error;                // what() of the error, the root written as "ROOT"
+  std::string contents;
+};
+
+std::string WithoutRoot(std::string text, const std::string& root) {
+  for (std::size_t at; (at = text.find(root)) != std::string::npos;) {
+    text.replace(at, root.size(), "ROOT");
+  }
+  return text;
+}
+
+// Sets up the case in a folder of its own and loads it with `load`.
+template <typename Load>
+Loaded LoadCase(const BrokenDataCase& c, Load load) {
+  TempRoot root;
+  c.setup(root.Data(), root.Outside());
+  WordStore store;
+  RecordingHost host;
+  Loaded out;
+  try {
+    load(root.Data(), store, host);
+  } catch (const ZizuError& e) {
+    out.error = WithoutRoot(e.what(), root.Root().string());
+  }
+  for (const std::string& event : host.events) {
+    out.events.push_back(WithoutRoot(event, root.Root().string()));
+  }
+  out.contents = Contents(store);
+  return out;
+}
+
+class LoadAheadCase : public ::testing::TestWithParam<BrokenDataCase> {};
+
+TEST_P(LoadAheadCase, GivesWhatLoadStoreGives) {
+  const BrokenDataCase& c = GetParam();
+  if (c.needsNonRoot && geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
+  const Loaded here = LoadCase(c, [](const fs::path& dir, WordStore& store, LoadHost& host) {
+    LoadStore(dir, store, host);
+  });
+  const Loaded ahead = LoadCase(c, [](const fs::path& dir, WordStore& store, LoadHost& host) {
+    LoadAhead loading(dir);
+    loading.Finish(store, host);
+  });
+  EXPECT_EQ(ahead.events, here.events);
+  EXPECT_EQ(ahead.error, here.error);
+  EXPECT_EQ(ahead.error.empty(), c.failure == Failure::None) << ahead.error;
+  EXPECT_TRUE(ahead.contents == here.contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadAheadCase, ::testing::ValuesIn(BrokenDataCases()), CaseName);
+
+TEST(LoadAhead, WaitsForTheLoadingWhenNotFinished) {
+  TempRoot root;
+  { LoadAhead loading(root.Data()); }  // an empty folder: messages kept, never shown
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace zizu
