@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -12,8 +13,18 @@ namespace zizu::ui {
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font;
-  font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
-  font.setStyleHint(QFont::SansSerif);
+  // The family is settled here, once per name, rather than left to the font matching: for each
+  // family it is given, Qt works out a list of fallback fonts through fontconfig, which costs a
+  // few milliseconds at start-up for every missing family named.
+  static QHash<QString, QString> installed;
+  auto known = installed.find(family);
+  if (known == installed.end()) {
+    known = installed.insert(family,
+                             QFontDatabase::families().contains(family, Qt::CaseInsensitive)
+                                 ? family
+                                 : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  }
+  font.setFamily(*known);
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;

@@ -1,9 +1,12 @@
 // The desktop program: the application title, the three windows, the event loop.
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -14,6 +17,40 @@
 #include "ui/unit2.h"
 #include "ui/unit4.h"
 
+namespace {
+
+// Runs its work once, in the event loop's turn after the first paint of the window it watches,
+// or after a second if no paint comes (a platform that paints nothing): work put there no longer
+// stands between the start and the window on the screen.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, std::function<void()> work)
+      : QObject(window), work_(std::move(work)) {
+    window->installEventFilter(this);
+    QTimer::singleShot(1000, this, &AfterFirstPaint::Run);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, &AfterFirstPaint::Run);
+    }
+    return false;
+  }
+
+ private:
+  void Run() {
+    if (!work_) return;
+    std::exchange(work_, nullptr)();
+    deleteLater();
+  }
+
+  std::function<void()> work_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // The data is converted and loaded while Qt starts and the windows are built; the main window
   // waits for it before it appears.
@@ -23,10 +60,10 @@ int main(int argc, char** argv) {
   // made Qt's application display name: Qt would append that to every window's caption.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(zizu::settings::kDesktopFileId));
   Q_INIT_RESOURCE(icon);  // the icon lives in the static zizu_ui library
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-48.png"));
-  icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-256.png"));
-  QApplication::setWindowIcon(icon);
+  // The window icon at its usual size; the large one, for high-density screens, follows once the
+  // main window is up: decoding it costs more than the rest of the icon handling together.
+  const QString smallIcon = QStringLiteral(":/icons/zizuzazaduravid-48.png");
+  QApplication::setWindowIcon(QIcon(QPixmap(smallIcon, "PNG")));
   // The program ends when the main window closes, also while the info or help window is open,
   // and not when a message box shown before the main window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -37,10 +74,14 @@ int main(int argc, char** argv) {
 
   zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window
   Form1->show();                 // runs FormShow, the loading, before the window appears
-  // The info and help windows are made by the first turn of the event loop, once the main window
-  // is on its way to the screen: making them costs about as much as the main window, and nothing
-  // can ask for them before the event loop runs.
-  QTimer::singleShot(0, [] {
+  // The info and help windows are made once the main window is on the screen: making them costs
+  // about as much as the main window, and nothing can ask for them before it is there (until
+  // then, "Info" and "?" do nothing).
+  new AfterFirstPaint(Form1, [&smallIcon] {
+    QIcon icon;
+    icon.addFile(smallIcon);
+    icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-256.png"));
+    QApplication::setWindowIcon(icon);
     Form2 = new TForm2(Form1->Store());
     Form4 = new TForm4;
   });
