@@ -13,8 +13,6 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "store/word_store.h"
 #include "ui/fake_desktop.h"

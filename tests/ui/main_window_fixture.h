@@ -11,7 +11,6 @@
 #include <QTest>
 #include <memory>
 #include <ostream>
-#include <vector>
 
 #include "support/bytes.h"
 #include "support/temp_dir.h"
