@@ -8,22 +8,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
-#include <utility>
 
 #include "ui/settings.h"
 
 namespace zizu::ui {
 namespace {
-
-MessageHook& Hook() {
-  static MessageHook hook;
-  return hook;
-}
-
-QuestionHook& AskHook() {
-  static QuestionHook hook;
-  return hook;
-}
 
 // What a window manager's title bar takes beside the caption: a window icon and up to three
 // buttons, with some padding.
@@ -85,22 +74,21 @@ class CentredMessageBox : public QMessageBox {
   bool widened_ = false;
 };
 
-void Show(MessageKind kind, const QString& text) {
-  if (Hook()) {
-    Hook()(kind, text);
-    return;
-  }
-  ShowMessageBox(kind == MessageKind::ErrorReport ? QMessageBox::Critical : QMessageBox::NoIcon,
-                 QString::fromUtf8(settings::kApplicationTitle), text);
-}
+QString ApplicationTitle() { return QString::fromUtf8(settings::kApplicationTitle); }
 
 }  // namespace
 
-void ShowMessage(const QString& text) { Show(MessageKind::Message, text); }
+void ShowMessage(const QString& text) {
+  Desktop().ShowMessage(MessageKind::Message, ApplicationTitle(), text);
+}
 
-void ShowErrorReport(const QString& text) { Show(MessageKind::ErrorReport, text); }
+void ShowErrorReport(const QString& text) {
+  Desktop().ShowMessage(MessageKind::ErrorReport, ApplicationTitle(), text);
+}
 
-void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
+SaveAnswer AskToSave(const QString& name) {
+  return Desktop().AskSaveQuestion(QStringLiteral("Wijzigingen in %1 opslaan?").arg(name));
+}
 
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
   // The window that was active gets the keyboard back once the box is closed, also where no
@@ -112,12 +100,9 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
   if (previous && previous->isVisible()) previous->activateWindow();
 }
 
-SaveAnswer AskToSave(const QString& name) {
-  const QString text = QStringLiteral("Wijzigingen in %1 opslaan?").arg(name);
-  if (AskHook()) return AskHook()(text);
+SaveAnswer ShowSaveQuestionBox(const QString& question) {
   const QPointer<QWidget> previous = QApplication::activeWindow();
-  CentredMessageBox box(QMessageBox::Question, QString::fromUtf8(settings::kApplicationTitle), text,
-                        QMessageBox::NoButton);
+  CentredMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton);
   QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
   QPushButton* dontSave =
       box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
@@ -130,7 +115,5 @@ SaveAnswer AskToSave(const QString& name) {
   if (box.clickedButton() == save) return SaveAnswer::Save;
   return box.clickedButton() == dontSave ? SaveAnswer::DontSave : SaveAnswer::Cancel;
 }
-
-void SetQuestionHook(QuestionHook hook) { AskHook() = std::move(hook); }
 
 }  // namespace zizu::ui

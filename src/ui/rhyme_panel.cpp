@@ -1,8 +1,6 @@
 #include "ui/rhyme_panel.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "search/main_state.h"
+#include "ui/desktop_services.h"
 #include "ui/rhyme_list_model.h"
 #include "verse/verse.h"
 
@@ -27,9 +26,6 @@ QString ToQString(std::u16string_view text) {
 }  // namespace
 
 RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent), store_(store) {
-  setClipboardText = [](const QString& text) {
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-  };
   heading = new QLabel(this);
   heading->setTextFormat(Qt::RichText);
   kind = new QComboBox(this);
@@ -170,7 +166,7 @@ bool RhymePanel::ListKey(int key, Qt::KeyboardModifiers modifiers) {
   };
   if (modifiers == Qt::ControlModifier && key == Qt::Key_C) {
     const QString word = SelectedWord();
-    if (!word.isEmpty()) setClipboardText(word);
+    if (!word.isEmpty()) Desktop().SetClipboardText(word);
     return true;
   }
   if (modifiers & ~Qt::KeypadModifier) return false;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 #include "pad/pad_rhymes.h"
 #include "search/language.h"
@@ -40,9 +39,6 @@ class RhymePanel : public QWidget {
   // (or the bare word without one).
   QStringList Lines() const;
   const PadRhymes& rhymes() const { return rhymes_; }
-
-  // Puts the copied word on the clipboard. Replaceable for tests.
-  std::function<void(const QString&)> setClipboardText;
 
   QLabel* heading = nullptr;
   QComboBox* kind = nullptr;       // "Exact rijm", "Klank rijm"

@@ -1,9 +1,7 @@
 #include "ui/unit1.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
@@ -23,6 +21,7 @@
 #include "store/errors.h"
 #include "store/store_loader.h"
 #include "ui/accessible.h"
+#include "ui/desktop_services.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
 #include "ui/list_view.h"
@@ -77,9 +76,6 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(store_) {
-  setClipboardText = [](const QString& text) {
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-  };
   state_.repaintEdit3 = [this] {
     SetText(Edit3, state_.edit3);
     Edit3->repaint();
@@ -256,9 +252,10 @@ void TForm1::RunCore(const std::function<void(zizu::MainState&)>& handler, int l
   Guarded([&] { WriteBack(lists); });
 }
 
-void TForm1::RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key) {
+void TForm1::RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key, bool rhyme) {
   if (key != zizu::ui::kEnterKey) return Guarded([&] { filter(state_, key); });
   RunCore([&](zizu::MainState& s) { filter(s, key); });
+  OfferSuggestions(rhyme);
 }
 
 void TForm1::ComboBox1Change() {
@@ -276,22 +273,14 @@ void TForm1::Button9Click() {
   OfferSuggestions(false);
 }
 
-void TForm1::Edit3KeyPress(char16_t& key) {
-  const bool search = key == zizu::ui::kEnterKey;
-  RunKeyFilter(zizu::Edit3KeyPress, key);
-  if (search) OfferSuggestions(false);
-}
+void TForm1::Edit3KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit3KeyPress, key, false); }
 
 void TForm1::Button2Click() {
   RunCore(zizu::Button2Click);
   OfferSuggestions(true);
 }
 
-void TForm1::Edit4KeyPress(char16_t& key) {
-  const bool search = key == zizu::ui::kEnterKey;
-  RunKeyFilter(zizu::Edit4KeyPress, key);
-  if (search) OfferSuggestions(true);
-}
+void TForm1::Edit4KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit4KeyPress, key, true); }
 
 void TForm1::OfferSuggestions(bool rhyme) {
   Guarded([&] {
@@ -308,7 +297,7 @@ void TForm1::Rechts1Click() {
         const std::u16string text = zizu::Rechts1Click(s);
         // Edit1 holds the text before the clipboard is tried, also when that fails.
         SetText(Edit1, s.edit1);
-        if (!text.empty()) setClipboardText(ToQString(text));
+        if (!text.empty()) zizu::ui::Desktop().SetClipboardText(ToQString(text));
       },
       kNoList);
 }
@@ -316,7 +305,7 @@ void TForm1::Rechts1Click() {
 bool TForm1::CopyEditSelection() {
   for (zizu::ui::LineEdit* edit : {Edit3, Edit4}) {
     if (focusWidget() != edit || !edit->hasSelectedText()) continue;
-    Guarded([&] { setClipboardText(edit->selectedText()); });
+    Guarded([&] { zizu::ui::Desktop().SetClipboardText(edit->selectedText()); });
     return true;
   }
   return false;

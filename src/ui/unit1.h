@@ -48,10 +48,6 @@ class TForm1 : public QWidget {
   // loading. Without it FormShow loads the working folder itself.
   void LoadFrom(std::unique_ptr<zizu::LoadAhead> loading) { loading_ = std::move(loading); }
 
-  // Puts the copied text on the system clipboard (the one Ctrl+V pastes from). Replaceable for
-  // tests; an exception it throws goes to the error report.
-  std::function<void(const QString&)> setClipboardText;
-
   // The handlers, named after their control and event.
   void FormCreate();
   void FormShow();
@@ -152,8 +148,9 @@ class TForm1 : public QWidget {
   // the handler failed, so what it did before is shown.
   void RunCore(const std::function<void(zizu::MainState&)>& handler, int lists = kBothLists);
   // A search edit's key filter: a typed character only passes `filter` (which reads no other
-  // state for it); Enter runs the filter, and with it the search, through RunCore.
-  void RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key);
+  // state for it); Enter runs the filter, and with it the search, through RunCore, and then
+  // offers suggestions for the lookup (`rhyme` false) or the rhyme search when it found nothing.
+  void RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key, bool rhyme);
   // Copies the widgets' state (edit texts, selections, focus) into state_.
   void SyncIn();
   // Writes state_ back into the widgets; `lists` names the lists whose items may have changed.

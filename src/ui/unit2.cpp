@@ -1,10 +1,8 @@
 #include "ui/unit2.h"
 
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
@@ -15,9 +13,9 @@
 #include <algorithm>
 
 #include "ui/accessible.h"
+#include "ui/desktop_services.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
-#include "ui/message_box.h"
 #include "ui/settings.h"
 
 TForm2* Form2 = nullptr;
@@ -62,10 +60,6 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store) {
-  openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-  ShowMessage = [](const QString& text, const QString& caption) {
-    zizu::ui::ShowMessageBox(QMessageBox::NoIcon, caption, text);
-  };
   zizu::ui::InstallAccessibility();
   BuildWindow();
   BuildImage();
@@ -165,8 +159,11 @@ void TForm2::FormShow() {
 void TForm2::Button1Click() { close(); }
 
 void TForm2::Button2Click() {
-  if (!openUrl(QUrl(QString::fromUtf8(zizu::settings::webadres))))
-    ShowMessage("Could not find associated program", "Fout");
+  zizu::ui::DesktopServices& desktop = zizu::ui::Desktop();
+  if (!desktop.OpenUrl(QUrl(QString::fromUtf8(zizu::settings::webadres)))) {
+    desktop.ShowMessage(zizu::ui::MessageKind::Message, QStringLiteral("Fout"),
+                        QStringLiteral("Could not find associated program"));
+  }
 }
 
 void TForm2::showEvent(QShowEvent* event) {

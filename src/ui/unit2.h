@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "store/word_store.h"
 
@@ -10,7 +9,6 @@
 
 class QLabel;
 class QPushButton;
-class QUrl;
 
 // The info window: title, version, maker lines, how many dialect forms and place names the
 // loaded store holds, and a button that opens the maker's web address. Created hidden; shown
@@ -22,16 +20,12 @@ class TForm2 : public QWidget {
   // Reads aantalwoorden and index4 of `store` each time the window is shown.
   explicit TForm2(const zizu::WordStore& store, QWidget* parent = nullptr);
 
-  // Opens an address with the desktop; returns false on failure. Replaceable for tests.
-  std::function<bool(const QUrl&)> openUrl;
-  // Shows a modal OK-only message box without an icon (text, caption). Replaceable for tests.
-  std::function<void(const QString&, const QString&)> ShowMessage;
-
   // Writes the two count labels; runs each time the window goes from hidden to shown.
   void FormShow();
   // "Ok": hides the window.
   void Button1Click();
-  // "Ga naar: ...": opens webadres; on failure "Could not find associated program" in "Fout".
+  // "Ga naar: ...": opens webadres with the desktop; on failure the message "Could not find
+  // associated program", captioned "Fout".
   void Button2Click();
 
   QLabel* Label5 = nullptr;        // "- n Brimmelse woorden"

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
@@ -30,7 +29,6 @@ QSettings PadSettings() {
                    QStringLiteral("werkblad"));
 }
 
-const QString kFileTypes = QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)");
 constexpr int kDialectIndex = 0;  // the language selector: the dialect first, then Dutch
 
 }  // namespace
@@ -70,12 +68,6 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &Werkblad::ToRhymes);
   }
-  askOpenFileName = [this](const QString& folder) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Openen"), folder, kFileTypes);
-  };
-  askSaveFileName = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Opslaan als"), suggested, kFileTypes);
-  };
   resize(900, 600);
   splitter->setSizes({540, 360});
   RestoreText();

@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 
 #include "search/language.h"
 #include "store/word_store.h"
@@ -47,10 +46,16 @@ class Werkblad : public QMainWindow {
   // Writes the kept copy now, when the text or its name changed since it was last written.
   void KeepNow();
 
-  // The commands of the tool bar. Opening and "Nieuw" ask first when unsaved changes would be lost.
+  // The commands of the tool bar; the file questions go to the desktop (Desktop()).
+  // "Nieuw": an empty text without a name, once unsaved changes are saved or given up (MayDiscard).
   void New();
+  // "Openen…": once unsaved changes are saved or given up, asks for a file, starting in the folder
+  // of the pad's file (the home folder without one), and opens it (OpenFile).
   void Open();
+  // "Opslaan": to the pad's file, or as "Opslaan als…" without one; false when nothing was saved.
   bool Save();
+  // "Opslaan als…": asks for a name, suggesting the pad's file (naamloos.txt in the home folder
+  // without one), and saves there (SaveTo); false when cancelled or saving failed.
   bool SaveAs();
   // Opens `path` into the pad; false (with a message) when it cannot be read.
   bool OpenFile(const QString& path);
@@ -70,10 +75,6 @@ class Werkblad : public QMainWindow {
   // While the user types, the rhyme panel follows once typing pauses this long; a cursor moved
   // without typing it follows at once.
   static constexpr int TypingPauseMs = 150;
-
-  // The file dialogs; replaceable for tests. An empty answer cancels.
-  std::function<QString(const QString& folder)> askOpenFileName;
-  std::function<QString(const QString& suggested)> askSaveFileName;
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -13,6 +12,7 @@
 #include "pad/pad_text.h"
 #include "store/errors.h"
 #include "store/text_file.h"
+#include "ui/desktop_services.h"
 #include "ui/message_box.h"
 #include "ui/pad_edit.h"
 #include "ui/werkblad.h"
@@ -20,6 +20,8 @@
 namespace zizu::ui {
 
 namespace {
+
+const QString kFileTypes = QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)");
 
 std::filesystem::path FsPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -181,7 +183,8 @@ void Werkblad::New() {
 void Werkblad::Open() {
   if (!MayDiscard()) return;
   const QString folder = fileName_.isEmpty() ? QDir::homePath() : QFileInfo(fileName_).path();
-  const QString path = askOpenFileName(folder);
+  const QString path =
+      Desktop().AskOpenFileName(this, QStringLiteral("Openen"), folder, kFileTypes);
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -206,7 +209,8 @@ bool Werkblad::Save() { return fileName_.isEmpty() ? SaveAs() : SaveTo(fileName_
 bool Werkblad::SaveAs() {
   const QString suggested =
       fileName_.isEmpty() ? QDir::homePath() + QStringLiteral("/naamloos.txt") : fileName_;
-  const QString path = askSaveFileName(suggested);
+  const QString path =
+      Desktop().AskSaveFileName(this, QStringLiteral("Opslaan als"), suggested, kFileTypes);
   return !path.isEmpty() && SaveTo(path);
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/broken_data_cases.h"
-#include "ui/message_box.h"
+#include "ui/fake_desktop.h"
 #include "ui/settings.h"
 #include "ui/unit1.h"
 
@@ -45,18 +45,20 @@ class BrokenDataWindow : public ::testing::TestWithParam<BrokenDataCase> {
   void SetUp() override {
     oldDir_ = QDir::currentPath();
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::SetMessageHook([this](MessageKind kind, const QString& text) {
-      (kind == MessageKind::ErrorReport ? reports_ : messages_).push_back(text.toStdString());
-    });
   }
-  void TearDown() override {
-    ui::SetMessageHook({});
-    QDir::setCurrent(oldDir_);
+  void TearDown() override { QDir::setCurrent(oldDir_); }
+
+  // The texts shown as `kind`, in the order shown.
+  std::vector<std::string> Shown(MessageKind kind) const {
+    std::vector<std::string> texts;
+    for (const FakeDesktop::Message& m : desktop_.Messages(kind)) {
+      texts.push_back(m.text.toStdString());
+    }
+    return texts;
   }
 
   QString oldDir_;
-  std::vector<std::string> messages_;
-  std::vector<std::string> reports_;
+  FakeDesktop desktop_;
 };
 
 TEST_P(BrokenDataWindow, ShowsWhatLoadingSays) {
@@ -75,16 +77,18 @@ TEST_P(BrokenDataWindow, ShowsWhatLoadingSays) {
   EXPECT_EQ(form->Store().index, c.words);
   EXPECT_EQ(form->Store().index4, c.places);
   EXPECT_EQ(form->Store().groupCount, c.groups);
-  ASSERT_EQ(messages_.size(), c.messages.size()) << Readable(messages_);
+  const std::vector<std::string> messages = Shown(MessageKind::Message);
+  const std::vector<std::string> reports = Shown(MessageKind::ErrorReport);
+  ASSERT_EQ(messages.size(), c.messages.size()) << Readable(messages);
   for (std::size_t i = 0; i < c.messages.size(); ++i) {
-    EXPECT_TRUE(MessageHas(messages_[i], c.messages[i])) << messages_[i];
+    EXPECT_TRUE(MessageHas(messages[i], c.messages[i])) << messages[i];
   }
-  ASSERT_EQ(reports_.size(), c.failure == Failure::None ? 0u : 1u) << Readable(reports_);
-  if (!reports_.empty()) {
-    EXPECT_NE(reports_[0].find(c.errorFile), std::string::npos) << reports_[0];
+  ASSERT_EQ(reports.size(), c.failure == Failure::None ? 0u : 1u) << Readable(reports);
+  if (!reports.empty()) {
+    EXPECT_NE(reports[0].find(c.errorFile), std::string::npos) << reports[0];
     if (c.errorLine > 0) {
-      EXPECT_NE(reports_[0].find("regel " + std::to_string(c.errorLine)), std::string::npos)
-          << reports_[0];
+      EXPECT_NE(reports[0].find("regel " + std::to_string(c.errorLine)), std::string::npos)
+          << reports[0];
     }
   }
   form.reset();

@@ -1,4 +1,3 @@
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 
@@ -48,7 +47,7 @@ TEST_F(ContextMenuTest, CopyCopiesTheLineAsCtrlCDoes) {
     EXPECT_EQ(form.Kopieren1->text(), "Kopiëren");
     Pick(form, 1);
     EXPECT_FALSE(form.PopupMenu1->isVisible());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+    EXPECT_EQ(desktop_.clipboard, c.copied);
     EXPECT_EQ(SelectedRow(c.list), c.row);
   }
   const QPoint below =

@@ -13,10 +13,9 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "store/word_store.h"
+#include "ui/fake_desktop.h"
 #include "ui/settings.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
@@ -24,19 +23,10 @@
 namespace zizu {
 namespace {
 
-// An info window over a store of our own, with the desktop and the message box replaced.
+// An info window over a store of our own, on a fake desktop.
 class InfoWindowTest : public ::testing::Test {
  protected:
-  InfoWindowTest() {
-    form_ = std::make_unique<TForm2>(store_);
-    form_->openUrl = [this](const QUrl& url) {
-      openedUrls_.push_back(url);
-      return openResult_;
-    };
-    form_->ShowMessage = [this](const QString& text, const QString& caption) {
-      messages_.push_back({text, caption});
-    };
-  }
+  InfoWindowTest() { form_ = std::make_unique<TForm2>(store_); }
 
   void AddWord(const char* headword, const char* form1, const char* form2) {
     zizu::WordEntry& entry = store_.lijst[++store_.index];
@@ -46,11 +36,9 @@ class InfoWindowTest : public ::testing::Test {
     entry.dutch.Assign("niet geteld");
   }
 
+  test::FakeDesktop desktop_;
   zizu::WordStore store_;
   std::unique_ptr<TForm2> form_;
-  bool openResult_ = true;
-  std::vector<QUrl> openedUrls_;
-  std::vector<std::pair<QString, QString>> messages_;
 };
 
 TEST_F(InfoWindowTest, ShowsTheCountedFormsAndPlaceNames) {
@@ -111,15 +99,16 @@ TEST_F(InfoWindowTest, AddressButtonOpensTheAddressAndReportsFailure) {
   form_->show();
 
   form_->Button2->click();
-  ASSERT_EQ(openedUrls_.size(), 1u);
-  EXPECT_EQ(openedUrls_[0], QUrl(zizu::settings::webadres));
-  EXPECT_TRUE(messages_.empty());
+  ASSERT_EQ(desktop_.openedUrls.size(), 1u);
+  EXPECT_EQ(desktop_.openedUrls[0], QUrl(zizu::settings::webadres));
+  EXPECT_TRUE(desktop_.messages.empty());
 
-  openResult_ = false;
+  desktop_.urlOpens = false;
   form_->Button2->click();
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].first, "Could not find associated program");
-  EXPECT_EQ(messages_[0].second, "Fout");
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  const test::FakeDesktop::Message failure = {ui::MessageKind::Message, "Fout",
+                                              "Could not find associated program"};
+  EXPECT_EQ(desktop_.messages[0], failure);
   EXPECT_TRUE(form_->isVisible());
 }
 
@@ -211,15 +200,11 @@ TEST(InfoAndHelpTest, KeyboardHidesTheWindowsAndPressesTheirButtons) {
     QTest::keyClick(c.focus, c.key);
     EXPECT_FALSE(c.window->isVisible());
   }
-  std::vector<QUrl> opened;
-  info.openUrl = [&](const QUrl& url) {
-    opened.push_back(url);
-    return true;
-  };
+  test::FakeDesktop desktop;
   info.show();
   info.Button2->setFocus();
   QTest::keyClick(info.Button2, Qt::Key_Return);
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(desktop.openedUrls.size(), 1u);
 }
 
 TEST(InfoAndHelpTest, BothWindowsCanBeOpenAtOnce) {

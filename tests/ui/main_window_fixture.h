@@ -11,14 +11,13 @@
 #include <QTest>
 #include <memory>
 #include <ostream>
-#include <utility>
-#include <vector>
 
 #include "support/bytes.h"
 #include "support/temp_dir.h"
+#include "ui/fake_desktop.h"
 #include "ui/line_edit.h"
 #include "ui/list_view.h"
-#include "ui/message_box.h"
+#include "ui/settings.h"
 #include "ui/unit1.h"
 
 // Readable texts in test failures.
@@ -28,23 +27,20 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace zizu::test {
 
-// A main window started in a temporary working folder, with message boxes recorded instead of
-// shown.
+// A main window started in a temporary working folder, on a fake desktop: message boxes, questions
+// and the clipboard recorded instead of shown or changed.
 class MainWindowTest : public ::testing::Test {
  protected:
-  using Message = std::pair<ui::MessageKind, QString>;
+  using Message = FakeDesktop::Message;
 
   void SetUp() override {
     oldDir_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir_.path().string())));
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::SetMessageHook(
-        [this](ui::MessageKind kind, const QString& text) { messages_.emplace_back(kind, text); });
   }
 
   void TearDown() override {
     form_.reset();
-    ui::SetMessageHook({});
     QDir::setCurrent(oldDir_);
   }
 
@@ -70,12 +66,9 @@ class MainWindowTest : public ::testing::Test {
     return *form_;
   }
 
-  std::vector<Message> Messages(ui::MessageKind kind) const {
-    std::vector<Message> result;
-    for (const Message& m : messages_) {
-      if (m.first == kind) result.push_back(m);
-    }
-    return result;
+  // A message as the main window shows it: captioned with the application title.
+  static Message Titled(ui::MessageKind kind, const QString& text) {
+    return {kind, QString::fromUtf8(settings::kApplicationTitle), text};
   }
 
   static QStringList Items(const QComboBox* combo) {
@@ -94,7 +87,7 @@ class MainWindowTest : public ::testing::Test {
 
   TempDir dir_;
   QString oldDir_;
-  std::vector<Message> messages_;
+  FakeDesktop desktop_;
   std::unique_ptr<TForm1> form_;
 };
 

@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, StartsWithSelectorsFilledAndEverythingEmpty) {
   }
   EXPECT_FALSE(form.Edit1->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(desktop_.messages.empty());
   EXPECT_EQ(form.size(), QSize(807, 458));
   EXPECT_TRUE(form.windowTitle().startsWith(":: "));
   EXPECT_EQ(form.Store().index, 4);
@@ -148,19 +148,19 @@ TEST_F(MainWindowTest, MissingFilesAreReportedAndEndTheProgram) {
   QSignalSpy closed(&form, &TForm1::Closed);
   form.show();
 
-  ASSERT_EQ(messages_.size(), 5u);
+  ASSERT_EQ(desktop_.messages.size(), 5u);
   const QStringList expected = {"Brimmels woordenboek niet gevonden !", kGoodbye,
                                 "Rijmwoorden niet gevonden !",
                                 "Plaatsnamen bestand niet gevonden !"};
   for (int i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(messages_[i].first, MessageKind::Message);
-    EXPECT_EQ(messages_[i].second, expected[i]);
+    EXPECT_EQ(desktop_.messages[i], Titled(MessageKind::Message, expected[i]));
   }
-  EXPECT_EQ(messages_[4].first, MessageKind::ErrorReport);
-  EXPECT_TRUE(messages_[4].second.contains("plaatsnamen.wbx")) << messages_[4].second.toStdString();
+  EXPECT_EQ(desktop_.messages[4].kind, MessageKind::ErrorReport);
+  EXPECT_TRUE(desktop_.messages[4].text.contains("plaatsnamen.wbx"))
+      << desktop_.messages[4].text.toStdString();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
   EXPECT_EQ(closed.count(), 1);
-  EXPECT_EQ(Messages(MessageKind::Message).size(), 4u);  // no second goodbye on the close
+  EXPECT_EQ(desktop_.Messages(MessageKind::Message).size(), 4u);  // no second goodbye on the close
 }
 
 TEST_F(MainWindowTest, ConversionErrorIsReportedAndTheProgramRunsOn) {
@@ -169,8 +169,8 @@ TEST_F(MainWindowTest, ConversionErrorIsReportedAndTheProgramRunsOn) {
   WriteBytes("plaatsnamen.wbx", "4865\r\n4G\r\n");
   TForm1& form = Start();
 
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].first, MessageKind::ErrorReport);
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].kind, MessageKind::ErrorReport);
   QTest::qWait(10);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.Store().index4, 1);
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {
     }
     TForm1& form = Start();
     QSignalSpy closed(&form, &TForm1::Closed);
-    messages_.clear();
+    desktop_.messages.clear();
     if (c.viaEinde) {
       form.Button3->click();
     } else {
@@ -227,8 +227,8 @@ TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(closed.count(), 1);
     std::vector<Message> expected;
-    if (c.goodbye) expected.emplace_back(MessageKind::Message, kGoodbye);
-    EXPECT_EQ(messages_, expected);
+    if (c.goodbye) expected.push_back(Titled(MessageKind::Message, kGoodbye));
+    EXPECT_EQ(desktop_.messages, expected);
   }
 }
 

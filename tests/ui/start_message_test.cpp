@@ -9,31 +9,39 @@
 #include <QtGlobal>
 #include <vector>
 
-#include "ui/message_box.h"
+#include "ui/fake_desktop.h"
+#include "ui/settings.h"
 
 namespace zizu {
 namespace {
 
 using namespace ui;  // the layer under test
+using test::FakeDesktop;
 
-std::vector<QString> Shown(const QByteArray& value) {
-  std::vector<QString> shown;
-  SetMessageHook([&shown](MessageKind, const QString& text) { shown.push_back(text); });
+// The messages shown at start with the variable set to `value`; the variable is gone afterwards.
+std::vector<FakeDesktop::Message> Shown(const QByteArray& value) {
+  FakeDesktop desktop;
   qputenv(kStartMessageVariable, value);
   ShowStartMessage();
-  SetMessageHook({});
   EXPECT_FALSE(qEnvironmentVariableIsSet(kStartMessageVariable)) << value.constData();
-  return shown;
+  return desktop.messages;
+}
+
+// The messages shown at start with the variable not set.
+std::vector<FakeDesktop::Message> ShownWithoutVariable() {
+  FakeDesktop desktop;
+  ShowStartMessage();
+  return desktop.messages;
 }
 
 TEST(StartMessage, ShowsTheLaunchersTextOnceAndRemovesIt) {
   const QString text = QStringLiteral(
       "Uw eigen woordenlijsten worden niet gebruikt.\n\nIn de map /home/ë/<b>lijsten</b>:\n"
       "- plaatsnamen.csv ontbreekt (of plaatsnamen.wbx).");
-  EXPECT_EQ(Shown(text.toUtf8()), std::vector<QString>{text});
-  SetMessageHook([](MessageKind, const QString& shown) { ADD_FAILURE() << shown.toStdString(); });
-  ShowStartMessage();  // the variable is gone: nothing a second time
-  SetMessageHook({});
+  const FakeDesktop::Message message = {MessageKind::Message,
+                                        QString::fromUtf8(settings::kApplicationTitle), text};
+  EXPECT_EQ(Shown(text.toUtf8()), std::vector<FakeDesktop::Message>{message});
+  EXPECT_TRUE(ShownWithoutVariable().empty());  // the variable is gone: nothing a second time
 }
 
 TEST(StartMessage, ShowsNothingBlankNorRichText) {
@@ -41,9 +49,7 @@ TEST(StartMessage, ShowsNothingBlankNorRichText) {
     EXPECT_TRUE(Shown(value).empty()) << value;
   }
   qunsetenv(kStartMessageVariable);
-  SetMessageHook([](MessageKind, const QString& shown) { ADD_FAILURE() << shown.toStdString(); });
-  ShowStartMessage();
-  SetMessageHook({});
+  EXPECT_TRUE(ShownWithoutVariable().empty());
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ TEST_F(MainWindowTest, StrayCharacterIsShownOnceAndEveryWordIsFound) {
   WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
   TForm1& form = Start();
 
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].first, MessageKind::Message);
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].kind, MessageKind::Message);
   for (const char* piece : {"woordenboek.csv", "regel 2", "U+1F600"}) {
-    EXPECT_TRUE(messages_[0].second.contains(piece)) << piece;
+    EXPECT_TRUE(desktop_.messages[0].text.contains(piece)) << piece;
   }
 
   const struct {
@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, StrayCharacterIsShownOnceAndEveryWordIsFound) {
       << Rows(form.ListBox2).join('|').toStdString();
   form.ListBox1->setFocus();
   QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("d’r huus"));
-  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(desktop_.clipboard, QStringLiteral("d’r huus"));
+  EXPECT_EQ(desktop_.messages.size(), 1u);
 }
 
 }  // namespace

@@ -76,13 +76,12 @@ TEST_F(SuggestionOverlayTest, TabReachesTheLinksAndEnterSearches) {
 // does a search that finds something. Ctrl+C on the empty list leaves the clipboard as it was.
 TEST_F(SuggestionOverlayTest, TextGoesWithTheLanguageOrAResult) {
   TForm1& form = Start();
-  QString copied = "onveranderd";
-  form.setClipboardText = [&copied](const QString& text) { copied = text; };
+  desktop_.clipboard = "onveranderd";
   LookUp(form, "xyz");
   EXPECT_EQ(Shown(form), QStringList{"Niets gevonden."});
   form.ListBox1->setFocus();
   QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(copied, "onveranderd");
+  EXPECT_EQ(desktop_.clipboard, "onveranderd");
   EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
 
   PickDialectAsSource(form);

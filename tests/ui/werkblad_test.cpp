@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -28,7 +29,8 @@ using test::MainWindowTest;
 constexpr char kStanzas[] = "Det jaor\nis kroa\nmien haor\ndoa\n\nveur haor\nzwaor";
 
 // A main window on a small dialect dictionary with rhymes on "aor" and "oa"; the pad keeps its
-// text and settings in the test's own folder. Questions are answered by `answer_` and recorded.
+// text and settings in the test's own folder. Questions are answered by `desktop_.answer` and
+// recorded.
 class WerkbladTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -36,10 +38,6 @@ class WerkbladTest : public MainWindowTest {
     oldState_ = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", Path("state").toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
-    SetQuestionHook([this](const QString& text) {
-      questions_ << text;
-      return answer_;
-    });
     test::WriteBytes("woordenboek.csv",
                      "kop\r\n"
                      "jaor;zn;onz.;'t;jaore;de;j\xC3\xA4\xC3\xB6rke;'t;;jaar;\r\n"
@@ -53,7 +51,6 @@ class WerkbladTest : public MainWindowTest {
   }
 
   void TearDown() override {
-    SetQuestionHook({});
     MainWindowTest::TearDown();
     qputenv("XDG_STATE_HOME", oldState_);
   }
@@ -115,8 +112,6 @@ class WerkbladTest : public MainWindowTest {
   }
 
   QByteArray oldState_;
-  QStringList questions_;
-  SaveAnswer answer_ = SaveAnswer::Cancel;
 };
 
 TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
@@ -226,10 +221,8 @@ TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
   MoveCursor(pad, 8);  // after "jaor"
   QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
   QTest::keyClick(pad.rhymes->list, Qt::Key_End);
-  QString copied;
-  pad.rhymes->setClipboardText = [&](const QString& text) { copied = text; };
   QTest::keyClick(pad.rhymes->list, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(copied, "Naejaor");
+  EXPECT_EQ(desktop_.clipboard, "Naejaor");
   const QRect last = pad.rhymes->list->visualRect(pad.rhymes->list->currentIndex());
   QTest::mouseClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
   QTest::mouseDClick(pad.rhymes->list->viewport(), Qt::LeftButton, {}, last.center());
@@ -281,6 +274,31 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
   EXPECT_EQ(FileBytes(Path("gedicht.txt")), typed.toUtf8());
 }
 
+// "Opslaan als…" asks for a name, naamloos.txt in the home folder at first, and saves there;
+// "Openen…" asks in the folder of the pad's file. A cancelled question changes nothing.
+TEST_F(WerkbladTest, OpenAndSaveAsAskForTheFile) {
+  Werkblad& pad = PadWith("Det jaor");
+  const QString types = QStringLiteral(" | Tekstbestanden (*.txt);;Alle bestanden (*)");
+  pad.saveAsAction->trigger();
+  EXPECT_EQ(desktop_.fileQuestions,
+            QStringList({"Opslaan als | " + QDir::homePath() + "/naamloos.txt" + types}));
+  EXPECT_TRUE(pad.fileName().isEmpty());
+  desktop_.chosenFile = Path("gedicht.txt");
+  pad.saveAsAction->trigger();
+  EXPECT_EQ(FileBytes(Path("gedicht.txt")), "Det jaor");
+  EXPECT_EQ(pad.fileName(), Path("gedicht.txt"));
+
+  test::WriteBytes("ander.txt", "doa");
+  desktop_.fileQuestions.clear();
+  desktop_.chosenFile = Path("ander.txt");
+  pad.openAction->trigger();
+  EXPECT_EQ(desktop_.fileQuestions,
+            QStringList({"Openen | " + QFileInfo(Path("gedicht.txt")).path() + types}));
+  EXPECT_EQ(pad.text->toPlainText(), "doa");
+  EXPECT_EQ(pad.fileName(), Path("ander.txt"));
+  EXPECT_TRUE(desktop_.questions.isEmpty());  // nothing unsaved to ask about
+}
+
 TEST_F(WerkbladTest, SavingIsAllOrNothingAndAFailureKeepsTheText) {
   Werkblad& pad = PadWith("Det jaor");
   ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
@@ -302,12 +320,12 @@ TEST_F(WerkbladTest, SavingIsAllOrNothingAndAFailureKeepsTheText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.needsNonRoot && ::geteuid() == 0) continue;  // root writes into any folder
-    messages_.clear();
+    desktop_.messages.clear();
     EXPECT_FALSE(pad.SaveTo(c.path));
-    const auto errors = Messages(MessageKind::ErrorReport);
+    const auto errors = desktop_.Messages(MessageKind::ErrorReport);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].second.contains(c.path)) << errors[0].second.toStdString();
-    EXPECT_TRUE(errors[0].second.startsWith("Het werkblad kan niet worden opgeslagen als"));
+    EXPECT_TRUE(errors[0].text.contains(c.path)) << errors[0].text.toStdString();
+    EXPECT_TRUE(errors[0].text.startsWith("Het werkblad kan niet worden opgeslagen als"));
     EXPECT_EQ(pad.text->toPlainText(), "Det jaor haor");
     EXPECT_EQ(pad.fileName(), Path("gedicht.txt"));
     EXPECT_TRUE(pad.text->document()->isModified());
@@ -331,10 +349,10 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
     Werkblad& pad = PadWith("Det jaor");
     ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " haor");
-    questions_.clear();
-    answer_ = c.answer;
+    desktop_.questions.clear();
+    desktop_.answer = c.answer;
     EXPECT_EQ(form_->close(), c.ends);
-    EXPECT_EQ(questions_, QStringList({"Wijzigingen in gedicht.txt opslaan?"}));
+    EXPECT_EQ(desktop_.questions, QStringList({"Wijzigingen in gedicht.txt opslaan?"}));
     EXPECT_EQ(FileBytes(Path("gedicht.txt")), c.saved);
     EXPECT_EQ(FileBytes(Werkblad::KeptCopyPath()), "Det jaor haor");  // kept either way
     form_.reset();
@@ -343,9 +361,9 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
   QFile::remove(Werkblad::KeptCopyPath());
   QFile::remove(Werkblad::KeptNamePath());
   Werkblad& pad = PadWith("naamloos gedicht");
-  questions_.clear();
+  desktop_.questions.clear();
   EXPECT_TRUE(form_->close());
-  EXPECT_TRUE(questions_.isEmpty());
+  EXPECT_TRUE(desktop_.questions.isEmpty());
   (void)pad;
 }
 

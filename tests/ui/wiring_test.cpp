@@ -1,4 +1,3 @@
-#include <QClipboard>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -133,22 +132,24 @@ TEST_F(WiringTest, CtrlCCopiesFromTheFocusedControlOnly) {
     form.Edit3->setText(c.edit3);
     form.Edit3->selectAll();
     form.Edit4->selectAll();
-    QGuiApplication::clipboard()->setText(kept);
+    desktop_.clipboard = kept;
     form.Edit1->setText(kept);
     PressCtrlC(c.focus);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard);
+    EXPECT_EQ(desktop_.clipboard, c.clipboard);
     EXPECT_EQ(form.Edit1->text(), c.edit1);
   }
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(desktop_.messages.empty());
 }
 
 TEST_F(WiringTest, ClipboardFailureGoesToTheErrorReport) {
   TForm1& form = StartWithTranslation();
-  form.setClipboardText = [](const QString&) { throw IoError("Het klembord is bezet."); };
+  struct BusyClipboard : test::FakeDesktop {
+    void SetClipboardText(const QString&) override { throw IoError("Het klembord is bezet."); }
+  } busy;
   PressCtrlC(form.ListBox1);
   EXPECT_EQ(form.Edit1->text(), "huis");
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], Message(MessageKind::ErrorReport, "Het klembord is bezet."));
+  ASSERT_EQ(busy.messages.size(), 1u);
+  EXPECT_EQ(busy.messages[0], Titled(MessageKind::ErrorReport, "Het klembord is bezet."));
 }
 
 TEST_F(WiringTest, InfoCountsTheForms) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <vector>
+
+#include "ui/desktop_services.h"
+
+namespace zizu::test {
+
+// The desktop's services replaced while it lives: messages, questions, opened addresses, copied
+// texts and file questions are recorded, answers come from its fields, and no dialog is shown.
+class FakeDesktop : public ui::DesktopServices {
+ public:
+  struct Message {
+    ui::MessageKind kind;
+    QString caption;
+    QString text;
+    bool operator==(const Message&) const = default;
+  };
+
+  void ShowMessage(ui::MessageKind kind, const QString& caption, const QString& text) override {
+    messages.push_back({kind, caption, text});
+  }
+  ui::SaveAnswer AskSaveQuestion(const QString& question) override {
+    questions << question;
+    return answer;
+  }
+  bool OpenUrl(const QUrl& url) override {
+    openedUrls.push_back(url);
+    return urlOpens;
+  }
+  void SetClipboardText(const QString& text) override { clipboard = text; }
+  QString AskOpenFileName(QWidget*, const QString& caption, const QString& folder,
+                          const QString& types) override {
+    fileQuestions << caption + " | " + folder + " | " + types;
+    return chosenFile;
+  }
+  QString AskSaveFileName(QWidget*, const QString& caption, const QString& suggested,
+                          const QString& types) override {
+    fileQuestions << caption + " | " + suggested + " | " + types;
+    return chosenFile;
+  }
+
+  // The messages of one kind, in the order shown.
+  std::vector<Message> Messages(ui::MessageKind kind) const {
+    std::vector<Message> result;
+    for (const Message& m : messages) {
+      if (m.kind == kind) result.push_back(m);
+    }
+    return result;
+  }
+
+  std::vector<Message> messages;
+  QStringList questions;
+  ui::SaveAnswer answer = ui::SaveAnswer::Cancel;
+  std::vector<QUrl> openedUrls;
+  bool urlOpens = true;
+  QString clipboard;          // the last text put on the clipboard
+  QStringList fileQuestions;  // "caption | folder or suggested name | types"
+  QString chosenFile;         // the answer to every file question; empty: cancelled
+
+ private:
+  ui::ScopedDesktop replaced_{*this};
+};
+
+}  // namespace zizu::test
