@@ -13,13 +13,11 @@
 // Google Benchmark options apply.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QTextBlock>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -27,6 +25,7 @@
 #include "generate_data.h"
 #include "pad/pad_rhymes.h"
 #include "present/translation_view.h"
+#include "qt_bench_main.h"
 #include "search/query.h"
 #include "store/store_loader.h"
 #include "ui/pad_edit.h"
@@ -155,45 +154,22 @@ void PanelRhymes(benchmark::State& state) {
 }  // namespace zizu::bench
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-
-  std::string pattern = (fs::temp_directory_path() / "zizu-pad-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::cerr << "zizu_pad_bench: kan geen tijdelijke map maken\n";
-    return 1;
-  }
-  const fs::path dir = pattern;
-  int status = 0;
-  try {
+  return zizu::bench::RunQtBenchmarks(argc, argv, "zizu_pad_bench", [](const auto& dir) {
     zizu::GenerateData(dir, 1);
-    zizu::WordStore store;
+    static zizu::WordStore store;
     zizu::bench::QuietHost host;
     zizu::LoadStore(dir, store, host);
     zizu::bench::store = &store;
     zizu::bench::FindWidest();
-    using zizu::bench::Margin;
-    benchmark::RegisterBenchmark("Pad/Margin/stanzas", [](benchmark::State& s) {
-      Margin(s, true);
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Pad/Margin/one_stanza", [](benchmark::State& s) {
-      Margin(s, false);
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Pad/Rhymes/core", zizu::bench::CoreRhymes)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pad/Rhymes/search_only", zizu::bench::SearchOnly)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pad/Rhymes/panel", zizu::bench::PanelRhymes)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-  } catch (const std::exception& e) {
-    std::cerr << "zizu_pad_bench: " << e.what() << '\n';
-    status = 1;
-  }
-  benchmark::Shutdown();
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
-  return status;
+    using namespace zizu::bench;
+    RegisterBenchmarks({
+        {"Pad/Margin/stanzas", [](benchmark::State& s) { Margin(s, true); },
+         benchmark::kMicrosecond},
+        {"Pad/Margin/one_stanza", [](benchmark::State& s) { Margin(s, false); },
+         benchmark::kMicrosecond},
+        {"Pad/Rhymes/core", CoreRhymes, benchmark::kMillisecond},
+        {"Pad/Rhymes/search_only", SearchOnly, benchmark::kMillisecond},
+        {"Pad/Rhymes/panel", PanelRhymes, benchmark::kMillisecond},
+    });
+  });
 }

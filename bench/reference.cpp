@@ -89,6 +89,8 @@ void PlainList::SetSorted(bool on) {
 
 // --- List operations ---------------------------------------------------------------------------
 
+namespace {
+
 bool NotInLeftList(const PlainState& s, std::u16string_view text) {
   return NotIn(s.listBox1, text);
 }
@@ -97,15 +99,11 @@ bool NotInRightList(const PlainState& s, std::u16string_view text) {
   return NotIn(s.listBox2, text);
 }
 
-namespace {
-
 void DedupeFromEnd(PlainList& list) {
   for (int i = list.Count() - 1; i >= 1; --i) {
     if (list.Get(i) == list.Get(i - 1)) list.Delete(i);
   }
 }
-
-}  // namespace
 
 void DedupeLeftList(PlainState& s) {
   s.listBox1.SetSorted(true);
@@ -125,6 +123,15 @@ void omkeren(PlainState& s) {
   }
 }
 
+void ShowResultCount(PlainState& s) {
+  const std::string digits = std::to_string(s.listBox1.Count());
+  s.edit6 = u"[";
+  s.edit6.append(digits.begin(), digits.end());
+  s.edit6 += u']';
+}
+
+}  // namespace
+
 void SortByEnding(PlainState& s) {
   s.listBox1.SetSorted(true);
   omkeren(s);
@@ -132,13 +139,6 @@ void SortByEnding(PlainState& s) {
   s.listBox1.SetSorted(true);
   omkeren(s);
   s.listBox1.SetSorted(false);
-}
-
-void ShowResultCount(PlainState& s) {
-  const std::string digits = std::to_string(s.listBox1.Count());
-  s.edit6 = u"[";
-  s.edit6.append(digits.begin(), digits.end());
-  s.edit6 += u']';
 }
 
 // --- Word lookup -------------------------------------------------------------------------------
@@ -282,6 +282,20 @@ std::u16string FormLine(const std::u16string& label, const std::u16string& form,
   return line + kDialectTag;
 }
 
+using PlaceName = decltype(&PlaceEntry::dutchName);  // one of a place's two names
+
+// For every place whose name `from` is `clicked`: a separator, then its name `to` as a place line
+// unless the right list holds that line already.
+void AddPlaceLines(PlainState& s, const std::u16string& clicked, PlaceName from, PlaceName to) {
+  for (int k = 1; k <= s.store.index4; ++k) {
+    const PlaceEntry& place = s.store.lijst4[k];
+    if ((place.*from).ToU16() != clicked) continue;
+    s.listBox2.Add(u"");
+    const std::u16string line = u"    " + (place.*to).ToU16() + u"\t(Plaatsnaam)";
+    if (NotInRightList(s, line)) s.listBox2.Add(line);
+  }
+}
+
 void DutchToDialect(PlainState& s, const std::u16string& clicked) {
   if (!Contains(s.comboBox2, u"Brimmels") && !Contains(s.comboBox2, u"Alle")) return;
   for (int k = 1; k <= s.store.index; ++k) {
@@ -304,13 +318,7 @@ void DutchToDialect(PlainState& s, const std::u16string& clicked) {
     if (formBlock) s.listBox2.Add(u"");
     DedupeRightList(s);
   }
-  for (int k = 1; k <= s.store.index4; ++k) {
-    const PlaceEntry& place = s.store.lijst4[k];
-    if (place.dutchName.ToU16() != clicked) continue;
-    s.listBox2.Add(u"");
-    const std::u16string line = u"    " + place.dialectName.ToU16() + u"\t(Plaatsnaam)";
-    if (NotInRightList(s, line)) s.listBox2.Add(line);
-  }
+  AddPlaceLines(s, clicked, &PlaceEntry::dutchName, &PlaceEntry::dialectName);
 }
 
 void DialectToDutch(PlainState& s, const std::u16string& clicked) {
@@ -326,13 +334,7 @@ void DialectToDutch(PlainState& s, const std::u16string& clicked) {
       s.listBox2.Add(line);
     }
   }
-  for (int k = 1; k <= s.store.index4; ++k) {
-    const PlaceEntry& place = s.store.lijst4[k];
-    if (place.dialectName.ToU16() != clicked) continue;
-    s.listBox2.Add(u"");
-    const std::u16string line = u"    " + place.dutchName.ToU16() + u"\t(Plaatsnaam)";
-    if (NotInRightList(s, line)) s.listBox2.Add(line);
-  }
+  AddPlaceLines(s, clicked, &PlaceEntry::dialectName, &PlaceEntry::dutchName);
 }
 
 }  // namespace

@@ -62,15 +62,10 @@ struct PlainState {
   std::u16string comboBox3{kExactRhymeItem};
 };
 
-// The list operations, each a literal walk over the list.
-bool NotInLeftList(const PlainState& s, std::u16string_view text);
-bool NotInRightList(const PlainState& s, std::u16string_view text);
-void DedupeLeftList(PlainState& s);
-void DedupeRightList(PlainState& s);
-void omkeren(PlainState& s);
-// The six steps: sorted on, omkeren, sorted off, sorted on, omkeren, sorted off.
+// The ordering by ending of the left list in its six steps: sorted on, omkeren (every item's
+// characters reversed), sorted off, sorted on, omkeren, sorted off. The other list operations
+// (membership, removing repeats, the count) are literal walks inside the searches below.
 void SortByEnding(PlainState& s);
-void ShowResultCount(PlainState& s);
 
 // The word lookup on edit3.
 void Button9Click(PlainState& s);

@@ -10,17 +10,16 @@
 // The difference of the last two is what showing the lines costs. Google Benchmark options apply.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QWindow>
 #include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "generate_data.h"
+#include "qt_bench_main.h"
 #include "search/main_state.h"
 #include "search/rhyme_search.h"
 #include "store/code_page.h"
@@ -103,37 +102,16 @@ void WindowSearch(benchmark::State& state) {
 }  // namespace zizu::bench
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  benchmark::Initialize(&argc, argv);
-
-  std::string pattern = (fs::temp_directory_path() / "zizu-ui-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::cerr << "zizu_ui_bench: kan geen tijdelijke map maken\n";
-    return 1;
-  }
-  const fs::path dir = pattern;
-  int status = 0;
-  try {
+  return zizu::bench::RunQtBenchmarks(argc, argv, "zizu_ui_bench", [](const auto& dir) {
+    QApplication::setQuitOnLastWindowClosed(false);
     const zizu::GeneratedData generated = zizu::GenerateData(dir, 1);
     zizu::bench::widestEnding = generated.commonEnding;
-    fs::current_path(dir);
-    benchmark::RegisterBenchmark("Window/Start", zizu::bench::WindowStart)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Window/Search/core", zizu::bench::CoreSearch)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Window/Search/window", zizu::bench::WindowSearch)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-  } catch (const std::exception& e) {
-    std::cerr << "zizu_ui_bench: " << e.what() << '\n';
-    status = 1;
-  }
-  benchmark::Shutdown();
-  std::error_code ignored;
-  fs::current_path(fs::temp_directory_path(), ignored);
-  fs::remove_all(dir, ignored);
-  return status;
+    std::filesystem::current_path(dir);
+    using namespace zizu::bench;
+    RegisterBenchmarks({
+        {"Window/Start", WindowStart, benchmark::kMillisecond},
+        {"Window/Search/core", CoreSearch, benchmark::kMillisecond},
+        {"Window/Search/window", WindowSearch, benchmark::kMillisecond},
+    });
+  });
 }

@@ -133,6 +133,30 @@ void CheckWordLine(std::string_view text, long line, Findings& findings) {
   }
 }
 
+// "meer dan <capacity> <what>: <lost> worden niet geladen", for a source that holds more than its
+// table takes.
+std::string MoreThan(int capacity, const char* what, const char* lost) {
+  return "meer dan " + std::to_string(capacity) + " " + what + ": " + lost + " worden niet geladen";
+}
+
+// Reads `bytes` line by line, after a header line when `hasHeader`, and calls
+// `check(text, line, strays)` on each line. A source without a header gives at least one line;
+// one with a header gives none when nothing follows it.
+template <class Check>
+void ForEachSourceLine(std::string_view bytes, bool hasHeader, Check check) {
+  SourceLineReader reader(bytes);
+  std::string text;
+  std::vector<char32_t> strays;
+  if (hasHeader) {
+    reader.ReadLine(text, strays);
+    if (reader.AtEnd()) return;
+  }
+  do {
+    reader.ReadLine(text, strays);
+    check(text, reader.LineNumber(), strays);
+  } while (!reader.AtEnd());
+}
+
 }  // namespace
 
 std::string FindingLine(const SourceFinding& finding) {
@@ -141,41 +165,28 @@ std::string FindingLine(const SourceFinding& finding) {
 
 std::vector<SourceFinding> CheckWordSource(std::string_view bytes) {
   Findings findings(kWordSourceName);
-  SourceLineReader reader(bytes);
-  std::string text;
-  std::vector<char32_t> strays;
-  reader.ReadLine(text, strays);  // the header line
   long entries = 0;
-  while (!reader.AtEnd()) {
-    reader.ReadLine(text, strays);
-    const long line = reader.LineNumber();
-    if (text.empty()) continue;
+  ForEachSourceLine(bytes, true, [&](const std::string& text, long line, const auto& strays) {
+    if (text.empty()) return;
     findings.AddStrays(line, strays);
     CheckWordLine(text, line, findings);
     if (text.size() >= kShortestWordLine && ++entries == kWordCapacity + 1) {
-      findings.Add(line, "meer dan " + std::to_string(kWordCapacity) +
-                             " woorden: deze regel en de volgende worden niet geladen");
+      findings.Add(line, MoreThan(kWordCapacity, "woorden", "deze regel en de volgende"));
     }
-  }
+  });
   return findings.Take();
 }
 
 std::vector<SourceFinding> CheckSoundSource(std::string_view bytes) {
   Findings findings(kSoundSourceName);
-  SourceLineReader reader(bytes);
-  std::string text;
-  std::vector<char32_t> strays;
   long groups = 0;
   long members = 0;
-  do {
-    reader.ReadLine(text, strays);
-    const long line = reader.LineNumber();
+  ForEachSourceLine(bytes, false, [&](const std::string& text, long line, const auto& strays) {
     findings.AddStrays(line, strays);
     if (IsGroupMarker(text)) {
       members = 0;
       if (++groups == kGroupCapacity + 1) {
-        findings.Add(line, "meer dan " + std::to_string(kGroupCapacity) +
-                               " klankgroepen: deze groep en de volgende worden niet geladen");
+        findings.Add(line, MoreThan(kGroupCapacity, "klankgroepen", "deze groep en de volgende"));
       }
     } else if (groups > kGroupCapacity) {
       // A member of a group beyond the capacity: that group is already told about.
@@ -188,36 +199,29 @@ std::vector<SourceFinding> CheckSoundSource(std::string_view bytes) {
       }
     } else if (++members > kGroupSlots) {
       if (members == kGroupSlots + 1) {
-        findings.Add(line, "meer dan " + std::to_string(kGroupSlots) +
-                               " uitgangen in deze klankgroep: deze uitgang en de volgende van "
-                               "de groep worden niet geladen");
+        findings.Add(line, MoreThan(kGroupSlots, "uitgangen in deze klankgroep",
+                                    "deze uitgang en de volgende van de groep"));
       }
     } else if (text.size() > kMemberCapacity) {
       findings.Add(line, "uitgang " + Quoted(text) + " heeft " + std::to_string(text.size()) +
                              " tekens, er passen er " + std::to_string(kMemberCapacity) +
                              "; bewaard wordt " + Quoted(text.substr(0, kMemberCapacity)));
     }
-  } while (!reader.AtEnd());
+  });
   return findings.Take();
 }
 
 std::vector<SourceFinding> CheckPlaceSource(std::string_view bytes) {
   Findings findings(kPlaceSourceName);
-  SourceLineReader reader(bytes);
-  std::string text;
-  std::vector<char32_t> strays;
-  do {
-    reader.ReadLine(text, strays);
-    const long line = reader.LineNumber();
+  ForEachSourceLine(bytes, false, [&](const std::string& text, long line, const auto& strays) {
     if (line == kPlaceCapacity + 1) {
-      findings.Add(line, "meer dan " + std::to_string(kPlaceCapacity) +
-                             " plaatsnamen: deze regel en de volgende worden niet geladen");
+      findings.Add(line, MoreThan(kPlaceCapacity, "plaatsnamen", "deze regel en de volgende"));
     }
-    if (text.empty()) continue;
+    if (text.empty()) return;
     findings.AddStrays(line, strays);
     const std::size_t count = ColumnCount(text);
     findings.AddColumnCount(line, count, kPlaceColumnTable.size(), kPlaceColumnTable.back());
-    if (count < kPlaceColumnTable.size()) continue;
+    if (count < kPlaceColumnTable.size()) return;
     const std::size_t separator = text.find(';');
     const std::string_view names[] = {std::string_view(text).substr(0, separator),
                                       std::string_view(text).substr(separator + 1)};
@@ -229,7 +233,7 @@ std::vector<SourceFinding> CheckPlaceSource(std::string_view bytes) {
     for (std::size_t i = 0; i < checked; ++i) {
       if (names[i].empty()) findings.AddEmpty(line, i + 1, kPlaceColumnTable[i]);
     }
-  } while (!reader.AtEnd());
+  });
   return findings.Take();
 }
 

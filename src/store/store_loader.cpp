@@ -36,6 +36,21 @@ void DecodeLine(const std::string& line, const LoadedFile& file, long lineNumber
   }
 }
 
+// Reads `bytes` line by line, after a header line that is never decoded when `hasHeader`, and
+// calls `take(text, lineNumber)` with each decoded line; an empty file gives one empty line.
+template <class Take>
+void ForEachDecodedLine(std::string_view bytes, const LoadedFile& file, bool hasHeader, Take take) {
+  LineReader reader(bytes);
+  std::string line;
+  std::string text;
+  if (hasHeader) reader.ReadLine(line);
+  do {
+    reader.ReadLine(line);
+    DecodeLine(line, file, reader.LineNumber(), text);
+    take(text, reader.LineNumber());
+  } while (!reader.AtEnd());
+}
+
 // The text before the first ";" of `rest`, which loses it and its ";"; the empty text, with
 // `rest` unchanged, when `rest` holds no ";".
 std::string_view TakeColumn(std::string_view& rest) {
@@ -65,6 +80,50 @@ std::string OverflowMessage(const LoadedFile& file, int capacity, const char* wh
                             long firstLine) {
   return file.Place() + " bevat meer dan " + std::to_string(capacity) + " " + what + "; de " +
          what + " vanaf " + file.Line(firstLine) + " zijn niet geladen.";
+}
+
+// How a file of one entry per line fills its table.
+struct EntryFile {
+  bool hasHeader;            // a first line that is never decoded
+  std::size_t shortestLine;  // shorter lines are passed over
+  int capacity;              // the entries the table holds
+  const char* what;          // the entries, as the message on lines beyond the capacity names them
+};
+
+constexpr EntryFile kPlaceEntries{false, 0, kPlaceCapacity, "plaatsnamen"};
+constexpr EntryFile kWordEntries{true, kShortestWordLine, kWordCapacity, "woorden"};
+
+// Loads the lines of `bytes` as entries 1, 2, ... of a table whose count is `count`: `fill(text,
+// n)` fills entry n. Lines beyond the capacity are not loaded; one message tells the first of them.
+template <class Fill>
+void LoadEntries(std::string_view bytes, const LoadedFile& file, const EntryFile& kind, int& count,
+                 LoadHost& host, Fill fill) {
+  long firstLineBeyond = 0;
+  count = 0;
+  ForEachDecodedLine(bytes, file, kind.hasHeader, [&](std::string_view text, long lineNumber) {
+    if (text.size() < kind.shortestLine) return;
+    if (count == kind.capacity) {
+      if (firstLineBeyond == 0) firstLineBeyond = lineNumber;
+      return;
+    }
+    fill(text, ++count);
+  });
+  if (firstLineBeyond != 0) {
+    host.ShowMessage(OverflowMessage(file, kind.capacity, kind.what, firstLineBeyond));
+  }
+}
+
+// A place line: the Dutch name, ";", the name in the dialect; without ";" the whole line is the
+// name in the dialect.
+void SplitPlaceLine(std::string_view text, PlaceEntry& entry) {
+  const std::size_t separator = text.find(';');
+  if (separator == std::string_view::npos) {
+    entry.dutchName.Clear();
+    entry.dialectName.Assign(text);
+  } else {
+    entry.dutchName.Assign(text.substr(0, separator));
+    entry.dialectName.Assign(text.substr(separator + 1));
+  }
 }
 
 // What the sound-group file held that the table could not take.
@@ -163,51 +222,20 @@ std::array<std::string_view, kWordColumns> WordColumns(std::string_view text) {
 
 void LoadPlaces(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
                 LoadHost& host, const std::filesystem::path& source) {
-  const LoadedFile file{path, source};
-  LineReader reader(bytes);
-  std::string line;
-  std::string text;
-  long firstLineBeyond = 0;
-  store.index4 = 0;
-  do {
-    reader.ReadLine(line);
-    DecodeLine(line, file, reader.LineNumber(), text);
-    if (store.index4 == kPlaceCapacity) {
-      if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
-      continue;
-    }
-    PlaceEntry& entry = store.lijst4[++store.index4];
-    const std::string_view whole = text;
-    const std::size_t separator = whole.find(';');
-    if (separator == std::string_view::npos) {
-      entry.dutchName.Clear();
-      entry.dialectName.Assign(whole);
-    } else {
-      entry.dutchName.Assign(whole.substr(0, separator));
-      entry.dialectName.Assign(whole.substr(separator + 1));
-    }
-  } while (!reader.AtEnd());
-  if (firstLineBeyond != 0) {
-    host.ShowMessage(OverflowMessage(file, kPlaceCapacity, "plaatsnamen", firstLineBeyond));
-  }
+  LoadEntries(bytes, {path, source}, kPlaceEntries, store.index4, host,
+              [&](std::string_view text, int n) { SplitPlaceLine(text, store.lijst4[n]); });
 }
 
 void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
                      LoadHost& host, const std::filesystem::path& source) {
   const LoadedFile file{path, source};
-  LineReader reader(bytes);
-  std::string line;
-  std::string text;
   SoundGroupLosses losses;
   bool groupTooLarge = false;
   int cursor = 0;
   store.groupCount = 0;
   // A reloaded table must not keep members of an earlier load in its unfilled slots.
   store.soundGroups.Clear();
-  do {
-    reader.ReadLine(line);
-    DecodeLine(line, file, reader.LineNumber(), text);
-    const long lineNumber = reader.LineNumber();
+  ForEachDecodedLine(bytes, file, false, [&](std::string_view text, long lineNumber) {
     if (IsGroupMarker(text)) {
       cursor = 0;
       groupTooLarge = false;
@@ -231,7 +259,7 @@ void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, 
     } else {
       store.soundGroups.At(store.groupCount, ++cursor).Assign(text);
     }
-  } while (!reader.AtEnd());
+  });
   if (const std::string message = losses.Message(file); !message.empty()) {
     host.ShowMessage(message);
   }
@@ -239,26 +267,8 @@ void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, 
 
 void LoadWords(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
                LoadHost& host, const std::filesystem::path& source) {
-  const LoadedFile file{path, source};
-  LineReader reader(bytes);
-  std::string line;
-  std::string text;
-  long firstLineBeyond = 0;
-  reader.ReadLine(line);  // the header line, never decoded
-  store.index = 0;
-  do {
-    reader.ReadLine(line);
-    DecodeLine(line, file, reader.LineNumber(), text);
-    if (text.size() < kShortestWordLine) continue;
-    if (store.index == kWordCapacity) {
-      if (firstLineBeyond == 0) firstLineBeyond = reader.LineNumber();
-      continue;
-    }
-    SplitWordLine(text, store.lijst[++store.index]);
-  } while (!reader.AtEnd());
-  if (firstLineBeyond != 0) {
-    host.ShowMessage(OverflowMessage(file, kWordCapacity, "woorden", firstLineBeyond));
-  }
+  LoadEntries(bytes, {path, source}, kWordEntries, store.index, host,
+              [&](std::string_view text, int n) { SplitWordLine(text, store.lijst[n]); });
 }
 
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host) {

@@ -25,49 +25,10 @@ program=$(realpath "$1") || die "program not found: $1"
 data=$(realpath "$2") || die "data folder not found: $2"
 check=$(dirname "$(realpath "$0")")/accessibility_check.py
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zizu-a11y.XXXXXX") || die "no temporary folder"
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-wait_for() {
-  local seconds=$1 i
-  shift
-  for ((i = 0; i < seconds * 20; i++)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-cp "$data"/woordenboek.csv "$data"/rijmwoorden.txt "$data"/plaatsnamen.csv "$work"/ ||
-  die "cannot copy the test data from $data"
-: >"$work/zizu-ontwikkeling.txt"
-mkdir -m 700 "$work/runtime"
-
-# Xvfb on a free display: it writes the number, then its line end, once it takes connections.
-# The program starts only when the display answers; a server that went away at once (a display
-# number freed by the test before us) is started again.
-display_ready() { [[ -s $work/display && $(wc -l <"$work/display") -ge 1 ]]; }
-display_answers() { xdpyinfo >/dev/null 2>&1; }
-for attempt in 1 2 3; do
-  : >"$work/display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  wait_for 15 display_ready || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-  DISPLAY=:$(tr -d '\n' <"$work/display")
-  export DISPLAY
-  wait_for 5 display_answers && break
-  ((attempt < 3)) || die "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
-done
-unset WAYLAND_DISPLAY
+# shellcheck source=e2e_session.sh
+source "$(dirname "$(realpath "$0")")/e2e_session.sh"
+make_work_folder zizu-a11y "$data"
+start_xvfb 1280 1024
 
 (cd "$work" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   XDG_RUNTIME_DIR="$work/runtime" "$program") >"$work/program.log" 2>&1 &

@@ -35,7 +35,7 @@ die() {
 }
 
 [[ $# -eq 2 ]] || die "usage: desktop_e2e.sh PROGRAM DATA_DIR"
-for tool in Xvfb xdotool xclip xprop; do
+for tool in Xvfb xdotool xclip xprop xdpyinfo; do
   command -v "$tool" >/dev/null || die "$tool is missing (Debian packages xvfb, xdotool, xclip, x11-utils)"
 done
 program=$(realpath "$1") || die "program not found: $1"
@@ -44,50 +44,13 @@ zizu=$(dirname "$program")/zizu
 [[ -x $program ]] || die "not an executable: $program"
 [[ -x $zizu ]] || die "zizu not found next to the program: $zizu"
 
-# --- Clean-up of everything started here ---------------------------------------------------------
-work=$(mktemp -d "${TMPDIR:-/tmp}/zizu-e2e.XXXXXX") || die "no temporary folder"
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-# Waits until the command succeeds, polling every 0.05 s for at most $1 seconds.
-wait_for() {
-  local seconds=$1 i
-  shift
-  for ((i = 0; i < seconds * 20; i++)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-# --- Working folder: the test sources and the development marker ---------------------------------
-cp "$data"/woordenboek.csv "$data"/rijmwoorden.txt "$data"/plaatsnamen.csv "$work"/ ||
-  die "cannot copy the test data from $data"
-: >"$work/zizu-ontwikkeling.txt"
-mkdir -m 700 "$work/runtime"
-
-# --- Xvfb on a free display (Xvfb picks it and reports its number) -------------------------------
+# --- Working folder with the test sources and the development marker; Xvfb on a free display -----
+# shellcheck source=e2e_session.sh
+source "$(dirname "$(realpath "$0")")/e2e_session.sh"
+make_work_folder zizu-e2e "$data"
 screen_width=1280
 screen_height=1024
-Xvfb -displayfd 3 -nolisten tcp -screen 0 ${screen_width}x${screen_height}x24 -dpi 96 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display_ready() { [[ -s $work/display && $(wc -l <"$work/display") -ge 1 ]]; }  # number, line end
-wait_for 15 display_ready || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(tr -d '\n' <"$work/display")
-export DISPLAY
-unset WAYLAND_DISPLAY
+start_xvfb $screen_width $screen_height
 
 # --- Expected results, from zizu on the same folder -----------------------------------------------
 lookup_typed="HUis"   # the lookup edit lower-cases A to Z as they are typed
@@ -256,14 +219,21 @@ expect_copy "hu" "Ctrl+C with the lookup edit's text selected"
 xdotool key ctrl+a BackSpace
 
 # --- Word lookup ------------------------------------------------------------------------------------
-click_at "${lookup_edit[@]}"
-xdotool type --delay 40 "$lookup_typed"
-xdotool key Return
-read_edit "${lookup_edit[@]}"
-[[ $REPLY == "$lookup_text" ]] || die "the lookup edit shows [$REPLY], expected [$lookup_text]"
-read_edit "${count_display[@]}"
-[[ $REPLY == "[3]" ]] || die "after the lookup the count display shows [$REPLY], expected [[3]]"
-walk_left_list "$zizu_lookup" "lookup of $lookup_typed"
+# Types $3 into the edit at $1 $2 and presses Enter: the edit then shows $4, the count display
+# [$5], and the left list the lines $6, each copied as it is walked ($7 names the search).
+search_and_walk() {
+  local x=$1 y=$2 typed=$3 text=$4 count=$5 lines=$6 what=$7
+  click_at "$x" "$y"
+  xdotool type --delay 40 "$typed"
+  xdotool key Return
+  read_edit "$x" "$y"
+  [[ $REPLY == "$text" ]] || die "$what: the edit shows [$REPLY], expected [$text]"
+  read_edit "${count_display[@]}"
+  [[ $REPLY == "[$count]" ]] || die "$what: the count display shows [$REPLY], expected [[$count]]"
+  walk_left_list "$lines" "$what"
+}
+search_and_walk "${lookup_edit[@]}" "$lookup_typed" "$lookup_text" 3 "$zizu_lookup" \
+  "lookup of $lookup_typed"
 
 # "huis": line 0 of the left list; right list: separator, main line, separator, plural line.
 select_lines 0 3
@@ -352,14 +322,8 @@ read_edit "${count_display[@]}"
 [[ $REPLY == "[1]" ]] || die "a click on the first suggestion: the count display shows [$REPLY]"
 
 # --- Rhyme search -----------------------------------------------------------------------------------
-click_at "${rhyme_edit[@]}"
-xdotool type --delay 40 "$rhyme_typed"
-xdotool key Return
-read_edit "${rhyme_edit[@]}"
-[[ $REPLY == "$rhyme_text" ]] || die "the rhyme edit shows [$REPLY], expected [$rhyme_text]"
-read_edit "${count_display[@]}"
-[[ $REPLY == "[4]" ]] || die "after the rhyme search the count display shows [$REPLY], expected [[4]]"
-walk_left_list "$zizu_rhyme" "rhyme search on $rhyme_typed"
+search_and_walk "${rhyme_edit[@]}" "$rhyme_typed" "$rhyme_text" 4 "$zizu_rhyme" \
+  "rhyme search on $rhyme_typed"
 
 # "deur": line 0; its plural line is line 3 of the right list.
 select_lines 0 3

@@ -7,14 +7,8 @@
 set -euo pipefail
 work=$2
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-expect() {  # expect WHAT EXPECTED ACTUAL
-  [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
-}
+# shellcheck source=checks.sh
+source "$(dirname "$(realpath "$0")")/checks.sh"
 
 rm -rf "$work"
 mkdir -p "$work/root/libexec" "$work/root/bin" "$work/root/share/zizuzazaduravid" "$work/home"
@@ -89,8 +83,4 @@ env -i PATH="$PATH" HOME="$work/home" XDG_DATA_HOME="$own" ZIZU_TEST_OUT="$work/
   "$work/root/libexec/start" 2>"$work/err"
 grep -qF "In de map $own/zizuzazaduravid:" "$work/out" || fail "odd folder name: $(cat "$work/out")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "launcher checked"
+finish "launcher checked"

@@ -7,14 +7,8 @@ set -euo pipefail
 build=$1
 work=$2
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-expect() {  # expect WHAT EXPECTED ACTUAL
-  [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
-}
+# shellcheck source=checks.sh
+source "$(dirname "$(realpath "$0")")/checks.sh"
 
 for tool in cpack lintian dpkg-deb dpkg-parsechangelog desktop-file-validate \
   /usr/share/bash-completion/bash_completion; do
@@ -175,8 +169,4 @@ zizu rijm --taal brimmels -- -|
 zizu zoek ka|
 EOF
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "package checked: $deb"
+finish "package checked: $deb"

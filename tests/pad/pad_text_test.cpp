@@ -66,20 +66,20 @@ TEST(InsertionTextTest, SpaceBeforeTheWordUnlessAtALineStartOrAfterASpace) {
   const struct {
     const char* name;
     std::u16string_view marked;
-    std::u16string_view inserted;
+    bool spaceBefore;
   } cases[] = {
-      {"after a word", u"Det jaor|", u" haor"},
-      {"after a comma", u"Det jaor,|", u" haor"},
-      {"after a space", u"Det |", u"haor"},
-      {"after a tab", u"Det\t|", u"haor"},
-      {"at the start", u"|Det", u"haor"},
-      {"at a line's start", u"Det\n|", u"haor"},
-      {"at a Windows line's start", u"Det\r\n|", u"haor"},
+      {"after a word", u"Det jaor|", true},
+      {"after a comma", u"Det jaor,|", true},
+      {"after a space", u"Det |", false},
+      {"after a tab", u"Det\t|", false},
+      {"at the start", u"|Det", false},
+      {"at a line's start", u"Det\n|", false},
+      {"at a Windows line's start", u"Det\r\n|", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Marked m = Parse(c.marked);
-    EXPECT_EQ(InsertionText(m.text, m.end, u"haor"), c.inserted);
+    EXPECT_EQ(InsertionText(m.text, m.end, u"haor"), c.spaceBefore ? u" haor" : u"haor");
   }
 }
 

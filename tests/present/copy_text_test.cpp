@@ -24,14 +24,7 @@ TEST_P(StripRightLineTest, CopiesTheBareWord) {
   EXPECT_EQ(StripRightLine(GetParam().line), GetParam().copied);
 }
 
-const WordEntry kNoun = MakeEntry({.headword = "huus",
-                                   .qualifier = "zn",
-                                   .headwordAddition = "'t",
-                                   .form1 = "hoezer",
-                                   .form1Addition = "de",
-                                   .form2 = "hoeske",
-                                   .form2Addition = "'t",
-                                   .dutch = "huis"});
+const WordEntry kNoun = MakeEntry(test::kHuus);
 const WordEntry kVerb = MakeEntry({.headword = "g\xEB", .form1 = "gingk", .form2 = "gegange"});
 const WordEntry kBare = MakeEntry({.headword = "kiek", .dutch = "kijk"});
 

@@ -38,6 +38,17 @@ inline WordEntry MakeEntry(const Word& w) {
   return e;
 }
 
+// A dialect noun that fills every column a translation line shows: "huus" with its article, its
+// plural and diminutive with theirs, its qualifier and its Dutch word.
+inline const Word kHuus{.headword = "huus",
+                        .qualifier = "zn",
+                        .headwordAddition = "'t",
+                        .form1 = "hoezer",
+                        .form1Addition = "de",
+                        .form2 = "hoeske",
+                        .form2Addition = "'t",
+                        .dutch = "huis"};
+
 // A store and the main window's controls as they are after creation: Dutch to dialect.
 class PresentFixture {
  public:

@@ -24,14 +24,7 @@ TEST_P(SpeakRightLineTest, ReadsTheWordsAndDescribesTheRest) {
   EXPECT_EQ(SpeakRightLine(GetParam().line), GetParam().spoken);
 }
 
-const WordEntry kNoun = MakeEntry({.headword = "huus",
-                                   .qualifier = "zn",
-                                   .headwordAddition = "'t",
-                                   .form1 = "hoezer",
-                                   .form1Addition = "de",
-                                   .form2 = "hoeske",
-                                   .form2Addition = "'t",
-                                   .dutch = "huis"});
+const WordEntry kNoun = MakeEntry(test::kHuus);
 const WordEntry kVerb = MakeEntry({.headword = "goa", .form1 = "gingk", .form2 = "gegange"});
 
 INSTANTIATE_TEST_SUITE_P(

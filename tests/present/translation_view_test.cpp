@@ -16,13 +16,9 @@ using test::Word;
 
 // Every line kind, its exact pieces, and (for the copy tests) what Ctrl+C makes of it.
 TEST(TranslationLineTest, LineFormats) {
-  const WordEntry plain = MakeEntry({.headword = "huus",
-                                     .qualifier = "zn",
-                                     .form1 = "hoezer",
-                                     .form1Addition = "de",
-                                     .form2 = "hoeske",
-                                     .form2Addition = "'t",
-                                     .dutch = "huis"});
+  Word noAddition = test::kHuus;
+  noAddition.headwordAddition.clear();
+  const WordEntry plain = MakeEntry(noAddition);
   const WordEntry verb = MakeEntry(
       {.headword = "goa", .headwordAddition = "ich goa", .form1 = "gingk", .form2 = "gegange"});
   const WordEntry accented = MakeEntry({.headword = "b\xEBlke", .dutch = "balk\xE9"});

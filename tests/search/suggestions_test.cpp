@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "search/collation.h"
@@ -53,22 +54,34 @@ class SuggestionStore : public test::SearchFixture {
   }
 };
 
-struct WordCase {
+// A text typed in a language and the suggestions it gets; `kind` is the rhyme kind of an ending.
+struct SuggestionCase {
   const char* name;
   Language language;
   std::u16string typed;
   Texts suggestions;
+  RhymeKind kind = RhymeKind::Exact;
 };
-void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SuggestionCase& c, std::ostream* os) { *os << c.name; }
+using WordCase = SuggestionCase;
+using EndingCase = SuggestionCase;
 
 class SuggestWordsTest : public ::testing::TestWithParam<WordCase>, public SuggestionStore {};
+class SuggestEndingsTest : public ::testing::TestWithParam<EndingCase>, public SuggestionStore {};
+
+// The suggestions must be the case's, and each of them must find something when searched for.
+void ExpectSuggestions(const SuggestionCase& c, const Texts& suggestions,
+                       const std::function<bool(const std::u16string&)>& findsSomething) {
+  EXPECT_EQ(suggestions, c.suggestions);
+  for (const std::u16string& text : suggestions)
+    EXPECT_TRUE(findsSomething(text)) << test::Utf8(text);
+}
 
 TEST_P(SuggestWordsTest, OffersWhatTheUserMeant) {
   const WordCase& c = GetParam();
-  const Texts suggestions = SuggestWords(*store, c.typed, c.language);
-  EXPECT_EQ(suggestions, c.suggestions);
-  for (const std::u16string& text : suggestions)
-    EXPECT_FALSE(LookUpWords(*store, text, c.language).empty()) << test::Utf8(text);
+  ExpectSuggestions(c, SuggestWords(*store, c.typed, c.language), [&](const std::u16string& text) {
+    return !LookUpWords(*store, text, c.language).empty();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,23 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"EmptyTextGetsNothing", Language::Dialect, u"", {}}),
     [](const auto& info) { return info.param.name; });
 
-struct EndingCase {
-  const char* name;
-  Language language;
-  RhymeKind kind;
-  std::u16string typed;
-  Texts suggestions;
-};
-void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
-
-class SuggestEndingsTest : public ::testing::TestWithParam<EndingCase>, public SuggestionStore {};
-
 TEST_P(SuggestEndingsTest, OffersEndingsThatRhyme) {
   const EndingCase& c = GetParam();
-  const Texts suggestions = SuggestEndings(*store, c.typed, c.language, c.kind);
-  EXPECT_EQ(suggestions, c.suggestions);
-  for (const std::u16string& text : suggestions)
-    EXPECT_FALSE(FindRhymes(*store, text, c.language, c.kind).empty()) << test::Utf8(text);
+  ExpectSuggestions(c, SuggestEndings(*store, c.typed, c.language, c.kind),
+                    [&](const std::u16string& text) {
+                      return !FindRhymes(*store, text, c.language, c.kind).empty();
+                    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,34 +131,34 @@ INSTANTIATE_TEST_SUITE_P(
         // first. "èr" of sjèèr rhymes on nothing (the vowel rule drops it).
         EndingCase{"AccentsThenOneEdit",
                    Language::Dialect,
-                   RhymeKind::Exact,
                    u"ek",
-                   {u"èk", u"ék", u"k", u"e", u"er"}},
+                   {u"èk", u"ék", u"k", u"e", u"er"},
+                   RhymeKind::Exact},
         EndingCase{"SoundRhymeAlike",
                    Language::Dialect,
-                   RhymeKind::Sound,
                    u"ek",
-                   {u"èk", u"ék", u"k", u"e", u"er"}},
-        EndingCase{"StraySpace", Language::Dialect, RhymeKind::Exact, u"kat ", {u"kat"}},
+                   {u"èk", u"ék", u"k", u"e", u"er"},
+                   RhymeKind::Sound},
+        EndingCase{"StraySpace", Language::Dialect, u"kat ", {u"kat"}, RhymeKind::Exact},
         EndingCase{"StraightApostrophe",
                    Language::Dialect,
-                   RhymeKind::Exact,
                    u"P'R",
-                   {u"p’r", u"’r", u"mp’r"}},
+                   {u"p’r", u"’r", u"mp’r"},
+                   RhymeKind::Exact},
         // "as" of kaas and baas rhymes on nothing (the vowel rule drops them).
         EndingCase{"DutchWords",
                    Language::Dutch,
-                   RhymeKind::Exact,
                    u"äs",
-                   {u"s", u"aas", u"ad", u"ak", u"al"}},
-        EndingCase{"FoundEndingGetsNothing", Language::Dialect, RhymeKind::Exact, u"at", {}},
+                   {u"s", u"aas", u"ad", u"ak", u"al"},
+                   RhymeKind::Exact},
+        EndingCase{"FoundEndingGetsNothing", Language::Dialect, u"at", {}, RhymeKind::Exact},
         // Sound rhyme finds hoezer on "oez" (two characters may follow), and sjék on "ïr"
         // through its sound group; exact rhyme finds neither.
-        EndingCase{"ExactFindsNothing", Language::Dialect, RhymeKind::Exact, u"oez", {u"oes"}},
+        EndingCase{"ExactFindsNothing", Language::Dialect, u"oez", {u"oes"}, RhymeKind::Exact},
         EndingCase{
-            "SoundFindsWithCharactersAfter", Language::Dialect, RhymeKind::Sound, u"oez", {}},
-        EndingCase{"SoundFindsThroughAGroup", Language::Dialect, RhymeKind::Sound, u"ïr", {}},
-        EndingCase{"EmptyEndingGetsNothing", Language::Dialect, RhymeKind::Sound, u"", {}}),
+            "SoundFindsWithCharactersAfter", Language::Dialect, u"oez", {}, RhymeKind::Sound},
+        EndingCase{"SoundFindsThroughAGroup", Language::Dialect, u"ïr", {}, RhymeKind::Sound},
+        EndingCase{"EmptyEndingGetsNothing", Language::Dialect, u"", {}, RhymeKind::Sound}),
     [](const auto& info) { return info.param.name; });
 
 // SuggestWords against the rules applied plainly, candidate by candidate, on random stores whose

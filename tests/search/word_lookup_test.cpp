@@ -15,17 +15,17 @@ using Texts = std::vector<std::string>;
 class LookupFixture : public test::SearchFixture {
  public:
   LookupFixture() {
-    Word("kiës", "", "", "kaas");
-    Word("kiës", "", "", "kaas");
-    Word("kats", "", "", "kaas");
-    Word("Kaat", "", "", "Kaas");
-    Word("kaal", "", "", "kaal");
     Place("Kadorp", "Kadörp");
     Place("Kessel", "Kaesel");
     Place("Kamp", "Kamp");
     Place("Échtdörp", "Écht");
     Place("ézel", "éselder");
     Place("Keulen", "kiës");
+    Word("kiës", "", "", "kaas");
+    Word("kiës", "", "", "kaas");
+    Word("kats", "", "", "kaas");
+    Word("Kaat", "", "", "Kaas");
+    Word("kaal", "", "", "kaal");
   }
   Texts Lookup(std::string_view typed, bool dialect) {
     state.comboBox1.Select(dialect ? kDialectItem : kDutchItem);

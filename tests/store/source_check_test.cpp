@@ -66,33 +66,43 @@ TEST(CheckSources, PassesOverMissingSourcesAndRefusesUnreadableOnes) {
 
 // Lines beyond a table's capacity are told about once, at the first of them.
 TEST(CheckSources, CapacitiesAreToldAtTheFirstLineBeyond) {
-  // Short lines are passed over by the loading and do not count.
-  const std::string words = "kop\r\nkat\r\n" + Repeat(kWordCapacity + 2, [](int i) {
-                              return "w" + std::to_string(i) + ";;;;;;;;;nl;";
-                            });
-  EXPECT_EQ(Lines(CheckWordSource(words)),
-            (std::vector<std::string>{
-                "woordenboek.csv, regel 2: te weinig kolommen: 1 in plaats van 11; de regel is "
-                "korter dan 6 tekens en wordt niet geladen",
-                "woordenboek.csv, regel 15003: meer dan 15000 woorden: deze regel en de volgende "
-                "worden niet geladen"}));
-
-  // Every line counts as a place, an empty one too.
-  const std::string places = "\r\n" + Repeat(kPlaceCapacity, [](int) { return "a;b"; });
-  EXPECT_EQ(Lines(CheckPlaceSource(places)),
-            std::vector<std::string>{"plaatsnamen.csv, regel 25001: meer dan 25000 plaatsnamen: "
-                                     "deze regel en de volgende worden niet geladen"});
-
   // Group 1 has a blank slot and 251 members; groups 2 to 51 follow, the last beyond the capacity
   // with a member that is too long but is not told about.
   std::string sounds = "**\r\n\r\n" + Repeat(kGroupSlots, [](int i) { return std::to_string(i); });
   sounds += Repeat(kGroupCapacity - 1, [](int) { return "**"; }) + "**\r\nabcdefghijkl\r\n";
-  EXPECT_EQ(Lines(CheckSoundSource(sounds)),
-            (std::vector<std::string>{
-                "rijmwoorden.txt, regel 252: meer dan 250 uitgangen in deze klankgroep: deze "
-                "uitgang en de volgende van de groep worden niet geladen",
-                "rijmwoorden.txt, regel 302: meer dan 50 klankgroepen: deze groep en de volgende "
-                "worden niet geladen"}));
+  const struct {
+    const char* source;
+    std::vector<SourceFinding> (*check)(std::string_view);
+    std::string bytes;
+    std::vector<std::string> told;
+  } cases[] = {
+      // Short lines are passed over by the loading and do not count.
+      {"words",
+       CheckWordSource,
+       "kop\r\nkat\r\n" + Repeat(kWordCapacity + 2,
+                                 [](int i) { return "w" + std::to_string(i) + ";;;;;;;;;nl;"; }),
+       {"woordenboek.csv, regel 2: te weinig kolommen: 1 in plaats van 11; de regel is korter dan "
+        "6 tekens en wordt niet geladen",
+        "woordenboek.csv, regel 15003: meer dan 15000 woorden: deze regel en de volgende worden "
+        "niet geladen"}},
+      // Every line counts as a place, an empty one too.
+      {"places",
+       CheckPlaceSource,
+       "\r\n" + Repeat(kPlaceCapacity, [](int) { return "a;b"; }),
+       {"plaatsnamen.csv, regel 25001: meer dan 25000 plaatsnamen: deze regel en de volgende "
+        "worden niet geladen"}},
+      {"sound groups",
+       CheckSoundSource,
+       sounds,
+       {"rijmwoorden.txt, regel 252: meer dan 250 uitgangen in deze klankgroep: deze uitgang en "
+        "de volgende van de groep worden niet geladen",
+        "rijmwoorden.txt, regel 302: meer dan 50 klankgroepen: deze groep en de volgende worden "
+        "niet geladen"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(Lines(c.check(c.bytes)), c.told);
+  }
 }
 
 // What the loading stores agrees with what the findings say is kept.

@@ -9,6 +9,7 @@
 #include "store/errors.h"
 #include "store/line_codec.h"
 #include "support/bytes.h"
+#include "support/link_outside.h"
 #include "support/temp_dir.h"
 
 namespace zizu {
@@ -151,14 +152,11 @@ TEST(ConvertSourceFile, SourceThatIsNoFileIsAnErrorAndKeepsTheOldTarget) {
 
 TEST(ConvertSourceFile, SymbolicLinkTargetBecomesAFile) {
   TempDir dir;
-  TempDir outside;
-  WriteBytes(outside / "elders.wbx", "keep");
-  std::filesystem::create_symlink(outside / "elders.wbx", dir / "doel.wbx");
+  const test::LinkOutside link(dir / "doel.wbx");
   WriteBytes(dir / "bron.csv", "a");
   ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx");
-  EXPECT_FALSE(std::filesystem::is_symlink(dir / "doel.wbx"));
-  EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "61\r\n");
-  EXPECT_EQ(ReadBytes(outside / "elders.wbx"), "keep");
+  test::ExpectFileOf(dir / "doel.wbx", "61\r\n");
+  link.ExpectKept();
 }
 
 TEST(ConvertSourceFile, FolderAtTheTargetIsAnError) {

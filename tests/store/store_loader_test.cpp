@@ -32,6 +32,19 @@ std::string Encoded(std::initializer_list<std::string_view> lines) {
   return out;
 }
 
+// The lines of a message, split at every line end: one sentence each.
+std::vector<std::string> MessageLines(std::string_view message) {
+  std::vector<std::string> lines(1);
+  for (char c : message) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
 // `prefix` and the number `n`, as "m12".
 std::string Numbered(std::string_view prefix, int n) {
   std::string out(prefix);
@@ -217,13 +230,14 @@ TEST(LoadSoundGroups, OneMessageForAllThatDidNotFit) {
   // Line 1 stray, 2 marker, 3..252 members 1..250, 253 the first member too many; then
   // group g takes lines 255 + 2 * (g - 2) and the next, so group 51's marker is line 353.
   ASSERT_EQ(host.events.size(), 1u);
-  EXPECT_EQ(host.events[0],
-            "\"rijmwoorden.wbx\", regel 1: deze regel staat vóór de eerste groepsregel \"**\" en "
-            "hoort bij geen klankgroep; hij is niet geladen.\n"
-            "\"rijmwoorden.wbx\" bevat meer dan 50 klankgroepen; de klankgroepen vanaf regel 353 "
-            "zijn niet geladen.\n"
-            "\"rijmwoorden.wbx\" bevat een klankgroep met meer dan 250 rijmwoorden; de "
-            "rijmwoorden daarboven zijn niet geladen, de eerste op regel 253.");
+  EXPECT_EQ(MessageLines(host.events[0]),
+            (std::vector<std::string>{
+                "\"rijmwoorden.wbx\", regel 1: deze regel staat vóór de eerste groepsregel \"**\" "
+                "en hoort bij geen klankgroep; hij is niet geladen.",
+                "\"rijmwoorden.wbx\" bevat meer dan 50 klankgroepen; de klankgroepen vanaf regel "
+                "353 zijn niet geladen.",
+                "\"rijmwoorden.wbx\" bevat een klankgroep met meer dan 250 rijmwoorden; de "
+                "rijmwoorden daarboven zijn niet geladen, de eerste op regel 253."}));
 }
 
 // An encoded file made from a source at this start: each line named is named in the source too.
@@ -236,15 +250,16 @@ TEST(LoadSoundGroups, MessagesNameTheSourceLineBesideTheEncodedLine) {
   RecordingHost host;
   LoadSoundGroups(bytes, "map/rijmwoorden.wbx", store, host, "map/rijmwoorden.txt");
   ASSERT_EQ(host.events.size(), 1u);
-  EXPECT_EQ(host.events[0],
-            "\"rijmwoorden.wbx\": 2 regels staan vóór de eerste groepsregel \"**\", de eerste op "
-            "regel 1 (rijmwoorden.txt, regel 1); ze horen bij geen klankgroep en zijn niet "
-            "geladen.\n"
-            "\"rijmwoorden.wbx\" bevat meer dan 50 klankgroepen; de klankgroepen vanaf regel 304 "
-            "(rijmwoorden.txt, regel 304) zijn niet geladen.\n"
-            "\"rijmwoorden.wbx\" bevat een klankgroep met meer dan 250 rijmwoorden; de "
-            "rijmwoorden daarboven zijn niet geladen, de eerste op regel 254 (rijmwoorden.txt, "
-            "regel 254).");
+  EXPECT_EQ(MessageLines(host.events[0]),
+            (std::vector<std::string>{
+                "\"rijmwoorden.wbx\": 2 regels staan vóór de eerste groepsregel \"**\", de eerste "
+                "op regel 1 (rijmwoorden.txt, regel 1); ze horen bij geen klankgroep en zijn niet "
+                "geladen.",
+                "\"rijmwoorden.wbx\" bevat meer dan 50 klankgroepen; de klankgroepen vanaf regel "
+                "304 (rijmwoorden.txt, regel 304) zijn niet geladen.",
+                "\"rijmwoorden.wbx\" bevat een klankgroep met meer dan 250 rijmwoorden; de "
+                "rijmwoorden daarboven zijn niet geladen, de eerste op regel 254 (rijmwoorden.txt, "
+                "regel 254)."}));
 
   RecordingHost one;
   LoadSoundGroups(Encoded({"", "oa", "**"}), "rijmwoorden.wbx", store, one, "rijmwoorden.txt");

@@ -9,6 +9,7 @@
 #include "store/errors.h"
 #include "store/line_reader.h"
 #include "support/bytes.h"
+#include "support/link_outside.h"
 #include "support/temp_dir.h"
 
 namespace zizu {
@@ -129,19 +130,16 @@ TEST(TextFiles, WriteReplacesTheFile) {
 
 TEST(TextFiles, WriteReplacesLinksInsteadOfWritingThroughThem) {
   TempDir dir;
-  TempDir outside;
-  WriteBytes(outside / "victim", "keep");
-  std::filesystem::create_symlink(outside / "victim", dir / "sym.wbx");
-  std::filesystem::create_hard_link(outside / "victim", dir / "hard.wbx");
-  std::filesystem::create_symlink(outside / "nothing", dir / "dangling.wbx");
+  const test::LinkOutside sym(dir / "sym.wbx");
+  std::filesystem::create_hard_link(sym.Target(), dir / "hard.wbx");
+  std::filesystem::create_symlink(sym.Outside() / "nothing", dir / "dangling.wbx");
 
   for (const char* name : {"sym.wbx", "hard.wbx", "dangling.wbx"}) {
     WriteWholeFile(dir / name, "new");
-    EXPECT_FALSE(std::filesystem::is_symlink(dir / name)) << name;
-    EXPECT_EQ(ReadBytes(dir / name), "new") << name;
+    test::ExpectFileOf(dir / name, "new");
   }
-  EXPECT_EQ(ReadBytes(outside / "victim"), "keep");
-  EXPECT_FALSE(std::filesystem::exists(outside / "nothing"));
+  sym.ExpectKept();
+  EXPECT_FALSE(std::filesystem::exists(sym.Outside() / "nothing"));
 }
 
 TEST(TextFiles, WritingOverAFolderIsAnError) {
