@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 #include "store/short_string.h"
 
@@ -14,6 +17,26 @@ inline constexpr int kGroupSlots = 250;       // member slots per group, numbere
 
 // One dictionary entry: one line of the word file, its eleven columns in file order.
 // The two columns without a meaning of their own keep their column number as their name.
+// A table of fixed capacity, owning its entries.
+struct FreeTable {
+  void operator()(void* table) const { std::free(table); }
+};
+template <typename Entry>
+using Table = std::unique_ptr<Entry[], FreeTable>;
+
+// A table of `count` empty entries. The memory comes zeroed from the system, which hands out
+// untouched pages: a full-capacity store costs nothing until its entries are filled, where
+// constructing every entry would write all of it (about 30 ms at every start). An entry whose
+// bytes are all zero is empty: every text field's length is 0.
+template <typename Entry>
+Table<Entry> EmptyTable(std::size_t count) {
+  static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>,
+                "zeroed memory holds such entries without constructing them");
+  void* table = std::calloc(count, sizeof(Entry));
+  if (table == nullptr) throw std::bad_alloc();
+  return Table<Entry>(static_cast<Entry*>(table));
+}
+
 struct WordEntry {
   ShortString<50> headword;          // the dialect headword
   ShortString<10> column2;           // stored as the file has it; no search or view reads it
@@ -40,7 +63,7 @@ class SoundGroupTable {
  public:
   using Slot = ShortString<10>;
 
-  SoundGroupTable() : slots_(std::make_unique<Slot[]>(kGroupCapacity * kGroupSlots)) {}
+  SoundGroupTable() : slots_(EmptyTable<Slot>(kGroupCapacity * kGroupSlots)) {}
 
   // group in 1..kGroupCapacity, slot in 1..kGroupSlots.
   Slot& At(int group, int slot) { return slots_[(group - 1) * kGroupSlots + (slot - 1)]; }
@@ -53,7 +76,7 @@ class SoundGroupTable {
   }
 
  private:
-  std::unique_ptr<Slot[]> slots_;
+  Table<Slot> slots_;
 };
 
 // Everything the program knows while it runs. The tables are allocated once at full capacity and
@@ -61,12 +84,12 @@ class SoundGroupTable {
 // Element 0 of lijst and lijst4 is never used.
 struct WordStore {
   WordStore()
-      : lijst(std::make_unique<WordEntry[]>(kWordCapacity + 1)),
-        lijst4(std::make_unique<PlaceEntry[]>(kPlaceCapacity + 1)) {}
+      : lijst(EmptyTable<WordEntry>(kWordCapacity + 1)),
+        lijst4(EmptyTable<PlaceEntry>(kPlaceCapacity + 1)) {}
 
-  std::unique_ptr<WordEntry[]> lijst;
+  Table<WordEntry> lijst;
   std::int32_t index = 0;
-  std::unique_ptr<PlaceEntry[]> lijst4;
+  Table<PlaceEntry> lijst4;
   std::int32_t index4 = 0;
   SoundGroupTable soundGroups;
   std::int32_t groupCount = 0;
