@@ -21,29 +21,38 @@ mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: each program is the only client when it ends; a resetting server would refuse the next
+# start for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-# Starts $1 in the data folder and prints the milliseconds until its window is mapped.
+# Starts $1 in the data folder and prints the milliseconds until its window is mapped. A start
+# that ends before its window appears is shown with what it printed and made again, twice at
+# most: under load a client may now and then fail to reach the display at once.
 time_start() {
-  local start pid
-  start=$(date +%s%N)
-  (cd "$work/data" && exec "$1") &
-  pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$1 ended before its window appeared" >&2
-      exit 1
+  local start pid attempt
+  for attempt in 1 2 3; do
+    start=$(date +%s%N)
+    (cd "$work/data" && exec "$1" 2>"$work/stderr") &
+    pid=$!
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.002
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      echo $((($(date +%s%N) - start) / 1000000))
+      kill "$pid"
+      wait "$pid" 2>/dev/null || true
+      return
     fi
-    sleep 0.002
+    echo "$1 ended before its window appeared (start $attempt of 3):" >&2
+    sed 's/^/  /' "$work/stderr" >&2
   done
-  echo $((($(date +%s%N) - start) / 1000000))
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  exit 1
 }
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(((runs + 1) / 2))p"; }

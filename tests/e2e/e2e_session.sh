@@ -42,13 +42,15 @@ make_work_folder() {
 # Starts Xvfb with a screen of $1 by $2 pixels on a free display and exports DISPLAY once the
 # display answers (xdpyinfo). Xvfb writes the number, then its line end, once it takes connections;
 # a server that went away at once (a display number freed by the test before us) is started again.
+# -noreset: the server stays as it is when its last client leaves; resetting, it would refuse the
+# next program started for a moment.
 start_xvfb() {
   local attempt
   display_ready() { [[ -s $work/display && $(wc -l <"$work/display") -ge 1 ]]; }
   display_answers() { xdpyinfo >/dev/null 2>&1; }
   for attempt in 1 2 3; do
     : >"$work/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1x$2x24" -dpi 96 3>"$work/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1x$2x24" -dpi 96 3>"$work/display" \
       >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     wait_for 15 display_ready || die "Xvfb did not start: $(cat "$work/xvfb.log")"
