@@ -1,5 +1,7 @@
 #include "store/source_conversion.h"
 
+#include <utility>
+
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/line_codec.h"
@@ -82,6 +84,7 @@ std::string CodePointName(char32_t codePoint) {
 EncodedSource EncodeSource(std::string_view sourceBytes) {
   EncodedSource result;
   result.encoded.reserve(2 * sourceBytes.size() + 2);
+  result.plain.reserve(sourceBytes.size() + 1);
   SourceLineReader reader(sourceBytes);
   std::string text;
   std::vector<char32_t> strays;
@@ -89,6 +92,7 @@ EncodedSource EncodeSource(std::string_view sourceBytes) {
     reader.ReadLine(text, strays);
     HexEncodeLineTo(text, result.encoded);
     result.encoded += "\r\n";
+    result.plain.append(text).push_back('\n');
     if (!strays.empty() &&
         result.strayLines++ < static_cast<long>(EncodedSource::kStrayLinesShown)) {
       result.strays.push_back({reader.LineNumber(), strays.front()});
@@ -126,11 +130,12 @@ std::string StrayCharacterMessage(const std::filesystem::path& source,
 }
 
 std::string ConvertSourceFile(const std::filesystem::path& source,
-                              const std::filesystem::path& target) {
+                              const std::filesystem::path& target, std::string* plain) {
   std::error_code error;
   if (!std::filesystem::exists(source, error)) return {};
-  const EncodedSource result = EncodeSource(ReadWholeFile(source));
+  EncodedSource result = EncodeSource(ReadWholeFile(source));
   WriteWholeFile(target, result.encoded);
+  if (plain != nullptr) *plain = std::move(result.plain);
   return StrayCharacterMessage(source, result);
 }
 

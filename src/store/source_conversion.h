@@ -22,6 +22,8 @@ struct EncodedSource {
   // The first stray character of each of the first kStrayLinesShown lines that hold one.
   std::vector<StrayCharacter> strays;
   long strayLines = 0;  // how many lines hold one
+  // The store text of every line, each ended by LF: what decoding `encoded` line by line gives.
+  std::string plain;
 
   static constexpr std::size_t kStrayLinesShown = 5;
 };
@@ -68,8 +70,9 @@ std::string StrayCharacterMessage(const std::filesystem::path& source, const Enc
 // naming the file when the source is not a regular file (a folder, a pipe, a device) or cannot be
 // read (the target then keeps its old bytes), and when the target cannot be written. The source
 // is never changed.
+// When `plain` is given, it receives EncodedSource::plain of the source ("" when there is none).
 std::string ConvertSourceFile(const std::filesystem::path& source,
-                              const std::filesystem::path& target);
+                              const std::filesystem::path& target, std::string* plain = nullptr);
 
 // The text of a source read by the same rule as EncodeSource (UTF-8 or Windows-1252, a leading
 // UTF-8 byte-order mark dropped, nothing from byte 26 on), as UTF-16 with its line ends. Every

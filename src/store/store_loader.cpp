@@ -1,5 +1,7 @@
 #include "store/store_loader.h"
 
+#include <algorithm>
+
 #include "store/errors.h"
 #include "store/line_codec.h"
 #include "store/line_reader.h"
@@ -36,11 +38,50 @@ void DecodeLine(const std::string& line, const LoadedFile& file, long lineNumber
   }
 }
 
-// Reads `bytes` line by line, after a header line that is never decoded when `hasHeader`, and
-// calls `take(text, lineNumber)` with each decoded line; an empty file gives one empty line.
+// What a loader reads: the bytes of an encoded file, each line decoded as it is read, or the store
+// text of the plain source that the file was made from at this start, each line ended by LF. The
+// two give the same lines; the plain text spares reading back and decoding what was just encoded.
+struct LoaderText {
+  std::string_view bytes;
+  bool plain = false;
+};
+
+// Reads the lines of plain store text as LineReader reads an encoded file: a line runs to its LF,
+// and a line read at the end is empty.
+class PlainLines {
+ public:
+  explicit PlainLines(std::string_view text) : text_(text) {}
+  std::string_view ReadLine() {
+    ++lineNumber_;
+    if (pos_ >= text_.size()) return {};
+    const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
+    const std::string_view line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    return line;
+  }
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  long LineNumber() const { return lineNumber_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  long lineNumber_ = 0;
+};
+
+// Reads `in` line by line, after a header line that is never decoded when `hasHeader`, and calls
+// `take(text, lineNumber)` with each decoded line; an empty file gives one empty line.
 template <class Take>
-void ForEachDecodedLine(std::string_view bytes, const LoadedFile& file, bool hasHeader, Take take) {
-  LineReader reader(bytes);
+void ForEachDecodedLine(LoaderText in, const LoadedFile& file, bool hasHeader, Take take) {
+  if (in.plain) {
+    PlainLines reader(in.bytes);
+    if (hasHeader) reader.ReadLine();
+    do {
+      const std::string_view text = reader.ReadLine();
+      take(text, reader.LineNumber());
+    } while (!reader.AtEnd());
+    return;
+  }
+  LineReader reader(in.bytes);
   std::string line;
   std::string text;
   if (hasHeader) reader.ReadLine(line);
@@ -96,7 +137,7 @@ constexpr EntryFile kWordEntries{true, kShortestWordLine, kWordCapacity, "woorde
 // Loads the lines of `bytes` as entries 1, 2, ... of a table whose count is `count`: `fill(text,
 // n)` fills entry n. Lines beyond the capacity are not loaded; one message tells the first of them.
 template <class Fill>
-void LoadEntries(std::string_view bytes, const LoadedFile& file, const EntryFile& kind, int& count,
+void LoadEntries(LoaderText bytes, const LoadedFile& file, const EntryFile& kind, int& count,
                  LoadHost& host, Fill fill) {
   long firstLineBeyond = 0;
   count = 0;
@@ -167,25 +208,33 @@ std::string SoundGroupLosses::Message(const LoadedFile& file) const {
   return message;
 }
 
-// The plain sources that a start converted, each empty when its encoded file was not made from
-// it.
+// A plain source that a start converted, and its store text (EncodedSource::plain); the path is
+// empty when the encoded file was not made from a source.
+struct ConvertedSource {
+  std::filesystem::path path;
+  std::string plain;
+};
+
 struct ConvertedSources {
-  std::filesystem::path words;
-  std::filesystem::path sounds;
-  std::filesystem::path places;
+  ConvertedSource words;
+  ConvertedSource sounds;
+  ConvertedSource places;
 };
 
 // Converts the source `name` in `dir` into `target` when it is there, telling of the characters
-// that did not fit; returns its path, empty when there was none.
-std::filesystem::path ConvertSource(const std::filesystem::path& dir, const char* name,
-                                    const char* target, LoadHost& host) {
+// that did not fit.
+ConvertedSource ConvertSource(const std::filesystem::path& dir, const char* name,
+                              const char* target, LoadHost& host) {
+  ConvertedSource converted;
   const std::filesystem::path source = dir / name;
   std::error_code error;
-  if (!std::filesystem::exists(source, error)) return {};
-  if (const std::string message = ConvertSourceFile(source, dir / target); !message.empty()) {
+  if (!std::filesystem::exists(source, error)) return converted;
+  if (const std::string message = ConvertSourceFile(source, dir / target, &converted.plain);
+      !message.empty()) {
     host.ShowMessage(message);
   }
-  return source;
+  converted.path = source;
+  return converted;
 }
 
 ConvertedSources ConvertSources(const std::filesystem::path& dir, LoadHost& host) {
@@ -220,14 +269,16 @@ std::array<std::string_view, kWordColumns> WordColumns(std::string_view text) {
   return columns;
 }
 
-void LoadPlaces(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
-                LoadHost& host, const std::filesystem::path& source) {
+namespace {
+
+void LoadPlacesFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
+                    LoadHost& host, const std::filesystem::path& source) {
   LoadEntries(bytes, {path, source}, kPlaceEntries, store.index4, host,
               [&](std::string_view text, int n) { SplitPlaceLine(text, store.lijst4[n]); });
 }
 
-void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
-                     LoadHost& host, const std::filesystem::path& source) {
+void LoadSoundGroupsFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
+                         LoadHost& host, const std::filesystem::path& source) {
   const LoadedFile file{path, source};
   SoundGroupLosses losses;
   bool groupTooLarge = false;
@@ -265,10 +316,40 @@ void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, 
   }
 }
 
-void LoadWords(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
-               LoadHost& host, const std::filesystem::path& source) {
+void LoadWordsFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
+                   LoadHost& host, const std::filesystem::path& source) {
   LoadEntries(bytes, {path, source}, kWordEntries, store.index, host,
               [&](std::string_view text, int n) { SplitWordLine(text, store.lijst[n]); });
+}
+
+// The text a table is loaded from: the plain text of its source when the encoded file was made
+// from it at this start, else the encoded file as it is.
+template <class Load>
+void LoadTable(const std::filesystem::path& file, const ConvertedSource& converted,
+               WordStore& store, LoadHost& host, Load load) {
+  if (!converted.path.empty()) {
+    load(LoaderText{converted.plain, true}, file, store, host, converted.path);
+    return;
+  }
+  const std::string bytes = ReadWholeFile(file);
+  load(LoaderText{bytes, false}, file, store, host, converted.path);
+}
+
+}  // namespace
+
+void LoadPlaces(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
+                LoadHost& host, const std::filesystem::path& source) {
+  LoadPlacesFrom({bytes}, path, store, host, source);
+}
+
+void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
+                     LoadHost& host, const std::filesystem::path& source) {
+  LoadSoundGroupsFrom({bytes}, path, store, host, source);
+}
+
+void LoadWords(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
+               LoadHost& host, const std::filesystem::path& source) {
+  LoadWordsFrom({bytes}, path, store, host, source);
 }
 
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host) {
@@ -279,11 +360,9 @@ void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& hos
   store.index4 = 0;
   store.groupCount = 0;
   store.index = 0;
-  LoadPlaces(ReadWholeFile(dir / kPlaceFileName), dir / kPlaceFileName, store, host,
-             sources.places);
-  LoadSoundGroups(ReadWholeFile(dir / kSoundFileName), dir / kSoundFileName, store, host,
-                  sources.sounds);
-  LoadWords(ReadWholeFile(dir / kWordFileName), dir / kWordFileName, store, host, sources.words);
+  LoadTable(dir / kPlaceFileName, sources.places, store, host, LoadPlacesFrom);
+  LoadTable(dir / kSoundFileName, sources.sounds, store, host, LoadSoundGroupsFrom);
+  LoadTable(dir / kWordFileName, sources.words, store, host, LoadWordsFrom);
 }
 
 }  // namespace zizu

@@ -1,6 +1,7 @@
-// The loading on a thread of its own against LoadStore on the caller's thread, over every broken
-// data folder of the loading table: the same messages and close requests in the same order, the
-// same error, and the same tables.
+// The ways of loading that must give the same store: the loading on a thread of its own against
+// LoadStore on the caller's thread, over every broken data folder of the loading table (the same
+// messages and close requests in the same order, the same error, the same tables); and tables
+// loaded from the sources just converted against the same tables loaded from the encoded files.
 
 #include "store/load_ahead.h"
 
@@ -12,6 +13,7 @@
 
 #include "store/broken_data_cases.h"
 #include "store/errors.h"
+#include "support/bytes.h"
 #include "support/recording_host.h"
 
 namespace zizu {
@@ -97,6 +99,51 @@ TEST_P(LoadAheadCase, GivesWhatLoadStoreGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadAheadCase, ::testing::ValuesIn(BrokenDataCases()), CaseName);
+
+// Loads `dir` once with its sources, which are converted, and once more with only the encoded files
+// the first loading wrote: both give the same tables.
+void ExpectSameAsFromEncodedFiles(const fs::path& dir) {
+  WordStore converted;
+  RecordingHost host;
+  LoadStore(dir, converted, host);
+  for (const char* source : {kWordSourceName, kSoundSourceName, kPlaceSourceName}) {
+    fs::remove(dir / source);
+  }
+  WordStore encoded;
+  LoadStore(dir, encoded, host);
+  EXPECT_TRUE(Contents(converted) == Contents(encoded));
+}
+
+TEST(LoadFromSources, SampleDataAsFromEncodedFiles) {
+  TempRoot root;
+  for (const char* source : {kWordSourceName, kSoundSourceName, kPlaceSourceName}) {
+    fs::copy_file(fs::path(ZIZU_SAMPLE_DATA_DIR) / source, root.Data() / source);
+  }
+  ExpectSameAsFromEncodedFiles(root.Data());
+}
+
+// The ends of a source the line splitting must treat alike in both ways: no text, a header line
+// alone with or without its line end, CR alone, byte 26, a last line without an end, characters
+// that become "?".
+TEST(LoadFromSources, EdgesOfTheTextAsFromEncodedFiles) {
+  const std::string texts[] = {
+      "",
+      "Kop",
+      "Kop\r\n",
+      "Kop\r\nhoes;;;;hoezer;;hoeske;;;huis;\r\n\r\nmoel;;;;;;;;;mond;",
+      "Kop\nhoes;;;;;;;;;huis;\rabc\r\n\x1Avergeten;;;;;;;;;weg;\n",
+      "**\noa\r\n\r\nao\n**\nie",
+      "Kop\nsj\xC3\xAB\xE2\x82\xAC\xF0\x9F\x98\x80;;;;;;;;;huis;\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    TempRoot root;
+    for (const char* source : {kWordSourceName, kSoundSourceName, kPlaceSourceName}) {
+      WriteBytes(root.Data() / source, text);
+    }
+    ExpectSameAsFromEncodedFiles(root.Data());
+  }
+}
 
 TEST(LoadAhead, WaitsForTheLoadingWhenNotFinished) {
   TempRoot root;
