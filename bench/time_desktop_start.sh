@@ -6,7 +6,7 @@
 # converts them. Each start has a private, existing HOME and DBUS_SESSION_BUS_ADDRESS=disabled:,
 # so that neither side pays for a session bus being launched.
 #   bash bench/time_desktop_start.sh BUILD_DIR [RUNS]
-# Needs xvfb and xdotool (installed by tools/bootstrap).
+# Needs xvfb, x11-utils (xev) and xdotool (installed by tools/bootstrap).
 set -euo pipefail
 
 build=$(cd "${1:?usage: time_desktop_start.sh BUILD_DIR [RUNS]}" && pwd)
@@ -30,25 +30,47 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
+# One watcher for the whole run: xev reports every window mapped on the root (there is no window
+# manager, so a program's main window is a child of the root), and the script waits on its output.
+# Polling with a program per look (xdotool) would keep a core busy and slow down the start being
+# timed, the more so the more the program itself has to do.
+mkfifo "$work/maps"
+stdbuf -oL xev -root -event substructure >"$work/maps" 2>/dev/null &
+xev_pid=$!
+exec 4<"$work/maps"
+trap 'kill "${xev_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Milliseconds since the epoch, from the shell's own clock (no process started for it).
+now_ms() {
+  local t=${EPOCHREALTIME/[.,]/}
+  echo $((t / 1000))
+}
+
 # Starts $1 in the data folder and prints the milliseconds until its window is mapped. A start
 # that ends before its window appears is shown with what it printed and made again, twice at
-# most: under load a client may now and then fail to reach the display at once.
+# most.
 time_start() {
-  local start pid attempt
+  local start end pid attempt line
   for attempt in 1 2 3; do
-    start=$(date +%s%N)
+    while read -r -t 0.05 line <&4; do :; done  # what earlier starts left unread
+    start=$(now_ms)
     (cd "$work/data" && exec "$1" 2>"$work/stderr") &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.002
+    end=
+    while kill -0 "$pid" 2>/dev/null; do
+      if read -r -t 1 line <&4 && [[ $line == MapNotify* ]]; then
+        end=$(now_ms)
+        break
+      fi
     done
-    if kill -0 "$pid" 2>/dev/null; then
-      echo $((($(date +%s%N) - start) / 1000000))
+    if [[ -n $end ]] && xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+      echo $((end - start))
       kill "$pid"
       wait "$pid" 2>/dev/null || true
       return
     fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     echo "$1 ended before its window appeared (start $attempt of 3):" >&2
     sed 's/^/  /' "$work/stderr" >&2
   done

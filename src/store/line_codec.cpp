@@ -1,6 +1,7 @@
 #include "store/line_codec.h"
 
 #include <array>
+#include <cstring>
 
 #include "store/code_page.h"
 #include "store/errors.h"
@@ -19,6 +20,13 @@ constexpr std::array<signed char, 256> kHexValues = [] {
   for (int c = 'A'; c <= 'F'; ++c) values[c] = static_cast<signed char>(c - 'A' + 10);
   for (int c = 'a'; c <= 'f'; ++c) values[c] = static_cast<signed char>(c - 'a' + 10);
   return values;
+}();
+
+// Every byte as its two upper-case hexadecimal digits, written with one copy each.
+constexpr std::array<std::array<char, 2>, 256> kPairs = [] {
+  std::array<std::array<char, 2>, 256> pairs{};
+  for (int byte = 0; byte < 256; ++byte) pairs[byte] = {kDigits[byte >> 4], kDigits[byte & 0xF]};
+  return pairs;
 }();
 
 int HexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
@@ -52,9 +60,8 @@ void HexEncodeLineTo(std::string_view text, std::string& out) {
   out.resize(from + text.size() * 2);
   char* digits = out.data() + from;
   for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    *digits++ = kDigits[byte >> 4];
-    *digits++ = kDigits[byte & 0xF];
+    std::memcpy(digits, kPairs[static_cast<unsigned char>(c)].data(), 2);
+    digits += 2;
   }
 }
 
