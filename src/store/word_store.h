@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <type_traits>
 
 #include "store/short_string.h"
@@ -15,28 +14,35 @@ inline constexpr int kPlaceCapacity = 25000;  // entries of lijst4, numbered 1..
 inline constexpr int kGroupCapacity = 50;     // sound groups, numbered 1..50
 inline constexpr int kGroupSlots = 250;       // member slots per group, numbered 1..250
 
-// One dictionary entry: one line of the word file, its eleven columns in file order.
-// The two columns without a meaning of their own keep their column number as their name.
-// A table of fixed capacity, owning its entries.
+// Zeroed memory of `bytes` bytes straight from the system, in large pages where the system has
+// them; throws std::bad_alloc when there is none. FreeTable gives it back.
+void* ZeroedPages(std::size_t bytes);
+
+// Gives back a table's memory.
 struct FreeTable {
-  void operator()(void* table) const { std::free(table); }
+  std::size_t bytes = 0;
+  void operator()(void* table) const;
 };
+
+// A table of fixed capacity, owning its entries.
 template <typename Entry>
 using Table = std::unique_ptr<Entry[], FreeTable>;
 
-// A table of `count` empty entries. The memory comes zeroed from the system, which hands out
-// untouched pages: a full-capacity store costs nothing until its entries are filled, where
-// constructing every entry would write all of it (about 30 ms at every start). An entry whose
-// bytes are all zero is empty: every text field's length is 0.
+// A table of `count` empty entries. Its memory comes zeroed from the system, untouched: a
+// full-capacity store costs nothing until its entries are filled, where constructing every entry
+// would write all of it (about 30 ms at every start), and filling it takes a few large pages
+// rather than thousands of small ones. An entry whose bytes are all zero is empty: every text
+// field's length is 0.
 template <typename Entry>
 Table<Entry> EmptyTable(std::size_t count) {
   static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>,
                 "zeroed memory holds such entries without constructing them");
-  void* table = std::calloc(count, sizeof(Entry));
-  if (table == nullptr) throw std::bad_alloc();
-  return Table<Entry>(static_cast<Entry*>(table));
+  const std::size_t bytes = count * sizeof(Entry);
+  return Table<Entry>(static_cast<Entry*>(ZeroedPages(bytes)), FreeTable{bytes});
 }
 
+// One dictionary entry: one line of the word file, its eleven columns in file order.
+// The two columns without a meaning of their own keep their column number as their name.
 struct WordEntry {
   ShortString<50> headword;          // the dialect headword
   ShortString<10> column2;           // stored as the file has it; no search or view reads it
