@@ -376,6 +376,8 @@ void CheckAll() {
   CheckTranslation("Translation/Dutch", &data->store, word);
   CheckTranslation("Translation/SharedByAll", &data->sharedStore,
                    Cp1252ToU16(data->shared.topDutch));
+  // A place name's lines: a separator and the name in the other language.
+  CheckTranslation("Translation/Place", &data->store, data->store.lijst4[1].dutchName.ToU16());
   CheckSort(kSortName);
 }
 
