@@ -74,7 +74,8 @@ std::u16string InsertionText(std::u16string_view text, std::size_t position,
   const char16_t before = position == 0 ? u'\n' : text[position - 1];
   const bool bare = before == u'\n' || before == u'\r' || before == u' ' || before == u'\t' ||
                     before == u'\u2029';
-  return (bare ? std::u16string() : std::u16string(u" ")) + std::u16string(word);
+  std::u16string out(bare ? u"" : u" ");
+  return out.append(word);
 }
 
 DecodedText DecodeTextFile(std::string_view bytes) {

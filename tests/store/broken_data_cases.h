@@ -493,7 +493,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
            [](Dir d, Dir) {
              PutSampleSources(d);
              WriteBytes(d / kWordSourceName, "kop\r\n" + Repeat(kWordCapacity + 5, [](int i) {
-                                               return "w" + std::to_string(i) + ";;;;;;;;;nl;";
+                                               return Numbered("w", i, ";;;;;;;;;nl;");
                                              }));
            },
        .words = kWordCapacity,
@@ -506,9 +506,8 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             WriteBytes(d / kPlaceSourceName, Repeat(kPlaceCapacity + 3, [](int i) {
-                          return "p" + std::to_string(i) + ";q";
-                        }));
+             WriteBytes(d / kPlaceSourceName,
+                        Repeat(kPlaceCapacity + 3, [](int i) { return Numbered("p", i, ";q"); }));
            },
        .words = 2,
        .places = kPlaceCapacity,
@@ -520,9 +519,8 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
-             WriteBytes(d / kSoundSourceName, Repeat(kGroupCapacity + 2, [](int i) {
-                          return "**\r\nm" + std::to_string(i);
-                        }));
+             WriteBytes(d / kSoundSourceName,
+                        Repeat(kGroupCapacity + 2, [](int i) { return Numbered("**\r\nm", i); }));
            },
        .words = 2,
        .places = 2,
@@ -538,7 +536,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
            [](Dir d, Dir) {
              PutSampleSources(d);
              WriteBytes(d / kSoundSourceName, "**\r\n" + Repeat(kGroupSlots + 10, [](int i) {
-                                                return "e" + std::to_string(i);
+                                                return Numbered("e", i);
                                               }) + "**\r\nie\r\n");
            },
        .words = 2,

@@ -79,8 +79,8 @@ TEST(CheckSources, CapacitiesAreToldAtTheFirstLineBeyond) {
       // Short lines are passed over by the loading and do not count.
       {"words",
        CheckWordSource,
-       "kop\r\nkat\r\n" + Repeat(kWordCapacity + 2,
-                                 [](int i) { return "w" + std::to_string(i) + ";;;;;;;;;nl;"; }),
+       "kop\r\nkat\r\n" +
+           Repeat(kWordCapacity + 2, [](int i) { return test::Numbered("w", i, ";;;;;;;;;nl;"); }),
        {"woordenboek.csv, regel 2: te weinig kolommen: 1 in plaats van 11; de regel is korter dan "
         "6 tekens en wordt niet geladen",
         "woordenboek.csv, regel 15003: meer dan 15000 woorden: deze regel en de volgende worden "

@@ -20,6 +20,7 @@
 namespace zizu {
 namespace {
 
+using test::Numbered;
 using test::ReadBytes;
 using test::RecordingHost;
 using test::TempDir;
@@ -43,13 +44,6 @@ std::vector<std::string> MessageLines(std::string_view message) {
     }
   }
   return lines;
-}
-
-// `prefix` and the number `n`, as "m12".
-std::string Numbered(std::string_view prefix, int n) {
-  std::string out(prefix);
-  out += std::to_string(n);
-  return out;
 }
 
 using Fields = std::vector<std::string>;

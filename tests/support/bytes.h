@@ -23,4 +23,10 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// `prefix`, the number `n` and `suffix`, as "w12;nl".
+inline std::string Numbered(std::string_view prefix, int n, std::string_view suffix = {}) {
+  std::string out(prefix);
+  return out.append(std::to_string(n)).append(suffix);
+}
+
 }  // namespace zizu::test
