@@ -43,6 +43,10 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->installEventFilter(this);
+  nothingFound = new QLabel(list->viewport());
+  nothingFound->setForegroundRole(QPalette::PlaceholderText);
+  nothingFound->move(6, 4);
+  nothingFound->hide();
 
   auto* selectors = new QHBoxLayout;
   selectors->addWidget(kind);
@@ -95,6 +99,18 @@ void RhymePanel::Refresh() {
   model_->Reset(&rhymes_, &store_);
   shown_ = true;
   ShowHeading();
+  ShowNothingFound();
+}
+
+void RhymePanel::ShowNothingFound() {
+  const bool none = !word_.isEmpty() && model_->rowCount() == 0;
+  if (none) {
+    nothingFound->setText(syllables->currentIndex() == 0
+                              ? QStringLiteral("Geen rijmwoorden gevonden.")
+                              : QStringLiteral("Geen rijmwoorden met dit aantal lettergrepen."));
+    nothingFound->adjustSize();
+  }
+  nothingFound->setVisible(none);
 }
 
 void RhymePanel::ShowHeading() {

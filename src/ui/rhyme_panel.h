@@ -44,6 +44,9 @@ class RhymePanel : public QWidget {
   QComboBox* kind = nullptr;       // "Exact rijm", "Klank rijm"
   QComboBox* syllables = nullptr;  // "Alle", "Zelfde aantal als …", "1" … "6"
   QListView* list = nullptr;
+  // Over the empty list when a word has no rhymes (with the syllable filter as set): says so,
+  // rather than leaving the writer to guess whether the search ran.
+  QLabel* nothingFound = nullptr;
 
  signals:
   // The user chose `word` (Enter or a double click on it).
@@ -57,6 +60,7 @@ class RhymePanel : public QWidget {
  private:
   void Refresh();
   void ShowHeading();
+  void ShowNothingFound();
   bool ListKey(int key, Qt::KeyboardModifiers modifiers);
   void SelectRow(int row);
   void ChooseCurrent();

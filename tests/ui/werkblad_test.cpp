@@ -201,6 +201,19 @@ TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
   Settle();
   EXPECT_EQ(pad.rhymes->heading->accessibleName(), "Rijmen op kroa (\u2011oa)");
   EXPECT_EQ(pad.rhymes->Lines(), QStringList({"1 lettergreep", "doa — daar"}));
+  EXPECT_FALSE(pad.rhymes->nothingFound->isVisibleTo(pad.rhymes->list));
+
+  // No rhymes at all, or none with the syllables asked for: the empty list says so.
+  pad.rhymes->syllables->setCurrentText("6");
+  EXPECT_TRUE(pad.rhymes->Lines().isEmpty());
+  EXPECT_TRUE(pad.rhymes->nothingFound->isVisibleTo(pad.rhymes->list));
+  EXPECT_EQ(pad.rhymes->nothingFound->text(), "Geen rijmwoorden met dit aantal lettergrepen.");
+  pad.rhymes->syllables->setCurrentIndex(0);
+  Type(pad.text, " xqzw");
+  Settle();
+  EXPECT_TRUE(pad.rhymes->Lines().isEmpty());
+  EXPECT_EQ(pad.rhymes->nothingFound->text(), "Geen rijmwoorden gevonden.");
+  EXPECT_TRUE(pad.rhymes->nothingFound->isVisibleTo(pad.rhymes->list));
 }
 
 TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
