@@ -2,7 +2,8 @@
 // languages and both kinds of rhyme. The rhyme results must be exactly the texts that the ending
 // rules admit (worked out here independently), each once, ordered by their reversed spelling; the
 // lookup results must begin with the typed text and stand in sorted order. Every line must name an
-// entry that holds its text.
+// entry that holds its text. When a search finds nothing, its "Bedoelt u …?" suggestions (at most
+// five, each once) must each find something; when it finds anything, there are none.
 //
 // Input: lines split at LF, read as Windows-1252. Line 1 is the typed text. A later line starting
 // with "*" opens a sound group, with "#" adds the rest as a member of the current group, with "@"
@@ -20,6 +21,7 @@
 #include "fuzz_check.h"
 #include "search/collation.h"
 #include "search/query.h"
+#include "search/suggestions.h"
 #include "search/text_match.h"
 #include "store/code_page.h"
 #include "store/word_store.h"
@@ -188,6 +190,21 @@ void CheckOrigins(const WordStore& store, const std::vector<zizu::ResultLine>& l
   }
 }
 
+// At most five suggestions, each once, each finding something through `finds`; none at all when
+// the search itself found something.
+template <typename Finds>
+void CheckSuggestions(const std::vector<std::u16string>& suggestions, bool searchFound,
+                      Finds finds) {
+  if (searchFound) {
+    FUZZ_CHECK(suggestions.empty());
+    return;
+  }
+  FUZZ_CHECK(suggestions.size() <= 5);
+  FUZZ_CHECK(std::set<std::u16string>(suggestions.begin(), suggestions.end()).size() ==
+             suggestions.size());
+  for (const std::u16string& suggestion : suggestions) FUZZ_CHECK(finds(suggestion));
+}
+
 void CheckRhyme(const WordStore& store, const Candidates& candidates, const std::u16string& typed,
                 zizu::Language language, zizu::RhymeKind kind) {
   const bool dialect = language == zizu::Language::Dialect;
@@ -206,6 +223,10 @@ void CheckRhyme(const WordStore& store, const Candidates& candidates, const std:
   for (std::size_t i = 1; i < items.size(); ++i) {
     FUZZ_CHECK(order.Compare(Reversed(items[i - 1]), Reversed(items[i])) < 0);
   }
+  CheckSuggestions(zizu::SuggestEndings(store, typed, language, kind), !lines.empty(),
+                   [&](const std::u16string& ending) {
+                     return !zizu::FindRhymes(store, ending, language, kind).empty();
+                   });
 }
 
 void CheckLookup(const WordStore& store, const std::u16string& typed, zizu::Language language) {
@@ -223,6 +244,10 @@ void CheckLookup(const WordStore& store, const std::u16string& typed, zizu::Lang
   for (std::size_t i = 1; i < items.size(); ++i) {
     FUZZ_CHECK(order.Compare(items[i - 1], items[i]) <= 0);
   }
+  CheckSuggestions(zizu::SuggestWords(store, typed, language), !lines.empty(),
+                   [&](const std::u16string& word) {
+                     return !zizu::LookUpWords(store, word, language).empty();
+                   });
 }
 
 }  // namespace
