@@ -19,6 +19,12 @@ namespace {
 constexpr int kMostSyllables = 6;
 constexpr int kSameSyllablesItem = 1;  // the syllable filter's "Zelfde aantal als …"
 
+QString ListDescription() {
+  return QStringLiteral(
+      "Enter of dubbelklik zet het woord in de tekst; Escape gaat terug naar de tekst; Ctrl+C "
+      "kopieert het woord");
+}
+
 QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -66,9 +72,7 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
   syllables->setAccessibleDescription(
       QStringLiteral("Toont alle rijmwoorden, of alleen die met zoveel lettergrepen"));
   list->setAccessibleName(QStringLiteral("Rijmwoorden"));
-  list->setAccessibleDescription(QStringLiteral(
-      "Enter of dubbelklik zet het woord in de tekst; Escape gaat terug naar de tekst; Ctrl+C "
-      "kopieert het woord"));
+  list->setAccessibleDescription(ListDescription());
 
   connect(kind, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
   connect(syllables, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
@@ -111,6 +115,9 @@ void RhymePanel::ShowNothingFound() {
     nothingFound->adjustSize();
   }
   nothingFound->setVisible(none);
+  // A screen reader reads the empty list, not the text drawn over it: the list says it too.
+  list->setAccessibleDescription(
+      none ? nothingFound->text() + QStringLiteral(" ") + ListDescription() : ListDescription());
 }
 
 void RhymePanel::ShowHeading() {

@@ -202,6 +202,7 @@ TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
   EXPECT_EQ(pad.rhymes->heading->accessibleName(), "Rijmen op kroa (\u2011oa)");
   EXPECT_EQ(pad.rhymes->Lines(), QStringList({"1 lettergreep", "doa — daar"}));
   EXPECT_FALSE(pad.rhymes->nothingFound->isVisibleTo(pad.rhymes->list));
+  EXPECT_FALSE(pad.rhymes->list->accessibleDescription().startsWith("Geen"));
 
   // No rhymes at all, or none with the syllables asked for: the empty list says so.
   pad.rhymes->syllables->setCurrentText("6");
@@ -214,6 +215,7 @@ TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
   EXPECT_TRUE(pad.rhymes->Lines().isEmpty());
   EXPECT_EQ(pad.rhymes->nothingFound->text(), "Geen rijmwoorden gevonden.");
   EXPECT_TRUE(pad.rhymes->nothingFound->isVisibleTo(pad.rhymes->list));
+  EXPECT_TRUE(pad.rhymes->list->accessibleDescription().startsWith("Geen rijmwoorden gevonden."));
 }
 
 TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
