@@ -1,0 +1,178 @@
+#include "store/safe_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace zizu {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Links followed before giving up, as the system does (ELOOP).
+constexpr int kMaxLinks = 40;
+// Of a very long file name, the temporary file's name keeps this much, to stay within NAME_MAX.
+constexpr std::size_t kTemporaryNameRoom = 200;
+
+bool Fail(WriteFailure& failure, const fs::path& file, int error) {
+  failure.file = file;
+  failure.reason = ErrorReason(error);
+  return false;
+}
+
+// The file `path` stands for once every symbolic link on it is followed; false with the error
+// number when a link cannot be read or the chain is too long.
+bool FollowLinks(fs::path path, fs::path& target, int& error) {
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = path;
+      return true;
+    }
+    std::vector<char> link(static_cast<std::size_t>(std::max<off_t>(info.st_size, 255)) + 1);
+    const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) {
+      error = errno;
+      return false;
+    }
+    const fs::path next(std::string(link.data(), static_cast<std::size_t>(length)));
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  error = ELOOP;
+  return false;
+}
+
+// The permissions a new file gets: read and write as far as the umask allows. Read from the
+// process's status rather than by setting the umask, which another thread may depend on.
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) {
+      return static_cast<mode_t>(0666 & ~std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+  }
+  return 0644;
+}
+
+bool WriteAll(int fd, std::string_view bytes, int& error) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), std::min<std::size_t>(bytes.size(), 1 << 20));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error = written < 0 ? errno : EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Makes the rename itself last: the folder's entry is flushed too. A folder that cannot be
+// flushed (some file systems refuse) does not fail the write, which is complete by then.
+void FlushFolder(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+std::string ErrorReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "de schijf is vol";
+    case EACCES:
+    case EPERM:
+      return "geen toestemming";
+    case EROFS:
+      return "de schijf is alleen-lezen";
+    case EFBIG:
+      return "het bestand wordt te groot";
+    case EIO:
+      return "een schrijffout op de schijf";
+    case ENOENT:
+      return "de map bestaat niet";
+    case ENOTDIR:
+      return "een deel van het pad is geen map";
+    case EISDIR:
+      return "het is een map";
+    case ENAMETOOLONG:
+      return "de naam is te lang";
+    case ELOOP:
+      return "te veel symbolische koppelingen na elkaar";
+    case EMFILE:
+    case ENFILE:
+      return "te veel geopende bestanden";
+    case ETXTBSY:
+    case EBUSY:
+      return "het bestand is in gebruik";
+    default:
+      return std::string("systeemfout ") + std::to_string(error) + " (" + std::strerror(error) +
+             ")";
+  }
+}
+
+bool SafeWrite(const fs::path& path, std::string_view bytes, WriteFailure& failure) {
+  fs::path target;
+  int error = 0;
+  if (!FollowLinks(path, target, error)) return Fail(failure, path, error);
+
+  struct stat old {};
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return Fail(failure, target, errno);
+  if (exists && S_ISDIR(old.st_mode)) return Fail(failure, target, EISDIR);
+  if (exists && !S_ISREG(old.st_mode)) {
+    failure.file = target;
+    failure.reason = "het is geen gewoon bestand";
+    return false;
+  }
+  // A file the user may not write is refused before anything is made beside it.
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Fail(failure, target, errno);
+  }
+
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string name = "." + target.filename().string().substr(0, kTemporaryNameRoom) + ".XXXXXX";
+  std::string temporary = (folder / name).string();
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return Fail(failure, folder, errno);
+
+  const auto abandon = [&](int why) {
+    close(fd);
+    unlink(temporary.c_str());
+    return Fail(failure, target, why);
+  };
+  if (fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) != 0) return abandon(errno);
+  // A file of someone else's (saved by root, say) stays theirs where the system allows it.
+  if (exists && (old.st_uid != geteuid() || old.st_gid != getegid())) {
+    [[maybe_unused]] const int ignored = fchown(fd, old.st_uid, old.st_gid);
+  }
+  if (!WriteAll(fd, bytes, error)) return abandon(error);
+  if (fsync(fd) != 0) return abandon(errno);
+  if (close(fd) != 0) {
+    error = errno;
+    unlink(temporary.c_str());
+    return Fail(failure, target, error);
+  }
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    error = errno;
+    unlink(temporary.c_str());
+    return Fail(failure, target, error);
+  }
+  FlushFolder(folder);
+  return true;
+}
+
+}  // namespace zizu

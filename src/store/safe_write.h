@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zizu {
+
+// Why a safe write failed: the file that could not be written (the target, or the temporary file
+// beside it) and the reason as a Dutch phrase from the error number ("de schijf is vol").
+struct WriteFailure {
+  std::filesystem::path file;
+  std::string reason;
+};
+
+// Replaces the file at `path` with `bytes` so that it holds either all of its old content or all
+// of `bytes`, never a part, whatever fails and wherever the program is stopped:
+// - a symbolic link is followed to its target (the link stays a link); a target that exists must
+//   be a regular file the user may write, else nothing is touched;
+// - the bytes go into a new temporary file beside the target, with the target's permissions (and
+//   owner, where the user may give it) or, for a new file, those the umask allows;
+// - every step is checked: each write, fsync, close and the rename over the target; a failing
+//   step removes the temporary file and leaves the target as it was.
+// A hard link to the old file keeps the old content: the target becomes a new file.
+// Returns true on success; false with `failure` filled in otherwise. Set SIGXFSZ to be ignored
+// for a file-size limit to fail a write (EFBIG) instead of ending the process.
+bool SafeWrite(const std::filesystem::path& path, std::string_view bytes, WriteFailure& failure);
+
+// The Dutch phrase for an error number, for messages: "de schijf is vol" for ENOSPC, "geen
+// toestemming" for EACCES … and the system's own text with its number for the rest.
+std::string ErrorReason(int error);
+
+}  // namespace zizu
