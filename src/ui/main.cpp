@@ -1,5 +1,7 @@
 // The desktop program: the application title, the three windows, the event loop.
 
+#include <signal.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -52,6 +54,9 @@ class AfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the file-size limit fails with its reason ("het bestand wordt te groot")
+  // instead of ending the program with the user's text.
+  signal(SIGXFSZ, SIG_IGN);
   // The data is converted and loaded while Qt starts and the windows are built; the main window
   // waits for it before it appears.
   auto loading = std::make_unique<zizu::LoadAhead>(std::filesystem::current_path());

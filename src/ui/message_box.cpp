@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -42,7 +44,10 @@ class CentredMessageBox : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override {
-    if (!event->spontaneous()) KeepCaptionWhole();
+    if (!event->spontaneous()) {
+      KeepCaptionWhole();
+      ScrollWhenLong();
+    }
     QMessageBox::showEvent(event);  // sizes the box
     if (!event->spontaneous()) Centre();
   }
@@ -61,6 +66,31 @@ class CentredMessageBox : public QMessageBox {
     grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
   }
 
+  // A text taller or wider than a good part of the screen goes into a scrolling, read-only field
+  // of a sensible size instead of a label as large as the text.
+  void ScrollWhenLong() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (grid == nullptr || label == nullptr || shown == nullptr || scrolled_) return;
+    const QSize room = shown->availableGeometry().size() * 2 / 3;
+    const QSize needed = label->sizeHint();
+    if (needed.height() <= room.height() && needed.width() <= room.width()) return;
+    scrolled_ = true;
+    const int at = grid->indexOf(label);
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    auto* field = new QPlainTextEdit(this);
+    field->setObjectName(QStringLiteral("berichttekst"));
+    field->setReadOnly(true);
+    field->setPlainText(text());
+    field->setAccessibleName(QStringLiteral("Melding"));
+    field->setMinimumSize(std::min(needed.width() + 40, room.width()), room.height() / 2);
+    field->setMaximumSize(room);
+    label->hide();
+    grid->addWidget(field, row, column, rows, columns);
+  }
+
   void Centre() {
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     if (shown == nullptr) return;
@@ -72,6 +102,7 @@ class CentredMessageBox : public QMessageBox {
   }
 
   bool widened_ = false;
+  bool scrolled_ = false;
 };
 
 QString ApplicationTitle() { return QString::fromUtf8(settings::kApplicationTitle); }
@@ -95,6 +126,8 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
   // window manager would give it back.
   const QPointer<QWidget> previous = QApplication::activeWindow();
   CentredMessageBox box(icon, caption, text, QMessageBox::Ok);
+  // Shown as it is written: a text that looks like markup is a message too, never markup.
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (previous && previous->isVisible()) previous->activateWindow();
@@ -103,6 +136,7 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
 SaveAnswer ShowSaveQuestionBox(const QString& question) {
   const QPointer<QWidget> previous = QApplication::activeWindow();
   CentredMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton);
+  box.setTextFormat(Qt::PlainText);
   QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
   QPushButton* dontSave =
       box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);

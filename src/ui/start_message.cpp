@@ -1,7 +1,6 @@
 #include "ui/start_message.h"
 
 #include <QString>
-#include <QTextDocument>
 #include <QtGlobal>
 
 #include "ui/message_box.h"
@@ -11,7 +10,7 @@ namespace zizu::ui {
 void ShowStartMessage() {
   const QString text = qEnvironmentVariable(kStartMessageVariable);
   qunsetenv(kStartMessageVariable);
-  if (text.trimmed().isEmpty() || Qt::mightBeRichText(text)) return;
+  if (text.trimmed().isEmpty()) return;
   ShowMessage(text);
 }
 

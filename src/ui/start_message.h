@@ -8,8 +8,8 @@ inline constexpr char kStartMessageVariable[] = "ZIZUZAZADURAVID_STARTMELDING";
 
 // Shows the launcher's message once in a message box (ShowMessage) and removes the variable, so
 // that nothing started from the program inherits it. Shows nothing when the variable is unset or
-// blank, nor a text that a message box would take for rich text (rich text may name files to
-// load); the message opens no file.
+// blank. The box shows every text as plain text (a text that looks like markup is shown as
+// written, and opens or loads nothing); a long one scrolls inside it.
 void ShowStartMessage();
 
 }  // namespace zizu::ui

@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 
 #include "pad/pad_text.h"
@@ -48,6 +51,9 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   setCentralWidget(splitter);
   BuildActions();
   BuildToolBar();
+  status = new QLabel(this);
+  status->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(status, 1);
   Describe();
 
   keepTimer_ = new QTimer(this);
@@ -79,7 +85,8 @@ Werkblad::~Werkblad() {
   KeepNow();
 }
 
-QString Werkblad::Caption(const QString& fileName) {
+QString Werkblad::Caption(const QString& fileName, bool recovered) {
+  if (recovered) return QStringLiteral(":: Werkblad — Hersteld — naamloos");
   return QStringLiteral(":: Werkblad — ") +
          (fileName.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName).fileName());
 }
@@ -120,6 +127,16 @@ void Werkblad::BuildToolBar() {
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->addActions({newAction, openAction, saveAction, saveAsAction});
+  recoveredMenu = new QMenu(QStringLiteral("Herstelde teksten"), this);
+  auto* recoveredButton = new QToolButton(bar);
+  recoveredButton->setText(QStringLiteral("Herstelde teksten"));
+  recoveredButton->setMenu(recoveredMenu);
+  recoveredButton->setPopupMode(QToolButton::InstantPopup);
+  recoveredButton->setAccessibleName(QStringLiteral("Herstelde teksten"));
+  recoveredButton->setAccessibleDescription(QStringLiteral(
+      "Teksten die bij een eerdere keer bewaard zijn en nog niet terug zijn gehaald"));
+  recoveredAction = bar->addWidget(recoveredButton);
+  recoveredAction->setVisible(false);
   bar->addSeparator();
   auto* label = new QLabel(QStringLiteral(" Taal: "), bar);
   bar->addWidget(label);
@@ -176,7 +193,11 @@ void Werkblad::InsertWord(const QString& word) {
 
 void Werkblad::OnTextChanged() {
   keptDirty_ = true;
-  if (!keepTimer_->isActive()) keepTimer_->start();
+  if (!keepTimer_->isActive()) {
+    // A very large text is written less often, so that keeping it never slows the typing.
+    keepTimer_->start(text->document()->characterCount() > LargeText ? KeepDelayLargeMs
+                                                                     : KeepDelayMs);
+  }
   typing_ = true;
   followTimer_->start(TypingPauseMs);
 }

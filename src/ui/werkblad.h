@@ -2,12 +2,17 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <vector>
 
+#include "pad/kept_copy.h"
+#include "pad/pad_text.h"
 #include "search/language.h"
 #include "store/word_store.h"
 
 class QAction;
 class QComboBox;
+class QLabel;
+class QMenu;
 class QSplitter;
 class QTimer;
 
@@ -21,12 +26,16 @@ class RhymePanel;
 // (RhymePanel, for the word at the cursor), a splitter between them, and a tool bar: "Nieuw",
 // "Openen…", "Opslaan", "Opslaan als…" and the language of the syllable tables and rhyme search.
 //
-// Nothing typed is lost: while the text changes it is kept, within KeepDelayMs of a change and
-// when the pad is destroyed, in KeptCopyPath() with the file's name beside it (KeptNamePath()),
-// both written safely (temporary file beside, flushed, renamed); a new pad brings both back.
-// Files are saved the same safe way, as UTF-8; a failure is reported naming the file, and the
-// text stays. The window's size, the splitter and the language are remembered with QSettings
-// (zizuzazaduravid/werkblad).
+// Nothing typed is lost: while the text changes it is kept, within KeepDelay() of a change and
+// when the pad is destroyed, in the window's own kept copy (KeptCopyPath(): text, file name and
+// what was known of the file in one file, locked for this window), written by SafeWrite; a new
+// pad brings back the newest kept copy no other window holds and lists the others as "Herstelde
+// teksten". A kept text whose file changed since is never taken for changes of that file: it
+// comes back unnamed ("Hersteld — naamloos"). Files are opened and saved byte for byte as they
+// were (their encoding and line ends; what cannot come back as it was is said in the status line
+// when the file is opened), through SafeWrite; a failure is reported naming the file and the
+// reason, and the text stays, marked unsaved. The window's size, the splitter and the language
+// are remembered with QSettings (zizuzazaduravid/werkblad).
 class Werkblad : public QMainWindow {
   Q_OBJECT
 
@@ -41,7 +50,9 @@ class Werkblad : public QMainWindow {
   // the text the focus.
   void InsertWord(const QString& word);
   // The question before the program ends: with unsaved changes to a named file, asks whether to
-  // save them. False when the user cancels (or saving failed); the kept copy is written either way.
+  // save them ("Niet opslaan" throws them away for good: the next start shows the file as saved);
+  // a text without a file is asked about only when the kept copy cannot be written. False when
+  // the user cancels (or saving failed).
   bool MayEnd();
   // Writes the kept copy now, when the text or its name changed since it was last written.
   void KeepNow();
@@ -64,14 +75,31 @@ class Werkblad : public QMainWindow {
   bool SaveTo(const QString& path);
 
   QString fileName() const { return fileName_; }
-  // The caption: ":: Werkblad — " and the file's name, or "naamloos".
-  static QString Caption(const QString& fileName);
+  // True while the text is one brought back without its file ("Hersteld — naamloos").
+  bool recovered() const { return recovered_; }
+  // The caption: ":: Werkblad — " and the file's name, or "naamloos" ("Hersteld — naamloos" for
+  // a recovered text).
+  static QString Caption(const QString& fileName, bool recovered = false);
+  // The text as the file will hold it: every character as typed (no-break spaces, U+2028 …),
+  // lines joined by "\n".
+  QString PadText() const;
+  // What the status line says.
+  QString StatusText() const;
 
-  // Where the text and its file's name are kept: $XDG_STATE_HOME/zizuzazaduravid/werkblad.txt
-  // (~/.local/state/… when XDG_STATE_HOME is not set to an absolute path) and werkblad.naam.
-  static QString KeptCopyPath();
-  static QString KeptNamePath();
+  // The folder of the kept copies: $XDG_STATE_HOME/zizuzazaduravid (~/.local/state/… when
+  // XDG_STATE_HOME is not set to an absolute path).
+  static QString StateFolder();
+  // This window's kept copy (werkblad-N.bewaard in StateFolder()); empty when none could be made.
+  QString KeptCopyPath() const;
+  // The recovered texts this start found besides its own, as the menu lists them; opening one
+  // (after the question for unsaved changes) makes it the pad's text and removes its kept copy.
+  QStringList RecoveredTexts() const;
+  bool OpenRecovered(int index);
+
   static constexpr int KeepDelayMs = 1500;
+  // A text above this many characters is kept at most every KeepDelayLargeMs.
+  static constexpr int LargeText = 1'000'000;
+  static constexpr int KeepDelayLargeMs = 5000;
   // While the user types, the rhyme panel follows once typing pauses this long; a cursor moved
   // without typing it follows at once.
   static constexpr int TypingPauseMs = 150;
@@ -84,6 +112,9 @@ class Werkblad : public QMainWindow {
   QAction* openAction = nullptr;
   QAction* saveAction = nullptr;
   QAction* saveAsAction = nullptr;
+  QMenu* recoveredMenu = nullptr;  // "Herstelde teksten", shown when there are any
+  QAction* recoveredAction = nullptr;
+  QLabel* status = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -94,6 +125,20 @@ class Werkblad : public QMainWindow {
   void Describe();
   // The kept text and its file's name, as the last run left them.
   void RestoreText();
+  // A kept copy of the earlier form (werkblad.txt and werkblad.naam), taken over once.
+  bool TakeOverEarlierCopy(KeptCopy& kept);
+  // Shows a kept copy as its plan says; false when the file it names cannot be read.
+  void ShowKept(const KeptCopy& kept);
+  void ListRecovered();
+  // Reads `path` for opening; false (with a message) when it cannot be read or is no text.
+  bool ReadFile(const QString& path, DecodedText& decoded, std::string& bytes);
+  // Writes this window's kept copy as `kept`; false with the reason when that fails.
+  bool WriteKept(const KeptCopy& kept, QString& failedFile, QString& reason);
+  void ReportKeepFailure(const QString& failedFile, const QString& reason);
+  // "Niet opslaan" at the end: the kept copy keeps the file as saved, without the changes.
+  void DiscardKept();
+  void SetStatus(const QString& text);
+  void ShowCaption();
   // The remembered size, splitter and language.
   void RestoreLook();
   void Remember() const;
@@ -114,8 +159,12 @@ class Werkblad : public QMainWindow {
   QTimer* keepTimer_ = nullptr;
   QTimer* followTimer_ = nullptr;
   QString fileName_;
-  QString keptName_;  // the name the kept copy was last written with
+  KeptCopySlot keptSlot_;
+  int keptError_ = 0;  // why no kept copy could be claimed (an error number)
+  std::vector<KeptCopies::Other> recoveredCopies_;
+  FileStamp fileStamp_;  // the pad's file at its last open or save
   bool crlf_ = false;
+  bool recovered_ = false;
   bool keptDirty_ = false;
   bool typing_ = false;      // the text changed since the panel last followed
   bool keepFailed_ = false;  // reported once, until a write succeeds again

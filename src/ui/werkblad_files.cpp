@@ -1,16 +1,19 @@
 // The writing pad's files: opening and saving, the question before changes are lost, and the
 // kept copy that brings the text back on the next start.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLabel>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTimer>
 #include <string>
 
 #include "pad/pad_text.h"
 #include "store/errors.h"
+#include "store/safe_write.h"
 #include "store/text_file.h"
 #include "ui/desktop_services.h"
 #include "ui/message_box.h"
@@ -27,33 +30,12 @@ std::filesystem::path FsPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// What went wrong in Dutch, for the message that names the file.
-QString Reason(const QSaveFile& file) {
-  switch (file.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-      return QStringLiteral(
-          "de map is niet beschrijfbaar of het bestand kan niet worden aangemaakt");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-      return QStringLiteral("het schrijven is mislukt (is de schijf vol?)");
-    case QFileDevice::RenameError:
-      return QStringLiteral("het tijdelijke bestand kon niet worden hernoemd");
-    default:
-      return QStringLiteral("onbekende fout");
-  }
+QString FromFsPath(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
-// Writes `bytes` to `path` safely: into a temporary file beside it, flushed to disk, then renamed
-// over it. False, with the reason, when any step fails; `path` then keeps what it held.
-bool WriteSafely(const QString& path, const std::string& bytes, QString& reason) {
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.commit();
-  if (!written) reason = Reason(file);
-  return written;
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The bytes of `path`, or false when there is no such file or it cannot be read.
@@ -67,7 +49,21 @@ bool ReadBytes(const QString& path, std::string& bytes) {
   }
 }
 
-QString StateFolder() {
+// How the kept copy names the way the pad's file is written.
+std::string FormatName(bool crlf) { return crlf ? "crlf" : "lf"; }
+bool FormatCrlf(const std::string& name) { return name == "crlf"; }
+
+// The first line of a text, cut for a menu.
+QString Opening(const QString& text) {
+  QString line = text.section(QLatin1Char('\n'), 0, 0).simplified();
+  constexpr int kMost = 40;
+  if (line.size() > kMost) line = line.left(kMost - 1) + QChar(0x2026);
+  return line.isEmpty() ? QStringLiteral("(lege regels)") : line;
+}
+
+}  // namespace
+
+QString Werkblad::StateFolder() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
   if (state.isEmpty() || QDir::isRelativePath(state)) {
     state = QDir::homePath() + QStringLiteral("/.local/state");
@@ -75,34 +71,140 @@ QString StateFolder() {
   return state + QStringLiteral("/zizuzazaduravid");
 }
 
-}  // namespace
+QString Werkblad::KeptCopyPath() const {
+  return keptSlot_.held() ? FromFsPath(keptSlot_.copyPath()) : QString();
+}
 
-QString Werkblad::KeptCopyPath() { return StateFolder() + QStringLiteral("/werkblad.txt"); }
+QString Werkblad::PadText() const {
+  QString raw = text->document()->toRawText();
+  raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return raw;
+}
 
-QString Werkblad::KeptNamePath() { return StateFolder() + QStringLiteral("/werkblad.naam"); }
+QString Werkblad::StatusText() const { return status->text(); }
+
+void Werkblad::SetStatus(const QString& shown) {
+  status->setText(shown);
+  status->setAccessibleName(shown);
+}
+
+void Werkblad::ShowCaption() { setWindowTitle(Caption(fileName_, recovered_)); }
 
 void Werkblad::RestoreText() {
-  std::string bytes;
-  const QString name =
-      ReadBytes(KeptNamePath(), bytes) ? QString::fromUtf8(bytes.data(), bytes.size()) : QString();
-  keptName_ = name;
-  const QString kept = ReadBytes(KeptCopyPath(), bytes)
-                           ? QString::fromStdU16String(DecodeTextFile(bytes).text)
-                           : QString();
-  // The text is unchanged when the named file still holds it.
-  bool modified = !kept.isEmpty();
-  crlf_ = false;
-  if (!name.isEmpty() && ReadBytes(name, bytes)) {
-    const DecodedText file = DecodeTextFile(bytes);
-    modified = QString::fromStdU16String(file.text) != kept;
-    crlf_ = file.crlf;
-  } else if (!name.isEmpty()) {
-    modified = true;
+  KeptCopies found = ClaimKeptCopies(FsPath(StateFolder()), keptError_);
+  keptSlot_ = std::move(found.own);
+  recoveredCopies_ = std::move(found.others);
+  KeptCopy kept;
+  const bool fromEarlier = !found.ownCopy && TakeOverEarlierCopy(kept);
+  if (found.ownCopy) kept = std::move(*found.ownCopy);
+  ShowKept(kept);
+  keptDirty_ = fromEarlier || recovered_;
+  if (keptDirty_) KeepNow();
+  if (fromEarlier && !keepFailed_) {
+    QFile::remove(StateFolder() + QStringLiteral("/werkblad.txt"));
+    QFile::remove(StateFolder() + QStringLiteral("/werkblad.naam"));
   }
-  fileName_ = name;
-  setWindowTitle(Caption(fileName_));
-  ShowText(kept, modified);
-  keptDirty_ = false;
+  ListRecovered();
+  if (!found.unreadable.empty()) {
+    SetStatus(QStringLiteral("Een bewaarde tekst kan niet worden gelezen en blijft staan: %1")
+                  .arg(FromFsPath(found.unreadable.front())));
+  }
+  if (!keptSlot_.held()) {
+    QTimer::singleShot(0, this, [this] {
+      ReportKeepFailure(StateFolder(), FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO)));
+    });
+  }
+}
+
+bool Werkblad::TakeOverEarlierCopy(KeptCopy& kept) {
+  std::string bytes;
+  const QString folder = StateFolder();
+  const bool hasText = ReadBytes(folder + QStringLiteral("/werkblad.txt"), bytes);
+  if (hasText) kept.text = DecodeTextFile(bytes).text;
+  if (ReadBytes(folder + QStringLiteral("/werkblad.naam"), bytes)) kept.name = bytes;
+  if (!hasText && kept.name.empty()) return false;
+  // The earlier form kept no stamp: its text counts as changes only while the file holds the
+  // same text (ShowKept then opens the file), else it comes back as recovered text.
+  kept.edited = true;
+  return true;
+}
+
+void Werkblad::ShowKept(const KeptCopy& kept) {
+  const QString name = FromUtf8(kept.name);
+  std::string bytes;
+  DecodedText file;
+  const bool readable = !kept.name.empty() && ReadBytes(name, bytes);
+  if (readable) file = DecodeTextFile(bytes);
+  const FileStamp now = readable ? StampOf(FsPath(name), bytes) : FileStamp{};
+  const RestorePlan plan = PlanRestore(kept, now, readable ? &file.text : nullptr);
+  recovered_ = false;
+  fileName_.clear();
+  fileStamp_ = {};
+  crlf_ = false;
+  switch (plan.kind) {
+    case RestoreKind::Nothing:
+      ShowText({}, false);
+      break;
+    case RestoreKind::File:
+      fileName_ = name;
+      fileStamp_ = now;
+      crlf_ = file.crlf;
+      ShowText(QString::fromStdU16String(file.text), false);
+      break;
+    case RestoreKind::Edits:
+      fileName_ = name;
+      fileStamp_ = kept.file;
+      crlf_ = FormatCrlf(kept.format);
+      ShowText(QString::fromStdU16String(kept.text), true);
+      break;
+    case RestoreKind::Unnamed:
+      ShowText(QString::fromStdU16String(kept.text), true);
+      break;
+    case RestoreKind::Recovered:
+      recovered_ = true;
+      crlf_ = FormatCrlf(kept.format);
+      ShowText(QString::fromStdU16String(kept.text), true);
+      break;
+  }
+  ShowCaption();
+  SetStatus(FromUtf8(plan.reason));
+}
+
+void Werkblad::ListRecovered() {
+  recoveredMenu->clear();
+  for (int i = 0; i < static_cast<int>(recoveredCopies_.size()); ++i) {
+    recoveredMenu->addAction(RecoveredTexts().at(i), this, [this, i] { OpenRecovered(i); });
+  }
+  recoveredAction->setVisible(!recoveredCopies_.empty());
+}
+
+QStringList Werkblad::RecoveredTexts() const {
+  QStringList texts;
+  for (const KeptCopies::Other& other : recoveredCopies_) {
+    const QString when = QDateTime::fromMSecsSinceEpoch(other.keptNs / 1'000'000)
+                             .toString(QStringLiteral("d-M-yyyy HH:mm"));
+    const QString what = other.copy.name.empty()
+                             ? Opening(QString::fromStdU16String(other.copy.text))
+                             : QFileInfo(FromUtf8(other.copy.name)).fileName();
+    texts << QStringLiteral("%1 (bewaard %2)").arg(what, when);
+  }
+  return texts;
+}
+
+bool Werkblad::OpenRecovered(int index) {
+  if (index < 0 || index >= static_cast<int>(recoveredCopies_.size()) || !MayDiscard()) {
+    return false;
+  }
+  ShowKept(recoveredCopies_[static_cast<std::size_t>(index)].copy);
+  keptDirty_ = true;
+  KeepNow();
+  // Its copy goes only once this window keeps the text; until then both stay.
+  if (!keepFailed_) {
+    recoveredCopies_[static_cast<std::size_t>(index)].slot.Remove();
+    recoveredCopies_.erase(recoveredCopies_.begin() + index);
+    ListRecovered();
+  }
+  return true;
 }
 
 void Werkblad::ShowText(const QString& shown, bool modified) {
@@ -113,42 +215,80 @@ void Werkblad::ShowText(const QString& shown, bool modified) {
 
 void Werkblad::SetFileName(const QString& path) {
   fileName_ = path;
-  setWindowTitle(Caption(fileName_));
+  ShowCaption();
   keptDirty_ = true;
+}
+
+bool Werkblad::WriteKept(const KeptCopy& kept, QString& failedFile, QString& reason) {
+  if (!keptSlot_.held()) {
+    failedFile = StateFolder();
+    reason = FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO));
+    return false;
+  }
+  WriteFailure failure;
+  if (SafeWrite(keptSlot_.copyPath(), EncodeKeptCopy(kept), failure)) return true;
+  failedFile = FromFsPath(failure.file);
+  reason = FromUtf8(failure.reason);
+  return false;
 }
 
 void Werkblad::KeepNow() {
   keepTimer_->stop();
   if (!keptDirty_) return;
+  KeptCopy kept;
+  kept.name = fileName_.toUtf8().toStdString();
+  kept.file = fileStamp_;
+  kept.edited = text->document()->isModified();
+  kept.format = FormatName(crlf_);
+  // A named file without changes holds the text itself.
+  if (kept.edited || kept.name.empty()) kept.text = PadText().toStdU16String();
+  QString failedFile;
   QString reason;
-  const QString folder = StateFolder();
-  QString failed;
-  if (!QDir().mkpath(folder)) {
-    failed = folder;
-    reason = QStringLiteral("de map kan niet worden aangemaakt");
-  } else if (fileName_ != keptName_ &&
-             !WriteSafely(KeptNamePath(), fileName_.toUtf8().toStdString(), reason)) {
-    failed = KeptNamePath();
-  } else if (!WriteSafely(KeptCopyPath(),
-                          EncodeTextFile(text->toPlainText().toStdU16String(), false), reason)) {
-    failed = KeptCopyPath();
-  }
-  if (failed.isEmpty()) {
-    keptName_ = fileName_;
+  if (WriteKept(kept, failedFile, reason)) {
     keptDirty_ = false;
+    if (keepFailed_) SetStatus(QStringLiteral("Het werkblad wordt weer bewaard."));
     keepFailed_ = false;
     return;
   }
+  ReportKeepFailure(failedFile, reason);
+}
+
+void Werkblad::ReportKeepFailure(const QString& failedFile, const QString& reason) {
   if (keepFailed_) return;
   keepFailed_ = true;
-  ShowErrorReport(
-      QStringLiteral("Het werkblad kan niet worden bewaard in %1: %2.").arg(failed, reason));
+  SetStatus(QStringLiteral("De tekst kan niet worden bewaard (%1); sla hem op.").arg(reason));
+  ShowErrorReport(QStringLiteral("Het werkblad kan niet worden bewaard in %1: %2.\n"
+                                 "Sla de tekst op voordat u het programma sluit.")
+                      .arg(failedFile, reason));
+}
+
+void Werkblad::DiscardKept() {
+  text->document()->setModified(false);
+  keptDirty_ = true;
+  KeepNow();
+  // A kept copy that still held the changes would bring them back: it goes instead.
+  if (keepFailed_ && keptSlot_.held()) QFile::remove(KeptCopyPath());
 }
 
 bool Werkblad::MayEnd() {
   KeepNow();
-  if (fileName_.isEmpty() || !text->document()->isModified()) return true;
-  return AskAndSave(QFileInfo(fileName_).fileName());
+  const bool modified = text->document()->isModified();
+  if (fileName_.isEmpty()) {
+    // The kept copy holds a text without a file; only when it cannot is the text at risk.
+    if (!keepFailed_ || !modified || PadText().isEmpty()) return true;
+    return AskAndSave(QStringLiteral("naamloos"));
+  }
+  if (!modified) return true;
+  switch (AskToSave(QFileInfo(fileName_).fileName())) {
+    case SaveAnswer::Save:
+      return Save();
+    case SaveAnswer::DontSave:
+      DiscardKept();
+      return true;
+    case SaveAnswer::Cancel:
+      return false;
+  }
+  return false;
 }
 
 bool Werkblad::AskAndSave(const QString& name) {
@@ -175,8 +315,11 @@ bool Werkblad::MayDiscard() {
 void Werkblad::New() {
   if (!MayDiscard()) return;
   crlf_ = false;
+  recovered_ = false;
+  fileStamp_ = {};
   SetFileName({});
   ShowText({}, false);
+  SetStatus({});
   KeepNow();
 }
 
@@ -188,18 +331,27 @@ void Werkblad::Open() {
   if (!path.isEmpty()) OpenFile(path);
 }
 
-bool Werkblad::OpenFile(const QString& path) {
-  std::string bytes;
+bool Werkblad::ReadFile(const QString& path, DecodedText& decoded, std::string& bytes) {
   try {
     bytes = ReadWholeFile(FsPath(path));
   } catch (const ZizuError& error) {
     ShowErrorReport(QString::fromUtf8(error.what()));
     return false;
   }
-  const DecodedText file = DecodeTextFile(bytes);
+  decoded = DecodeTextFile(bytes);
+  return true;
+}
+
+bool Werkblad::OpenFile(const QString& path) {
+  std::string bytes;
+  DecodedText file;
+  if (!ReadFile(path, file, bytes)) return false;
   crlf_ = file.crlf;
+  recovered_ = false;
+  fileStamp_ = StampOf(FsPath(path), bytes);
   SetFileName(path);
   ShowText(QString::fromStdU16String(file.text), false);
+  SetStatus({});
   KeepNow();
   return true;
 }
@@ -215,15 +367,22 @@ bool Werkblad::SaveAs() {
 }
 
 bool Werkblad::SaveTo(const QString& path) {
-  QString reason;
-  if (!WriteSafely(path, EncodeTextFile(text->toPlainText().toStdU16String(), crlf_), reason)) {
+  const std::string bytes = EncodeTextFile(PadText().toStdU16String(), crlf_);
+  WriteFailure failure;
+  if (!SafeWrite(FsPath(path), bytes, failure)) {
+    text->document()->setModified(true);
+    keptDirty_ = true;
+    SetStatus(QStringLiteral("Niet opgeslagen: %1.").arg(FromUtf8(failure.reason)));
     ShowErrorReport(QStringLiteral("Het werkblad kan niet worden opgeslagen als %1: %2.\n"
                                    "De tekst blijft in het werkblad staan.")
-                        .arg(path, reason));
+                        .arg(path, FromUtf8(failure.reason)));
     return false;
   }
+  fileStamp_ = StampOf(FsPath(path), bytes);
+  recovered_ = false;
   SetFileName(path);
   text->document()->setModified(false);
+  SetStatus(QStringLiteral("Opgeslagen als %1.").arg(QFileInfo(path).fileName()));
   KeepNow();
   return true;
 }

@@ -463,8 +463,9 @@ pad_checks() {
   sleep 3.5  # the pad keeps its text within 3 seconds of the last keystroke
   kill -9 "$pad_program"
   wait "$pad_program" 2>/dev/null
-  kept=$(cat "$work/state/zizuzazaduravid/werkblad.txt") || die "no kept copy after kill -9"
-  [[ $kept == "$text" ]] || die "the kept copy holds [$kept], expected [$text]"
+  kept=$(cat "$work/state/zizuzazaduravid/werkblad-1.bewaard") || die "no kept copy after kill -9"
+  [[ $kept == *$'\n'"tekst ${#text}"$'\n'"$text"$'\n' ]] ||
+    die "the kept copy holds [$kept], expected the text [$text]"
   start_for_pad
   pad_text
   [[ $REPLY == "$text" ]] || die "after kill -9 and a new start the pad holds [$REPLY], expected [$text]"
@@ -472,5 +473,45 @@ pad_checks() {
   wait "$pad_program" 2>/dev/null
 }
 pad_checks
+
+# --- The writing pad on a full disk (as root: a small tmpfs) -----------------------------------
+# The pad's file lies on a 64 KB tmpfs that a filler then fills; Ctrl+S must say so and leave the
+# file byte for byte, and the text in the pad.
+full_disk_checks() {
+  local disk="$work/vol" poem="Det jaor"$'\n'
+  mkdir "$disk" && mount -t tmpfs -o size=64k tmpfs "$disk" || {
+    echo "desktop_e2e: no tmpfs could be mounted; the full-disk save is not tried"
+    return 0
+  }
+  local file="$disk/gedicht.txt"
+  printf '%s' "$poem" >"$file"
+  rm -rf "$work/state"
+  mkdir -p "$work/state/zizuzazaduravid"
+  # A kept copy that names the file without changes: the pad opens the file itself.
+  printf 'zizuzazaduravid werkblad 1\nnaam %d\n%s\nbestand 0 0 0 0\nbewerkt 0\nvorm 2\nlf\ntekst 0\n\n' \
+    "${#file}" "$file" >"$work/state/zizuzazaduravid/werkblad-1.bewaard"
+  (cd "$work" && exec env PATH=/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$program") >>"$work/program.log" 2>&1 &
+  pad_program=$!
+  pids+=("$pad_program")
+  wait_for 20 find_named '^:: Brimmels' || die "the main window did not appear for the full-disk save"
+  click_at "${left_list[@]}"
+  xdotool key alt+w
+  wait_for 10 find_named '^:: Werkblad — gedicht.txt$' || die "the pad did not open gedicht.txt"
+  xdotool key ctrl+End
+  xdotool type --delay 20 "zit de kroa"
+  head -c 1M /dev/zero >"$disk/vuller" 2>/dev/null
+  xdotool key ctrl+s
+  wait_for 10 find_named '^ Zizuzazaduravid$' || die "a save to a full disk showed no message"
+  xdotool key Return
+  [[ $(cat "$file") == "Det jaor" ]] || die "the full disk changed gedicht.txt"
+  [[ $(ls -A "$disk") == $'gedicht.txt\nvuller' ]] || die "a temporary file was left: $(ls -A "$disk")"
+  pad_text
+  [[ $REPLY == "Det jaor"$'\n'"zit de kroa" ]] || die "after the failed save the pad holds [$REPLY]"
+  kill "$pad_program"
+  wait "$pad_program" 2>/dev/null
+  umount "$disk"
+}
+if [[ $(id -u) -eq 0 ]]; then full_disk_checks; fi
 
 echo "desktop_e2e: passed"

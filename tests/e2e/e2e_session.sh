@@ -21,6 +21,8 @@ cleanup() {
   for pid in "${pids[@]}"; do
     wait "$pid" 2>/dev/null
   done
+  # A small disk a test mounted in the folder goes with it.
+  findmnt -rn -o TARGET | grep -F "$work/" | xargs -r -n1 umount 2>/dev/null
   rm -rf "$work"
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,8 @@ struct Shown {
   QString text;
   QRect frame;
   QRect client;
+  Qt::TextFormat format = Qt::AutoText;
+  QString scrolled;  // the text of the scrolling field, when the box has one
 };
 
 // Shows a real message box the way `show` does and closes it with Enter once it is up.
@@ -29,7 +32,9 @@ Shown ShowAndClose(const std::function<void()>& show) {
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
-    shown = {box->windowTitle(), box->text(), box->frameGeometry(), box->geometry()};
+    const auto* field = box->findChild<QPlainTextEdit*>();
+    shown = {box->windowTitle(), box->text(),       box->frameGeometry(),
+             box->geometry(),    box->textFormat(), field ? field->toPlainText() : QString()};
     box->accept();
   });
   show();
@@ -67,6 +72,24 @@ TEST(MessageBoxTest, CaptionedExactlyCentredAndWideEnoughForTheCaption) {
     EXPECT_GE(shown.client.width(), QFontMetrics(title).horizontalAdvance(c.caption) + 60);
   }
   EXPECT_EQ(QString::fromUtf8(settings::kApplicationTitle), " Zizuzazaduravid");
+}
+
+// A message longer than a screenful scrolls inside a box that fits on the screen; a text that
+// looks like markup is shown as written.
+TEST(MessageBoxTest, LongTextScrollsAndMarkupIsShownAsWritten) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QString longText;
+  for (int i = 0; i < 5000; ++i)
+    longText += QStringLiteral("Regel %1 van een lange melding.\n").arg(i);
+  const Shown longOne = ShowAndClose([&] { ShowMessage(longText); });
+  EXPECT_TRUE(screen.contains(longOne.frame)) << longOne.frame.height();
+  EXPECT_EQ(longOne.scrolled, longText);
+
+  const QString markup = QStringLiteral("<b>lijsten</b> <img src=\"/etc/hostname\">");
+  const Shown plain = ShowAndClose([&] { ShowErrorReport(markup); });
+  EXPECT_EQ(plain.text, markup);
+  EXPECT_EQ(plain.format, Qt::PlainText);
+  EXPECT_TRUE(plain.scrolled.isEmpty());  // a short text stays a label
 }
 
 }  // namespace

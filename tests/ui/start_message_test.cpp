@@ -1,4 +1,4 @@
-// The launcher's message on the user's own lists: shown once at start, plain text only, and not
+// The launcher's message on the user's own lists: shown once at start, as plain text, and not
 // passed on.
 
 #include "ui/start_message.h"
@@ -44,9 +44,14 @@ TEST(StartMessage, ShowsTheLaunchersTextOnceAndRemovesIt) {
   EXPECT_TRUE(ShownWithoutVariable().empty());  // the variable is gone: nothing a second time
 }
 
-TEST(StartMessage, ShowsNothingBlankNorRichText) {
-  for (const char* value : {"", " \n ", "<img src=\"/etc/hostname\">", "<b>vet</b>\ntekst"}) {
-    EXPECT_TRUE(Shown(value).empty()) << value;
+// Blank shows nothing; a text that looks like markup is shown as it is written (the box shows
+// plain text only), never dropped.
+TEST(StartMessage, ShowsNothingBlankAndMarkupAsWritten) {
+  for (const char* value : {"", " \n "}) EXPECT_TRUE(Shown(value).empty()) << value;
+  for (const char* value : {"<img src=\"/etc/hostname\">", "<b>vet</b>\ntekst"}) {
+    const auto shown = Shown(value);
+    ASSERT_EQ(shown.size(), 1u) << value;
+    EXPECT_EQ(shown[0].text, QString::fromUtf8(value));
   }
   qunsetenv(kStartMessageVariable);
   EXPECT_TRUE(ShownWithoutVariable().empty());

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 
+#include "support/file_size_limit.h"
 #include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
@@ -56,6 +57,13 @@ class WerkbladTest : public MainWindowTest {
   }
 
   QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
+
+  // What the pad's kept copy holds now (nothing when it cannot be read).
+  static KeptCopy Kept(const Werkblad& pad) {
+    KeptCopy kept;
+    DecodeKeptCopy(FileBytes(pad.KeptCopyPath()).toStdString(), kept);
+    return kept;
+  }
 
   // The main window's pad, shown, with `text` typed into it.
   Werkblad& PadWith(const QString& text) {
@@ -272,13 +280,12 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
   {
     Werkblad& pad = PadWith(typed);
     // Written while the pad stays open, as a killed program would have left it.
-    QTRY_COMPARE_WITH_TIMEOUT(FileBytes(Werkblad::KeptCopyPath()), typed.toUtf8(),
-                              Werkblad::KeepDelayMs + 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Kept(pad).text, typed.toStdU16String(), Werkblad::KeepDelayMs + 2000);
     ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " doa");
-    QTRY_COMPARE_WITH_TIMEOUT(FileBytes(Werkblad::KeptCopyPath()), (typed + " doa").toUtf8(),
+    QTRY_COMPARE_WITH_TIMEOUT(Kept(pad).text, (typed + " doa").toStdU16String(),
                               Werkblad::KeepDelayMs + 2000);
-    EXPECT_EQ(FileBytes(Werkblad::KeptNamePath()), Path("gedicht.txt").toUtf8());
+    EXPECT_EQ(Kept(pad).name, Path("gedicht.txt").toStdString());
     form_.reset();
   }
   Werkblad again(Start().Store());
@@ -348,19 +355,21 @@ TEST_F(WerkbladTest, SavingIsAllOrNothingAndAFailureKeepsTheText) {
   EXPECT_EQ(FileBytes(Path("alleen-lezen/gedicht.txt")), "oud");
 }
 
+// Each answer, and what the next start shows: "Niet opslaan" throws the changes away for good.
 TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
   const struct {
     const char* name;
     SaveAnswer answer;
     bool ends;
     QByteArray saved;
-  } cases[] = {{"Annuleren", SaveAnswer::Cancel, false, "Det jaor"},
-               {"Niet opslaan", SaveAnswer::DontSave, true, "Det jaor"},
-               {"Opslaan", SaveAnswer::Save, true, "Det jaor haor"}};
+    QString next;
+    bool nextModified;
+  } cases[] = {{"Annuleren", SaveAnswer::Cancel, false, "Det jaor", "Det jaor haor", true},
+               {"Niet opslaan", SaveAnswer::DontSave, true, "Det jaor", "Det jaor", false},
+               {"Opslaan", SaveAnswer::Save, true, "Det jaor haor", "Det jaor haor", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(Werkblad::KeptCopyPath());
-    QFile::remove(Werkblad::KeptNamePath());
+    QDir(Path("state")).removeRecursively();
     Werkblad& pad = PadWith("Det jaor");
     ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " haor");
@@ -369,17 +378,130 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(form_->close(), c.ends);
     EXPECT_EQ(desktop_.questions, QStringList({"Wijzigingen in gedicht.txt opslaan?"}));
     EXPECT_EQ(FileBytes(Path("gedicht.txt")), c.saved);
-    EXPECT_EQ(FileBytes(Werkblad::KeptCopyPath()), "Det jaor haor");  // kept either way
     form_.reset();
+    Werkblad next(Start().Store());
+    EXPECT_EQ(next.text->toPlainText(), c.next);
+    EXPECT_EQ(next.text->document()->isModified(), c.nextModified);
+    EXPECT_EQ(next.fileName(), Path("gedicht.txt"));
   }
-  // Nothing to ask without a file.
-  QFile::remove(Werkblad::KeptCopyPath());
-  QFile::remove(Werkblad::KeptNamePath());
+  // Nothing to ask without a file: its kept copy holds it.
+  QDir(Path("state")).removeRecursively();
   Werkblad& pad = PadWith("naamloos gedicht");
   desktop_.questions.clear();
   EXPECT_TRUE(form_->close());
   EXPECT_TRUE(desktop_.questions.isEmpty());
   (void)pad;
+}
+
+// A full disk, for a short text and for one beyond any write buffer: the save says so with the
+// file and the reason, the file keeps every byte, and the text stays, unsaved.
+TEST_F(WerkbladTest, ASaveToAFullDiskFailsLoudlyAndChangesNothing) {
+  for (const int size : {10, 20 * 1024}) {
+    SCOPED_TRACE(size);
+    Werkblad& pad = PadWith("Det jaor");
+    ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+    pad.text->setPlainText(QString(size, QLatin1Char('a')));
+    desktop_.messages.clear();
+    bool saved = true;
+    {
+      test::FileSizeLimit full(0);
+      saved = pad.Save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(FileBytes(Path("gedicht.txt")), "Det jaor");
+    const auto errors = desktop_.Messages(MessageKind::ErrorReport);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].text, "Het werkblad kan niet worden opgeslagen als " + Path("gedicht.txt") +
+                                  ": het bestand wordt te groot.\nDe tekst blijft in het werkblad "
+                                  "staan.");
+    EXPECT_EQ(pad.text->toPlainText().size(), size);
+    EXPECT_TRUE(pad.text->document()->isModified());
+    EXPECT_EQ(QDir(Path("")).entryList({"*gedicht.txt*"}, QDir::Files | QDir::Hidden),
+              QStringList({"gedicht.txt"}));
+    form_.reset();
+    QDir(Path("state")).removeRecursively();
+  }
+}
+
+// What a start makes of a kept text whose file changed or went meanwhile: recovered, unnamed
+// text, and the file as it is now.
+TEST_F(WerkbladTest, AKeptTextIsNeverTakenForChangesOfAChangedFile) {
+  const struct {
+    const char* name;
+    const char* fileNow;  // nullptr: the file is gone
+  } cases[] = {{"changed elsewhere", "versie 2\n"}, {"gone", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(Path("state")).removeRecursively();
+    test::WriteBytes("gedicht.txt", "versie 1\n");
+    {
+      Werkblad& pad = PadWith("");
+      ASSERT_TRUE(pad.OpenFile(Path("gedicht.txt")));
+      QTest::keyClicks(pad.text, "b");
+      pad.KeepNow();
+      form_.reset();  // ended without the question, as a killed program
+    }
+    if (c.fileNow != nullptr) {
+      test::WriteBytes("gedicht.txt", c.fileNow);
+    } else {
+      QFile::remove(Path("gedicht.txt"));
+    }
+    Werkblad again(Start().Store());
+    EXPECT_EQ(again.text->toPlainText(), "versie 1\nb");
+    EXPECT_TRUE(again.fileName().isEmpty());
+    EXPECT_TRUE(again.recovered());
+    EXPECT_EQ(again.windowTitle(), ":: Werkblad — Hersteld — naamloos");
+    EXPECT_TRUE(again.StatusText().startsWith("Hersteld: \"gedicht.txt\""))
+        << again.StatusText().toStdString();
+    EXPECT_EQ(test::ReadBytes(dir_ / "gedicht.txt"), c.fileNow ? c.fileNow : "");
+    desktop_.answer = SaveAnswer::Save;
+    EXPECT_TRUE(again.MayEnd());  // the kept copy holds it: nothing to ask
+  }
+}
+
+// Two windows at once: each keeps its own text; the next start brings back the newest and lists
+// the other, which comes back when chosen and is then listed no more.
+TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
+  {
+    Werkblad& first = PadWith("eerste venster");
+    Werkblad second(form_->Store());
+    EXPECT_TRUE(second.text->toPlainText().isEmpty());
+    EXPECT_NE(second.KeptCopyPath(), first.KeptCopyPath());
+    second.text->setPlainText("tweede venster");
+    first.KeepNow();
+    second.KeepNow();
+    form_.reset();
+  }
+  Werkblad again(Start().Store());
+  const QStringList both = {"eerste venster", "tweede venster"};
+  EXPECT_TRUE(both.contains(again.text->toPlainText()));
+  ASSERT_EQ(again.RecoveredTexts().size(), 1);
+  EXPECT_TRUE(again.recoveredAction->isVisible() || !again.isVisible());
+  const QString shownFirst = again.text->toPlainText();
+  desktop_.answer = SaveAnswer::DontSave;
+  ASSERT_TRUE(again.OpenRecovered(0));
+  EXPECT_NE(again.text->toPlainText(), shownFirst);
+  EXPECT_TRUE(both.contains(again.text->toPlainText()));
+  EXPECT_TRUE(again.RecoveredTexts().isEmpty());
+}
+
+// A kept copy that cannot be written is said once, and the end asks to save a text that would
+// otherwise be lost.
+TEST_F(WerkbladTest, AKeptCopyThatCannotBeWrittenIsSaidAndTheEndAsks) {
+  test::WriteBytes("state", "een bestand waar de map moet staan");
+  Werkblad& pad = PadWith("kladje");
+  pad.KeepNow();
+  pad.KeepNow();
+  const auto errors = desktop_.Messages(MessageKind::ErrorReport);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].text.startsWith("Het werkblad kan niet worden bewaard in " +
+                                        Werkblad::StateFolder()))
+      << errors[0].text.toStdString();
+  EXPECT_FALSE(pad.StatusText().isEmpty());
+  desktop_.questions.clear();
+  desktop_.answer = SaveAnswer::Cancel;
+  EXPECT_FALSE(form_->close());
+  EXPECT_EQ(desktop_.questions, QStringList({"Wijzigingen in naamloos opslaan?"}));
 }
 
 TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
