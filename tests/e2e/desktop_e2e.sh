@@ -464,7 +464,7 @@ pad_checks() {
   kill -9 "$pad_program"
   wait "$pad_program" 2>/dev/null
   kept=$(cat "$work/state/zizuzazaduravid/werkblad-1.bewaard") || die "no kept copy after kill -9"
-  [[ $kept == *$'\n'"tekst ${#text}"$'\n'"$text"$'\n' ]] ||
+  [[ $kept == *$'\n'"tekst ${#text}"$'\n'"$text" ]] ||
     die "the kept copy holds [$kept], expected the text [$text]"
   start_for_pad
   pad_text

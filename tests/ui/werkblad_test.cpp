@@ -459,6 +459,38 @@ TEST_F(WerkbladTest, AKeptTextIsNeverTakenForChangesOfAChangedFile) {
   }
 }
 
+// The kept copy of the earlier form (werkblad.txt with werkblad.naam) is taken over once: as the
+// file when the file holds the kept text, else as recovered text; no text is lost in the upgrade.
+TEST_F(WerkbladTest, TheEarlierKeptCopyIsTakenOverOnce) {
+  const struct {
+    const char* name;
+    const char* fileNow;
+    QString shown;
+    bool recovered;
+  } cases[] = {{"file as kept", "Det jaor\n", "Det jaor\n", false},
+               {"file changed since", "versie 2\n", "Det jaor\n", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(Path("state")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(Path("state/zizuzazaduravid")));
+    test::WriteBytes(dir_ / "state/zizuzazaduravid/werkblad.txt", "Det jaor\n");
+    test::WriteBytes(dir_ / "state/zizuzazaduravid/werkblad.naam",
+                     Path("gedicht.txt").toStdString());
+    test::WriteBytes("gedicht.txt", c.fileNow);
+    {
+      Werkblad pad(Start().Store());
+      EXPECT_EQ(pad.text->toPlainText(), c.shown);
+      EXPECT_EQ(pad.recovered(), c.recovered);
+      EXPECT_EQ(pad.fileName().isEmpty(), c.recovered);
+      EXPECT_FALSE(QFile::exists(Path("state/zizuzazaduravid/werkblad.txt")));
+      EXPECT_FALSE(QFile::exists(Path("state/zizuzazaduravid/werkblad.naam")));
+    }
+    Werkblad again(Start().Store());
+    EXPECT_EQ(again.text->toPlainText(), c.shown);
+    EXPECT_EQ(test::ReadBytes(dir_ / "gedicht.txt"), c.fileNow);
+  }
+}
+
 // Two windows at once: each keeps its own text; the next start brings back the newest and lists
 // the other, which comes back when chosen and is then listed no more.
 TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
