@@ -1,8 +1,9 @@
 // EncodeSource on any source bytes, read back with LineReader: the encoded file holds only
 // upper-case hexadecimal digits and CR LF line ends, and decoding it line by line gives the
-// source's lines as they were read: byte for byte when the source is read as Windows-1252, and
-// character for character from UTF-8, with "?" for exactly the characters that Windows-1252
-// cannot hold, which are reported by line.
+// source's lines (after a UTF-8 byte-order mark) as they were read, each on its own: byte for byte
+// when the line is no valid UTF-8 and is read as Windows-1252, and character for character from a
+// UTF-8 line, with "?" for exactly the characters that Windows-1252 cannot hold, which are
+// reported by line.
 
 #include <cstddef>
 #include <cstdint>
@@ -95,17 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const bool marked = bytes.starts_with(kByteOrderMark);
   const std::string_view afterMark = bytes.substr(marked ? kByteOrderMark.size() : 0);
-  // Only what stands before a byte 26 is ever read.
-  std::u32string codes;
-  const bool valid = DecodeUtf8(afterMark.substr(0, afterMark.find('\x1A')), codes);
-  bool multiByte = false;
-  for (char32_t code : codes) multiByte = multiByte || code >= 0x80;
-  const bool utf8 = valid && (marked || multiByte);
 
   const zizu::EncodedSource result = zizu::EncodeSource(bytes);
   FUZZ_CHECK(OnlyDigitsAndLineEnds(result.encoded));
 
-  zizu::LineReader source(utf8 ? afterMark : bytes);
+  zizu::LineReader source(afterMark);
   zizu::LineReader encoded(result.encoded);
   std::vector<zizu::StrayCharacter> strays;
   long strayLines = 0;
@@ -117,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     encoded.ReadLine(encodedLine);
     FUZZ_CHECK(encodedLine.size() % 2 == 0);
     const std::string decoded = zizu::HexDecodeLine(encodedLine);
+    std::u32string codes;
+    const bool utf8 = DecodeUtf8(sourceLine, codes);
     const char32_t stray = utf8 ? CheckUtf8Line(sourceLine, decoded) : 0;
     if (!utf8) FUZZ_CHECK(decoded == sourceLine);
     if (stray != 0 && strayLines++ < static_cast<long>(zizu::EncodedSource::kStrayLinesShown)) {
