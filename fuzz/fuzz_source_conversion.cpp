@@ -3,7 +3,8 @@
 // source's lines (after a UTF-8 byte-order mark) as they were read, each on its own: byte for byte
 // when the line is no valid UTF-8 and is read as Windows-1252, and character for character from a
 // UTF-8 line, with "?" for exactly the characters that Windows-1252 cannot hold, which are
-// reported by line.
+// reported by line. The source check gives the same findings however the bytes are cut into
+// chunks.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "store/code_page.h"
 #include "store/line_codec.h"
 #include "store/line_reader.h"
+#include "store/source_check.h"
 #include "store/source_conversion.h"
 #include "store/text_file.h"
 
@@ -128,6 +130,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.strays[i].line == strays[i].line);
     FUZZ_CHECK(result.strays[i].codePoint == strays[i].codePoint);
   }
+  // The source check reads a file in chunks: where they end changes none of its findings, and it
+  // gives at most kFindingsShown of them and one that says how many more.
+  for (const zizu::SourceKind kind :
+       {zizu::SourceKind::Words, zizu::SourceKind::SoundGroups, zizu::SourceKind::Places}) {
+    const auto check = [&](std::size_t chunk) {
+      std::vector<std::string> lines;
+      zizu::CheckSource(
+          kind, "bron.csv",
+          [&](const auto& take) {
+            for (std::size_t i = 0; i < bytes.size(); i += chunk) take(bytes.substr(i, chunk));
+          },
+          [&](const zizu::SourceFinding& finding) { lines.push_back(zizu::FindingLine(finding)); });
+      return lines;
+    };
+    const std::vector<std::string> whole = check(bytes.size() + 1);
+    FUZZ_CHECK(whole.size() <= static_cast<std::size_t>(zizu::kFindingsShown) + 1);
+    FUZZ_CHECK(check(1) == whole);
+  }
+
   const std::string message = zizu::StrayCharacterMessage("bron.csv", result);
   FUZZ_CHECK(message.empty() == (strayLines == 0));
   FUZZ_CHECK(message.empty() || message.starts_with("\"bron.csv\""));

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/errors.h"
 #include "store/source_fault_cases.h"
 #include "store/store_loader.h"
 #include "store/word_store.h"
+#include "support/bytes.h"
 #include "support/temp_dir.h"
 
 namespace zizu {
@@ -165,6 +167,35 @@ TEST(CheckSources, WholeFileFaultsAndShortFindings) {
   ASSERT_EQ(capped.size(), static_cast<std::size_t>(kFindingsShown + 1));
   EXPECT_EQ(capped[99].substr(0, 35), "rijmwoorden.txt, regel 101: uitgang");
   EXPECT_EQ(capped[100], "rijmwoorden.txt: en nog 50 vondsten; alleen de eerste 100 zijn getoond");
+}
+
+// A file is read in chunks of whatever size the system gives: a line, a UTF-8 sequence, a CR LF
+// or the byte-order mark cut between two chunks must change nothing.
+TEST(CheckSources, FindingsDoNotDependOnWhereTheChunksEnd) {
+  const TempDir dir;
+  test::WriteSourceFaultCases(dir.path());
+  const std::string extra =
+      "\xEF\xBB\xBF**\r\nab\rcd\r\nZee\xEBn\r\n\xCE\xA9\xE2\x80\x8B\x1A\r\nna";
+  for (const auto& [kind, name] : {std::pair{SourceKind::Words, kWordSourceName},
+                                   std::pair{SourceKind::SoundGroups, kSoundSourceName},
+                                   std::pair{SourceKind::Places, kPlaceSourceName}}) {
+    const std::string bytes = test::ReadBytes(dir / name) + extra;
+    const auto check = [&](std::size_t chunk) {
+      std::vector<std::string> lines;
+      CheckSource(
+          kind, name,
+          [&](const auto& take) {
+            for (std::size_t i = 0; i < bytes.size(); i += chunk) {
+              take(std::string_view(bytes).substr(i, chunk));
+            }
+          },
+          [&](const SourceFinding& finding) { lines.push_back(FindingLine(finding)); });
+      return lines;
+    };
+    const std::vector<std::string> whole = check(bytes.size());
+    EXPECT_GE(whole.size(), 3u) << name;
+    for (const std::size_t chunk : {1, 2, 3, 7}) EXPECT_EQ(check(chunk), whole) << name << chunk;
+  }
 }
 
 // Lines beyond a table's capacity are told about once, at the first of them.
