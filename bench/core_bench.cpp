@@ -274,8 +274,8 @@ void Load(benchmark::State& state) {
 void Check(benchmark::State& state) {
   std::size_t findings = 0;
   for (auto _ : state) {
-    int found = 0;
-    findings = CheckSources(data->dir, found).size();
+    findings =
+        static_cast<std::size_t>(CheckSources(data->dir, [](const SourceFinding&) {}).findings);
     benchmark::DoNotOptimize(findings);
   }
   state.counters["findings"] = static_cast<double>(findings);

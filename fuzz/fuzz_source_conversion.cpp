@@ -1,8 +1,10 @@
 // EncodeSource on any source bytes, read back with LineReader: the encoded file holds only
 // upper-case hexadecimal digits and CR LF line ends, and decoding it line by line gives the
-// source's lines as they were read: byte for byte when the source is read as Windows-1252, and
-// character for character from UTF-8, with "?" for exactly the characters that Windows-1252
-// cannot hold, which are reported by line.
+// source's lines (after a UTF-8 byte-order mark) as they were read, each on its own: byte for byte
+// when the line is no valid UTF-8 and is read as Windows-1252, and character for character from a
+// UTF-8 line, with "?" for exactly the characters that Windows-1252 cannot hold, which are
+// reported by line. The source check gives the same findings however the bytes are cut into
+// chunks.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "store/code_page.h"
 #include "store/line_codec.h"
 #include "store/line_reader.h"
+#include "store/source_check.h"
 #include "store/source_conversion.h"
 #include "store/text_file.h"
 
@@ -95,17 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const bool marked = bytes.starts_with(kByteOrderMark);
   const std::string_view afterMark = bytes.substr(marked ? kByteOrderMark.size() : 0);
-  // Only what stands before a byte 26 is ever read.
-  std::u32string codes;
-  const bool valid = DecodeUtf8(afterMark.substr(0, afterMark.find('\x1A')), codes);
-  bool multiByte = false;
-  for (char32_t code : codes) multiByte = multiByte || code >= 0x80;
-  const bool utf8 = valid && (marked || multiByte);
 
   const zizu::EncodedSource result = zizu::EncodeSource(bytes);
   FUZZ_CHECK(OnlyDigitsAndLineEnds(result.encoded));
 
-  zizu::LineReader source(utf8 ? afterMark : bytes);
+  zizu::LineReader source(afterMark);
   zizu::LineReader encoded(result.encoded);
   std::vector<zizu::StrayCharacter> strays;
   long strayLines = 0;
@@ -117,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     encoded.ReadLine(encodedLine);
     FUZZ_CHECK(encodedLine.size() % 2 == 0);
     const std::string decoded = zizu::HexDecodeLine(encodedLine);
+    std::u32string codes;
+    const bool utf8 = DecodeUtf8(sourceLine, codes);
     const char32_t stray = utf8 ? CheckUtf8Line(sourceLine, decoded) : 0;
     if (!utf8) FUZZ_CHECK(decoded == sourceLine);
     if (stray != 0 && strayLines++ < static_cast<long>(zizu::EncodedSource::kStrayLinesShown)) {
@@ -131,6 +130,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.strays[i].line == strays[i].line);
     FUZZ_CHECK(result.strays[i].codePoint == strays[i].codePoint);
   }
+  // The source check reads a file in chunks: where they end changes none of its findings, and it
+  // gives at most kFindingsShown of them and one that says how many more.
+  for (const zizu::SourceKind kind :
+       {zizu::SourceKind::Words, zizu::SourceKind::SoundGroups, zizu::SourceKind::Places}) {
+    const auto check = [&](std::size_t chunk) {
+      std::vector<std::string> lines;
+      zizu::CheckSource(
+          kind, "bron.csv",
+          [&](const auto& take) {
+            for (std::size_t i = 0; i < bytes.size(); i += chunk) take(bytes.substr(i, chunk));
+          },
+          [&](const zizu::SourceFinding& finding) { lines.push_back(zizu::FindingLine(finding)); });
+      return lines;
+    };
+    const std::vector<std::string> whole = check(bytes.size() + 1);
+    FUZZ_CHECK(whole.size() <= static_cast<std::size_t>(zizu::kFindingsShown) + 1);
+    FUZZ_CHECK(check(1) == whole);
+  }
+
   const std::string message = zizu::StrayCharacterMessage("bron.csv", result);
   FUZZ_CHECK(message.empty() == (strayLines == 0));
   FUZZ_CHECK(message.empty() || message.starts_with("\"bron.csv\""));

@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "cli/check_command.h"
@@ -96,6 +98,14 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunRequest(const Request& request, std::ostream& out, std::ostream& err) {
+  // Without this, a mistyped --data would read as three missing lists.
+  std::error_code error;
+  if (!std::filesystem::is_directory(request.dataDir, error)) {
+    const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(request.dataDir));
+    err << "De map \"" << request.dataDir.string() << "\" "
+        << (missing ? "bestaat niet." : "is geen map of kan niet worden gelezen.") << '\n';
+    return kExitFailed;
+  }
   if (request.command == Command::Controleer) return RunCheck(request.dataDir, out, err);
   try {
     return LoadAndRun(request, out, err);

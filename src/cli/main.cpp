@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -202,12 +203,17 @@ std::string ReadArguments(const Options& o, Request& r) {
   return {};
 }
 
-// N of --lettergrepen N: a whole number of 1 or more; 0 when it is not one.
-int ReadSyllables(std::string_view value) {
-  int n = 0;
+// N of --lettergrepen N into `n`: a whole number of 1 or more; returns an error text.
+std::string ReadSyllables(std::string_view value, int& n) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
   const bool digitsOnly = !value.empty() && value[0] >= '0' && value[0] <= '9';
-  return digitsOnly && error == std::errc() && end == value.data() + value.size() && n > 0 ? n : 0;
+  if (!digitsOnly || end != value.data() + value.size()) n = 0;
+  if (digitsOnly && error == std::errc::result_out_of_range) {
+    return "--lettergrepen: het getal is te groot (hoogstens " +
+           std::to_string(std::numeric_limits<int>::max()) + ")";
+  }
+  if (error != std::errc() || n <= 0) return "--lettergrepen vraagt een geheel getal van 1 of meer";
+  return {};
 }
 
 // Checks the command, its arguments and which options it allows; returns an error text.
@@ -232,8 +238,8 @@ std::string CheckCommand(Options& o) {
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
   if (o.lettergrepen) {
     if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
-    r.syllables = ReadSyllables(*o.lettergrepen);
-    if (r.syllables == 0) return "--lettergrepen vraagt een geheel getal van 1 of meer";
+    if (std::string error = ReadSyllables(*o.lettergrepen, r.syllables); !error.empty())
+      return error;
   }
   return {};
 }

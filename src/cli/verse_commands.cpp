@@ -1,13 +1,11 @@
 #include "cli/verse_commands.h"
 
 #include <exception>
-#include <iterator>
 #include <string_view>
 
+#include "cli/text_input.h"
 #include "store/code_page.h"
 #include "store/errors.h"
-#include "store/source_conversion.h"
-#include "store/text_file.h"
 #include "verse/verse.h"
 
 namespace zizu {
@@ -16,14 +14,6 @@ namespace {
 void PrintSyllables(const Request& request, std::ostream& out) {
   for (const std::u16string& text : request.texts)
     out << LineSyllables(text, request.language) << '\t' << U16ToUtf8(text) << '\n';
-}
-
-// The bytes of the file, or of standard input without one.
-std::string ReadInput(const Request& request, std::istream& in) {
-  if (!request.file.empty()) return ReadWholeFile(request.file);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw IoError("De standaardinvoer kon niet worden gelezen.");
-  return bytes;
 }
 
 bool IsBlank(std::u16string_view line) {
@@ -35,10 +25,9 @@ bool IsBlank(std::u16string_view line) {
 }
 
 void PrintScheme(const Request& request, std::istream& in, std::ostream& out) {
-  std::u16string text = DecodeSourceText(ReadInput(request, in));
+  std::u16string text = ReadTextInput(request.file, in);
   if (text.empty()) return;
   // A final line break ends the last line; it starts no empty one.
-  if (text.ends_with(u"\r\n")) text.resize(text.size() - 2);
   if (text.ends_with(u'\n')) text.pop_back();
   const std::vector<std::u16string_view> lines = VerseTextLines(text);
   const std::vector<VerseLine> scheme = RhymeScheme(text, request.language);

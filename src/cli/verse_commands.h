@@ -14,11 +14,11 @@ namespace zizu {
 bool IsVerseCommand(Command command);
 
 // Runs lettergrepen or schema. lettergrepen prints per text of the request its syllables, a tab
-// and the text; schema reads request.file (standard input `in` when it is empty) as a word list
-// is read (UTF-8 or Windows-1252) and prints every line as syllables, tab, rhyme letter, tab,
-// line, a blank line as an empty line. Output goes to `out` in UTF-8. Returns kExitOk, or
-// kExitFailed with a Dutch message on `err` naming the file when it cannot be read, or when the
-// output cannot be written.
+// and the text; schema reads request.file (standard input `in` when it is empty) as ReadTextInput
+// reads it and prints every line as syllables, tab, rhyme letter, tab, line, a blank line as an
+// empty line. Output goes to `out` in UTF-8. Returns kExitOk, or kExitFailed with a Dutch message
+// on `err` naming the file when it cannot be read or is too large, or when the output cannot be
+// written.
 int RunVerseRequest(const Request& request, std::istream& in, std::ostream& out, std::ostream& err);
 
 // The rhyme results that zizu rijm prints: with --lettergrepen N only those whose text has N

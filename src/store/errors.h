@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zizu {
 
@@ -45,10 +46,18 @@ class ZizuError : public std::runtime_error {
   long line_;
 };
 
-// A file could not be found as a file, opened, read, created or written.
+// A file could not be found as a file, opened, read, created or written. Reason() is why, as a
+// Dutch phrase without a full stop ("het is een map"), when the thrower gave one.
 class IoError : public ZizuError {
  public:
   using ZizuError::ZizuError;
+  IoError(const std::string& message, const std::filesystem::path& file, std::string reason)
+      : ZizuError(message, file), reason_(std::move(reason)) {}
+
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 // An encoded pair that is not two hexadecimal digits.

@@ -14,25 +14,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The part of the bytes that the line reader will see: all before the first byte 26.
-std::string_view TextPart(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1A')); }
-
-struct Utf8Scan {
-  bool valid = true;
-  bool multiByte = false;
-};
-
-Utf8Scan ScanUtf8(std::string_view text) {
-  Utf8Scan scan;
-  std::size_t pos = 0;
-  char32_t codePoint = 0;
-  while (pos < text.size()) {
-    if (!NextUtf8(text, pos, codePoint)) return {false, false};
-    scan.multiByte = scan.multiByte || codePoint >= 0x80;
-  }
-  return scan;
-}
-
 // Turns one line of valid UTF-8 into Windows-1252 in `out`, with "?" for each character that it
 // cannot hold; `strays` gets those characters.
 void Utf8LineToCp1252(std::string_view line, std::string& out, std::vector<char32_t>& strays) {
@@ -46,30 +27,34 @@ void Utf8LineToCp1252(std::string_view line, std::string& out, std::vector<char3
   }
 }
 
-// The bytes of a source without the UTF-8 byte-order mark when it is read as UTF-8, and whether it
-// is.
-std::string_view SourceText(std::string_view sourceBytes, bool& utf8) {
-  const bool marked = sourceBytes.starts_with(kByteOrderMark);
-  const Utf8Scan scan = ScanUtf8(TextPart(sourceBytes.substr(marked ? kByteOrderMark.size() : 0)));
-  utf8 = scan.valid && (marked || scan.multiByte);
-  if (utf8 && marked) sourceBytes.remove_prefix(kByteOrderMark.size());
-  return sourceBytes;
+bool IsUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  char32_t codePoint = 0;
+  while (pos < text.size()) {
+    if (!NextUtf8(text, pos, codePoint)) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
+std::string_view WithoutByteOrderMark(std::string_view sourceBytes) {
+  if (sourceBytes.starts_with(kByteOrderMark)) sourceBytes.remove_prefix(kByteOrderMark.size());
+  return sourceBytes;
+}
+
 SourceLineReader::SourceLineReader(std::string_view sourceBytes)
-    : reader_(SourceText(sourceBytes, utf8_)) {}
+    : reader_(WithoutByteOrderMark(sourceBytes)) {}
 
 void SourceLineReader::ReadLine(std::string& line, std::vector<char32_t>& strays) {
   strays.clear();
-  if (!utf8_) {
-    reader_.ReadLine(line);
-    return;
-  }
-  // A valid UTF-8 source splits into valid lines: no line end falls inside a sequence.
+  // No line end falls inside a UTF-8 sequence, so each line is UTF-8 or not on its own.
   reader_.ReadLine(raw_);
-  Utf8LineToCp1252(raw_, line, strays);
+  if (IsUtf8(raw_)) {
+    Utf8LineToCp1252(raw_, line, strays);
+  } else {
+    line.swap(raw_);
+  }
 }
 
 std::string CodePointName(char32_t codePoint) {
@@ -98,6 +83,11 @@ EncodedSource EncodeSource(std::string_view sourceBytes) {
       result.strays.push_back({reader.LineNumber(), strays.front()});
     }
   } while (!reader.AtEnd());
+  const std::string_view textPart = sourceBytes.substr(0, sourceBytes.find('\x1A'));
+  for (std::size_t cr = textPart.find('\r'); cr != std::string_view::npos;
+       cr = textPart.find('\r', cr + 1)) {
+    if (cr + 1 == textPart.size() || textPart[cr + 1] != '\n') ++result.loneCarriageReturns;
+  }
   return result;
 }
 
@@ -130,22 +120,17 @@ std::string StrayCharacterMessage(const std::filesystem::path& source,
 }
 
 std::string ConvertSourceFile(const std::filesystem::path& source,
-                              const std::filesystem::path& target, std::string* plain) {
+                              const std::filesystem::path& target, EncodedSource* kept) {
   std::error_code error;
   if (!std::filesystem::exists(source, error)) return {};
   EncodedSource result = EncodeSource(ReadWholeFile(source));
   WriteWholeFile(target, result.encoded);
-  if (plain != nullptr) *plain = std::move(result.plain);
-  return StrayCharacterMessage(source, result);
-}
-
-std::u16string DecodeSourceText(std::string_view sourceBytes) {
-  const bool marked = sourceBytes.starts_with(kByteOrderMark);
-  const std::string_view text = TextPart(sourceBytes.substr(marked ? kByteOrderMark.size() : 0));
-  const Utf8Scan scan = ScanUtf8(text);
-  std::u16string decoded;
-  if (scan.valid && (marked || scan.multiByte) && Utf8ToU16(text, decoded)) return decoded;
-  return Cp1252ToU16(TextPart(sourceBytes));
+  const std::string message = StrayCharacterMessage(source, result);
+  if (kept != nullptr) {
+    result.encoded.clear();
+    *kept = std::move(result);
+  }
+  return message;
 }
 
 }  // namespace zizu

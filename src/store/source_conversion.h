@@ -24,12 +24,15 @@ struct EncodedSource {
   long strayLines = 0;  // how many lines hold one
   // The store text of every line, each ended by LF: what decoding `encoded` line by line gives.
   std::string plain;
+  // The CRs that end no line (no LF follows) before the end of the text: lines that end in CR
+  // alone are read as one.
+  long loneCarriageReturns = 0;
 
   static constexpr std::size_t kStrayLinesShown = 5;
 };
 
-// Reads a plain source line by line as store text (Windows-1252), its encoding decided as
-// EncodeSource decides it, and its lines split as LineReader splits them. The reader does not own
+// Reads a plain source line by line as store text (Windows-1252), each line decoded as
+// EncodeSource decodes it, and its lines split as LineReader splits them. The reader does not own
 // the bytes: they must outlive it.
 class SourceLineReader {
  public:
@@ -43,17 +46,19 @@ class SourceLineReader {
   long LineNumber() const { return reader_.LineNumber(); }
 
  private:
-  bool utf8_ = false;  // set while reader_ is made
   LineReader reader_;
   std::string raw_;
 };
 
+// The bytes of a plain source without the UTF-8 byte-order mark at its start, when it has one.
+std::string_view WithoutByteOrderMark(std::string_view sourceBytes);
+
 // Encodes the bytes of a plain source: one line per source line (at least one), each
-// HexEncodeLine'd in Windows-1252 and ended by CR LF. The source is read as UTF-8 when it is valid
-// UTF-8 holding a multi-byte sequence, or when it starts with the UTF-8 byte-order mark and is
-// valid UTF-8 after it (the mark is dropped); otherwise as Windows-1252, every byte one character
-// (a mark before text that is not UTF-8 is then three characters). A UTF-8 character that
-// Windows-1252 cannot hold becomes "?" and is listed in `strays`. Never fails.
+// HexEncodeLine'd in Windows-1252 and ended by CR LF. A UTF-8 byte-order mark at the start is
+// dropped. Each line is read on its own: as UTF-8 when it is valid UTF-8, otherwise as
+// Windows-1252, every byte one character; so a UTF-8 list with a few lines saved in Windows-1252
+// keeps the accents of both. (A line of plain ASCII reads the same either way.) A UTF-8 character
+// that Windows-1252 cannot hold becomes "?" and is listed in `strays`. Never fails.
 EncodedSource EncodeSource(std::string_view sourceBytes);
 
 // How messages name a character by its code: "U+" and at least four upper-case hexadecimal digits
@@ -70,13 +75,9 @@ std::string StrayCharacterMessage(const std::filesystem::path& source, const Enc
 // naming the file when the source is not a regular file (a folder, a pipe, a device) or cannot be
 // read (the target then keeps its old bytes), and when the target cannot be written. The source
 // is never changed.
-// When `plain` is given, it receives EncodedSource::plain of the source ("" when there is none).
+// When `kept` is given, it receives the EncodedSource of the source without its `encoded` text
+// (left as it is when there is no source).
 std::string ConvertSourceFile(const std::filesystem::path& source,
-                              const std::filesystem::path& target, std::string* plain = nullptr);
-
-// The text of a source read by the same rule as EncodeSource (UTF-8 or Windows-1252, a leading
-// UTF-8 byte-order mark dropped, nothing from byte 26 on), as UTF-16 with its line ends. Every
-// character is kept, also those Windows-1252 cannot hold. Never fails.
-std::u16string DecodeSourceText(std::string_view sourceBytes);
+                              const std::filesystem::path& target, EncodedSource* kept = nullptr);
 
 }  // namespace zizu

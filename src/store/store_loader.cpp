@@ -212,7 +212,7 @@ std::string SoundGroupLosses::Message(const LoadedFile& file) const {
 // empty when the encoded file was not made from a source.
 struct ConvertedSource {
   std::filesystem::path path;
-  std::string plain;
+  EncodedSource kept;  // without its encoded text
 };
 
 struct ConvertedSources {
@@ -229,7 +229,7 @@ ConvertedSource ConvertSource(const std::filesystem::path& dir, const char* name
   const std::filesystem::path source = dir / name;
   std::error_code error;
   if (!std::filesystem::exists(source, error)) return converted;
-  if (const std::string message = ConvertSourceFile(source, dir / target, &converted.plain);
+  if (const std::string message = ConvertSourceFile(source, dir / target, &converted.kept);
       !message.empty()) {
     host.ShowMessage(message);
   }
@@ -322,17 +322,39 @@ void LoadWordsFrom(LoaderText bytes, const std::filesystem::path& path, WordStor
               [&](std::string_view text, int n) { SplitWordLine(text, store.lijst[n]); });
 }
 
+// True when `text` holds anything but line ends.
+bool HoldsText(std::string_view text) { return text.find_first_not_of("\r\n") != text.npos; }
+
+// The message on a list that holds text but gave not one entry (a word list of lines that end in
+// CR alone is read as its header line alone), naming the file. `what` is "geen enkel woord" or the
+// like.
+std::string NoEntriesMessage(const std::filesystem::path& file, const char* what,
+                             long loneCarriageReturns) {
+  std::string message = FilePlace(file) + " is niet leeg, maar er is " + what + " uit geladen.";
+  if (loneCarriageReturns > 0) {
+    message +=
+        " Zijn regels eindigen op CR alleen, een regeleinde dat het programma niet kent: "
+        "zo is het hele bestand één regel. Bewaar het met LF of CR LF als regeleinde.";
+  }
+  return message + " \"zizu controleer\" zegt wat er aan de lijst mankeert.";
+}
+
 // The text a table is loaded from: the plain text of its source when the encoded file was made
-// from it at this start, else the encoded file as it is.
-template <class Load>
+// from it at this start, else the encoded file as it is. `entries` gives the table's count after
+// the load; a file with text that gives none is told about.
+template <class Load, class Entries>
 void LoadTable(const std::filesystem::path& file, const ConvertedSource& converted,
-               WordStore& store, LoadHost& host, Load load) {
+               WordStore& store, LoadHost& host, Load load, const char* what, Entries entries) {
   if (!converted.path.empty()) {
-    load(LoaderText{converted.plain, true}, file, store, host, converted.path);
+    load(LoaderText{converted.kept.plain, true}, file, store, host, converted.path);
+    if (entries() == 0 && HoldsText(converted.kept.plain)) {
+      host.ShowMessage(NoEntriesMessage(converted.path, what, converted.kept.loneCarriageReturns));
+    }
     return;
   }
   const std::string bytes = ReadWholeFile(file);
   load(LoaderText{bytes, false}, file, store, host, converted.path);
+  if (entries() == 0 && HoldsText(bytes)) host.ShowMessage(NoEntriesMessage(file, what, 0));
 }
 
 }  // namespace
@@ -360,9 +382,12 @@ void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& hos
   store.index4 = 0;
   store.groupCount = 0;
   store.index = 0;
-  LoadTable(dir / kPlaceFileName, sources.places, store, host, LoadPlacesFrom);
-  LoadTable(dir / kSoundFileName, sources.sounds, store, host, LoadSoundGroupsFrom);
-  LoadTable(dir / kWordFileName, sources.words, store, host, LoadWordsFrom);
+  LoadTable(dir / kPlaceFileName, sources.places, store, host, LoadPlacesFrom,
+            "geen enkele plaatsnaam", [&store] { return store.index4; });
+  LoadTable(dir / kSoundFileName, sources.sounds, store, host, LoadSoundGroupsFrom,
+            "geen enkele klankgroep", [&store] { return store.groupCount; });
+  LoadTable(dir / kWordFileName, sources.words, store, host, LoadWordsFrom, "geen enkel woord",
+            [&store] { return store.index; });
 }
 
 }  // namespace zizu

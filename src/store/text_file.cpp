@@ -12,10 +12,7 @@
 
 namespace zizu {
 
-namespace {
-
-// The reason of a failed system call in the user's language where we know it.
-std::string Reason(int error) {
+std::string ReasonOf(int error) {
   switch (error) {
     case ENOENT:
       return "het bestand bestaat niet";
@@ -33,10 +30,15 @@ std::string Reason(int error) {
   }
 }
 
+namespace {
+
+std::string Reason(int error) { return ReasonOf(error); }
+
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* action,
                        const std::string& reason) {
   throw IoError(
-      "Het bestand " + FilePlace(path) + " kan niet worden " + action + ": " + reason + ".", path);
+      "Het bestand " + FilePlace(path) + " kan niet worden " + action + ": " + reason + ".", path,
+      reason);
 }
 
 // Refuses what is there but is no regular file.
@@ -48,6 +50,7 @@ std::string Reason(int error) {
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() {
@@ -72,9 +75,11 @@ bool FileExists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+namespace {
+
+// Opens the regular file `path` for reading, refusing what is no regular file; throws IoError.
+FileDescriptor OpenRegularFile(const std::filesystem::path& path, struct stat& status) {
   // A folder, pipe or device is refused before it is opened: opening one may wait or act.
-  struct stat status {};
   if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) FailNotAFile(path, status);
   // O_NONBLOCK keeps a FIFO in the folder from hanging the open; it changes nothing for files.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -82,9 +87,12 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   // Checked again on what was opened, in case the name changed in between.
   if (::fstat(file.Get(), &status) != 0) Fail(path, "gelezen", Reason(errno));
   if (!S_ISREG(status.st_mode)) FailNotAFile(path, status);
+  return file;
+}
 
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(status.st_size));
+// Reads `file` to its end in chunks, calling `take` with each.
+template <class Take>
+void ReadChunks(const std::filesystem::path& path, const FileDescriptor& file, Take take) {
   char chunk[65536];
   for (;;) {
     const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
@@ -93,9 +101,26 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
       if (errno == EINTR) continue;
       Fail(path, "gelezen", Reason(errno));
     }
-    bytes.append(chunk, static_cast<std::size_t>(count));
+    take(std::string_view(chunk, static_cast<std::size_t>(count)));
   }
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  struct stat status {};
+  const FileDescriptor file = OpenRegularFile(path, status);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  ReadChunks(path, file, [&bytes](std::string_view chunk) { bytes.append(chunk); });
   return bytes;
+}
+
+void ReadFileInChunks(const std::filesystem::path& path,
+                      const std::function<void(std::string_view)>& take) {
+  struct stat status {};
+  const FileDescriptor file = OpenRegularFile(path, status);
+  ReadChunks(path, file, take);
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -67,13 +67,57 @@ TEST_F(VerseCliTest, SchemaPrintsSyllablesLetterAndLine) {
   EXPECT_EQ(piped.out, expected);
 }
 
-TEST_F(VerseCliTest, SchemaReportsAFileItCannotRead) {
+// A pipe, /dev/stdin and a process substitution are read as a file is, with the pad's line rules:
+// CR LF, CR alone and LF each end a line, and Ctrl+Z is an ordinary character.
+TEST_F(VerseCliTest, SchemaReadsPipesWithThePadsLineRules) {
+  const std::string expected = "1\tA\tzee\n1\tA\tmee\n2\t-\tja\x1Ahoor\n1\tA\twee\n";
+  const std::string feed = "printf 'zee\\rmee\\r\\nja\\032hoor\\nwee' | ";
+  const struct {
+    const char* name;
+    std::string shell;
+  } cases[] = {
+      {"StandardInput", feed + "exec \"$@\""},
+      {"DevStdin", feed + "exec \"$@\" /dev/stdin"},
+      {"ProcessSubstitution", "exec \"$@\" <(" + feed.substr(0, feed.size() - 3) + ")"},
+  };
+  for (const auto& c : cases) {
+    const ZizuRun r = test::RunZizu({"schema"}, root_.path(), {"bash", "-c", c.shell, "bash"});
+    EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err;
+    EXPECT_EQ(r.out, expected) << c.name;
+  }
+}
+
+// Endless input stops at 64 MB with a message; a file that cannot be read is named as given.
+TEST_F(VerseCliTest, SchemaReportsInputItCannotRead) {
   fs::create_directory(root_ / "map");
-  for (const char* name : {"ontbreekt.txt", "map"}) {
-    const ZizuRun r = Run({"schema", name});
-    EXPECT_EQ(r.exitCode, 1) << name;
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find(std::string("\"") + name + "\""), std::string::npos) << r.err;
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> prefix;
+    std::string err;
+  } cases[] = {
+      {"Endless",
+       {"schema"},
+       {"sh", "-c", "exec \"$@\" < /dev/zero", "sh"},
+       "De standaardinvoer is groter dan 64 MB; zizu leest hoogstens zoveel tekst.\n"},
+      {"EndlessFile",
+       {"schema", "/dev/zero"},
+       {},
+       "Het bestand \"/dev/zero\" is groter dan 64 MB; zizu leest hoogstens zoveel tekst.\n"},
+      {"Missing",
+       {"schema", "/nergens/x.txt"},
+       {},
+       "Het bestand \"/nergens/x.txt\" kan niet worden geopend: het bestand bestaat niet.\n"},
+      {"Folder",
+       {"schema", "map"},
+       {},
+       "Het bestand \"map\" kan niet worden gelezen: het is een map.\n"},
+  };
+  for (const auto& c : cases) {
+    const ZizuRun r = test::RunZizu(c.args, root_.path(), c.prefix);
+    EXPECT_EQ(r.exitCode, 1) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err, c.err) << c.name;
   }
 }
 
@@ -122,7 +166,7 @@ TEST_F(VerseCliTest, WrongUsageExitsWithTwo) {
       {"rijm", "en", "--lettergrepen", "2x"},
       {"rijm", "en", "--lettergrepen", "1.5"},
       {"rijm", "en", "--lettergrepen", ""},
-      {"rijm", "en", "--lettergrepen", "99999999999"},
+      {"rijm", "en", "--lettergrepen", "2147483648"},
       {"rijm", "en", "--lettergrepen"},
       {"zoek", "en", "--lettergrepen", "2"},
       {"schema", "--lettergrepen", "2"},
@@ -136,6 +180,8 @@ TEST_F(VerseCliTest, WrongUsageExitsWithTwo) {
     EXPECT_EQ(r.out, "") << shown;
     EXPECT_NE(r.err.find("Gebruik: zizu"), std::string::npos) << shown;
   }
+  EXPECT_EQ(Lines(Run({"rijm", "en", "--lettergrepen", "99999999999"}).err)[0],
+            "zizu: --lettergrepen: het getal is te groot (hoogstens 2147483647)");
 }
 
 TEST_F(VerseCliTest, HelpNamesTheVerseCommands) {

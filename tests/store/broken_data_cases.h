@@ -364,7 +364,19 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
            },
        .words = 0,
        .places = 2,
-       .groups = 2},
+       .groups = 2,
+       .messages = {{"\"woordenboek.csv\" is niet leeg", "geen enkel woord"}}},
+      // Lines that end in CR alone read as one line, the header: the start says why nothing loads.
+      {.name = "WordFileWithCrAloneLineEnds",
+       .setup =
+           [](Dir d, Dir) {
+             PutSampleSources(d);
+             WriteBytes(d / kWordSourceName, "kop\rhoes;;;;;;;;;huis;\rkat;;;;;;;;;kat;\r");
+           },
+       .words = 0,
+       .places = 2,
+       .groups = 2,
+       .messages = {{"\"woordenboek.csv\"", "geen enkel woord", "CR alleen"}}},
       // An empty source is one empty line: an empty place, and an empty sound-group line before any
       // marker, which carries nothing and is not worth a message.
       {.name = "EmptySources",
@@ -396,7 +408,8 @@ inline std::vector<BrokenDataCase> CodePageCases() {
   return {
       // A source that is not valid UTF-8 is read as Windows-1252 even where parts of it look like
       // UTF-8: every byte is one character.
-      {.name = "InvalidUtf8MixedWithMultibyteSequences",
+      // Each line is UTF-8 or Windows-1252 on its own, so both keep their accents.
+      {.name = "InvalidUtf8LinesBesideUtf8Lines",
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
@@ -407,7 +420,7 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xC3\xA9");
+             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xE9");
              EXPECT_EQ(Text(s.lijst4[2].dutchName), "Echt\xE9");
            }},
       {.name = "Utf8WithByteOrderMark",

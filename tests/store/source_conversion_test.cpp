@@ -35,34 +35,34 @@ TEST_P(EncodeSourceTest, EncodesEveryLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncodeSourceTest,
-    testing::Values(
-        EncodeCase{"EmptySource", "", "\r\n"},
-        EncodeCase{"WithFinalLineEnd", "x\r\ny\r\n", "78\r\n79\r\n"},
-        EncodeCase{"WithoutFinalLineEnd", "x\r\ny", "78\r\n79\r\n"},
-        EncodeCase{"LfLineEnds", "x\ny\n", "78\r\n79\r\n"},
-        EncodeCase{"EmptySecondLine", "x\r\n\r\ny\r\n", "78\r\n\r\n79\r\n"},
-        EncodeCase{"CtrlZEndsTheSource", "x\r\ny\x1A\xE2\x82\xAC", "78\r\n79\r\n"},
-        EncodeCase{"Latin1", "caf\xE9;b\xEBr\r\n", "636166E93B62EB72\r\n"},
-        EncodeCase{"Utf8", "caf\xC3\xA9;b\xC3\xABr\r\n", "636166E93B62EB72\r\n"},
-        // ’ “ ” – — … € in UTF-8 and in Windows-1252 give the same bytes.
-        EncodeCase{"Utf8Typographic",
-                   "\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x93\xE2\x80\x94\xE2\x80\xA6"
-                   "\xE2\x82\xAC",
-                   "929394969785"
-                   "80\r\n"},
-        EncodeCase{"Windows1252Typographic", "\x92\x93\x94\x96\x97\x85\x80",
-                   "929394969785"
-                   "80\r\n"},
-        EncodeCase{"Utf8WithByteOrderMark",
-                   "\xEF\xBB\xBF"
-                   "ab\r\n",
-                   "6162\r\n"},
-        EncodeCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "\r\n"},
-        // Before text that is not UTF-8 the mark is three characters like any others.
-        EncodeCase{"ByteOrderMarkBeforeLatin1", "\xEF\xBB\xBF\xEFt\r\n", "EFBBBFEF74\r\n"},
-        // Invalid UTF-8 anywhere makes the whole source Windows-1252.
-        EncodeCase{"MixedIsWindows1252", "\xC3\xA9\r\n\xE9\r\n", "C3A9\r\nE9\r\n"},
-        EncodeCase{"TabAndNul", std::string("\t\0", 2), "0900\r\n"}),
+    testing::Values(EncodeCase{"EmptySource", "", "\r\n"},
+                    EncodeCase{"WithFinalLineEnd", "x\r\ny\r\n", "78\r\n79\r\n"},
+                    EncodeCase{"WithoutFinalLineEnd", "x\r\ny", "78\r\n79\r\n"},
+                    EncodeCase{"LfLineEnds", "x\ny\n", "78\r\n79\r\n"},
+                    EncodeCase{"EmptySecondLine", "x\r\n\r\ny\r\n", "78\r\n\r\n79\r\n"},
+                    EncodeCase{"CtrlZEndsTheSource", "x\r\ny\x1A\xE2\x82\xAC", "78\r\n79\r\n"},
+                    EncodeCase{"Latin1", "caf\xE9;b\xEBr\r\n", "636166E93B62EB72\r\n"},
+                    EncodeCase{"Utf8", "caf\xC3\xA9;b\xC3\xABr\r\n", "636166E93B62EB72\r\n"},
+                    // ’ “ ” – — … € in UTF-8 and in Windows-1252 give the same bytes.
+                    EncodeCase{
+                        "Utf8Typographic",
+                        "\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x93\xE2\x80\x94\xE2\x80\xA6"
+                        "\xE2\x82\xAC",
+                        "929394969785"
+                        "80\r\n"},
+                    EncodeCase{"Windows1252Typographic", "\x92\x93\x94\x96\x97\x85\x80",
+                               "929394969785"
+                               "80\r\n"},
+                    EncodeCase{"Utf8WithByteOrderMark",
+                               "\xEF\xBB\xBF"
+                               "ab\r\n",
+                               "6162\r\n"},
+                    EncodeCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "\r\n"},
+                    // The mark says UTF-8 even before a line that is not.
+                    EncodeCase{"ByteOrderMarkBeforeLatin1", "\xEF\xBB\xBF\xEFt\r\n", "EF74\r\n"},
+                    // Each line is UTF-8 or Windows-1252 on its own: é both times.
+                    EncodeCase{"MixedIsReadLineByLine", "\xC3\xA9\r\n\xE9\r\n", "E9\r\nE9\r\n"},
+                    EncodeCase{"TabAndNul", std::string("\t\0", 2), "0900\r\n"}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
 
 TEST(EncodeSource, CharactersBeyondWindows1252BecomeQuestionMarksAndAreListed) {

@@ -86,10 +86,10 @@ inline std::vector<SourceFaultCase> SourceFaultCases() {
        "regel"},
       {p, Chars(101, "d") + ";x",
        "kolom 1 (Nederlandse naam) heeft 101 tekens, er passen er 100; bewaard wordt \"" +
-           Chars(100, "d") + "\""},
+           Chars(80, "d") + "…\""},  // a quote is cut at 80 characters
       {p, "x;" + Chars(99, "m") + "\xEB\xEB",
        "kolom 2 (naam in het dialect) heeft 101 tekens, er passen er 100; bewaard wordt \"" +
-           Chars(99, "m") + "ë\""},
+           Chars(80, "m") + "…\""},
   };
 }
 

@@ -405,8 +405,25 @@ TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
       {"ByteOrderMarkBeforeLatin1",
        Kind::File,
        "\xEF\xBB\xBFkop\r\nk\xF6\xF6k;;;;;;;;;koken;\r\n",
-       "EFBBBF6B6F70\r\n6BF6F66B3B3B3B3B3B3B3B3B3B6B6F6B656E3B\r\n",
+       "6B6F70\r\n6BF6F66B3B3B3B3B3B3B3B3B3B6B6F6B656E3B\r\n",
        {"k\xC3\xB6\xC3\xB6k|koken"}},
+      // A UTF-8 list with a line saved in Windows-1252: each line keeps its accents.
+      {"Windows1252LineInUtf8",
+       Kind::File,
+       "kop\r\nzie\xC3\xAB;;;;;;;;;zee\xC3\xABn;\r\nk\xF6\xF6k;;;;;;;;;koken;\r\n",
+       "6B6F70\r\n7A6965EB3B3B3B3B3B3B3B3B3B7A6565EB6E3B\r\n"
+       "6BF6F66B3B3B3B3B3B3B3B3B3B6B6F6B656E3B\r\n",
+       {"zie\xC3\xAB|zee\xC3\xABn", "k\xC3\xB6\xC3\xB6k|koken"}},
+      // Lines that end in CR alone are one line, the header: the start says so.
+      {"CrAloneGivesNoWord",
+       Kind::File,
+       "kop\rvief;;;;;;;;;vijf;\r",
+       "6B6F70766965663B3B3B3B3B3B3B3B3B76696A663B\r\n",
+       {},
+       {"\"woordenboek.csv\" is niet leeg, maar er is geen enkel woord uit geladen. Zijn regels "
+        "eindigen op CR alleen, een regeleinde dat het programma niet kent: zo is het hele "
+        "bestand één regel. Bewaar het met LF of CR LF als regeleinde. \"zizu controleer\" zegt "
+        "wat er aan de lijst mankeert."}},
       {"LineWithAnEmoji",
        Kind::File,
        "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nvief;;;;;;;;;\xE2\x82\xAC 5;\r\n",
