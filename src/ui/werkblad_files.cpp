@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <string>
 
-#include "pad/pad_text.h"
+#include "pad/text_codec.h"
 #include "store/errors.h"
 #include "store/text_file.h"
 #include "ui/desktop_services.h"
@@ -95,7 +95,7 @@ void Werkblad::RestoreText() {
   if (!name.isEmpty() && ReadBytes(name, bytes)) {
     const DecodedText file = DecodeTextFile(bytes);
     modified = QString::fromStdU16String(file.text) != kept;
-    crlf_ = file.crlf;
+    crlf_ = file.format.lineEnd == LineEnd::CrLf;
   } else if (!name.isEmpty()) {
     modified = true;
   }
@@ -130,7 +130,7 @@ void Werkblad::KeepNow() {
              !WriteSafely(KeptNamePath(), fileName_.toUtf8().toStdString(), reason)) {
     failed = KeptNamePath();
   } else if (!WriteSafely(KeptCopyPath(),
-                          EncodeTextFile(text->toPlainText().toStdU16String(), false), reason)) {
+                          EncodeTextFile(text->toPlainText().toStdU16String(), {}).bytes, reason)) {
     failed = KeptCopyPath();
   }
   if (failed.isEmpty()) {
@@ -197,7 +197,7 @@ bool Werkblad::OpenFile(const QString& path) {
     return false;
   }
   const DecodedText file = DecodeTextFile(bytes);
-  crlf_ = file.crlf;
+  crlf_ = file.format.lineEnd == LineEnd::CrLf;
   SetFileName(path);
   ShowText(QString::fromStdU16String(file.text), false);
   KeepNow();
@@ -216,7 +216,11 @@ bool Werkblad::SaveAs() {
 
 bool Werkblad::SaveTo(const QString& path) {
   QString reason;
-  if (!WriteSafely(path, EncodeTextFile(text->toPlainText().toStdU16String(), crlf_), reason)) {
+  if (!WriteSafely(path,
+                   EncodeTextFile(text->toPlainText().toStdU16String(),
+                                  {TextEncoding::Utf8, crlf_ ? LineEnd::CrLf : LineEnd::Lf})
+                       .bytes,
+                   reason)) {
     ShowErrorReport(QStringLiteral("Het werkblad kan niet worden opgeslagen als %1: %2.\n"
                                    "De tekst blijft in het werkblad staan.")
                         .arg(path, reason));
