@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "pad/pad_text.h"
+#include "pad/text_codec.h"
 #include "store/errors.h"
 #include "store/text_file.h"
 

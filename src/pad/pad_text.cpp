@@ -5,14 +5,11 @@
 
 #include <algorithm>
 
-#include "store/code_page.h"
 #include "verse/verse.h"
 
 namespace zizu {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsLetter(char16_t c) { return !U16_IS_SURROGATE(c) && u_isalpha(c); }
 
@@ -44,17 +41,6 @@ std::u16string LastWordBetween(std::u16string_view text, std::size_t from, std::
   return {};
 }
 
-bool IsValidUtf8(std::string_view bytes, bool& multiByte) {
-  std::size_t pos = 0;
-  char32_t codePoint = 0;
-  multiByte = false;
-  while (pos < bytes.size()) {
-    if (!NextUtf8(bytes, pos, codePoint)) return false;
-    multiByte = multiByte || codePoint >= 0x80;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
@@ -76,42 +62,6 @@ std::u16string InsertionText(std::u16string_view text, std::size_t position,
                     before == u'\u2029';
   std::u16string out(bare ? u"" : u" ");
   return out.append(word);
-}
-
-DecodedText DecodeTextFile(std::string_view bytes) {
-  const bool marked = bytes.starts_with(kByteOrderMark);
-  bool multiByte = false;
-  const bool valid = IsValidUtf8(bytes.substr(marked ? kByteOrderMark.size() : 0), multiByte);
-  std::u16string raw;
-  if (valid && (marked || multiByte)) {
-    Utf8ToU16(bytes.substr(marked ? kByteOrderMark.size() : 0), raw);
-  } else {
-    raw = Cp1252ToU16(bytes);
-  }
-  DecodedText result;
-  const std::size_t firstEnd = raw.find_first_of(u"\r\n");
-  result.crlf = firstEnd != std::u16string::npos && raw.compare(firstEnd, 2, u"\r\n") == 0;
-  result.text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != u'\r') {
-      result.text += raw[i];
-    } else if (i + 1 >= raw.size() || raw[i + 1] != u'\n') {
-      result.text += u'\n';
-    }
-  }
-  return result;
-}
-
-std::string EncodeTextFile(std::u16string_view text, bool crlf) {
-  const std::string utf8 = U16ToUtf8(text);
-  if (!crlf) return utf8;
-  std::string out;
-  out.reserve(utf8.size() + utf8.size() / 16);
-  for (const char c : utf8) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
 }
 
 }  // namespace zizu

@@ -19,20 +19,4 @@ std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
 std::u16string InsertionText(std::u16string_view text, std::size_t position,
                              std::u16string_view word);
 
-// A pad file's text, read from its bytes.
-struct DecodedText {
-  std::u16string text;  // line ends as "\n"
-  bool crlf = false;    // the first line end was CR LF: saving writes CR LF again
-};
-
-// Reads a pad file as the word lists are read: as UTF-8 when the bytes are valid UTF-8 holding a
-// multi-byte sequence, or begin with the UTF-8 byte-order mark and are valid UTF-8 after it (the
-// mark is dropped); otherwise as Windows-1252, every byte one character. CR LF and a lone CR
-// become "\n". Never fails.
-DecodedText DecodeTextFile(std::string_view bytes);
-
-// The bytes a pad file is saved as: UTF-8 without a byte-order mark, every "\n" written as CR LF
-// when `crlf`. An unpaired surrogate becomes U+FFFD.
-std::string EncodeTextFile(std::u16string_view text, bool crlf);
-
 }  // namespace zizu

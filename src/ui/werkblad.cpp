@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "pad/pad_text.h"
+#include "pad/text_codec.h"
 #include "search/main_state.h"
 #include "ui/fonts.h"
 #include "ui/pad_edit.h"

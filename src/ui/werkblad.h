@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pad/kept_copy.h"
-#include "pad/pad_text.h"
+#include "pad/text_codec.h"
 #include "search/language.h"
 #include "store/word_store.h"
 
@@ -132,6 +132,8 @@ class Werkblad : public QMainWindow {
   void ListRecovered();
   // Reads `path` for opening; false (with a message) when it cannot be read or is no text.
   bool ReadFile(const QString& path, DecodedText& decoded, std::string& bytes);
+  // Says in the status line what of an opened file cannot come back as it was.
+  void SayNotices(const DecodedText& file);
   // Writes this window's kept copy as `kept`; false with the reason when that fails.
   bool WriteKept(const KeptCopy& kept, QString& failedFile, QString& reason);
   void ReportKeepFailure(const QString& failedFile, const QString& reason);
@@ -163,7 +165,7 @@ class Werkblad : public QMainWindow {
   int keptError_ = 0;  // why no kept copy could be claimed (an error number)
   std::vector<KeptCopies::Other> recoveredCopies_;
   FileStamp fileStamp_;  // the pad's file at its last open or save
-  bool crlf_ = false;
+  TextFormat format_;    // how the pad's file is written
   bool recovered_ = false;
   bool keptDirty_ = false;
   bool typing_ = false;      // the text changed since the panel last followed

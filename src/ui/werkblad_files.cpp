@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <string>
 
-#include "pad/pad_text.h"
+#include "pad/text_codec.h"
 #include "store/errors.h"
 #include "store/safe_write.h"
 #include "store/text_file.h"
@@ -49,9 +49,45 @@ bool ReadBytes(const QString& path, std::string& bytes) {
   }
 }
 
-// How the kept copy names the way the pad's file is written.
-std::string FormatName(bool crlf) { return crlf ? "crlf" : "lf"; }
-bool FormatCrlf(const std::string& name) { return name == "crlf"; }
+// How the kept copy names the way the pad's file is written: "utf8 lf", "windows-1252 crlf" …
+constexpr std::pair<TextEncoding, const char*> kEncodingNames[] = {
+    {TextEncoding::Utf8, "utf8"},
+    {TextEncoding::Utf8WithMark, "utf8-bom"},
+    {TextEncoding::Windows1252, "windows-1252"}};
+constexpr std::pair<LineEnd, const char*> kLineEndNames[] = {
+    {LineEnd::Lf, "lf"}, {LineEnd::CrLf, "crlf"}, {LineEnd::Cr, "cr"}};
+
+std::string FormatName(const TextFormat& format) {
+  std::string name;
+  for (const auto& [encoding, word] : kEncodingNames) {
+    if (encoding == format.encoding) name = word;
+  }
+  for (const auto& [lineEnd, word] : kLineEndNames) {
+    if (lineEnd == format.lineEnd) name.append(" ").append(word);
+  }
+  return name;
+}
+
+// The format a kept copy names; UTF-8 with LF for a name it does not know.
+TextFormat ParseFormat(const std::string& name) {
+  TextFormat format;
+  const std::size_t space = name.find(' ');
+  const std::string encoding = name.substr(0, space);
+  const std::string lineEnd = space == std::string::npos ? "" : name.substr(space + 1);
+  for (const auto& [value, word] : kEncodingNames) {
+    if (encoding == word) format.encoding = value;
+  }
+  for (const auto& [value, word] : kLineEndNames) {
+    if (lineEnd == word) format.lineEnd = value;
+  }
+  return format;
+}
+
+QString JoinedSentences(const std::vector<std::u16string>& sentences) {
+  QStringList joined;
+  for (const std::u16string& sentence : sentences) joined << QString::fromStdU16String(sentence);
+  return joined.join(QLatin1Char(' '));
+}
 
 // The first line of a text, cut for a menu.
 QString Opening(const QString& text) {
@@ -133,14 +169,15 @@ void Werkblad::ShowKept(const KeptCopy& kept) {
   const QString name = FromUtf8(kept.name);
   std::string bytes;
   DecodedText file;
-  const bool readable = !kept.name.empty() && ReadBytes(name, bytes);
+  bool readable = !kept.name.empty() && ReadBytes(name, bytes);
   if (readable) file = DecodeTextFile(bytes);
+  readable = readable && !file.binary;  // a file that became binary is no text to show
   const FileStamp now = readable ? StampOf(FsPath(name), bytes) : FileStamp{};
   const RestorePlan plan = PlanRestore(kept, now, readable ? &file.text : nullptr);
   recovered_ = false;
   fileName_.clear();
   fileStamp_ = {};
-  crlf_ = false;
+  format_ = {};
   switch (plan.kind) {
     case RestoreKind::Nothing:
       ShowText({}, false);
@@ -148,13 +185,13 @@ void Werkblad::ShowKept(const KeptCopy& kept) {
     case RestoreKind::File:
       fileName_ = name;
       fileStamp_ = now;
-      crlf_ = file.crlf;
+      format_ = file.format;
       ShowText(QString::fromStdU16String(file.text), false);
       break;
     case RestoreKind::Edits:
       fileName_ = name;
       fileStamp_ = kept.file;
-      crlf_ = FormatCrlf(kept.format);
+      format_ = ParseFormat(kept.format);
       ShowText(QString::fromStdU16String(kept.text), true);
       break;
     case RestoreKind::Unnamed:
@@ -162,12 +199,18 @@ void Werkblad::ShowKept(const KeptCopy& kept) {
       break;
     case RestoreKind::Recovered:
       recovered_ = true;
-      crlf_ = FormatCrlf(kept.format);
+      format_ = ParseFormat(kept.format);
       ShowText(QString::fromStdU16String(kept.text), true);
       break;
   }
   ShowCaption();
   SetStatus(FromUtf8(plan.reason));
+  if (plan.kind == RestoreKind::File) SayNotices(file);
+}
+
+void Werkblad::SayNotices(const DecodedText& file) {
+  const QString notices = JoinedSentences(DecodeNoticeTexts(file));
+  if (!notices.isEmpty()) SetStatus(notices);
 }
 
 void Werkblad::ListRecovered() {
@@ -239,7 +282,7 @@ void Werkblad::KeepNow() {
   kept.name = fileName_.toUtf8().toStdString();
   kept.file = fileStamp_;
   kept.edited = text->document()->isModified();
-  kept.format = FormatName(crlf_);
+  kept.format = FormatName(format_);
   // A named file without changes holds the text itself.
   if (kept.edited || kept.name.empty()) kept.text = PadText().toStdU16String();
   QString failedFile;
@@ -314,7 +357,7 @@ bool Werkblad::MayDiscard() {
 
 void Werkblad::New() {
   if (!MayDiscard()) return;
-  crlf_ = false;
+  format_ = {};
   recovered_ = false;
   fileStamp_ = {};
   SetFileName({});
@@ -339,6 +382,12 @@ bool Werkblad::ReadFile(const QString& path, DecodedText& decoded, std::string& 
     return false;
   }
   decoded = DecodeTextFile(bytes);
+  if (decoded.binary) {
+    // Opened and saved, a file with NUL bytes would become something else: it is left alone.
+    ShowErrorReport(
+        QStringLiteral("%1: %2").arg(path, JoinedSentences(DecodeNoticeTexts(decoded))));
+    return false;
+  }
   return true;
 }
 
@@ -346,12 +395,13 @@ bool Werkblad::OpenFile(const QString& path) {
   std::string bytes;
   DecodedText file;
   if (!ReadFile(path, file, bytes)) return false;
-  crlf_ = file.crlf;
+  format_ = file.format;
   recovered_ = false;
   fileStamp_ = StampOf(FsPath(path), bytes);
   SetFileName(path);
   ShowText(QString::fromStdU16String(file.text), false);
   SetStatus({});
+  SayNotices(file);
   KeepNow();
   return true;
 }
@@ -367,7 +417,8 @@ bool Werkblad::SaveAs() {
 }
 
 bool Werkblad::SaveTo(const QString& path) {
-  const std::string bytes = EncodeTextFile(PadText().toStdU16String(), crlf_);
+  const EncodedText saved = EncodeTextFile(PadText().toStdU16String(), format_);
+  const std::string& bytes = saved.bytes;
   WriteFailure failure;
   if (!SafeWrite(FsPath(path), bytes, failure)) {
     text->document()->setModified(true);
@@ -383,6 +434,8 @@ bool Werkblad::SaveTo(const QString& path) {
   SetFileName(path);
   text->document()->setModified(false);
   SetStatus(QStringLiteral("Opgeslagen als %1.").arg(QFileInfo(path).fileName()));
+  if (saved.utf8Instead) SetStatus(QString::fromStdU16String(EncodeNoticeText(saved)));
+  format_ = saved.format;
   KeepNow();
   return true;
 }

@@ -488,7 +488,7 @@ full_disk_checks() {
   rm -rf "$work/state"
   mkdir -p "$work/state/zizuzazaduravid"
   # A kept copy that names the file without changes: the pad opens the file itself.
-  printf 'zizuzazaduravid werkblad 1\nnaam %d\n%s\nbestand 0 0 0 0\nbewerkt 0\nvorm 2\nlf\ntekst 0\n\n' \
+  printf 'zizuzazaduravid werkblad 1\nnaam %d\n%s\nbestand 0 0 0 0\nbewerkt 0\nvorm 7\nutf8 lf\ntekst 0\n\n' \
     "${#file}" "$file" >"$work/state/zizuzazaduravid/werkblad-1.bewaard"
   (cd "$work" && exec env PATH=/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$program") >>"$work/program.log" 2>&1 &

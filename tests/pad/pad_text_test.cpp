@@ -83,35 +83,5 @@ TEST(InsertionTextTest, SpaceBeforeTheWordUnlessAtALineStartOrAfterASpace) {
   }
 }
 
-TEST(TextFileTest, ReadsUtf8OrWindows1252AsTheWordListsAre) {
-  const struct {
-    const char* name;
-    std::string bytes;
-    std::u16string text;
-    bool crlf;
-  } cases[] = {
-      {"UTF-8", "h\xC3\xA4\xC3\xB6rke\n", u"häörke\n", false},
-      {"Windows-1252", "h\xE4\xF6rke \x92t\r\n", u"häörke ’t\n", true},
-      {"plain ASCII", "jaor\nhaor", u"jaor\nhaor", false},
-      {"byte-order mark dropped", "\xEF\xBB\xBFjaor\r\nhaor\r\n", u"jaor\nhaor\n", true},
-      {"a lone CR ends a line", "jaor\rhaor", u"jaor\nhaor", false},
-      {"broken UTF-8 is Windows-1252", "\xC3\xA4 \xE4", u"Ã¤ ä", false},
-      {"empty", "", u"", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const DecodedText decoded = DecodeTextFile(c.bytes);
-    EXPECT_EQ(decoded.text, c.text);
-    EXPECT_EQ(decoded.crlf, c.crlf);
-  }
-}
-
-TEST(TextFileTest, SavesUtf8WithTheLineEndsItWasReadWith) {
-  EXPECT_EQ(EncodeTextFile(u"häörke ’t\njaor", false), "h\xC3\xA4\xC3\xB6rke \xE2\x80\x99t\njaor");
-  EXPECT_EQ(EncodeTextFile(u"jaor\nhaor\n", true), "jaor\r\nhaor\r\n");
-  const std::u16string text = u"Det jaor €\n\nzoë\n";
-  EXPECT_EQ(DecodeTextFile(EncodeTextFile(text, true)).text, text);
-}
-
 }  // namespace
 }  // namespace zizu

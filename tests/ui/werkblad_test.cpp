@@ -491,6 +491,47 @@ TEST_F(WerkbladTest, TheEarlierKeptCopyIsTakenOverOnce) {
   }
 }
 
+// Opened and saved without an edit, a file comes back byte for byte; where it cannot, the status
+// line said so when it was opened. A file with NUL bytes is not opened at all.
+TEST_F(WerkbladTest, AFileOpenedAndSavedComesBackByteForByte) {
+  std::string binary;
+  for (int i = 255; i > 0; --i) {
+    if (i != '\r' && i != '\n') binary += static_cast<char>(i);
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string saved;  // empty: the same bytes
+  } cases[] = {
+      {"no-break space and U+2028", "zee\xC3\xAB\xC2\xA0n\xE2\x80\xA8lied\n", ""},
+      {"byte-order mark, CR LF",
+       "\xEF\xBB\xBF"
+       "Det jaor\r\nis kroa\r\n",
+       ""},
+      {"CR alone, no last line end", "Det jaor\ris kroa", ""},
+      {"Windows-1252", "zee\xEBn \x93lied\x94\r\n", ""},
+      {"control characters", "a\x01\x1A\tb\x7F\n", ""},
+      {"every byte but NUL and the line ends", binary, ""},
+      {"one stray Windows-1252 byte", "zee\xC3\xABn\nzee\xEBn\n", "zee\xC3\xABn\nzee\xC3\xABn\n"},
+      {"mixed line ends", "a\r\nb\nc\r\n", "a\r\nb\r\nc\r\n"},
+  };
+  Werkblad& pad = PadWith("");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteBytes("bestand.txt", c.bytes);
+    ASSERT_TRUE(pad.OpenFile(Path("bestand.txt")));
+    EXPECT_EQ(pad.StatusText().isEmpty(), c.saved.empty()) << pad.StatusText().toStdString();
+    ASSERT_TRUE(pad.Save());
+    EXPECT_EQ(test::ReadBytes(dir_ / "bestand.txt"), c.saved.empty() ? c.bytes : c.saved);
+  }
+  desktop_.messages.clear();
+  test::WriteBytes("binair.txt", std::string("ab\0cd", 5));
+  EXPECT_FALSE(pad.OpenFile(Path("binair.txt")));
+  EXPECT_EQ(desktop_.Messages(MessageKind::ErrorReport).size(), 1u);
+  EXPECT_EQ(pad.fileName(), Path("bestand.txt"));
+  EXPECT_EQ(test::ReadBytes(dir_ / "binair.txt"), std::string("ab\0cd", 5));
+}
+
 // Two windows at once: each keeps its own text; the next start brings back the newest and lists
 // the other, which comes back when chosen and is then listed no more.
 TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
