@@ -51,8 +51,18 @@ constexpr std::u16string_view kVowelLetters = u"aeiouyàáâãäåæèéêëìí
 struct CharClass {
   char16_t lower = 0;
   bool letter = false;
-  bool vowel = false;  // a lower-case vowel letter
+  bool vowel = false;        // a lower-case vowel letter
+  char16_t accentPlain = 0;  // see AccentPlain
 };
+
+// The plain vowel of a lower-case vowel letter with an acute, grave, circumflex or tilde; 0 for
+// any other character.
+constexpr char16_t ComputeAccentPlain(char16_t c) {
+  constexpr std::u16string_view kAccented = u"àáâãèéêìíîòóôõùúûý";
+  constexpr std::u16string_view kPlain = u"aaaaeeeiiioooouuuy";
+  const std::size_t at = kAccented.find(c);
+  return at == std::u16string_view::npos ? 0 : kPlain[at];
+}
 
 // Below it, characters are looked up in a table made at compile time: every line of a wide rhyme
 // search passes through here. Above it no character is a vowel or changes case.
@@ -61,7 +71,8 @@ constexpr char16_t kTableEnd = 0x300;
 constexpr std::array<CharClass, kTableEnd> MakeCharTable() {
   std::array<CharClass, kTableEnd> table{};
   for (char16_t c = 0; c < kTableEnd; ++c)
-    table[c] = {ComputeLower(c), ComputeIsLetter(c), kVowelLetters.find(c) != kVowelLetters.npos};
+    table[c] = {ComputeLower(c), ComputeIsLetter(c), kVowelLetters.find(c) != kVowelLetters.npos,
+                ComputeAccentPlain(c)};
   return table;
 }
 
@@ -75,21 +86,13 @@ char16_t Lower(char16_t c) { return ClassOf(c).lower; }
 bool IsLetter(char16_t c) { return ClassOf(c).letter; }
 // True for a lower-case vowel letter.
 bool IsVowel(char16_t c) { return ClassOf(c).vowel; }
+char16_t AccentPlain(char16_t c) { return ClassOf(c).accentPlain; }
 
 constexpr bool IsIForm(char16_t c) {
   return c == u'i' || c == u'í' || c == u'ì' || c == u'î' || c == u'ï';
 }
 
 constexpr bool IsApostrophe(char16_t c) { return c == u'\'' || c == kRightQuote; }
-
-// The plain vowel of a lower-case vowel letter with an acute, grave, circumflex or tilde; 0 for
-// any other character.
-constexpr char16_t AccentPlain(char16_t c) {
-  constexpr std::u16string_view kAccented = u"àáâãèéêìíîòóôõùúûý";
-  constexpr std::u16string_view kPlain = u"aaaaeeeiiioooouuuy";
-  const std::size_t at = kAccented.find(c);
-  return at == std::u16string_view::npos ? 0 : kPlain[at];
-}
 
 // The lower-cased letter at text[i], 0 beyond the text.
 char16_t LowerAt(std::u16string_view text, std::size_t i) {
@@ -129,12 +132,26 @@ class GroupTable {
   }
 
  private:
-  using Groups = std::vector<std::u16string_view>;
+  // Where a group holds: everywhere, or only where HoldsAt says so.
+  enum class Where : unsigned char { Always, EndsInY, Oi, Eau, Eu, Centring };
+  struct Group {
+    std::u16string_view text;
+    Where where = Where::Always;
+    std::size_t size() const { return text.size(); }
+    char16_t operator[](std::size_t k) const { return text[k]; }
+  };
+  using Groups = std::vector<Group>;
 
   template <std::size_t N>
   void Add(const std::u16string_view (&groups)[N]) {
-    for (std::u16string_view group : groups) {
-      (group[0] < 0x100 ? byFirst_[group[0]] : others_).push_back(group);
+    for (std::u16string_view text : groups) {
+      Where where = Where::Always;
+      if (text.back() == u'y') where = Where::EndsInY;
+      if (text == u"oi") where = Where::Oi;
+      if (text == u"eau") where = Where::Eau;
+      if (text == u"eu") where = Where::Eu;
+      if (text == u"ieë" || text == u"oeë") where = Where::Centring;
+      (text[0] < 0x100 ? byFirst_[text[0]] : others_).push_back(Group{text, where});
     }
   }
 
@@ -157,7 +174,7 @@ class GroupTable {
       accented = accented || Lower(text[end]) != base;
     if (end - i < 2 || !accented) return 0;
     if (end - i == 2) {
-      for (std::u16string_view group : Bucket(base)) {
+      for (const Group& group : Bucket(base)) {
         if (group.size() == 3 && group[1] == base && group[2] == LowerAt(text, end)) return 3;
       }
     }
@@ -168,28 +185,29 @@ class GroupTable {
   // the bucket stands for) and that may stand there, 0 when none.
   std::size_t Longest(const Groups& bucket, std::u16string_view text, std::size_t i,
                       std::size_t index) const {
-    for (std::u16string_view group : bucket) {
+    for (const Group& group : bucket) {
       if (i + group.size() > text.size()) continue;
       std::size_t k = 1;
       while (k < group.size() && Lower(text[i + k]) == group[k]) ++k;
-      if (k == group.size() && HoldsAt(group, text, i, index)) return k;
+      if (k == group.size() && (group.where == Where::Always || HoldsAt(group, text, i, index)))
+        return k;
     }
     return 0;
   }
 
   // The groups that hold only in some places.
-  bool HoldsAt(std::u16string_view group, std::u16string_view text, std::size_t i,
+  bool HoldsAt(const Group& group, std::u16string_view text, std::size_t i,
                std::size_t index) const {
     const std::size_t end = i + group.size();
     const char16_t next = LowerAt(text, end);
-    if (group.back() == u'y') return !IsVowel(next);  // "ro·yaal", but "hoc·key"
-    if (group == u"oi") return next != u'e';          // "zo·iets"
-    if (group == u"eau") {                            // "ge·au·to·ma·ti·seerd", "co·au·teur"
+    if (group.where == Where::EndsInY) return !IsVowel(next);  // "ro·yaal", but "hoc·key"
+    if (group.where == Where::Oi) return next != u'e';         // "zo·iets"
+    if (group.where == Where::Eau) {  // "ge·au·to·ma·ti·seerd", "co·au·teur"
       return !(next == u't' &&
                (LowerAt(text, end + 1) == u'o' ||
                 (LowerAt(text, end + 1) == u'e' && LowerAt(text, end + 2) == u'u')));
     }
-    if (group == u"eu") {
+    if (group.where == Where::Eu) {
       // Dutch -eum at the end or before a consonant is e-um ("mu·se·um"), not the dialect's
       // "beum"; ge- before ui is a syllable of its own ("ge·uit").
       if (!dialect_ && next == u'm' && !IsVowelAt(text, end + 1)) return false;
@@ -197,8 +215,7 @@ class GroupTable {
           i >= 1 && Lower(text[i - 1]) == u'g' && (i == 1 || !IsWordLetter(text[i - 2]));
       return !(geAtStart && next == u'i');
     }
-    if (group == u"ieë" || group == u"oeë") return CentringHolds(text, i, end, index);
-    return true;
+    return CentringHolds(text, i, end, index);
   }
 
   // Whether a centring diphthong at text[i, end) is one beat (see kCentringOneBeat).
