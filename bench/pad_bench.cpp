@@ -4,7 +4,9 @@
 // them; the folder is removed at the end. The benchmarks:
 //   Pad/Margin/stanzas      one keystroke in the middle of a 200-line text of 50 four-line
 //                           stanzas: the margin's lines recomputed and the margin repainted
-//   Pad/Margin/one_stanza   the same in 200 lines without an empty line: every line recomputed
+//   Pad/Margin/one_stanza   the same in 200 lines without an empty line
+//   Pad/Margin/5000_lines   the same in 5,000 lines in stanzas of four: the changed line measured
+//                           again, then the whole text lettered from the kept rhyme keys
 //   Pad/Rhymes/core         the rhyme panel's list for the widest rhyme part (the one that finds
 //                           the most lines): search, grouping by syllables, first translations
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
@@ -73,10 +75,10 @@ void FindWidest() {
   }
 }
 
-// 200 lines of dialect words from the store: stanzas of four, or one stanza.
-QString TwoHundredLines(bool stanzas) {
+// `count` lines of dialect words from the store: stanzas of four, or one stanza.
+QString Lines(bool stanzas, int count = 200) {
   QStringList lines;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < count; ++i) {
     if (stanzas && i > 0 && i % 4 == 0) lines << QString();
     QStringList words;
     for (int w = 0; w < 5; ++w) {
@@ -88,11 +90,11 @@ QString TwoHundredLines(bool stanzas) {
   return lines.join('\n');
 }
 
-void Margin(benchmark::State& state, bool stanzas) {
+void Margin(benchmark::State& state, bool stanzas, int count = 200) {
   ui::PadEdit edit;
   edit.resize(600, 800);
   edit.show();
-  edit.setPlainText(TwoHundredLines(stanzas));
+  edit.setPlainText(Lines(stanzas, count));
   QTextCursor cursor(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
   cursor.movePosition(QTextCursor::EndOfBlock);
   edit.setTextCursor(cursor);
@@ -166,6 +168,8 @@ int main(int argc, char** argv) {
         {"Pad/Margin/stanzas", [](benchmark::State& s) { Margin(s, true); },
          benchmark::kMicrosecond},
         {"Pad/Margin/one_stanza", [](benchmark::State& s) { Margin(s, false); },
+         benchmark::kMicrosecond},
+        {"Pad/Margin/5000_lines", [](benchmark::State& s) { Margin(s, true, 5000); },
          benchmark::kMicrosecond},
         {"Pad/Rhymes/core", CoreRhymes, benchmark::kMillisecond},
         {"Pad/Rhymes/search_only", SearchOnly, benchmark::kMillisecond},

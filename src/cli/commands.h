@@ -22,6 +22,7 @@ struct Request {
   std::vector<std::u16string> texts;       // lettergrepen: TEKST…
   std::filesystem::path file;              // schema: BESTAND, empty for standard input
   int syllables = 0;                       // rijm --lettergrepen N, 0 without
+  bool explain = false;                    // lettergrepen --uitleg
 };
 
 inline constexpr int kExitOk = 0;

@@ -26,7 +26,7 @@ constexpr char kUsage[] =
     "         zizu vertaal WOORD [--taal nederlands|brimmels] [--kopie] [--data MAP]\n"
     "         zizu info [--data MAP]\n"
     "         zizu controleer [--data MAP]\n"
-    "         zizu lettergrepen TEKST... [--taal nederlands|brimmels]\n"
+    "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
     "         zizu schema [BESTAND] [--taal nederlands|brimmels]\n"
     "Meer uitleg: zizu --help\n";
 
@@ -43,11 +43,15 @@ constexpr char kHelp[] =
     "                  rijmwoorden.txt, plaatsnamen.csv): een regel per vondst,\n"
     "                  'woordenboek.csv, regel 12: ...'; niets als alles goed is\n"
     "  lettergrepen TEKST...\n"
-    "                  per TEKST het aantal lettergrepen, een tab en de tekst\n"
+    "                  per TEKST het aantal lettergrepen, een tab en de tekst; met\n"
+    "                  --uitleg in plaats van de tekst de lettergrepen met een\n"
+    "                  middenpunt ertussen (ven\xC2\xB7ster), een tab en het rijmdeel\n"
+    "                  (-enster)\n"
     "  schema [BESTAND]\n"
     "                  per regel van BESTAND (zonder BESTAND of met -: de\n"
     "                  standaardinvoer; UTF-8 of Windows-1252) de lettergrepen, een\n"
-    "                  tab, de rijmletter per strofe (A, B ...; - zonder rijmpartner),\n"
+    "                  tab, de rijmletter over de hele tekst (A, B ...; - zonder\n"
+    "                  rijmpartner),\n"
     "                  een tab en de regel; een lege regel blijft leeg\n"
     "\n"
     "Vinden zoek of rijm niets, dan blijft de uitvoer leeg en staat op de\n"
@@ -137,6 +141,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.request.rhymeKind = zizu::RhymeKind::Sound;
     } else if (arg == "--kopie") {
       o.request.copyText = true;
+    } else if (arg == "--uitleg") {
+      o.request.explain = true;
     } else if (arg == "--taal") {
       o.taal = *inlineValue;
     } else if (arg == "--lettergrepen") {

@@ -11,9 +11,19 @@
 namespace zizu {
 namespace {
 
+// Per text its syllables and the text; with --uitleg the text split into syllables and its rhyme
+// part ("2<tab>ven·ster<tab>-enster").
 void PrintSyllables(const Request& request, std::ostream& out) {
-  for (const std::u16string& text : request.texts)
-    out << LineSyllables(text, request.language) << '\t' << U16ToUtf8(text) << '\n';
+  for (const std::u16string& text : request.texts) {
+    out << LineSyllables(text, request.language) << '\t';
+    if (request.explain) {
+      const std::u16string part = LineRhymePart(text, request.language);
+      out << U16ToUtf8(SyllableSplit(text, request.language)) << '\t'
+          << (part.empty() ? "" : "-" + U16ToUtf8(part)) << '\n';
+    } else {
+      out << U16ToUtf8(text) << '\n';
+    }
+  }
 }
 
 bool IsBlank(std::u16string_view line) {

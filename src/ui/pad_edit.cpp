@@ -1,7 +1,9 @@
 #include "ui/pad_edit.h"
 
 #include <QTextBlock>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ui/verse_margin.h"
 
@@ -9,15 +11,15 @@ namespace zizu::ui {
 
 namespace {
 
-// What the margin shows for one block.
+// What the margin shows for one block, and the group of its rhyme key.
 class VerseData : public QTextBlockUserData {
  public:
-  explicit VerseData(VerseLine line) : line(std::move(line)) {}
+  VerseData(VerseLine line, int group) : line(std::move(line)), group(group) {}
   VerseLine line;
+  int group;
 };
 
-// An empty line: a stanza ends before it, whatever the rules count as one.
-bool IsEmpty(const QTextBlock& block) { return block.length() <= 1; }
+VerseData* DataOf(const QTextBlock& block) { return static_cast<VerseData*>(block.userData()); }
 
 }  // namespace
 
@@ -27,14 +29,16 @@ PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setViewportMargins(margin_->Width(), 0, 0, 0);
   connect(document(), &QTextDocument::contentsChange, this, &PadEdit::OnContentsChange);
   connect(this, &QPlainTextEdit::updateRequest, this, &PadEdit::FollowScroll);
-  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &PadEdit::DescribeCursorLine);
-  Recompute(document()->firstBlock(), document()->lastBlock());
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &PadEdit::OnCursorMoved);
+  Measure(document()->firstBlock(), document()->lastBlock());
+  Letter();
 }
 
 void PadEdit::SetLanguage(Language language) {
   if (language == language_) return;
   language_ = language;
-  Recompute(document()->firstBlock(), document()->lastBlock());
+  Measure(document()->firstBlock(), document()->lastBlock());
+  Letter();
 }
 
 VerseLine PadEdit::LineInfo(int block) const {
@@ -42,7 +46,7 @@ VerseLine PadEdit::LineInfo(int block) const {
 }
 
 VerseLine PadEdit::LineOf(const QTextBlock& block) {
-  const auto* data = block.isValid() ? static_cast<const VerseData*>(block.userData()) : nullptr;
+  const VerseData* data = block.isValid() ? DataOf(block) : nullptr;
   return data != nullptr ? data->line : VerseLine{};
 }
 
@@ -70,7 +74,8 @@ void PadEdit::resizeEvent(QResizeEvent* event) {
 void PadEdit::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    setViewportMargins(margin_->Width(), 0, 0, 0);
+    margin_->Fit(mostSyllables_, lettersInUse_);
+    FitMargin();
     margin_->update();
   }
 }
@@ -80,32 +85,83 @@ void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {
   QTextBlock last = document()->findBlock(position + added);
   if (!first.isValid()) first = document()->lastBlock();
   if (!last.isValid()) last = document()->lastBlock();
-  Recompute(first, last);
+  Measure(first, last);
+  Letter();
 }
 
-void PadEdit::Recompute(QTextBlock first, QTextBlock last) {
-  while (first.previous().isValid() && !IsEmpty(first.previous())) first = first.previous();
-  while (last.next().isValid() && !IsEmpty(last.next())) last = last.next();
-  std::u16string text;
-  for (QTextBlock block = first;; block = block.next()) {
-    text += block.text().toStdU16String();
+void PadEdit::Measure(QTextBlock first, const QTextBlock& last) {
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    VerseLine line = MeasureLine(block.text().toStdU16String(), language_);
+    const int group = GroupOf(line);
+    block.setUserData(new VerseData(std::move(line), group));
     if (block == last) break;
-    text += u'\n';
   }
-  std::vector<VerseLine> lines = RhymeScheme(text, language_);
+}
+
+int PadEdit::GroupOf(const VerseLine& line) {
+  if (!line.hasWords) return kNoWords;
+  if (line.rhymeKey.empty()) return kNoRhyme;
+  return groups_.try_emplace(line.rhymeKey, static_cast<int>(groups_.size())).first->second;
+}
+
+void PadEdit::Letter() {
+  // Keys that no line has any more stay numbered; when they far outnumber the lines, the numbers
+  // start again from the lines' own keys.
+  if (groups_.size() > 2 * static_cast<std::size_t>(document()->blockCount()) + 1024) {
+    groups_.clear();
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+      if (VerseData* data = DataOf(block)) data->group = GroupOf(data->line);
+    }
+  }
+  std::vector<int> groups;
+  groups.reserve(static_cast<std::size_t>(document()->blockCount()));
+  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+    VerseData* data = DataOf(block);
+    if (data == nullptr) {  // a block no change has reported yet
+      VerseLine line = MeasureLine(block.text().toStdU16String(), language_);
+      const int group = GroupOf(line);
+      data = new VerseData(std::move(line), group);
+      block.setUserData(data);
+    }
+    groups.push_back(data->group);
+  }
+  std::vector<std::u16string> letters = RhymeLetters(groups, groups_.size());
+  int most = 0;
+  std::u16string_view lastLetter;
   std::size_t i = 0;
-  for (QTextBlock block = first; block.isValid(); block = block.next(), ++i) {
-    block.setUserData(new VerseData(i < lines.size() ? std::move(lines[i]) : VerseLine{}));
-    if (block == last) break;
+  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next(), ++i) {
+    VerseData* data = DataOf(block);
+    if (data->line.letter != letters[i]) data->line.letter = std::move(letters[i]);
+    most = std::max(most, data->line.syllables);
+    if (data->line.letter.size() > 0 && data->line.letter != u"-" &&
+        (data->line.letter.size() > lastLetter.size() ||
+         (data->line.letter.size() == lastLetter.size() && data->line.letter > lastLetter)))
+      lastLetter = data->line.letter;
   }
+  int inUse = 0;
+  for (char16_t c : lastLetter) inUse = inUse * 26 + (c - u'A' + 1);
+  mostSyllables_ = most;
+  lettersInUse_ = inUse;
+  if (margin_->Fit(mostSyllables_, lettersInUse_)) FitMargin();
   margin_->update();
-  margin_->Describe();
-  DescribeCursorLine();
+  OnCursorMoved();
 }
 
-void PadEdit::DescribeCursorLine() {
-  const int block = textCursor().blockNumber();
-  setAccessibleDescription(Describe(block, LineInfo(block)));
+void PadEdit::FitMargin() {
+  setViewportMargins(margin_->Width(), 0, 0, 0);
+  const QRect area = contentsRect();
+  margin_->setGeometry(area.left(), area.top(), margin_->Width(), area.height());
+}
+
+void PadEdit::OnCursorMoved() {
+  const QTextBlock block = textCursor().block();
+  setAccessibleDescription(Describe(block.blockNumber(), LineOf(block)));
+  const QString split =
+      QString::fromStdU16String(SyllableSplit(block.text().toStdU16String(), language_));
+  if (split != cursorLineSplit_) {
+    cursorLineSplit_ = split;
+    emit cursorLineSplitChanged(cursorLineSplit_);
+  }
 }
 
 void PadEdit::FollowScroll(const QRect& rect, int dy) {

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <string>
+#include <unordered_map>
 
 #include "search/language.h"
 #include "verse/verse.h"
@@ -12,9 +14,10 @@ class VerseMargin;
 
 // The writing pad's text: a plain-text editor (undo, redo and the usual editing keys) with a
 // margin on its left that shows, for every line that holds words, its syllables and its rhyme
-// letter (see RhymeScheme). Each line keeps its own VerseLine; a change recomputes only the
-// stanzas it touches (from the empty line before it to the empty line after it). The editor's
-// accessible description tells the cursor's line as the margin shows it.
+// letter (see RhymeScheme). Each line keeps its own VerseLine with its rhyme key; a change
+// measures only the lines it touches again, then letters the whole text in one pass over the kept
+// keys, as RhymeScheme letters it. The editor's accessible description tells the cursor's line as
+// the margin shows it.
 class PadEdit : public QPlainTextEdit {
   Q_OBJECT
 
@@ -33,9 +36,21 @@ class PadEdit : public QPlainTextEdit {
   static QString Describe(int block, const VerseLine& line);
   VerseMargin* margin() const { return margin_; }
 
+  // The cursor's line with a middle dot between the syllables of its words (SyllableSplit), for
+  // the window's status line; cursorLineSplitChanged tells when it changes.
+  QString CursorLineSplit() const { return cursorLineSplit_; }
+
+  // The most syllables of a line and the number of rhyme letters in use: what the margin must
+  // be wide enough for.
+  int MostSyllables() const { return mostSyllables_; }
+  int LettersInUse() const { return lettersInUse_; }
+
   // For the margin: the first block shown and where a block stands in the viewport.
   QTextBlock FirstShownBlock() const { return firstVisibleBlock(); }
   QRectF ShownRect(const QTextBlock& block) const;
+
+ signals:
+  void cursorLineSplitChanged(const QString& split);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -43,13 +58,22 @@ class PadEdit : public QPlainTextEdit {
 
  private:
   void OnContentsChange(int position, int removed, int added);
-  // Recomputes the stanzas that hold the blocks from `first` to `last`.
-  void Recompute(QTextBlock first, QTextBlock last);
-  void DescribeCursorLine();
+  // Measures the blocks from `first` to `last` again.
+  void Measure(QTextBlock first, const QTextBlock& last);
+  // The group number of a rhyme key, kNoWords or kNoRhyme as RhymeLetters takes them.
+  int GroupOf(const VerseLine& line);
+  // Letters every line from the kept groups, then repaints the margin.
+  void Letter();
+  void FitMargin();
+  void OnCursorMoved();
   void FollowScroll(const QRect& rect, int dy);
 
   VerseMargin* margin_ = nullptr;
   Language language_ = Language::Dialect;
+  std::unordered_map<std::u16string, int> groups_;  // rhyme key: group number
+  int mostSyllables_ = 0;
+  int lettersInUse_ = 0;
+  QString cursorLineSplit_;
 };
 
 }  // namespace zizu::ui

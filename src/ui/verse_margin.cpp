@@ -1,8 +1,11 @@
 #include "ui/verse_margin.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <algorithm>
 #include <array>
 
 #include "ui/pad_edit.h"
@@ -13,18 +16,67 @@ namespace {
 
 constexpr int kPadding = 6;
 
+// The margin as a screen reader sees it: its description is made when it is asked for, not on
+// every keystroke (a long text has thousands of lines).
+class MarginAccessible : public QAccessibleWidget {
+ public:
+  explicit MarginAccessible(VerseMargin* margin) : QAccessibleWidget(margin) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description)
+      return static_cast<const VerseMargin*>(widget())->Description();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* MarginFactory(const QString& /*className*/, QObject* object) {
+  if (auto* margin = qobject_cast<VerseMargin*>(object)) return new MarginAccessible(margin);
+  return nullptr;
+}
+
+// The name of the n-th letter (1-based): A … Z, AA …
+QString LetterNamed(int n) {
+  QString name;
+  for (; n > 0; n = (n - 1) / 26) name.prepend(QChar(u'A' + (n - 1) % 26));
+  return name;
+}
+
 }  // namespace
 
 VerseMargin::VerseMargin(PadEdit* edit) : QWidget(edit), edit_(edit) {
+  static const bool installed = [] {
+    QAccessible::installFactory(MarginFactory);
+    return true;
+  }();
+  (void)installed;
   setAccessibleName(QStringLiteral("Lettergrepen en rijmschema"));
   setAutoFillBackground(false);
+  Fit(0, 0);
 }
 
 int VerseMargin::Width() const {
   const QFontMetrics metrics(edit_->font());
-  return kPadding + metrics.horizontalAdvance(QStringLiteral("99")) +
-         metrics.horizontalAdvance(QLatin1Char(' ')) +
-         metrics.horizontalAdvance(QStringLiteral("W")) + 2 * kPadding;
+  return kPadding + countWidth_ + metrics.horizontalAdvance(QLatin1Char(' ')) + letterWidth_ +
+         2 * kPadding;
+}
+
+bool VerseMargin::Fit(int mostSyllables, int letters) {
+  const int before = Width();
+  const QFontMetrics metrics(edit_->font());
+  QFont boldFont = edit_->font();
+  boldFont.setBold(true);
+  const QFontMetrics bold(boldFont);
+  const QString count = QString::number(std::max(mostSyllables, 99));
+  countWidth_ = std::max(metrics.horizontalAdvance(count),
+                         metrics.horizontalAdvance(QString(count.size(), QLatin1Char('8'))));
+  // Up to Z each letter is measured; beyond, as many W as the longest name has letters.
+  letterWidth_ = std::max(bold.horizontalAdvance(QStringLiteral("W")),
+                          bold.horizontalAdvance(QLatin1Char('-')));
+  if (letters > 26) {
+    letterWidth_ = bold.horizontalAdvance(QString(LetterNamed(letters).size(), QLatin1Char('W')));
+  }
+  for (int n = 1; n <= std::min(letters, 26); ++n)
+    letterWidth_ = std::max(letterWidth_, bold.horizontalAdvance(LetterNamed(n)));
+  return Width() != before;
 }
 
 QColor VerseMargin::LetterColour(std::u16string_view letter) {
@@ -39,7 +91,7 @@ QColor VerseMargin::LetterColour(std::u16string_view letter) {
   return colours[static_cast<std::size_t>(index) % colours.size()];
 }
 
-void VerseMargin::Describe() {
+QString VerseMargin::Description() const {
   QStringList lines;
   int number = 0;
   for (QTextBlock block = edit_->document()->firstBlock(); block.isValid();
@@ -47,17 +99,16 @@ void VerseMargin::Describe() {
     const VerseLine line = PadEdit::LineOf(block);
     if (line.hasWords) lines << PadEdit::Describe(number, line);
   }
-  setAccessibleDescription(lines.join(QStringLiteral("; ")));
+  return lines.join(QStringLiteral("; "));
 }
 
 void VerseMargin::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), QColor(244, 244, 244));
-  painter.setFont(edit_->font());
   QFont bold = edit_->font();
   bold.setBold(true);
   const QFontMetrics metrics(edit_->font());
-  const int countRight = kPadding + metrics.horizontalAdvance(QStringLiteral("99"));
+  const int countRight = kPadding + countWidth_;
   const int letterLeft = countRight + metrics.horizontalAdvance(QLatin1Char(' '));
   for (QTextBlock block = edit_->FirstShownBlock(); block.isValid(); block = block.next()) {
     const QRectF shown = edit_->ShownRect(block);

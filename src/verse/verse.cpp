@@ -2,36 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+
+#include "verse/verse_tables.h"
 
 namespace zizu {
 
 namespace {
 
-// --- The vowel groups -----------------------------------------------------------------------
-//
-// Syllables are counted as vowel nuclei. A run of vowel letters is split into nuclei from the
-// left: at each place the longest group of the language's table that the run holds there is one
-// nucleus, and a vowel letter that begins no group is a nucleus of its own. So "aai" in "kraaien"
-// is one nucleus, and "theater" has three, since "ea" is no group.
-//
-// The groups are written in lower case and their accents count: "èè" is not "ee". A letter with a
-// diaeresis belongs to a group only where the group holds that very letter (the dialect's "äö");
-// at the start of a nucleus it also stands for its plain letter, so "ëe" in "geëerd" is "ee".
-// A "j" right after an "i" always joins that i's nucleus, whatever group the i ends ("Eijsden").
-//
-// To teach the program a vowel group that spelling shows, add it to its language's list below,
-// in lower case (longer groups always win over shorter ones, whatever their place in the list).
-// The dialect uses the Dutch groups and its own.
-constexpr std::u16string_view kDutchGroups[] = {
-    u"aai", u"ooi", u"oei", u"eeu", u"ieu",                                                   //
-    u"aa",  u"ee",  u"oo",  u"uu",  u"ie",  u"oe", u"eu", u"ui", u"ei", u"ij", u"ou", u"au",  //
-};
-constexpr std::u16string_view kDialectGroups[] = {
-    u"oa", u"ae", u"ao", u"äö", u"èè", u"óó", u"öö",
-};
+namespace vt = verse_tables;
 
 // --- Letters ------------------------------------------------------------------------------------
 
@@ -62,14 +45,24 @@ constexpr bool ComputeIsLetter(char16_t c) {
 }
 
 // The vowel letters, in lower case.
-constexpr std::u16string_view kVowelLetters = u"aeiouyàáâãäåæèéêëìíîïòóôõöùúûüýÿœ";
+constexpr std::u16string_view kVowelLetters = u"aeiouyàáâãäåæèéêëìíîïòóôõöùúûüýÿœ\u0133";  // ĳ
 
 // What the rules need to know of a UTF-16 unit.
 struct CharClass {
   char16_t lower = 0;
   bool letter = false;
-  bool vowel = false;  // a lower-case vowel letter
+  bool vowel = false;        // a lower-case vowel letter
+  char16_t accentPlain = 0;  // see AccentPlain
 };
+
+// The plain vowel of a lower-case vowel letter with an acute, grave, circumflex or tilde; 0 for
+// any other character.
+constexpr char16_t ComputeAccentPlain(char16_t c) {
+  constexpr std::u16string_view kAccented = u"àáâãèéêìíîòóôõùúûý";
+  constexpr std::u16string_view kPlain = u"aaaaeeeiiioooouuuy";
+  const std::size_t at = kAccented.find(c);
+  return at == std::u16string_view::npos ? 0 : kPlain[at];
+}
 
 // Below it, characters are looked up in a table made at compile time: every line of a wide rhyme
 // search passes through here. Above it no character is a vowel or changes case.
@@ -78,7 +71,8 @@ constexpr char16_t kTableEnd = 0x300;
 constexpr std::array<CharClass, kTableEnd> MakeCharTable() {
   std::array<CharClass, kTableEnd> table{};
   for (char16_t c = 0; c < kTableEnd; ++c)
-    table[c] = {ComputeLower(c), ComputeIsLetter(c), kVowelLetters.find(c) != kVowelLetters.npos};
+    table[c] = {ComputeLower(c), ComputeIsLetter(c), kVowelLetters.find(c) != kVowelLetters.npos,
+                ComputeAccentPlain(c)};
   return table;
 }
 
@@ -92,6 +86,7 @@ char16_t Lower(char16_t c) { return ClassOf(c).lower; }
 bool IsLetter(char16_t c) { return ClassOf(c).letter; }
 // True for a lower-case vowel letter.
 bool IsVowel(char16_t c) { return ClassOf(c).vowel; }
+char16_t AccentPlain(char16_t c) { return ClassOf(c).accentPlain; }
 
 constexpr bool IsIForm(char16_t c) {
   return c == u'i' || c == u'í' || c == u'ì' || c == u'î' || c == u'ï';
@@ -99,13 +94,26 @@ constexpr bool IsIForm(char16_t c) {
 
 constexpr bool IsApostrophe(char16_t c) { return c == u'\'' || c == kRightQuote; }
 
-// --- Tables -------------------------------------------------------------------------------------
+// The lower-cased letter at text[i], 0 beyond the text.
+char16_t LowerAt(std::u16string_view text, std::size_t i) {
+  return i < text.size() ? Lower(text[i]) : char16_t{0};
+}
+bool IsVowelAt(std::u16string_view text, std::size_t i) { return IsVowel(LowerAt(text, i)); }
+bool IsConsonant(char16_t c) { return IsLetter(c) && !IsVowel(Lower(c)); }
+bool IsWordLetter(char16_t c) { return IsLetter(c) || IsApostrophe(c); }
 
-// A language's vowel groups by their first letter, longest first.
+template <std::size_t N>
+bool Holds(const std::u16string_view (&list)[N], std::u16string_view text) {
+  return std::find(std::begin(list), std::end(list), text) != std::end(list);
+}
+
+// --- Vowel groups -------------------------------------------------------------------------------
+
+// What a language reads as one nucleus (see verse_tables.h).
 class GroupTable {
  public:
   template <typename... Lists>
-  explicit GroupTable(const Lists&... lists) {
+  explicit GroupTable(bool dialect, const Lists&... lists) : dialect_(dialect) {
     (Add(lists), ...);
     for (auto& bucket : byFirst_) {
       std::stable_sort(bucket.begin(), bucket.end(),
@@ -113,46 +121,125 @@ class GroupTable {
     }
   }
 
-  // The length of the nucleus that starts at text[i], lower-cased `c`: the longest group found
-  // there, or 1.
-  std::size_t Match(std::u16string_view text, std::size_t i, char16_t c) const {
-    std::size_t best = Longest(Bucket(c), text, i);
+  // The length of the nucleus that starts at text[i], lower-cased `c`, the `index`-th of its
+  // word: a run of equal vowels with an accent, else the longest group that holds there, or 1.
+  std::size_t Match(std::u16string_view text, std::size_t i, char16_t c, std::size_t index) const {
+    if (const std::size_t run = AccentedRun(text, i, c)) return run;
+    std::size_t best = Longest(Bucket(c), text, i, index);
     if (const char16_t plain = DiaeresisPlain(c))
-      best = std::max(best, Longest(Bucket(plain), text, i));
+      best = std::max(best, Longest(Bucket(plain), text, i, index));
     return std::max<std::size_t>(best, 1);
   }
 
  private:
-  using Groups = std::vector<std::u16string_view>;
+  // Where a group holds: everywhere, or only where HoldsAt says so.
+  enum class Where : unsigned char { Always, EndsInY, Oi, Eau, Eu, Centring };
+  struct Group {
+    std::u16string_view text;
+    Where where = Where::Always;
+    std::size_t size() const { return text.size(); }
+    char16_t operator[](std::size_t k) const { return text[k]; }
+  };
+  using Groups = std::vector<Group>;
 
   template <std::size_t N>
   void Add(const std::u16string_view (&groups)[N]) {
-    for (std::u16string_view group : groups) {
-      (group[0] < 0x100 ? byFirst_[group[0]] : others_).push_back(group);
+    for (std::u16string_view text : groups) {
+      Where where = Where::Always;
+      if (text.back() == u'y') where = Where::EndsInY;
+      if (text == u"oi") where = Where::Oi;
+      if (text == u"eau") where = Where::Eau;
+      if (text == u"eu") where = Where::Eu;
+      if (text == u"ieë" || text == u"oeë") where = Where::Centring;
+      (text[0] < 0x100 ? byFirst_[text[0]] : others_).push_back(Group{text, where});
     }
   }
 
   const Groups& Bucket(char16_t c) const { return c < 0x100 ? byFirst_[c] : others_; }
 
+  // Two or more equal vowel letters with an acute, grave or circumflex on one of them ("één",
+  // "oô", "nééé") are one nucleus, read as the plain letters: so "éé" before an i or u of a
+  // group ("óói") takes it as "ooi" would. 0 where no such run starts.
+  std::size_t AccentedRun(std::u16string_view text, std::size_t i, char16_t c) const {
+    auto plainOf = [](char16_t letter) {
+      const char16_t plain = AccentPlain(letter);
+      return plain != 0 ? plain : letter;
+    };
+    const char16_t base = plainOf(c);
+    if (base != c && base == u'y') return 0;
+    if (base != u'a' && base != u'e' && base != u'i' && base != u'o' && base != u'u') return 0;
+    bool accented = base != c;
+    std::size_t end = i + 1;
+    for (; end < text.size() && plainOf(Lower(text[end])) == base; ++end)
+      accented = accented || Lower(text[end]) != base;
+    if (end - i < 2 || !accented) return 0;
+    if (end - i == 2) {
+      for (const Group& group : Bucket(base)) {
+        if (group.size() == 3 && group[1] == base && group[2] == LowerAt(text, end)) return 3;
+      }
+    }
+    return end - i;
+  }
+
   // The longest group of `bucket` that the text holds from i on (after its first letter, which
-  // the bucket stands for), 0 when none.
-  static std::size_t Longest(const Groups& bucket, std::u16string_view text, std::size_t i) {
-    for (std::u16string_view group : bucket) {
+  // the bucket stands for) and that may stand there, 0 when none.
+  std::size_t Longest(const Groups& bucket, std::u16string_view text, std::size_t i,
+                      std::size_t index) const {
+    for (const Group& group : bucket) {
       if (i + group.size() > text.size()) continue;
       std::size_t k = 1;
       while (k < group.size() && Lower(text[i + k]) == group[k]) ++k;
-      if (k == group.size()) return k;
+      if (k == group.size() && (group.where == Where::Always || HoldsAt(group, text, i, index)))
+        return k;
     }
     return 0;
   }
 
+  // The groups that hold only in some places.
+  bool HoldsAt(const Group& group, std::u16string_view text, std::size_t i,
+               std::size_t index) const {
+    const std::size_t end = i + group.size();
+    const char16_t next = LowerAt(text, end);
+    if (group.where == Where::EndsInY) return !IsVowel(next);  // "ro·yaal", but "hoc·key"
+    if (group.where == Where::Oi) return next != u'e';         // "zo·iets"
+    if (group.where == Where::Eau) {  // "ge·au·to·ma·ti·seerd", "co·au·teur"
+      return !(next == u't' &&
+               (LowerAt(text, end + 1) == u'o' ||
+                (LowerAt(text, end + 1) == u'e' && LowerAt(text, end + 2) == u'u')));
+    }
+    if (group.where == Where::Eu) {
+      // Dutch -eum at the end or before a consonant is e-um ("mu·se·um"), not the dialect's
+      // "beum"; ge- before ui is a syllable of its own ("ge·uit").
+      if (!dialect_ && next == u'm' && !IsVowelAt(text, end + 1)) return false;
+      const bool geAtStart =
+          i >= 1 && Lower(text[i - 1]) == u'g' && (i == 1 || !IsWordLetter(text[i - 2]));
+      return !(geAtStart && next == u'i');
+    }
+    return CentringHolds(text, i, end, index);
+  }
+
+  // Whether a centring diphthong at text[i, end) is one beat (see kCentringOneBeat).
+  static bool CentringHolds(std::u16string_view text, std::size_t i, std::size_t end,
+                            std::size_t index) {
+    std::size_t wordStart = i;
+    while (wordStart > 0 && IsWordLetter(text[wordStart - 1])) --wordStart;
+    std::size_t wordEnd = end;
+    while (wordEnd < text.size() && IsWordLetter(text[wordEnd])) ++wordEnd;
+    const std::u16string word = LowerCased(text.substr(wordStart, wordEnd - wordStart));
+    if (Holds(vt::kCentringOneBeat, word)) return true;
+    if (Holds(vt::kCentringApart, word)) return false;
+    const std::u16string_view rest = std::u16string_view(word).substr(end - wordStart);
+    return !(index > 0 && (rest.empty() || rest == u"n"));
+  }
+
+  bool dialect_;
   std::array<Groups, 0x100> byFirst_;
   Groups others_;  // groups whose first letter lies beyond Latin-1 (œ)
 };
 
 const GroupTable& TableOf(Language language) {
-  static const GroupTable dutch(kDutchGroups);
-  static const GroupTable dialect(kDutchGroups, kDialectGroups);
+  static const GroupTable dutch(false, vt::kDutchGroups);
+  static const GroupTable dialect(true, vt::kDutchGroups, vt::kDialectGroups);
   switch (language) {
     case Language::Dutch:
       return dutch;
@@ -171,19 +258,23 @@ struct Nucleus {
   bool afterVowel = false;
 };
 
-// Whether the vowel letter `c` at text[i] begins a nucleus: y is a consonant at the start of a
-// word and between two vowel letters.
+// Whether the vowel letter `c` at text[i] begins a nucleus: u is no vowel after q ("a·qua·ri·um");
+// y at the start of a word is a consonant before a vowel ("yo·ghurt", but "yp·si·lon"), and
+// between two vowel letters ("ro·yaal").
 bool BeginsNucleus(std::u16string_view text, std::size_t i, char16_t c, bool afterVowel) {
   if (!IsVowel(c)) return false;
+  if (c == u'u') return i == 0 || Lower(text[i - 1]) != u'q';
   if (c != u'y') return true;
-  if (i == 0 || !IsLetter(text[i - 1])) return false;
-  return !(afterVowel && i + 1 < text.size() && IsVowel(Lower(text[i + 1])));
+  const bool vowelNext = IsVowelAt(text, i + 1);
+  if (i == 0 || !IsLetter(text[i - 1])) return !vowelNext;
+  return !(afterVowel && vowelNext);
 }
 
 // Calls onNucleus(Nucleus) for every nucleus of the text, from left to right.
 template <typename OnNucleus>
 void ForEachNucleus(std::u16string_view text, const GroupTable& table, OnNucleus&& onNucleus) {
   std::size_t lastEnd = std::u16string_view::npos;
+  std::size_t index = 0;
   for (std::size_t i = 0; i < text.size();) {
     const char16_t c = Lower(text[i]);
     const bool afterVowel = lastEnd == i;
@@ -191,12 +282,187 @@ void ForEachNucleus(std::u16string_view text, const GroupTable& table, OnNucleus
       ++i;
       continue;
     }
-    std::size_t end = i + table.Match(text, i, c);
-    if (end < text.size() && Lower(text[end]) == u'j' && IsIForm(Lower(text[end - 1]))) ++end;
+    std::size_t end = i + table.Match(text, i, c, index);
+    // A j right after an i joins its nucleus ("Eijsden"), whatever group the i ends, unless a
+    // vowel follows: then it begins the next syllable ("Bei·jing").
+    if (end < text.size() && Lower(text[end]) == u'j' && IsIForm(Lower(text[end - 1])) &&
+        !IsVowelAt(text, end + 1))
+      ++end;
     onNucleus(Nucleus{i, end, afterVowel});
     lastEnd = i = end;
+    ++index;
   }
 }
+
+std::vector<Nucleus> NucleiOf(std::u16string_view text, Language language) {
+  std::vector<Nucleus> nuclei;
+  ForEachNucleus(text, TableOf(language),
+                 [&nuclei](const Nucleus& nucleus) { nuclei.push_back(nucleus); });
+  return nuclei;
+}
+
+// --- Syllable boundaries ----------------------------------------------------------------------
+
+// Whether the letters can begin a Dutch word; a single letter between two nuclei always can (a y
+// there is a consonant).
+bool IsOnset(std::u16string_view letters) {
+  if (letters.size() == 1) return IsLetter(letters[0]);
+  return Holds(vt::kOnsets, letters);
+}
+
+// Where the syllable after nucleus k of the lower-cased word begins: the consonants between the
+// two nuclei go to the second as far as they can begin a word, but an s right after the vowel
+// stays with it before another consonant ("kas·ten", "meis·je"), except in sch ("lo·gi·sche")
+// and after be-, ge- or te- ("be·staan").
+std::size_t Boundary(std::u16string_view lower, const std::vector<Nucleus>& nuclei, std::size_t k) {
+  const std::size_t from = nuclei[k].end;
+  const std::size_t to = nuclei[k + 1].start;
+  if (from >= to) return from;
+  const bool afterOpenPrefix =
+      k == 0 && from == 2 && nuclei[0].start == 1 &&
+      (lower.starts_with(u"be") || lower.starts_with(u"ge") || lower.starts_with(u"te"));
+  std::size_t start = from;
+  if (!afterOpenPrefix && lower[from] == u's' && to - from >= 2 && lower.substr(from, 3) != u"sch")
+    ++start;
+  for (std::size_t s = start; s < to; ++s) {
+    if (IsOnset(lower.substr(s, to - s))) return s;
+  }
+  return to;
+}
+
+// --- Stress -------------------------------------------------------------------------------------
+
+std::u16string_view NucleusText(std::u16string_view lower, const Nucleus& nucleus) {
+  return lower.substr(nucleus.start, nucleus.end - nucleus.start);
+}
+
+// Whether the word ends in `text`, or in `text` and a plural s or 's.
+bool EndsInWord(std::u16string_view lower, std::u16string_view text) {
+  if (lower.ends_with(text)) return true;
+  for (std::u16string_view ending : {u"s", u"'s", u"\u2019s"}) {
+    if (lower.ends_with(ending) && lower.substr(0, lower.size() - ending.size()).ends_with(text))
+      return true;
+  }
+  return false;
+}
+
+// The stressed syllable from the end that the table gives the word; 0 when it has none.
+int TableStress(std::u16string_view lower) {
+  for (const vt::Stress& entry : vt::kStress) {
+    if (EndsInWord(lower, entry.text)) return entry.fromEnd;
+  }
+  return 0;
+}
+
+// For a word whose base ends in the nucleus "ie" (a final -ie, also before an ending ë, ën or
+// s): the stressed nucleus (see kIeEndings).
+std::optional<std::size_t> IeStress(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                                    bool prefixFirst) {
+  std::size_t ie = nuclei.size() - 1;
+  if (nuclei.size() >= 2 && NucleusText(lower, nuclei.back()) == u"ë" &&
+      nuclei[ie - 1].end == nuclei.back().start &&
+      (lower.ends_with(u"ë") || lower.ends_with(u"ën") || lower.ends_with(u"ës"))) {
+    --ie;
+  }
+  const std::size_t baseEnd = nuclei[ie].end;
+  const std::u16string_view rest = lower.substr(baseEnd);
+  if (NucleusText(lower, nuclei[ie]) != u"ie") return std::nullopt;
+  if (ie == nuclei.size() - 1 && !rest.empty() && rest != u"s") return std::nullopt;
+  if (ie == 0) return 0;
+  const std::u16string_view base = lower.substr(0, baseEnd);
+  std::optional<bool> stressed;
+  for (const vt::IeStress& word : vt::kIeWords) {
+    if (base.ends_with(word.text)) stressed = word.stressed;
+  }
+  if (!stressed.has_value()) {
+    std::size_t longest = 0;
+    for (const vt::IeStress& ending : vt::kIeEndings) {
+      if (ending.text.size() > longest && base.ends_with(ending.text)) {
+        longest = ending.text.size();
+        stressed = ending.stressed;
+      }
+    }
+  }
+  if (!stressed.has_value()) stressed = ie + 1 >= 3 || prefixFirst;
+  return *stressed ? ie : ie - 1;
+}
+
+bool IsSingleE(std::u16string_view lower, const Nucleus& nucleus) {
+  return NucleusText(lower, nucleus) == u"e";
+}
+
+// A final syllable with a single e before nothing or before n, nd, r, rd, l, m, s, ns, rs: a
+// schwa ("wetten", "beter", "duizend"); a closed e before d, t, k, p … is a full vowel ("bed").
+bool IsSchwaEnding(std::u16string_view lower, const Nucleus& nucleus) {
+  const std::u16string_view vowel = NucleusText(lower, nucleus);
+  if (vowel != u"e" && vowel != u"ë") return false;
+  constexpr std::u16string_view kAfter[] = {u"",  u"n", u"nd", u"r",  u"rd",
+                                            u"l", u"m", u"s",  u"ns", u"rs"};
+  return Holds(kAfter, lower.substr(nucleus.end));
+}
+
+// Whether nucleus i is the vowel of an unstressed -ig, -lijk(s), -isch, -ing or -nis that ends
+// the word, or that only the skipped schwa syllable follows ("zalige", "koningen").
+bool IsUnstressedSuffix(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                        std::size_t i, bool schwaSkipped) {
+  if (i + 1 < nuclei.size() && !schwaSkipped) return false;
+  const Nucleus& v = nuclei[i];
+  const std::size_t to = i + 1 < nuclei.size() ? nuclei[i + 1].start : lower.size();
+  const std::u16string_view after = lower.substr(v.end, to - v.end);
+  const char16_t before = v.start > 0 ? lower[v.start - 1] : char16_t{0};
+  const std::u16string_view vowel = NucleusText(lower, v);
+  if (vowel == u"i") {
+    return after == u"g" || after == u"ng" || after == u"sch" ||
+           (before == u'n' && (after == u"s" || after == u"ss"));
+  }
+  return vowel == u"ij" && before == u'l' && (after == u"k" || after == u"ks");
+}
+
+// The nucleus of the lower-cased word that takes the stress: the word table, the -ie rules, then
+// back from the last syllable over a schwa ending, an unstressed suffix and a single e before
+// it, never onto a prefix.
+std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus>& nuclei) {
+  const std::size_t count = nuclei.size();
+  if (count <= 1) return 0;
+  if (const int fromEnd = TableStress(lower)) {
+    return count >= static_cast<std::size_t>(fromEnd) ? count - fromEnd : 0;
+  }
+  auto syllable = [&](std::size_t k) {
+    const std::size_t start = k == 0 ? 0 : Boundary(lower, nuclei, k - 1);
+    return lower.substr(start, Boundary(lower, nuclei, k) - start);
+  };
+  const std::u16string_view first = syllable(0);
+  const bool prefixFirst = Holds(vt::kPrefixes, first);
+  if (const std::optional<std::size_t> ie = IeStress(lower, nuclei, prefixFirst)) return *ie;
+  // Dutch -eum on its e ("mu·se·um"), -ium on the vowel before it ("a·qua·ri·um").
+  if (NucleusText(lower, nuclei[count - 1]) == u"u" && nuclei[count - 1].afterVowel) {
+    if (NucleusText(lower, nuclei[count - 2]) == u"e" && EndsInWord(lower, u"eum"))
+      return count - 2;
+    if (NucleusText(lower, nuclei[count - 2]) == u"i" && EndsInWord(lower, u"ium") && count >= 3)
+      return count - 3;
+  }
+  std::size_t i = count - 1;
+  bool schwaSkipped = false;
+  if (IsSchwaEnding(lower, nuclei[i])) {
+    // A stem after a prefix keeps its stress: "be·kend".
+    const std::u16string_view rest = lower.substr(nuclei[i].end);
+    if (i == 1 && prefixFirst && (rest == u"nd" || rest == u"rd")) return i;
+    --i;
+    schwaSkipped = true;
+  }
+  if (i > 0 && IsUnstressedSuffix(lower, nuclei, i, schwaSkipped)) {
+    // Onto a prefix the stress stays: "ge·lijk", "ont·ving", "te·ge·lijk", "ver·ge·lijk".
+    if (i == 1 && prefixFirst) return i;
+    if (i == 2 && NucleusText(lower, nuclei[i]) == u"ij" && (first == u"te" || first == u"ver") &&
+        syllable(1) == u"ge")
+      return i;
+    --i;
+    if (i > 0 && IsSingleE(lower, nuclei[i]) && !(i == 1 && prefixFirst)) --i;
+  }
+  return i;
+}
+
+// --- Words and lines ----------------------------------------------------------------------------
 
 // The word that starts at or after `pos`: [start, end), start == end == size when none is left.
 std::pair<std::size_t, std::size_t> NextWord(std::u16string_view line, std::size_t pos) {
@@ -218,8 +484,7 @@ void ForEachWord(std::u16string_view line, OnWord&& onWord) {
     onWord(line.substr(start, end - start));
 }
 
-// The name of the n-th rhyme group of a stanza (0-based): A … Z, then AA, AB … as columns are
-// named.
+// The name of the n-th rhyme group (0-based): A … Z, then AA, AB … as columns are named.
 std::u16string LetterName(std::size_t n) {
   std::u16string name;
   for (++n; n > 0; n = (n - 1) / 26) name += static_cast<char16_t>(u'A' + (n - 1) % 26);
@@ -227,23 +492,33 @@ std::u16string LetterName(std::size_t n) {
   return name;
 }
 
-// Gives the lines [first, last) of one stanza their letters; `parts` are their rhyme parts.
-void LetterStanza(const std::vector<std::u16string>& parts, std::size_t first, std::size_t last,
-                  std::vector<VerseLine>& lines) {
-  std::unordered_map<std::u16string_view, int> counts;
-  for (std::size_t i = first; i < last; ++i) {
-    if (!parts[i].empty()) ++counts[parts[i]];
+// --- Sound --------------------------------------------------------------------------------------
+
+// A vowel nucleus of a rhyme part as it sounds; `after` is where the text goes on, moved past a
+// w that belongs to the vowel ("blauw", "vrouw").
+std::u16string VowelSound(std::u16string_view t, std::u16string_view vowel, std::size_t& after,
+                          Language language) {
+  if (vowel == u"ij" || vowel == u"ei" || vowel == u"eij" || vowel == u"ey") return u"ei";
+  if (vowel == u"au" || vowel == u"ou") {
+    if (LowerAt(t, after) == u'w') ++after;
+    return u"ou";
   }
-  std::unordered_map<std::u16string_view, std::u16string> letters;
-  for (std::size_t i = first; i < last; ++i) {
-    if (parts[i].empty() || counts[parts[i]] < 2) {
-      lines[i].letter.assign(1, u'-');
-      continue;
+  if (language == Language::Dialect) {
+    for (const vt::SameSound& same : vt::kDialectSameSounds) {
+      if (vowel == same.spelling) return std::u16string(same.as);
     }
-    auto [place, added] = letters.try_emplace(parts[i]);
-    if (added) place->second = LetterName(letters.size() - 1);
-    lines[i].letter = place->second;
   }
+  if (vowel.size() >= 2 && vowel.find_first_not_of(vowel[0]) == std::u16string_view::npos)
+    return {vowel[0], u':'};
+  if (vowel.size() == 1 && vowel[0] != u'i' && vowel[0] != u'y') {
+    // A single vowel letter is long at the end (but a final e is a schwa) and before one
+    // consonant and a vowel; short before two consonants or one at the end.
+    const bool open = after == t.size()
+                          ? vowel[0] != u'e'
+                          : after + 1 < t.size() && IsConsonant(t[after]) && IsVowel(t[after + 1]);
+    if (open) return {vowel[0], u':'};
+  }
+  return std::u16string(vowel);
 }
 
 }  // namespace
@@ -260,6 +535,24 @@ int LineSyllables(std::u16string_view line, Language language) {
   return count;
 }
 
+std::u16string SyllableSplit(std::u16string_view text, Language language) {
+  std::u16string split;
+  std::size_t copied = 0;
+  ForEachWord(text, [&](std::u16string_view word) {
+    const std::size_t wordStart = static_cast<std::size_t>(word.data() - text.data());
+    const std::vector<Nucleus> nuclei = NucleiOf(word, language);
+    const std::u16string lower = LowerCased(word);
+    for (std::size_t k = 0; k + 1 < nuclei.size(); ++k) {
+      const std::size_t at = wordStart + Boundary(lower, nuclei, k);
+      split.append(text.substr(copied, at - copied));
+      split += u'\u00B7';
+      copied = at;
+    }
+  });
+  split.append(text.substr(copied));
+  return split;
+}
+
 std::u16string_view LastWord(std::u16string_view line) {
   std::u16string_view last;
   ForEachWord(line, [&last](std::u16string_view word) { last = word; });
@@ -267,45 +560,167 @@ std::u16string_view LastWord(std::u16string_view line) {
 }
 
 std::u16string RhymePart(std::u16string_view word, Language language) {
-  Nucleus previous, last;
-  int count = 0;
-  ForEachNucleus(word, TableOf(language), [&](const Nucleus& nucleus) {
-    previous = last;
-    last = nucleus;
-    ++count;
-  });
-  if (count == 0) return {};
-  const char16_t lastLetter = Lower(word[last.start]);
-  const bool unstressedE = last.end - last.start == 1 && (lastLetter == u'e' || lastLetter == u'ë');
-  const Nucleus& first = count > 1 && unstressedE ? previous : last;
-  std::u16string part = LowerCased(word.substr(first.start));
+  const std::vector<Nucleus> nuclei = NucleiOf(word, language);
+  if (nuclei.empty()) return {};
+  std::u16string part = LowerCased(word);
+  const std::size_t first = nuclei[StressedNucleus(part, nuclei)].start;
+  part.erase(0, first);
   // A diaeresis that only separates its nucleus from the vowel before it is no vowel of its own.
-  for (const Nucleus* nucleus : {&first, static_cast<const Nucleus*>(&last)}) {
-    char16_t& letter = part[nucleus->start - first.start];
-    if (nucleus->afterVowel && DiaeresisPlain(letter)) letter = DiaeresisPlain(letter);
+  for (const Nucleus& nucleus : nuclei) {
+    if (nucleus.start < first || !nucleus.afterVowel) continue;
+    char16_t& letter = part[nucleus.start - first];
+    if (const char16_t plain = DiaeresisPlain(letter)) letter = plain;
   }
   return part;
+}
+
+namespace {
+
+// The rhyme word of a line (its last word with a vowel) and the rest of the line from its end to
+// the end of the last word (the words without a vowel after it: "daar 't").
+struct RhymeWord {
+  std::u16string_view word;
+  std::u16string_view tail;
+  bool lineHasWords = false;
+};
+
+RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllables) {
+  RhymeWord found;
+  const char16_t* lastEnd = nullptr;
+  ForEachWord(line, [&](std::u16string_view word) {
+    const int count = WordSyllables(word, language);
+    if (syllables != nullptr) *syllables += count;
+    if (count > 0) found.word = word;
+    lastEnd = word.data() + word.size();
+    found.lineHasWords = true;
+  });
+  if (!found.word.empty()) {
+    const char16_t* wordEnd = found.word.data() + found.word.size();
+    found.tail = std::u16string_view(wordEnd, static_cast<std::size_t>(lastEnd - wordEnd));
+  }
+  return found;
+}
+
+}  // namespace
+
+std::u16string LineRhymePart(std::u16string_view line, Language language) {
+  const RhymeWord rhyme = RhymeWordOf(line, language, nullptr);
+  if (rhyme.word.empty()) return {};
+  return RhymePart(rhyme.word, language) + LowerCased(rhyme.tail);
+}
+
+std::u16string RhymeKey(std::u16string_view rhymePart, Language language) {
+  const bool dialect = language == Language::Dialect;
+  const std::u16string lower = LowerCased(rhymePart);
+  const std::u16string_view text = lower;
+  std::size_t lastLetter = 0;  // the end of the last letter
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsLetter(text[i])) lastLetter = i + 1;
+  }
+  // The consonants of text[at, to), each doubled letter once; what is no letter is left out.
+  std::u16string key;
+  std::size_t at = 0;
+  auto consonantsUpTo = [&](std::size_t to) {
+    char16_t previous = 0;
+    for (; at < to; ++at) {
+      if (!IsLetter(text[at])) continue;
+      if (text[at] != previous) key += text[at];
+      previous = text[at];
+    }
+  };
+  ForEachNucleus(text, TableOf(language), [&](const Nucleus& nucleus) {
+    if (nucleus.start < at) return;
+    consonantsUpTo(nucleus.start);
+    // The vowel's letters as the ear takes them: ĳ as ij, a final é (also before s) as ee; in
+    // Dutch every accent plain, in the dialect only a separating ë or ï.
+    std::u16string vowel;
+    const std::u16string_view rest = text.substr(nucleus.end, lastLetter - nucleus.end);
+    if (nucleus.end - nucleus.start == 1 && text[nucleus.start] == u'\u00E9' &&
+        (rest.empty() || rest == u"s")) {
+      vowel = u"ee";
+    } else {
+      for (char16_t c : text.substr(nucleus.start, nucleus.end - nucleus.start)) {
+        if (c == u'\u0133') {
+          vowel += u"ij";
+          continue;
+        }
+        if (!dialect) {
+          if (const char16_t plain = AccentPlain(c)) c = plain;
+        }
+        if (!dialect || c == u'\u00EB' || c == u'\u00EF') {
+          if (const char16_t plain = DiaeresisPlain(c)) c = plain;
+        }
+        vowel += c;
+      }
+    }
+    std::size_t after = nucleus.end;
+    key += VowelSound(text, vowel, after, language);
+    at = after;
+  });
+  consonantsUpTo(text.size());
+  // Final d and dt as t, b as p, g (not in ng) as ch.
+  if (key.ends_with(u"dt")) {
+    key.erase(key.size() - 2, 1);
+  } else if (key.ends_with(u'd')) {
+    key.back() = u't';
+  } else if (key.ends_with(u'b')) {
+    key.back() = u'p';
+  } else if (key.ends_with(u'g') && !key.ends_with(u"ng")) {
+    key.back() = u'c';
+    key += u'h';
+  }
+  return key;
+}
+
+VerseLine MeasureLine(std::u16string_view line, Language language) {
+  VerseLine measured;
+  const RhymeWord rhyme = RhymeWordOf(line, language, &measured.syllables);
+  measured.hasWords = rhyme.lineHasWords;
+  if (!rhyme.word.empty())
+    measured.rhymeKey =
+        RhymeKey(RhymePart(rhyme.word, language) + LowerCased(rhyme.tail), language);
+  return measured;
+}
+
+std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::size_t groupCount) {
+  std::vector<int> counts(groupCount, 0);
+  for (int group : groups) {
+    if (group >= 0 && static_cast<std::size_t>(group) < groupCount) ++counts[group];
+  }
+  std::vector<int> letterOf(groupCount, -1);
+  int nextLetter = 0;
+  std::vector<std::u16string> letters(groups.size());
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const int group = groups[i];
+    if (group == kNoWords) continue;
+    if (group < 0 || static_cast<std::size_t>(group) >= groupCount || counts[group] < 2) {
+      letters[i].assign(1, u'-');
+      continue;
+    }
+    if (letterOf[group] < 0) letterOf[group] = nextLetter++;
+    letters[i] = LetterName(static_cast<std::size_t>(letterOf[group]));
+  }
+  return letters;
 }
 
 std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language) {
   const std::vector<std::u16string_view> texts = VerseTextLines(text);
   std::vector<VerseLine> lines(texts.size());
-  std::vector<std::u16string> parts(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    std::u16string_view last;
-    ForEachWord(texts[i], [&](std::u16string_view word) {
-      lines[i].syllables += WordSyllables(word, language);
-      last = word;
-    });
-    lines[i].hasWords = !last.empty();
-    parts[i] = RhymePart(last, language);
+  for (std::size_t i = 0; i < texts.size(); ++i) lines[i] = MeasureLine(texts[i], language);
+  std::unordered_map<std::u16string_view, int> groupOf;
+  std::vector<int> groups(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].hasWords) {
+      groups[i] = kNoWords;
+    } else if (lines[i].rhymeKey.empty()) {
+      groups[i] = kNoRhyme;
+    } else {
+      groups[i] =
+          groupOf.try_emplace(lines[i].rhymeKey, static_cast<int>(groupOf.size())).first->second;
+    }
   }
-  for (std::size_t first = 0; first < lines.size();) {
-    std::size_t last = first;
-    while (last < lines.size() && lines[last].hasWords) ++last;
-    LetterStanza(parts, first, last, lines);
-    first = last + 1;
-  }
+  std::vector<std::u16string> letters = RhymeLetters(groups, groupOf.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i].letter = std::move(letters[i]);
   return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,25 +20,52 @@ int WordSyllables(std::u16string_view word, Language language);
 // The sum of WordSyllables over the words of a line.
 int LineSyllables(std::u16string_view line, Language language);
 
+// The text with a middle dot (·) between the syllables of each of its words, split as Dutch
+// hyphenation splits: "venster" gives "ven·ster". Everything but the dots stays as it is.
+std::u16string SyllableSplit(std::u16string_view text, Language language);
+
 // The last word of a line, the empty text when it holds none.
 std::u16string_view LastWord(std::u16string_view line);
 
-// The part of a word that rhymes, lower-cased with its accents: from its last nucleus (the one
-// before, when the last is an unstressed single e or ë) to its end. Empty when the word has no
-// vowel.
+// The part of a word that rhymes, lower-cased with its accents: from its last stressed vowel to
+// its end (see verse.cpp for the stress rules). A diaeresis that only separates its vowel from
+// the one before it stands as its plain letter. Empty when the word has no vowel.
 std::u16string RhymePart(std::u16string_view word, Language language);
+
+// The rhyme part of a line: RhymePart of its last word with a vowel, followed by the words
+// without a vowel after it ("daar 't" gives "aar 't"). Empty when no word of the line has a
+// vowel.
+std::u16string LineRhymePart(std::u16string_view line, Language language);
+
+// What a rhyme part sounds like, as a text to compare: final d, dt as t, b as p, g as ch; ei as
+// ij, au and ouw as ou; vowel length written out and doubled consonants once; in Dutch accents as
+// the plain vowel. Two lines rhyme when their keys are equal and not empty.
+std::u16string RhymeKey(std::u16string_view rhymePart, Language language);
 
 // One line of a text as the rhyme scheme sees it.
 struct VerseLine {
-  bool hasWords = false;  // false for a line without words (a blank line ends a stanza)
-  int syllables = 0;      // LineSyllables of the line
-  std::u16string letter;  // "A", "B" … per stanza, "-" without a partner; empty without words
+  bool hasWords = false;    // false for a line without words (a blank line ends a stanza)
+  int syllables = 0;        // LineSyllables of the line
+  std::u16string letter;    // "A", "B" … over the whole text, "-" without a partner; empty
+                            // without words
+  std::u16string rhymeKey;  // RhymeKey of LineRhymePart; empty without a vowel
 };
 
-// The scheme of a text split at line breaks ("\n", "\r\n"): one VerseLine per line. Stanzas are
-// separated by lines without words (blank, or only punctuation or digits); in each, lines whose
-// last words share a rhyme part get one letter, in the order their first line appears, starting
-// again at A in every stanza (after Z: AA, AB …).
+// A line's words, syllables and rhyme key, without its letter.
+VerseLine MeasureLine(std::u16string_view line, Language language);
+
+// The letters of lines from their rhyme groups: `groups` holds per line a group number (0 or
+// more; lines of one group rhyme), kNoWords for a line without words or kNoRhyme for a line with
+// words but no rhyme key. A line gets the letter of the first line before it in its group, else
+// the next free letter (A … Z, then AA, AB …); a line alone in its group gets "-", a line without
+// words the empty text. `groupCount` is more than the largest group number.
+inline constexpr int kNoWords = -1;
+inline constexpr int kNoRhyme = -2;
+std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::size_t groupCount);
+
+// The scheme of a text split at line breaks ("\n", "\r\n"): one VerseLine per line, lettered over
+// the whole text (RhymeLetters on the lines' rhyme keys). Lines without words (blank, or only
+// punctuation or digits) end a stanza for the eye but do not restart the letters.
 std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language);
 
 // The lines of a text as RhymeScheme splits it, without their line ends: one more than the text

@@ -43,6 +43,14 @@ TEST_F(VerseCliTest, LettergrepenCountsEveryArgument) {
   EXPECT_EQ(Run({"lettergrepen", "--", "-lopen"}).out, "2\t-lopen\n");
 }
 
+TEST_F(VerseCliTest, LettergrepenUitlegSplitsAndGivesTheRhymePart) {
+  const ZizuRun r = Run({"lettergrepen", "--uitleg", "venster", "De koning!", "daar 't", "'t"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "2\tven·ster\t-enster\n3\tDe ko·ning!\t-oning\n1\tdaar 't\t-aar 't\n0\t't\t\n");
+  EXPECT_EQ(Run({"lettergrepen", "--uitleg", "kwestieë", "--taal", "brimmels"}).out,
+            "3\tkwes·tie·ë\t-estiee\n");
+}
+
 // Two stanzas in UTF-8 with CR LF and a final line break, the same in Windows-1252, and the
 // same again on standard input: one scheme.
 TEST_F(VerseCliTest, SchemaPrintsSyllablesLetterAndLine) {
@@ -55,7 +63,7 @@ TEST_F(VerseCliTest, SchemaPrintsSyllablesLetterAndLine) {
              "Caf\xE9\x94\n\x92k zeg 't\nnog een d\xE9!");
   const std::string expected =
       "5\tA\tIk zag de zeeën\n4\tB\ten jij zag mee\n5\tA\tdaar renden reeën\n3\tB\tnaar de zee\n"
-      "\n2\tA\t“Café”\n1\t-\t’k zeg 't\n3\tA\tnog een dé!\n";
+      "\n2\tB\t“Café”\n1\t-\t’k zeg 't\n3\tB\tnog een dé!\n";
   for (const char* file : {"utf8.txt", "cp1252.txt"}) {
     const ZizuRun r = Run({"schema", file});
     EXPECT_EQ(r.exitCode, 0) << r.err;

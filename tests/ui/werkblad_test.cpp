@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -11,14 +12,17 @@
 #include <QListView>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTextBlock>
 
+#include "store/code_page.h"
 #include "support/file_size_limit.h"
 #include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
 #include "ui/verse_margin.h"
+#include "verse/verse.h"
 
 namespace zizu {
 namespace {
@@ -158,8 +162,12 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
 TEST_F(WerkbladTest, MarginShowsSyllablesAndRhymeLettersPerStanza) {
   Werkblad& pad = PadWith(kStanzas);
   EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 B", "2 A", "1 B", "", "2 A", "1 A"}));
-  EXPECT_TRUE(pad.text->margin()->accessibleDescription().startsWith(
-      "Regel 1: 2 lettergrepen, rijm A; Regel 2: 2 lettergrepen, rijm B"));
+  // The margin's description is made when a screen reader asks for it.
+  EXPECT_TRUE(pad.text->margin()->accessibleDescription().isEmpty());
+  QAccessibleInterface* margin = QAccessible::queryAccessibleInterface(pad.text->margin());
+  ASSERT_NE(margin, nullptr);
+  EXPECT_TRUE(margin->text(QAccessible::Description)
+                  .startsWith("Regel 1: 2 lettergrepen, rijm A; Regel 2: 2 lettergrepen, rijm B"));
   EXPECT_EQ(pad.text->accessibleDescription(), "Regel 7: 1 lettergreep, rijm A");
   EXPECT_NE(VerseMargin::LetterColour(u"A"), VerseMargin::LetterColour(u"B"));
 
@@ -174,6 +182,39 @@ TEST_F(WerkbladTest, MarginShowsSyllablesAndRhymeLettersPerStanza) {
   EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 -", "2 A", "1 -", "2 A", "1 A"}));
   QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 -", "2 A", "1 -", "", "2 A", "1 A"}));
+}
+
+// The margin letters the whole text as zizu schema does, whatever the stanzas, grows for counts
+// of 100 and more, and gives the cursor's line split into syllables for the status line.
+TEST_F(WerkbladTest, MarginLettersTheWholeTextAndFitsItsWidestEntry) {
+  Werkblad& pad = *Start().Pad();
+  pad.ShowPad();
+  pad.language->setCurrentIndex(1);
+  const QString text = "Ik zag de zee\nin het licht\n\nik ging mee\nals een gedicht\n\nalleen";
+  pad.text->setPlainText(text);
+  std::vector<std::string> expected;
+  for (const VerseLine& line : RhymeScheme(text.toStdU16String(), Language::Dutch))
+    expected.push_back(U16ToUtf8(line.letter));
+  std::vector<std::string> shown;
+  for (int i = 0; i < pad.text->document()->blockCount(); ++i)
+    shown.push_back(U16ToUtf8(pad.text->LineInfo(i).letter));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "", "A", "B", "", "-"}));
+
+  const int narrow = pad.text->margin()->width();
+  QSignalSpy splits(pad.text, &PadEdit::cursorLineSplitChanged);
+  pad.text->moveCursor(QTextCursor::End);
+  pad.text->insertPlainText(" " + QString("la ").repeated(133));
+  EXPECT_EQ(pad.text->LineInfo(6).syllables, 135);
+  const QFontMetrics metrics(pad.text->font());
+  EXPECT_GT(pad.text->margin()->width(), narrow);
+  EXPECT_GE(pad.text->margin()->width(), metrics.horizontalAdvance("135 W"));
+  EXPECT_EQ(pad.text->viewport()->geometry().left(), pad.text->margin()->geometry().right() + 1);
+  ASSERT_FALSE(splits.isEmpty());
+  EXPECT_TRUE(pad.text->CursorLineSplit().startsWith(QString::fromUtf8("al·leen la la")));
+  pad.text->moveCursor(QTextCursor::Start);
+  EXPECT_EQ(pad.text->CursorLineSplit(), "Ik zag de zee");
+  EXPECT_EQ(splits.last().at(0).toString(), "Ik zag de zee");
 }
 
 TEST_F(WerkbladTest, TheLanguageChangesTheSyllableTables) {

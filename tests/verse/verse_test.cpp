@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,35 @@ std::u16string U16(const char* utf8) {
 constexpr Language kDutch = Language::Dutch;
 constexpr Language kDialect = Language::Dialect;
 
+// One word: its syllables, its split and its rhyme part.
 struct WordCase {
-  const char* name;
   const char* word;
   Language language;
   int syllables;
+  const char* split;
   const char* rhymePart;
 };
 
+void PrintTo(const WordCase& c, std::ostream* out) {
+  *out << c.word << (c.language == kDialect ? " (brimmels)" : "");
+}
+
+// A test name from the word: its ASCII letters, the index for the rest and for uniqueness.
+std::string CaseName(const char* text, std::size_t index) {
+  std::string name;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9'))
+      name += *p;
+  }
+  return std::to_string(index) + "_" + name;
+}
+
 class WordTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(WordTest, SyllablesAndRhymePart) {
+TEST_P(WordTest, SyllablesSplitAndRhymePart) {
   const WordCase& c = GetParam();
   EXPECT_EQ(WordSyllables(U16(c.word), c.language), c.syllables);
+  EXPECT_EQ(U16ToUtf8(SyllableSplit(U16(c.word), c.language)), c.split);
   EXPECT_EQ(U16ToUtf8(RhymePart(U16(c.word), c.language)), c.rhymePart);
 }
 
@@ -39,56 +56,171 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WordTest,
     ::testing::Values(
         // Words without a vowel letter.
-        WordCase{"ElidedHet", "'t", kDutch, 0, ""}, WordCase{"ElidedDaar", "d’r", kDialect, 0, ""},
-        WordCase{"Empty", "", kDutch, 0, ""},
-        // y: a consonant at the start and between vowel letters, a vowel elsewhere.
-        WordCase{"YAtStart", "yoga", kDutch, 2, "a"},
-        WordCase{"YBetweenVowels", "royaal", kDutch, 2, "aal"},
-        WordCase{"YAtEnd", "baby", kDutch, 2, "y"},
-        WordCase{"YBetweenConsonants", "gymnastiek", kDutch, 3, "iek"},
-        // j after i belongs to the vowel, also after a longer group.
-        WordCase{"Ij", "rijm", kDutch, 1, "ijm"}, WordCase{"IjTwice", "blijheid", kDutch, 2, "eid"},
-        WordCase{"EiJ", "Eijsden", kDutch, 2, "eijsden"},
-        WordCase{"UiJ", "Kuijpers", kDutch, 2, "uijpers"},
-        WordCase{"OoiJ", "Ooij", kDutch, 1, "ooij"},
-        WordCase{"CapitalIJ", "IJsselmeer", kDutch, 3, "eer"},
+        WordCase{"'t", kDutch, 0, "'t", ""}, WordCase{"d’r", kDialect, 0, "d’r", ""},
+        WordCase{"", kDutch, 0, "", ""},
+        // y: a consonant at the start before a vowel and between vowel letters; after a, e or o
+        // and before a consonant or the end it joins that vowel; a vowel elsewhere.
+        WordCase{"yoga", kDutch, 2, "yo·ga", "a"},
+        WordCase{"yoghurt", kDutch, 2, "yog·hurt", "urt"},
+        WordCase{"ypsilon", kDutch, 3, "yp·si·lon", "on"},
+        WordCase{"yttrium", kDutch, 3, "yt·tri·um", "yttrium"},
+        WordCase{"royaal", kDutch, 2, "ro·yaal", "aal"}, WordCase{"baby", kDutch, 2, "ba·by", "y"},
+        WordCase{"gymnastiek", kDutch, 3, "gym·nas·tiek", "iek"},
+        WordCase{"tray", kDutch, 1, "tray", "ay"}, WordCase{"hockey", kDutch, 2, "hoc·key", "ey"},
+        WordCase{"cowboy", kDutch, 2, "cow·boy", "oy"},
+        WordCase{"boycot", kDutch, 2, "boy·cot", "ot"},
+        WordCase{"essay", kDutch, 2, "es·say", "ay"},
+        WordCase{"Heythuysen", kDutch, 3, "Hey·thuy·sen", "uysen"},
+        // j after i belongs to the vowel, also after a longer group, but not before a vowel.
+        WordCase{"rijm", kDutch, 1, "rijm", "ijm"},
+        WordCase{"blijheid", kDutch, 2, "blij·heid", "eid"},
+        WordCase{"Eijsden", kDutch, 2, "Eijs·den", "eijsden"},
+        WordCase{"Kuijpers", kDutch, 2, "Kuij·pers", "uijpers"},
+        WordCase{"Ooij", kDutch, 1, "Ooij", "ooij"},
+        WordCase{"IJsselmeer", kDutch, 3, "IJs·sel·meer", "eer"},
+        WordCase{"Beijing", kDutch, 2, "Bei·jing", "ing"},
+        // The ligature ĳ reads as ij.
+        WordCase{"ĳs", kDutch, 1, "ĳs", "ĳs"}, WordCase{"vrĳheid", kDutch, 2, "vrĳ·heid", "eid"},
         // Runs of vowel letters split by the table.
-        WordCase{"NoGroupEa", "theater", kDutch, 3, "ater"},
-        WordCase{"NoGroupIo", "radio", kDutch, 3, "o"},
-        WordCase{"NoGroupIa", "piano", kDutch, 3, "o"},
-        WordCase{"NoGroupOaInDutch", "koala", kDutch, 3, "a"},
-        WordCase{"GroupOaInDialect", "koala", kDialect, 2, "a"},
-        WordCase{"NoGroupUa", "januari", kDutch, 4, "i"},
-        WordCase{"LongestGroupFirst", "kraaien", kDutch, 2, "aaien"},
-        WordCase{"ThreeLetterGroup", "eeuw", kDutch, 1, "eeuw"},
-        WordCase{"DialectOa", "doa", kDialect, 1, "oa"},
-        WordCase{"DialectAo", "gaon", kDialect, 1, "aon"},
-        WordCase{"DialectAeOo", "mäöt", kDialect, 1, "äöt"},
-        WordCase{"DialectEGrave", "sjèèr", kDialect, 1, "èèr"},
-        WordCase{"DialectEGraveNotE", "sjèèr", kDutch, 2, "èr"},
+        WordCase{"theater", kDutch, 3, "the·a·ter", "ater"},
+        WordCase{"radio", kDutch, 3, "ra·di·o", "o"}, WordCase{"piano", kDutch, 3, "pi·a·no", "o"},
+        WordCase{"koala", kDutch, 3, "ko·a·la", "a"}, WordCase{"koala", kDialect, 2, "koa·la", "a"},
+        WordCase{"januari", kDutch, 4, "ja·nu·a·ri", "i"}, WordCase{"boa", kDutch, 2, "bo·a", "a"},
+        WordCase{"beamen", kDutch, 3, "be·a·men", "amen"},
+        WordCase{"kraaien", kDutch, 2, "kraai·en", "aaien"},
+        WordCase{"eeuw", kDutch, 1, "eeuw", "eeuw"}, WordCase{"doa", kDialect, 1, "doa", "oa"},
+        WordCase{"gaon", kDialect, 1, "gaon", "aon"}, WordCase{"mäöt", kDialect, 1, "mäöt", "äöt"},
+        WordCase{"sjèèr", kDialect, 1, "sjèèr", "èèr"},
+        // ai, oi (not before e), uy and eau are one nucleus; ge- and e + au stay apart.
+        WordCase{"militair", kDutch, 3, "mi·li·tair", "air"},
+        WordCase{"trainen", kDutch, 2, "trai·nen", "ainen"},
+        WordCase{"mail", kDutch, 1, "mail", "ail"}, WordCase{"toilet", kDutch, 2, "toi·let", "et"},
+        WordCase{"trottoir", kDutch, 2, "trot·toir", "oir"},
+        WordCase{"hoi", kDutch, 1, "hoi", "oi"}, WordCase{"zoiets", kDutch, 2, "zo·iets", "iets"},
+        WordCase{"bureau", kDutch, 2, "bu·reau", "eau"},
+        WordCase{"niveaus", kDutch, 2, "ni·veaus", "eaus"},
+        WordCase{"geautomatiseerd", kDutch, 6, "ge·au·to·ma·ti·seerd", "eerd"},
+        // u after q is no vowel.
+        WordCase{"quiz", kDutch, 1, "quiz", "iz"},
+        WordCase{"aquarium", kDutch, 4, "a·qua·ri·um", "arium"},
+        WordCase{"bouquet", kDutch, 2, "bou·quet", "et"},
+        // Equal vowels with an accent are one nucleus; one accented vowel is a vowel of its own.
+        WordCase{"één", kDutch, 1, "één", "één"}, WordCase{"vóór", kDutch, 1, "vóór", "óór"},
+        WordCase{"méér", kDutch, 1, "méér", "éér"}, WordCase{"idée", kDutch, 2, "i·dée", "ée"},
+        WordCase{"meê", kDutch, 1, "meê", "eê"}, WordCase{"geboôn", kDutch, 2, "ge·boôn", "oôn"},
+        WordCase{"nééé", kDutch, 1, "nééé", "ééé"}, WordCase{"sjèèr", kDutch, 1, "sjèèr", "èèr"},
+        WordCase{"café", kDutch, 2, "ca·fé", "é"},
+        WordCase{"réussite", kDutch, 4, "ré·us·si·te", "ite"},
         // The diaeresis starts a nucleus and there stands for its plain letter.
-        WordCase{"DiaeresisAfterGroup", "zeeën", kDutch, 2, "eeen"},
-        WordCase{"DiaeresisAfterIe", "knieën", kDutch, 2, "ieen"},
-        WordCase{"DiaeresisStartsGroup", "geëerd", kDutch, 2, "eerd"},
-        WordCase{"DiaeresisI", "naïef", kDutch, 2, "ief"},
-        WordCase{"DiaeresisIAlone", "ruïne", kDutch, 3, "ine"},
-        WordCase{"DiaeresisBeforeEi", "beëindigen", kDutch, 4, "igen"},
-        WordCase{"DiaeresisO", "coöperatie", kDutch, 5, "ie"},
-        WordCase{"DiaeresisKeptAfterConsonant", "dös", kDialect, 1, "ös"},
-        WordCase{"CapitalDiaeresis", "ZEEËN", kDutch, 2, "eeen"},
-        // The rhyme part: from the nucleus before an unstressed single e.
-        WordCase{"UnstressedEn", "lopen", kDutch, 2, "open"},
-        WordCase{"UnstressedEnToo", "kopen", kDutch, 2, "open"},
-        WordCase{"UnstressedEr", "water", kDutch, 2, "ater"},
-        WordCase{"UnstressedErToo", "later", kDutch, 2, "ater"},
-        WordCase{"OneNucleus", "straat", kDutch, 1, "aat"},
-        WordCase{"DoubleEIsStressed", "zee", kDutch, 1, "ee"},
-        WordCase{"SingleEAlone", "de", kDutch, 1, "e"},
-        WordCase{"LongWord", "onverveerd", kDutch, 3, "eerd"},
-        WordCase{"AcuteIsStressed", "café", kDutch, 2, "é"},
-        WordCase{"AcceptedHiatus", "museum", kDutch, 2, "eum"},
-        WordCase{"Apostrophe", "auto's", kDutch, 2, "o's"}),
-    [](const auto& info) { return info.param.name; });
+        WordCase{"zeeën", kDutch, 2, "zee·ën", "eeen"},
+        WordCase{"ideeën", kDutch, 3, "i·dee·ën", "eeen"},
+        WordCase{"knieën", kDutch, 2, "knie·ën", "ieen"},
+        WordCase{"geëerd", kDutch, 2, "ge·ëerd", "eerd"},
+        WordCase{"naïef", kDutch, 2, "na·ïef", "ief"},
+        WordCase{"egoïsme", kDutch, 4, "e·go·ïs·me", "isme"},
+        WordCase{"geïnd", kDutch, 2, "ge·ïnd", "ind"},
+        WordCase{"ruïne", kDutch, 3, "ru·ï·ne", "ine"},
+        WordCase{"beëindigen", kDutch, 4, "be·ëin·di·gen", "eindigen"},
+        WordCase{"coöperatie", kDutch, 5, "co·ö·pe·ra·tie", "atie"},
+        WordCase{"dös", kDialect, 1, "dös", "ös"}, WordCase{"ZEEËN", kDutch, 2, "ZEE·ËN", "eeen"},
+        WordCase{"zee-eend", kDutch, 2, "zee-eend", "eend"},
+        // Dutch -eum is e-um; the dialect's eu stays one.
+        WordCase{"museum", kDutch, 3, "mu·se·um", "eum"},
+        WordCase{"museumnacht", kDutch, 4, "mu·se·um·nacht", "acht"},
+        WordCase{"jubileum", kDutch, 4, "ju·bi·le·um", "eum"},
+        WordCase{"beum", kDialect, 1, "beum", "eum"}, WordCase{"geuit", kDutch, 2, "ge·uit", "uit"},
+        // Loanwords count as spelled.
+        WordCase{"team", kDutch, 2, "te·am", "am"}, WordCase{"coach", kDutch, 2, "co·ach", "ach"},
+        WordCase{"regime", kDutch, 3, "re·gi·me", "ime"},
+        // The dialect's centring diphthongs, and the ë of a plural or comparative; every such word
+        // of the sample data.
+        WordCase{"kieës", kDialect, 1, "kieës", "ieës"},
+        WordCase{"kieëze", kDialect, 2, "kieë·ze", "ieëze"},
+        WordCase{"kieëske", kDialect, 2, "kieës·ke", "ieëske"},
+        WordCase{"sjnieë", kDialect, 1, "sjnieë", "ieë"},
+        WordCase{"rieë", kDialect, 1, "rieë", "ieë"},
+        WordCase{"adieë", kDialect, 2, "a·dieë", "ieë"},
+        WordCase{"bloeëme", kDialect, 2, "bloeë·me", "oeëme"},
+        WordCase{"ieëder", kDialect, 2, "ieë·der", "ieëder"},
+        WordCase{"kwestieë", kDialect, 3, "kwes·tie·ë", "estiee"},
+        WordCase{"harmenieë", kDialect, 4, "har·me·nie·ë", "iee"},
+        WordCase{"sjötterieë", kDialect, 4, "sjöt·te·rie·ë", "iee"},
+        WordCase{"blieër", kDialect, 2, "blie·ër", "ieer"},
+        WordCase{"grôôt", kDialect, 1, "grôôt", "ôôt"},
+        WordCase{"kôôl", kDialect, 1, "kôôl", "ôôl"}, WordCase{"wêê", kDialect, 1, "wêê", "êê"},
+        // Splits: consonants to the next syllable as far as they begin a word, an s after a vowel
+        // kept before a consonant (not after be-), ch never split.
+        WordCase{"venster", kDutch, 2, "ven·ster", "enster"},
+        WordCase{"avond", kDutch, 2, "a·vond", "avond"},
+        WordCase{"zingen", kDutch, 2, "zin·gen", "ingen"},
+        WordCase{"lachte", kDutch, 2, "lach·te", "achte"},
+        WordCase{"kasten", kDutch, 2, "kas·ten", "asten"},
+        WordCase{"meester", kDutch, 2, "mees·ter", "eester"},
+        WordCase{"meisje", kDutch, 2, "meis·je", "eisje"},
+        WordCase{"bestaan", kDutch, 2, "be·staan", "aan"},
+        // The rhyme part: back over a schwa ending, but a closed e is full and a stem after a
+        // prefix keeps its stress.
+        WordCase{"lopen", kDutch, 2, "lo·pen", "open"},
+        WordCase{"water", kDutch, 2, "wa·ter", "ater"},
+        WordCase{"wetten", kDutch, 2, "wet·ten", "etten"},
+        WordCase{"geven", kDutch, 2, "ge·ven", "even"},
+        WordCase{"beter", kDutch, 2, "be·ter", "eter"},
+        WordCase{"duizend", kDutch, 2, "dui·zend", "uizend"},
+        WordCase{"gebed", kDutch, 2, "ge·bed", "ed"}, WordCase{"bed", kDutch, 1, "bed", "ed"},
+        WordCase{"bekend", kDutch, 2, "be·kend", "end"},
+        WordCase{"straat", kDutch, 1, "straat", "aat"}, WordCase{"zee", kDutch, 1, "zee", "ee"},
+        WordCase{"de", kDutch, 1, "de", "e"},
+        WordCase{"onverveerd", kDutch, 3, "on·ver·veerd", "eerd"},
+        WordCase{"auto's", kDutch, 2, "au·to's", "auto's"},
+        // -ig, -lijk, -isch, -ing, -inge, -nis, and a single e before them; never onto a prefix.
+        WordCase{"koning", kDutch, 2, "ko·ning", "oning"},
+        WordCase{"koningen", kDutch, 3, "ko·nin·gen", "oningen"},
+        WordCase{"dingen", kDutch, 2, "din·gen", "ingen"},
+        WordCase{"zalig", kDutch, 2, "za·lig", "alig"},
+        WordCase{"heerlijk", kDutch, 2, "heer·lijk", "eerlijk"},
+        WordCase{"meininge", kDutch, 3, "mei·nin·ge", "eininge"},
+        WordCase{"hering", kDutch, 2, "he·ring", "ering"},
+        WordCase{"rekening", kDutch, 3, "re·ke·ning", "ekening"},
+        WordCase{"mening", kDutch, 2, "me·ning", "ening"},
+        WordCase{"eindelijk", kDutch, 3, "ein·de·lijk", "eindelijk"},
+        WordCase{"mogelijk", kDutch, 3, "mo·ge·lijk", "ogelijk"},
+        WordCase{"logische", kDutch, 3, "lo·gi·sche", "ogische"},
+        WordCase{"geheimenissen", kDutch, 5, "ge·hei·me·nis·sen", "eimenissen"},
+        WordCase{"gelijk", kDutch, 2, "ge·lijk", "ijk"},
+        WordCase{"ontving", kDutch, 2, "ont·ving", "ing"},
+        WordCase{"beweging", kDutch, 3, "be·we·ging", "eging"},
+        WordCase{"vergeving", kDutch, 3, "ver·ge·ving", "eving"},
+        WordCase{"tegelijk", kDutch, 3, "te·ge·lijk", "ijk"},
+        WordCase{"vergelijk", kDutch, 3, "ver·ge·lijk", "ijk"},
+        // A final -ie: stressed from three syllables and after a prefix, else not; the table.
+        WordCase{"harmonie", kDutch, 3, "har·mo·nie", "ie"},
+        WordCase{"melodie", kDutch, 3, "me·lo·die", "ie"},
+        WordCase{"industrie", kDutch, 3, "in·dus·trie", "ie"},
+        WordCase{"genie", kDutch, 2, "ge·nie", "ie"},
+        WordCase{"koffie", kDutch, 2, "kof·fie", "offie"},
+        WordCase{"koffies", kDutch, 2, "kof·fies", "offies"},
+        WordCase{"ruzie", kDutch, 2, "ru·zie", "uzie"},
+        WordCase{"kwestie", kDutch, 2, "kwes·tie", "estie"},
+        WordCase{"jullie", kDutch, 2, "jul·lie", "ullie"},
+        WordCase{"informatie", kDutch, 4, "in·for·ma·tie", "atie"},
+        WordCase{"emotie", kDutch, 3, "e·mo·tie", "otie"},
+        WordCase{"illusie", kDutch, 3, "il·lu·sie", "usie"},
+        WordCase{"vakantie", kDutch, 3, "va·kan·tie", "antie"},
+        WordCase{"democratie", kDutch, 4, "de·mo·cra·tie", "ie"},
+        WordCase{"magie", kDutch, 2, "ma·gie", "ie"}, WordCase{"regie", kDutch, 2, "re·gie", "ie"},
+        WordCase{"kopie", kDutch, 2, "ko·pie", "ie"},
+        WordCase{"bougie", kDutch, 2, "bou·gie", "ie"},
+        WordCase{"familie", kDutch, 3, "fa·mi·lie", "ilie"},
+        // Whole words from the table.
+        WordCase{"auto", kDutch, 2, "au·to", "auto"},
+        WordCase{"kermis", kDutch, 2, "ker·mis", "ermis"},
+        WordCase{"iemand", kDutch, 2, "ie·mand", "iemand"},
+        WordCase{"niemand", kDutch, 2, "nie·mand", "iemand"},
+        WordCase{"kapel", kDutch, 2, "ka·pel", "el"}, WordCase{"hotel", kDutch, 2, "ho·tel", "el"},
+        WordCase{"model", kDutch, 2, "mo·del", "el"},
+        WordCase{"succes", kDutch, 2, "suc·ces", "es"},
+        WordCase{"adres", kDutch, 2, "a·dres", "es"}),
+    [](const auto& info) { return CaseName(info.param.word, info.index); });
 
 TEST(LineTest, SyllablesAreTheSumOverTheWords) {
   EXPECT_EQ(LineSyllables(U16("Ik zie de zee, d’r is niks"), kDutch), 6);
@@ -147,14 +279,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "de zee\nik zeg 't\nhet water\nmee",
                    kDutch,
                    {"A", "-", "-", "A"}},
-        StanzaCase{"LettersRestartPerStanza",
+        StanzaCase{"LettersRunOverStanzas",
                    "zee\nmee\n\nlopen\nkopen\n",
                    kDutch,
-                   {"A", "A", "", "A", "A", ""}},
+                   {"A", "A", "", "B", "B", ""}},
         StanzaCase{"CrLfAndSpacesOnlyLine",
                    "zee\r\nwater\r\n  \t\r\nlater\r\nmee",
                    kDutch,
-                   {"-", "-", "", "-", "-"}},
+                   {"A", "B", "", "B", "A"}},
+        StanzaCase{"PartnerInAnotherStanza",
+                   "zee\nlopen\nwater\n\nmee\nkopen\n...\nhuis",
+                   kDutch,
+                   {"A", "B", "-", "", "A", "B", "", "-"}},
+        StanzaCase{
+            "Sonnet",
+            "Ik zag de zee\nin het licht\nals een gedicht\nen ik ging mee\n\n"
+            "Het waren er twee\nhet water dicht\neen zacht gezicht\nmet een idee\n\n"
+            "De avond viel\nhet werd nu stil\nin mijn ziel\n\n"
+            "omdat ik wil\nzo draait het wiel\nvan elke gril",
+            kDutch,
+            {"A", "B", "B", "A", "", "A", "B", "B", "A", "", "C", "D", "C", "", "D", "C", "D"}},
+        StanzaCase{"SonnetAsOneBlock",
+                   "Ik zag de zee\nin het licht\nals een gedicht\nen ik ging mee\n"
+                   "Het waren er twee\nhet water dicht\neen zacht gezicht\nmet een idee\n"
+                   "De avond viel\nhet werd nu stil\nin mijn ziel\n"
+                   "omdat ik wil\nzo draait het wiel\nvan elke gril",
+                   kDutch,
+                   {"A", "B", "B", "A", "A", "B", "B", "A", "C", "D", "C", "D", "C", "D"}},
+        StanzaCase{"SongWithNewSoundsInItsSecondVerse",
+                   "Daar gaat de zon\nnaar de bron\nik ga naar huis\nvoorbij het kruis\n\n"
+                   "Daar komt de maan\nik blijf hier staan\nhet wordt al nacht\nen heel zacht",
+                   kDutch,
+                   {"A", "A", "B", "B", "", "C", "C", "D", "D"}},
+        StanzaCase{"ChorusRepeated",
+                   "Zing met mij\nwees maar blij\n\nDe dag is lang\nik ben niet bang\n\n"
+                   "Zing met mij\nwees maar blij",
+                   kDutch,
+                   {"A", "A", "", "B", "B", "", "A", "A"}},
         StanzaCase{"PunctuationAndCase",
                    "De ZEE!\nKom mee,\n“Water”\nlater…",
                    kDutch,
@@ -163,6 +324,78 @@ INSTANTIATE_TEST_SUITE_P(
         StanzaCase{"DiaeresisRhymesPlain", "zeeën\nreeën", kDutch, {"A", "A"}},
         StanzaCase{"Empty", "", kDutch, {""}}),
     [](const auto& info) { return info.param.name; });
+
+// Two lines that must or must not rhyme, in either order.
+struct PairCase {
+  const char* first;
+  const char* second;
+  Language language;
+  bool rhyme;
+};
+
+void PrintTo(const PairCase& c, std::ostream* out) {
+  *out << c.first << " / " << c.second << (c.language == kDialect ? " (brimmels)" : "");
+}
+
+class PairTest : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(PairTest, RhymesOrNot) {
+  const PairCase& c = GetParam();
+  const std::vector<std::string> expected(2, c.rhyme ? "A" : "-");
+  for (const std::string& text :
+       {std::string(c.first) + "\n" + c.second, std::string(c.second) + "\n" + c.first}) {
+    std::vector<std::string> letters;
+    for (const VerseLine& line : RhymeScheme(U16(text.c_str()), c.language))
+      letters.push_back(U16ToUtf8(line.letter));
+    EXPECT_EQ(letters, expected) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PairTest,
+    ::testing::Values(
+        // Sound rhymes spelled differently.
+        PairCase{"het geluid", "het gefluit", kDutch, true},
+        PairCase{"de lentewind", "het begint", kDutch, true},
+        PairCase{"zo groot", "wat hij verbood", kDutch, true},
+        PairCase{"en dat", "op het pad", kDutch, true},
+        PairCase{"de gedachte", "die ik achtte", kDutch, true},
+        PairCase{"op de troon", "zo geboôn", kDutch, true},
+        PairCase{"met de ogen", "zoo hoogen", kDutch, true},
+        PairCase{"waar gij waart", "ik ga daar 't", kDutch, true},
+        PairCase{"door de stad", "dat is wat", kDutch, true},
+        PairCase{"een lied", "ik weet het niet", kDutch, true},
+        PairCase{"zoiets", "niets", kDutch, true}, PairCase{"geven", "leven", kDutch, true},
+        PairCase{"het café", "de thee", kDutch, true}, PairCase{"cafés", "vrees", kDutch, true},
+        PairCase{"klein", "zijn", kDutch, true}, PairCase{"blauw", "vrouw", kDutch, true},
+        PairCase{"de dag", "een lach", kDutch, true}, PairCase{"gelijk", "rijk", kDutch, true},
+        PairCase{"ontving", "een ring", kDutch, true}, PairCase{"een ĳs", "een reis", kDutch, true},
+        PairCase{"de zee", "de zee", kDutch, true}, PairCase{"de zee", "de ZEE!", kDutch, true},
+        PairCase{"doa", "dao", kDialect, true}, PairCase{"de kat", "glad", kDialect, true},
+        // False rhymes: the stress falls elsewhere, or the vowel differs.
+        PairCase{"heerlijk", "rijk", kDutch, false}, PairCase{"zalig", "ik lig", kDutch, false},
+        PairCase{"koning", "ring", kDutch, false}, PairCase{"hering", "ring", kDutch, false},
+        PairCase{"koningen", "dingen", kDutch, false},
+        PairCase{"rekening", "mening", kDutch, false},
+        PairCase{"eindelijk", "mogelijk", kDutch, false},
+        PairCase{"bommen", "bomen", kDutch, false}, PairCase{"sjèèr", "sjeer", kDialect, false},
+        PairCase{"de zee", "ik zeg 't", kDutch, false}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(LineTest, RhymePartAndSplitOfALine) {
+  EXPECT_EQ(U16ToUtf8(LineRhymePart(U16("ik ga daar 't,"), kDutch)), "aar 't");
+  EXPECT_EQ(U16ToUtf8(LineRhymePart(U16("De Koning!"), kDutch)), "oning");
+  EXPECT_EQ(LineRhymePart(U16("'t 12"), kDutch), u"");
+  EXPECT_EQ(U16ToUtf8(SyllableSplit(U16("Het venster, ’t meisje…"), kDutch)),
+            "Het ven·ster, ’t meis·je…");
+  EXPECT_EQ(U16ToUtf8(SyllableSplit(U16("hoi-hoi-hoi"), kDutch)), "hoi-hoi-hoi");
+  EXPECT_EQ(LineSyllables(U16("hoi-hoi-hoi"), kDutch), 3);
+}
+
+TEST(RhymeLettersTest, GroupsGetLettersInTheOrderOfTheirFirstLine) {
+  EXPECT_EQ(RhymeLetters({2, kNoWords, 0, 2, 1, 0, kNoRhyme, 1}, 3),
+            (std::vector<std::u16string>{u"A", u"", u"B", u"A", u"C", u"B", u"-", u"C"}));
+}
 
 TEST(SchemeTest, SyllablesPerLine) {
   const std::vector<VerseLine> lines = RhymeScheme(U16("Ik zie de zee\n\nd’r"), kDutch);
@@ -178,7 +411,7 @@ TEST(SchemeTest, SyllablesPerLine) {
 TEST(SchemeTest, MoreThanTwentySixGroups) {
   std::u16string text;
   for (char vowel : {'a', 'o', 'u'}) {
-    for (char consonant : std::string("bdfgklmnprst")) {
+    for (char consonant : std::string("fgklmnprstxz")) {
       const std::u16string word = {u'd', char16_t(vowel), char16_t(consonant)};
       text += word + u"\n" + word + u"\n";
     }

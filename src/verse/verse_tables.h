@@ -1,0 +1,133 @@
+#pragma once
+
+// The word lists and tables of the verse rules, in one place, so that a speaker can extend them.
+// Everything is written in lower case, with its accents. The rules that read them are in
+// verse.cpp.
+
+#include <string_view>
+
+namespace zizu::verse_tables {
+
+// --- Vowel groups ----------------------------------------------------------------------------
+//
+// Syllables are counted as vowel nuclei. A run of vowel letters is split into nuclei from the
+// left: at each place the longest group of the language's table that the run holds there is one
+// nucleus, and a vowel letter that begins no group is a nucleus of its own. So "aai" in "kraaien"
+// is one nucleus, and "theater" has three, since "ea" is no group.
+//
+// The groups are written in lower case and their accents count: "èè" is not "ee". (Two equal
+// vowel letters with an acute, grave or circumflex on either, "éé", "oô", "nééé", are one nucleus
+// by rule, in both languages; they need no entry.) A letter with a diaeresis belongs to a group
+// only where the group holds that very letter (the dialect's "äö", "ieë"); at the start of a
+// nucleus it also stands for its plain letter, so "ëe" in "geëerd" is "ee".
+//
+// To teach the program a vowel group that spelling shows, add it to its language's list below,
+// in lower case (longer groups always win over shorter ones, whatever their place in the list).
+// The dialect uses the Dutch groups and its own. A few groups hold only where verse.cpp says so:
+// "oi" not before e ("zo·iets"), "eau" not before "to"/"teu" ("ge·au·to·ma·ti·seerd"), "eu" not
+// in a Dutch "-eum" ("mu·se·um"), a group ending in y not before a vowel ("ro·yaal"), and the
+// dialect's "ieë"/"oeë" not where the ë is an ending (see kCentringApart below).
+inline constexpr std::u16string_view kDutchGroups[] = {
+    u"aai", u"ooi", u"oei", u"eeu", u"ieu", u"eau",                                     //
+    u"aa",  u"ee",  u"oo",  u"uu",  u"ie",  u"oe",  u"eu", u"ui", u"ei", u"ij", u"ou",  //
+    u"au",  u"ai",  u"oi",  u"ay",  u"ey",  u"oy",  u"uy",                              //
+};
+inline constexpr std::u16string_view kDialectGroups[] = {
+    u"oa", u"ae", u"ao", u"äö", u"èè", u"óó", u"öö", u"ôô", u"êê", u"ieë", u"oeë",
+};
+
+// The dialect's centring diphthongs "ieë" and "oeë" are one beat ("kieës", "bloeëme"). At the end
+// of a word (also before a final n), after another syllable, the ë is the plural ending of a word
+// in -ie and a beat of its own ("kwes·tie·ë", "har·me·nie·ë"). Words that this rule gets wrong
+// go in the lists below, whole: those with one beat, and those whose ë is an ending all the same
+// (a comparative such as "blie·ër", a plural of a word of one syllable).
+inline constexpr std::u16string_view kCentringOneBeat[] = {
+    u"adieë",
+};
+inline constexpr std::u16string_view kCentringApart[] = {
+    u"blieër",
+};
+
+// --- Splitting syllables ----------------------------------------------------------------------
+//
+// The consonants between two vowels go to the next syllable as far as they can begin a Dutch word
+// (a single consonant always can). These are the clusters of two and more letters that can; add
+// one to split before it.
+inline constexpr std::u16string_view kOnsets[] = {
+    u"bl",  u"br",   u"ch", u"chr", u"cl",  u"cr", u"dr",  u"dw", u"fl", u"fr",  u"gl",  u"gn",
+    u"gr",  u"kl",   u"kn", u"kr",  u"kw",  u"ph", u"phr", u"pl", u"pr", u"qu",  u"sc",  u"sch",
+    u"scr", u"schr", u"sj", u"sk",  u"skr", u"sl", u"sm",  u"sn", u"sp", u"spl", u"spr", u"squ",
+    u"st",  u"str",  u"sw", u"th",  u"tj",  u"tr", u"tw",  u"vl", u"vr", u"wr",  u"zw",
+};
+
+// The first syllables that are prefixes: they never take the stress from the syllable after them
+// in the rules of verse.cpp, and "be", "ge" and "te" keep no s ("be·staan", "ge·sprek").
+inline constexpr std::u16string_view kPrefixes[] = {
+    u"be", u"ge", u"ver", u"ont", u"her", u"er", u"te",
+};
+
+// --- Stress --------------------------------------------------------------------------------
+//
+// Words and endings whose stress the rules miss: the word (or the end of a longer word, so that
+// compounds follow) and the syllable that takes the stress, counted from the end (1 the last, 2
+// the one before it). A final s or 's after the word is allowed ("auto's", "hotels"). (A Dutch
+// "-eum", "mu·se·um", is stressed on its e by rule.)
+struct Stress {
+  std::u16string_view text;
+  int fromEnd;
+};
+inline constexpr Stress kStress[] = {
+    // Stress on the first syllable, where the rules would take a later one.
+    {u"avond", 2},
+    {u"auto", 2},
+    {u"kermis", 2},
+    {u"iemand", 2},
+    {u"niemand", 2},
+    // Stress on an e that the schwa rule would skip.
+    {u"kapel", 1},
+    {u"hotel", 1},
+    {u"model", 1},
+    {u"succes", 1},
+    {u"adres", 1},
+    // A prefix with a stressed stem that looks like a schwa ending.
+    {u"bestel", 1},
+    {u"vertel", 1},
+    {u"herstel", 1},
+    {u"erken", 1},
+    {u"herken", 1},
+    {u"ontken", 1},
+    {u"verken", 1},
+    {u"gezel", 1},
+    // Names and loanwords.
+    {u"beijing", 1},
+};
+
+// A final -ie (also before a plural or genitive ë, ën or s) is stressed in words of three or more
+// syllables (counted without that ending) and after an unstressed prefix ("genie"), unstressed in
+// other words of two. The endings and words below decide before those rules; the longest ending
+// that fits wins. `stressed` tells whether the -ie takes the stress.
+struct IeStress {
+  std::u16string_view text;
+  bool stressed;
+};
+inline constexpr IeStress kIeEndings[] = {
+    {u"tie", false},  {u"cratie", true}, {u"usie", false}, {u"isie", false},
+    {u"osie", false}, {u"ssie", false},  {u"ncie", false},
+};
+inline constexpr IeStress kIeWords[] = {
+    {u"magie", true}, {u"regie", true}, {u"kopie", true}, {u"bougie", true}, {u"familie", false},
+};
+
+// --- Sound ----------------------------------------------------------------------------------
+//
+// Dialect vowels spelled two ways for one sound: the first spelling is compared as the second.
+// (Its accents keep the dialect's vowels apart otherwise: è is not e.)
+struct SameSound {
+  std::u16string_view spelling;
+  std::u16string_view as;
+};
+inline constexpr SameSound kDialectSameSounds[] = {
+    {u"ao", u"oa"},
+};
+
+}  // namespace zizu::verse_tables
