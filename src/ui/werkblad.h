@@ -114,7 +114,8 @@ class Werkblad : public QMainWindow {
   QAction* saveAsAction = nullptr;
   QMenu* recoveredMenu = nullptr;  // "Herstelde teksten", shown when there are any
   QAction* recoveredAction = nullptr;
-  QLabel* status = nullptr;
+  QLabel* status = nullptr;     // what happened to the text's file or kept copy
+  QLabel* lineSplit = nullptr;  // the cursor's line in syllables, with its rhyme part
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -434,6 +434,15 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
   (void)pad;
 }
 
+// The status line shows the cursor's line split into syllables, as the margin counted it.
+TEST_F(WerkbladTest, TheStatusLineSplitsTheCursorsLine) {
+  Werkblad& pad = PadWith("Vastelaovend kump\ndoa");
+  EXPECT_EQ(pad.lineSplit->text(), "doa");
+  QTest::keyClick(pad.text, Qt::Key_Up);
+  EXPECT_EQ(pad.lineSplit->text(), "Vas·te·lao·vend kump");
+  EXPECT_TRUE(pad.lineSplit->isVisible());
+}
+
 // A full disk, for a short text and for one beyond any write buffer: the save says so with the
 // file and the reason, the file keeps every byte, and the text stays, unsaved.
 TEST_F(WerkbladTest, ASaveToAFullDiskFailsLoudlyAndChangesNothing) {
