@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "store/errors.h"
+#include "store/safe_write.h"
 
 namespace zizu {
 
@@ -26,7 +27,7 @@ std::string ReasonOf(int error) {
     case EROFS:
       return "de schijf is alleen-lezen";
     default:
-      return std::strerror(error);
+      return ErrorReason(error);
   }
 }
 
@@ -134,18 +135,10 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     }
     if (link && ::unlink(path.c_str()) != 0) Fail(path, "vervangen", Reason(errno));
   }
-  FileDescriptor file(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
-  if (file.Get() < 0) Fail(path, "aangemaakt", Reason(errno));
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(file.Get(), bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail(path, "geschreven", Reason(errno));
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  if (const int error = file.Close(); error != 0) Fail(path, "geschreven", Reason(error));
+  // Written whole or not at all: a full disk or a crash never leaves half an encoded file that
+  // a later start would take for a good one.
+  WriteFailure failure;
+  if (!SafeWrite(path, bytes, failure)) Fail(path, "geschreven", failure.reason);
 }
 
 }  // namespace zizu

@@ -25,9 +25,10 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 void ReadFileInChunks(const std::filesystem::path& path,
                       const std::function<void(std::string_view)>& take);
 
-// Creates or replaces `path` with `bytes`. A symbolic link at `path` is replaced by a regular
-// file, so nothing is written outside the folder. Throws IoError (naming the file) when the file
-// cannot be created or written; the file may then hold only part of `bytes`.
+// Creates or replaces `path` with `bytes`, through SafeWrite: the file holds either its old
+// content or all of `bytes`. A symbolic link (or a second name of a file elsewhere) at `path` is
+// replaced by a regular file, so nothing is written outside the folder. Throws IoError (naming
+// the file) when the file cannot be created or written.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace zizu
