@@ -738,24 +738,37 @@ VerseLine MeasureLine(std::u16string_view line, Language language) {
   return measured;
 }
 
-std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::size_t groupCount) {
+std::vector<int> RhymeLetterNumbers(const std::vector<int>& groups, std::size_t groupCount) {
   std::vector<int> counts(groupCount, 0);
   for (int group : groups) {
     if (group >= 0 && static_cast<std::size_t>(group) < groupCount) ++counts[group];
   }
-  std::vector<int> letterOf(groupCount, -1);
-  int nextLetter = 0;
-  std::vector<std::u16string> letters(groups.size());
+  std::vector<int> letterOf(groupCount, kNoPartner);
+  int nextLetter = 1;
+  std::vector<int> numbers(groups.size(), kNoLetter);
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const int group = groups[i];
     if (group == kNoWords) continue;
     if (group < 0 || static_cast<std::size_t>(group) >= groupCount || counts[group] < 2) {
-      letters[i].assign(1, u'-');
+      numbers[i] = kNoPartner;
       continue;
     }
-    if (letterOf[group] < 0) letterOf[group] = nextLetter++;
-    letters[i] = LetterName(static_cast<std::size_t>(letterOf[group]));
+    if (letterOf[group] == kNoPartner) letterOf[group] = nextLetter++;
+    numbers[i] = letterOf[group];
   }
+  return numbers;
+}
+
+std::u16string RhymeLetterName(int number) {
+  if (number == kNoLetter) return {};
+  if (number == kNoPartner) return u"-";
+  return LetterName(static_cast<std::size_t>(number - 1));
+}
+
+std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::size_t groupCount) {
+  const std::vector<int> numbers = RhymeLetterNumbers(groups, groupCount);
+  std::vector<std::u16string> letters(numbers.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) letters[i] = RhymeLetterName(numbers[i]);
   return letters;
 }
 
