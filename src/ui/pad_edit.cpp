@@ -11,12 +11,15 @@ namespace zizu::ui {
 
 namespace {
 
-// What the margin shows for one block, and the group of its rhyme key.
+// What the margin shows for one block, the group of its rhyme key and the number of its letter
+// (RhymeLetterNumbers; below kNoLetter until the block is first lettered).
 class VerseData : public QTextBlockUserData {
  public:
+  static constexpr int kNotLettered = kNoLetter - 1;
   VerseData(VerseLine line, int group) : line(std::move(line)), group(group) {}
   VerseLine line;
   int group;
+  int letterNumber = kNotLettered;
 };
 
 VerseData* DataOf(const QTextBlock& block) { return static_cast<VerseData*>(block.userData()); }
@@ -113,8 +116,11 @@ void PadEdit::Letter() {
       if (VerseData* data = DataOf(block)) data->group = GroupOf(data->line);
     }
   }
+  // One walk over the blocks; the letters are then set through the kept pointers.
   std::vector<int> groups;
+  std::vector<VerseData*> lines;
   groups.reserve(static_cast<std::size_t>(document()->blockCount()));
+  lines.reserve(static_cast<std::size_t>(document()->blockCount()));
   for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
     VerseData* data = DataOf(block);
     if (data == nullptr) {  // a block no change has reported yet
@@ -124,25 +130,25 @@ void PadEdit::Letter() {
       block.setUserData(data);
     }
     groups.push_back(data->group);
+    lines.push_back(data);
   }
-  std::vector<std::u16string> letters = RhymeLetters(groups, groups_.size());
+  const std::vector<int> numbers = RhymeLetterNumbers(groups, groups_.size());
   int most = 0;
-  std::u16string_view lastLetter;
-  std::size_t i = 0;
-  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next(), ++i) {
-    VerseData* data = DataOf(block);
-    if (data->line.letter != letters[i]) data->line.letter = std::move(letters[i]);
-    most = std::max(most, data->line.syllables);
-    if (data->line.letter.size() > 0 && data->line.letter != u"-" &&
-        (data->line.letter.size() > lastLetter.size() ||
-         (data->line.letter.size() == lastLetter.size() && data->line.letter > lastLetter)))
-      lastLetter = data->line.letter;
-  }
   int inUse = 0;
-  for (char16_t c : lastLetter) inUse = inUse * 26 + (c - u'A' + 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    VerseData* data = lines[i];
+    if (data->letterNumber != numbers[i]) {
+      data->letterNumber = numbers[i];
+      data->line.letter = RhymeLetterName(numbers[i]);
+    }
+    most = std::max(most, data->line.syllables);
+    inUse = std::max(inUse, numbers[i]);
+  }
+  // The margin is measured again only when what it must hold changes (or its font: changeEvent).
+  const bool fitChanged = most != mostSyllables_ || inUse != lettersInUse_;
   mostSyllables_ = most;
   lettersInUse_ = inUse;
-  if (margin_->Fit(mostSyllables_, lettersInUse_)) FitMargin();
+  if (fitChanged && margin_->Fit(mostSyllables_, lettersInUse_)) FitMargin();
   margin_->update();
   OnCursorMoved();
 }

@@ -51,8 +51,10 @@ constexpr std::u16string_view kVowelLetters = u"aeiouyàáâãäåæèéêëìí
 struct CharClass {
   char16_t lower = 0;
   bool letter = false;
-  bool vowel = false;        // a lower-case vowel letter
-  char16_t accentPlain = 0;  // see AccentPlain
+  bool vowel = false;           // a lower-case vowel letter
+  bool anyCaseVowel = false;    // a vowel letter in either case
+  char16_t accentPlain = 0;     // see AccentPlain
+  char16_t diaeresisPlain = 0;  // see DiaeresisPlain
 };
 
 // The plain vowel of a lower-case vowel letter with an acute, grave, circumflex or tilde; 0 for
@@ -64,6 +66,13 @@ constexpr char16_t ComputeAccentPlain(char16_t c) {
   return at == std::u16string_view::npos ? 0 : kPlain[at];
 }
 
+constexpr char16_t ComputeDiaeresisPlain(char16_t c) {
+  constexpr std::u16string_view kWithDiaeresis = u"\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF";
+  constexpr std::u16string_view kPlain = u"aeiouy";
+  const std::size_t at = kWithDiaeresis.find(c);
+  return at == std::u16string_view::npos ? 0 : kPlain[at];
+}
+
 // Below it, characters are looked up in a table made at compile time: every line of a wide rhyme
 // search passes through here. Above it no character is a vowel or changes case.
 constexpr char16_t kTableEnd = 0x300;
@@ -71,22 +80,27 @@ constexpr char16_t kTableEnd = 0x300;
 constexpr std::array<CharClass, kTableEnd> MakeCharTable() {
   std::array<CharClass, kTableEnd> table{};
   for (char16_t c = 0; c < kTableEnd; ++c)
-    table[c] = {ComputeLower(c), ComputeIsLetter(c), kVowelLetters.find(c) != kVowelLetters.npos,
-                ComputeAccentPlain(c)};
+    table[c] = {ComputeLower(c),
+                ComputeIsLetter(c),
+                kVowelLetters.find(c) != kVowelLetters.npos,
+                kVowelLetters.find(ComputeLower(c)) != kVowelLetters.npos,
+                ComputeAccentPlain(c),
+                ComputeDiaeresisPlain(c)};
   return table;
 }
 
 constexpr std::array<CharClass, kTableEnd> kChars = MakeCharTable();
 
-CharClass ClassOf(char16_t c) {
-  return c < kTableEnd ? kChars[c] : CharClass{c, ComputeIsLetter(c), false};
-}
-
-char16_t Lower(char16_t c) { return ClassOf(c).lower; }
-bool IsLetter(char16_t c) { return ClassOf(c).letter; }
+// Each property is read on its own, so that the look-up stays one load.
+char16_t Lower(char16_t c) { return c < kTableEnd ? kChars[c].lower : c; }
+// Kept out of line, so that the look-up in the table stays small enough to be inlined.
+[[gnu::noinline]] bool IsLetterBeyondTable(char16_t c) { return ComputeIsLetter(c); }
+bool IsLetter(char16_t c) { return c < kTableEnd ? kChars[c].letter : IsLetterBeyondTable(c); }
 // True for a lower-case vowel letter.
-bool IsVowel(char16_t c) { return ClassOf(c).vowel; }
-char16_t AccentPlain(char16_t c) { return ClassOf(c).accentPlain; }
+bool IsVowel(char16_t c) { return c < kTableEnd && kChars[c].vowel; }
+// True for a vowel letter in either case.
+bool IsAnyCaseVowel(char16_t c) { return c < kTableEnd && kChars[c].anyCaseVowel; }
+char16_t AccentPlain(char16_t c) { return c < kTableEnd ? kChars[c].accentPlain : 0; }
 
 constexpr bool IsIForm(char16_t c) {
   return c == u'i' || c == u'í' || c == u'ì' || c == u'î' || c == u'ï';
@@ -124,6 +138,15 @@ class GroupTable {
   // The length of the nucleus that starts at text[i], lower-cased `c`, the `index`-th of its
   // word: a run of equal vowels with an accent, else the longest group that holds there, or 1.
   std::size_t Match(std::u16string_view text, std::size_t i, char16_t c, std::size_t index) const {
+    // Most vowels stand before a consonant, where no run or group can go on.
+    if (!MayGoOn(LowerAt(text, i + 1))) return 1;
+    return MatchLonger(text, i, c, index);
+  }
+
+ private:
+  // Match where a vowel or a group's second letter follows.
+  [[gnu::noinline]] std::size_t MatchLonger(std::u16string_view text, std::size_t i, char16_t c,
+                                            std::size_t index) const {
     if (const std::size_t run = AccentedRun(text, i, c)) return run;
     std::size_t best = Longest(Bucket(c), text, i, index);
     if (const char16_t plain = DiaeresisPlain(c))
@@ -131,7 +154,6 @@ class GroupTable {
     return std::max<std::size_t>(best, 1);
   }
 
- private:
   // Where a group holds: everywhere, or only where HoldsAt says so.
   enum class Where : unsigned char { Always, EndsInY, Oi, Eau, Eu, Centring };
   struct Group {
@@ -145,6 +167,7 @@ class GroupTable {
   template <std::size_t N>
   void Add(const std::u16string_view (&groups)[N]) {
     for (std::u16string_view text : groups) {
+      if (text.size() < 2) continue;  // a single vowel letter is a nucleus anyway
       Where where = Where::Always;
       if (text.back() == u'y') where = Where::EndsInY;
       if (text == u"oi") where = Where::Oi;
@@ -152,7 +175,14 @@ class GroupTable {
       if (text == u"eu") where = Where::Eu;
       if (text == u"ieë" || text == u"oeë") where = Where::Centring;
       (text[0] < 0x100 ? byFirst_[text[0]] : others_).push_back(Group{text, where});
+      (text[1] < kTableEnd ? seconds_[text[1]] : secondBeyondTable_) = true;
     }
+  }
+
+  // Whether a nucleus may be longer than the vowel letter before the lower-cased `next`: a
+  // vowel (an accented run) or the second letter of a group.
+  bool MayGoOn(char16_t next) const {
+    return next < kTableEnd ? kChars[next].vowel || seconds_[next] : secondBeyondTable_;
   }
 
   const Groups& Bucket(char16_t c) const { return c < 0x100 ? byFirst_[c] : others_; }
@@ -185,9 +215,10 @@ class GroupTable {
   // the bucket stands for) and that may stand there, 0 when none.
   std::size_t Longest(const Groups& bucket, std::u16string_view text, std::size_t i,
                       std::size_t index) const {
+    const char16_t second = LowerAt(text, i + 1);
     for (const Group& group : bucket) {
-      if (i + group.size() > text.size()) continue;
-      std::size_t k = 1;
+      if (group[1] != second || i + group.size() > text.size()) continue;
+      std::size_t k = 2;
       while (k < group.size() && Lower(text[i + k]) == group[k]) ++k;
       if (k == group.size() && (group.where == Where::Always || HoldsAt(group, text, i, index)))
         return k;
@@ -233,20 +264,24 @@ class GroupTable {
   }
 
   bool dialect_;
+  std::array<bool, kTableEnd> seconds_{};  // the second letters of the groups
+  bool secondBeyondTable_ = false;
   std::array<Groups, 0x100> byFirst_;
   Groups others_;  // groups whose first letter lies beyond Latin-1 (œ)
 };
 
-const GroupTable& TableOf(Language language) {
+const GroupTable& DutchTable() {
   static const GroupTable dutch(false, vt::kDutchGroups);
-  static const GroupTable dialect(true, vt::kDutchGroups, vt::kDialectGroups);
-  switch (language) {
-    case Language::Dutch:
-      return dutch;
-    case Language::Dialect:
-      return dialect;
-  }
   return dutch;
+}
+
+const GroupTable& DialectTable() {
+  static const GroupTable dialect(true, vt::kDutchGroups, vt::kDialectGroups);
+  return dialect;
+}
+
+const GroupTable& TableOf(Language language) {
+  return language == Language::Dialect ? DialectTable() : DutchTable();
 }
 
 // --- Nuclei -------------------------------------------------------------------------------------
@@ -276,6 +311,10 @@ void ForEachNucleus(std::u16string_view text, const GroupTable& table, OnNucleus
   std::size_t lastEnd = std::u16string_view::npos;
   std::size_t index = 0;
   for (std::size_t i = 0; i < text.size();) {
+    if (!IsAnyCaseVowel(text[i])) {
+      ++i;
+      continue;
+    }
     const char16_t c = Lower(text[i]);
     const bool afterVowel = lastEnd == i;
     if (!BeginsNucleus(text, i, c, afterVowel)) {
@@ -348,8 +387,18 @@ bool EndsInWord(std::u16string_view lower, std::u16string_view text) {
 
 // The stressed syllable from the end that the table gives the word; 0 when it has none.
 int TableStress(std::u16string_view lower) {
+  // The word, and the word without a plural s or 's, each compared by its last letter first.
+  std::array<std::u16string_view, 4> bases = {lower};
+  std::size_t baseCount = 1;
+  for (std::u16string_view ending : {u"s", u"'s", u"\u2019s"}) {
+    if (lower.ends_with(ending)) bases[baseCount++] = lower.substr(0, lower.size() - ending.size());
+  }
   for (const vt::Stress& entry : vt::kStress) {
-    if (EndsInWord(lower, entry.text)) return entry.fromEnd;
+    for (std::size_t b = 0; b < baseCount; ++b) {
+      const std::u16string_view base = bases[b];
+      if (!base.empty() && base.back() == entry.text.back() && base.ends_with(entry.text))
+        return entry.fromEnd;
+    }
   }
   return 0;
 }
@@ -466,13 +515,14 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
 
 // The word that starts at or after `pos`: [start, end), start == end == size when none is left.
 std::pair<std::size_t, std::size_t> NextWord(std::u16string_view line, std::size_t pos) {
-  auto letterAt = [line](std::size_t i) { return i < line.size() && IsLetter(line[i]); };
-  auto wordGoesOn = [&](std::size_t i) {
-    return letterAt(i) || (i < line.size() && IsApostrophe(line[i]) && letterAt(i + 1));
+  const std::size_t size = line.size();
+  // A letter, or an apostrophe before a letter.
+  auto wordGoesOn = [line, size](std::size_t i) {
+    return IsLetter(line[i]) || (IsApostrophe(line[i]) && i + 1 < size && IsLetter(line[i + 1]));
   };
-  while (pos < line.size() && !wordGoesOn(pos)) ++pos;
+  while (pos < size && !wordGoesOn(pos)) ++pos;
   const std::size_t start = pos;
-  while (wordGoesOn(pos)) ++pos;
+  while (pos < size && wordGoesOn(pos)) ++pos;
   return {start, pos};
 }
 
@@ -521,17 +571,22 @@ std::u16string VowelSound(std::u16string_view t, std::u16string_view vowel, std:
   return std::u16string(vowel);
 }
 
-}  // namespace
-
-int WordSyllables(std::u16string_view word, Language language) {
+int CountNuclei(std::u16string_view word, const GroupTable& table) {
   int count = 0;
-  ForEachNucleus(word, TableOf(language), [&count](const Nucleus&) { ++count; });
+  ForEachNucleus(word, table, [&count](const Nucleus&) { ++count; });
   return count;
 }
 
+}  // namespace
+
+int WordSyllables(std::u16string_view word, Language language) {
+  return CountNuclei(word, TableOf(language));
+}
+
 int LineSyllables(std::u16string_view line, Language language) {
+  const GroupTable& table = TableOf(language);
   int count = 0;
-  ForEachWord(line, [&](std::u16string_view word) { count += WordSyllables(word, language); });
+  ForEachWord(line, [&](std::u16string_view word) { count += CountNuclei(word, table); });
   return count;
 }
 
@@ -587,8 +642,9 @@ struct RhymeWord {
 RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllables) {
   RhymeWord found;
   const char16_t* lastEnd = nullptr;
+  const GroupTable& table = TableOf(language);
   ForEachWord(line, [&](std::u16string_view word) {
-    const int count = WordSyllables(word, language);
+    const int count = CountNuclei(word, table);
     if (syllables != nullptr) *syllables += count;
     if (count > 0) found.word = word;
     lastEnd = word.data() + word.size();
@@ -682,24 +738,37 @@ VerseLine MeasureLine(std::u16string_view line, Language language) {
   return measured;
 }
 
-std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::size_t groupCount) {
+std::vector<int> RhymeLetterNumbers(const std::vector<int>& groups, std::size_t groupCount) {
   std::vector<int> counts(groupCount, 0);
   for (int group : groups) {
     if (group >= 0 && static_cast<std::size_t>(group) < groupCount) ++counts[group];
   }
-  std::vector<int> letterOf(groupCount, -1);
-  int nextLetter = 0;
-  std::vector<std::u16string> letters(groups.size());
+  std::vector<int> letterOf(groupCount, kNoPartner);
+  int nextLetter = 1;
+  std::vector<int> numbers(groups.size(), kNoLetter);
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const int group = groups[i];
     if (group == kNoWords) continue;
     if (group < 0 || static_cast<std::size_t>(group) >= groupCount || counts[group] < 2) {
-      letters[i].assign(1, u'-');
+      numbers[i] = kNoPartner;
       continue;
     }
-    if (letterOf[group] < 0) letterOf[group] = nextLetter++;
-    letters[i] = LetterName(static_cast<std::size_t>(letterOf[group]));
+    if (letterOf[group] == kNoPartner) letterOf[group] = nextLetter++;
+    numbers[i] = letterOf[group];
   }
+  return numbers;
+}
+
+std::u16string RhymeLetterName(int number) {
+  if (number == kNoLetter) return {};
+  if (number == kNoPartner) return u"-";
+  return LetterName(static_cast<std::size_t>(number - 1));
+}
+
+std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::size_t groupCount) {
+  const std::vector<int> numbers = RhymeLetterNumbers(groups, groupCount);
+  std::vector<std::u16string> letters(numbers.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) letters[i] = RhymeLetterName(numbers[i]);
   return letters;
 }
 
@@ -751,11 +820,6 @@ std::vector<std::u16string> WithSyllables(const std::vector<std::u16string>& tex
   return kept;
 }
 
-char16_t DiaeresisPlain(char16_t c) {
-  constexpr std::u16string_view kWithDiaeresis = u"\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF";
-  constexpr std::u16string_view kPlain = u"aeiouy";
-  const std::size_t at = kWithDiaeresis.find(c);
-  return at == std::u16string_view::npos ? 0 : kPlain[at];
-}
+char16_t DiaeresisPlain(char16_t c) { return c < kTableEnd ? kChars[c].diaeresisPlain : 0; }
 
 }  // namespace zizu

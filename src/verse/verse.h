@@ -63,6 +63,16 @@ inline constexpr int kNoWords = -1;
 inline constexpr int kNoRhyme = -2;
 std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::size_t groupCount);
 
+// RhymeLetters as numbers, for a caller that keeps the letters and changes only those that
+// change: 1 for "A", 2 for "B" … (RhymeLetterName), kNoPartner for "-", kNoLetter for a line
+// without words.
+inline constexpr int kNoPartner = 0;
+inline constexpr int kNoLetter = -1;
+std::vector<int> RhymeLetterNumbers(const std::vector<int>& groups, std::size_t groupCount);
+// The letter of a number of RhymeLetterNumbers: "A" … "Z", "AA" …; "-" for kNoPartner and the
+// empty text for kNoLetter.
+std::u16string RhymeLetterName(int number);
+
 // The scheme of a text split at line breaks ("\n", "\r\n"): one VerseLine per line, lettered over
 // the whole text (RhymeLetters on the lines' rhyme keys). Lines without words (blank, or only
 // punctuation or digits) end a stanza for the eye but do not restart the letters.
