@@ -26,6 +26,7 @@
 #include "reference.h"
 #include "search/list_operations.h"
 #include "search/main_state.h"
+#include "search/rhyme_kinds.h"
 #include "search/rhyme_search.h"
 #include "search/word_lookup.h"
 #include "speedup_reporter.h"
@@ -67,24 +68,24 @@ struct SearchCase {
   std::string name;
   Kind kind = Kind::Lookup;
   bool dialect = false;  // the source language: the dialect, or else Dutch
-  bool sound = false;    // sound rhyme, or else exact rhyme
-  std::u16string text;   // typed into the lookup or the rhyme edit
+  RhymeKind rhymeKind = RhymeKind::Exact;
+  std::u16string text;  // typed into the lookup or the rhyme edit
 };
 
 void Prepare(MainState& s, const SearchCase& c) {
   FormCreate(s);
   if (c.dialect) {
-    s.comboBox1.Select(kDialectItem);
+    s.comboBox1.Select(kDialectLabel);
     ComboBox1Change(s);
   }
-  if (c.sound) s.comboBox3.Select(kSoundRhymeItem);
+  s.comboBox3.Select(RowOf(c.rhymeKind).label);
   (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
 }
 
 void Prepare(PlainState& s, const SearchCase& c) {
-  s.comboBox1 = c.dialect ? kDialectItem : kDutchItem;
-  s.comboBox2 = c.dialect ? kDutchItem : kDialectItem;
-  s.comboBox3 = c.sound ? kSoundRhymeItem : kExactRhymeItem;
+  s.comboBox1 = c.dialect ? kDialectLabel : kDutchLabel;
+  s.comboBox2 = c.dialect ? kDutchLabel : kDialectLabel;
+  s.comboBox3 = RowOf(c.rhymeKind).label;
   (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
 }
 
@@ -332,16 +333,16 @@ std::vector<SearchCase> SearchCases() {
   const std::string dl = U16ToUtf8(dutchLetter);
   const std::string bl = U16ToUtf8(dialectLetter);
   return {
-      {"Lookup/Dutch/" + dl, Kind::Lookup, false, false, dutchLetter},
-      {"Lookup/Dialect/" + bl, Kind::Lookup, true, false, dialectLetter},
-      {"Lookup/Dutch/" + dl + "a", Kind::Lookup, false, false, dutchLetter + u"a"},
-      {"Rhyme/Exact/Dialect/e", Kind::Rhyme, true, false, u"e"},
-      {"Rhyme/Exact/Dialect/oa", Kind::Rhyme, true, false, u"oa"},
-      {"Rhyme/Exact/Dutch/en", Kind::Rhyme, false, false, u"en"},
-      {"Rhyme/Sound/Dialect/e", Kind::Rhyme, true, true, u"e"},
-      {"Rhyme/Sound/Dutch/e", Kind::Rhyme, false, true, u"e"},
+      {"Lookup/Dutch/" + dl, Kind::Lookup, false, RhymeKind::Exact, dutchLetter},
+      {"Lookup/Dialect/" + bl, Kind::Lookup, true, RhymeKind::Exact, dialectLetter},
+      {"Lookup/Dutch/" + dl + "a", Kind::Lookup, false, RhymeKind::Exact, dutchLetter + u"a"},
+      {"Rhyme/Exact/Dialect/e", Kind::Rhyme, true, RhymeKind::Exact, u"e"},
+      {"Rhyme/Exact/Dialect/oa", Kind::Rhyme, true, RhymeKind::Exact, u"oa"},
+      {"Rhyme/Exact/Dutch/en", Kind::Rhyme, false, RhymeKind::Exact, u"en"},
+      {"Rhyme/Sound/Dialect/e", Kind::Rhyme, true, RhymeKind::Sound, u"e"},
+      {"Rhyme/Sound/Dutch/e", Kind::Rhyme, false, RhymeKind::Sound, u"e"},
       {"Rhyme/SoundGroup/Dialect/" + Cp1252ToUtf8(data->generated.commonEnding), Kind::Rhyme, true,
-       true, ending},
+       RhymeKind::Sound, ending},
   };
 }
 

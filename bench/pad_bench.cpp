@@ -29,6 +29,7 @@
 #include "present/translation_view.h"
 #include "qt_bench_main.h"
 #include "search/query.h"
+#include "search/rhyme_kinds.h"
 #include "store/store_loader.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
@@ -139,7 +140,8 @@ void PanelRhymes(benchmark::State& state) {
   ui::RhymePanel panel(*store);
   panel.resize(360, 600);
   panel.show();
-  panel.kind->setCurrentIndex(1);  // Klank rijm
+  panel.kind->setCurrentText(QString::fromUtf16(RowOf(RhymeKind::Sound).label.data(),
+                                                RowOf(RhymeKind::Sound).label.size()));
   const QString word = QString::fromStdU16String(widestWord);
   bool other = false;
   for (auto _ : state) {

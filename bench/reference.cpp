@@ -4,6 +4,7 @@
 #include <string>
 
 #include "search/collation.h"
+#include "search/rhyme_kinds.h"
 
 namespace zizu::reference {
 
@@ -179,10 +180,25 @@ void Button9Click(PlainState& s) {
 namespace {
 
 struct Request {
-  int shift = 0;
+  int shift = 0;               // characters allowed after the ending, at most
+  bool throughGroups = false;  // a dialect ending in a sound group stands for its whole group
   int group = 0;
   std::u16string ending;
 };
+
+// The rule of each kind of rhyme, as described.
+Request RuleOf(RhymeKind kind) {
+  Request request;
+  switch (kind) {
+    case RhymeKind::Exact:
+      break;
+    case RhymeKind::Sound:
+      request.shift = 2;
+      request.throughGroups = true;
+      break;
+  }
+  return request;
+}
 
 bool EndsAtShift(std::u16string_view w, std::u16string_view e, int n) {
   const auto m = static_cast<long>(w.size());
@@ -221,7 +237,7 @@ void DialectRhymeSearch(PlainState& s, Request& request) {
     }
   }
   request.ending = s.edit4;
-  if (request.group != 0 && request.shift != 0) {
+  if (request.group != 0 && request.throughGroups) {
     for (int j = 1; j <= kGroupSlots; ++j) {
       const auto& slot = s.store.soundGroups.At(request.group, j);
       if (slot.Empty()) continue;
@@ -253,8 +269,8 @@ void Button2Click(PlainState& s) {
   s.edit4 = LowerAscii(s.edit4);
   s.listBox1.Clear();
   s.listBox2.Clear();
-  Request request;
-  request.shift = Contains(s.comboBox3, u"Exact") ? 0 : 2;
+  // The selector shows a kind's label; the table names the kind behind it.
+  Request request = RuleOf(RhymeKindLabelled(s.comboBox3).value());
   DialectRhymeSearch(s, request);
   request.ending = s.edit4;
   for (int n = request.shift; n >= 0; --n) DutchRhymeSearch(s, request, n);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "search/main_state.h"
+#include "search/rhyme_kinds.h"
 #include "store/word_store.h"
 
 // The plain reference of the benchmarks: the word lookup, the rhyme search, the translation lines
@@ -57,9 +58,9 @@ struct PlainState {
   std::u16string edit3;
   std::u16string edit4;
   std::u16string edit6;
-  std::u16string comboBox1{kDutchItem};
-  std::u16string comboBox2{kDialectItem};
-  std::u16string comboBox3{kExactRhymeItem};
+  std::u16string comboBox1{kDutchLabel};
+  std::u16string comboBox2{kDialectLabel};
+  std::u16string comboBox3{kRhymeKinds[0].label};
 };
 
 // The ordering by ending of the left list in its six steps: sorted on, omkeren (every item's

@@ -21,6 +21,7 @@
 #include "generate_data.h"
 #include "qt_bench_main.h"
 #include "search/main_state.h"
+#include "search/rhyme_kinds.h"
 #include "search/rhyme_search.h"
 #include "store/code_page.h"
 #include "ui/line_edit.h"
@@ -71,9 +72,9 @@ void CoreSearch(benchmark::State& state) {
   Start();
   MainState s(Form1->Store());
   FormCreate(s);
-  s.comboBox1.Select(kDialectItem);
+  s.comboBox1.Select(kDialectLabel);
   ComboBox1Change(s);
-  s.comboBox3.Select(kSoundRhymeItem);
+  s.comboBox3.Select(RowOf(RhymeKind::Sound).label);
   s.edit4 = Cp1252ToU16(widestEnding);
   for (auto _ : state) {
     Button2Click(s);
@@ -87,7 +88,8 @@ void WindowSearch(benchmark::State& state) {
   Start();
   Form1->ComboBox1->setCurrentIndex(1);  // Brimmels Dialect, as the user picks it
   Form1->ComboBox1Change();
-  Form1->ComboBox3->setCurrentIndex(1);  // Klank rijm
+  const std::u16string_view sound = RowOf(RhymeKind::Sound).label;
+  Form1->ComboBox3->setCurrentText(QString::fromUtf16(sound.data(), sound.size()));
   Form1->Edit4->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
   for (auto _ : state) {
     Form1->Button2Click();

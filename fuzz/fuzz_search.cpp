@@ -21,6 +21,7 @@
 #include "fuzz_check.h"
 #include "search/collation.h"
 #include "search/query.h"
+#include "search/rhyme_kinds.h"
 #include "search/suggestions.h"
 #include "search/text_match.h"
 #include "store/code_page.h"
@@ -136,10 +137,27 @@ Candidates CandidatesOf(const WordStore& store) {
   return c;
 }
 
+// The oracle's rule of each kind of rhyme: how many characters may follow the typed ending, and
+// whether a dialect ending in a sound group stands for its whole group.
+struct KindRule {
+  int shift = 0;
+  bool throughGroups = false;
+};
+
+KindRule RuleOf(zizu::RhymeKind kind) {
+  switch (kind) {
+    case zizu::RhymeKind::Exact:
+      return {0, false};
+    case zizu::RhymeKind::Sound:
+      return {2, true};
+  }
+  return {};
+}
+
 std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates& candidates,
-                                        const std::u16string& typed, bool dialect, bool exact) {
+                                        const std::u16string& typed, bool dialect, KindRule rule) {
   std::vector<std::pair<std::u16string, int>> endings;  // ending and the passes it is tried in
-  const int group = dialect && !exact ? GroupOf(store, typed) : 0;
+  const int group = dialect && rule.throughGroups ? GroupOf(store, typed) : 0;
   if (group != 0) {
     // An empty slot ends nothing (FirstOccurrenceShift), so only the filled ones are tried.
     for (int j = 1; j <= zizu::kGroupSlots; ++j) {
@@ -147,7 +165,7 @@ std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates
       if (!slot.Empty()) endings.push_back({slot.ToU16(), 0});
     }
   } else {
-    endings.push_back({typed, exact ? 0 : 2});
+    endings.push_back({typed, rule.shift});
   }
   std::set<std::u16string> expected;
   for (const std::u16string& word : dialect ? candidates.dialect : candidates.dutch) {
@@ -208,16 +226,17 @@ void CheckSuggestions(const std::vector<std::u16string>& suggestions, bool searc
 void CheckRhyme(const WordStore& store, const Candidates& candidates, const std::u16string& typed,
                 zizu::Language language, zizu::RhymeKind kind) {
   const bool dialect = language == zizu::Language::Dialect;
-  const bool exact = kind == zizu::RhymeKind::Exact;
+  const KindRule rule = RuleOf(kind);
   const std::vector<zizu::ResultLine> lines = zizu::FindRhymes(store, typed, language, kind);
   CheckOrigins(store, lines);
   const std::vector<std::u16string> items = zizu::Texts(lines);
   const std::u16string lowered = zizu::LowerAscii(typed);
   const std::set<std::u16string> found(items.begin(), items.end());
   FUZZ_CHECK(found.size() == items.size());
-  // Sound rhyme in the dialect on an empty text takes the empty slots for a group: not checked.
-  if (!(dialect && !exact && lowered.empty())) {
-    FUZZ_CHECK(found == ExpectedRhymes(store, candidates, lowered, dialect, exact));
+  // A rhyme through the sound groups in the dialect on an empty text takes the empty slots for a
+  // group: not checked.
+  if (!(dialect && rule.throughGroups && lowered.empty())) {
+    FUZZ_CHECK(found == ExpectedRhymes(store, candidates, lowered, dialect, rule));
   }
   const zizu::DutchCollation& order = zizu::DutchCollation::Instance();
   for (std::size_t i = 1; i < items.size(); ++i) {
@@ -262,8 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Candidates candidates = CandidatesOf(store);
 
   for (zizu::Language language : {zizu::Language::Dutch, zizu::Language::Dialect}) {
-    for (zizu::RhymeKind kind : {zizu::RhymeKind::Exact, zizu::RhymeKind::Sound})
-      CheckRhyme(store, candidates, typed, language, kind);
+    for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds)
+      CheckRhyme(store, candidates, typed, language, row.kind);
     CheckLookup(store, typed, language);
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/language.h"
+#include "search/rhyme_kinds.h"
 
 namespace zizu {
 
@@ -14,15 +15,15 @@ enum class Command { Zoek, Rijm, Vertaal, Info, Controleer, Lettergrepen, Schema
 // One run of zizu, as the command line asked for it.
 struct Request {
   Command command = Command::Info;
-  std::u16string text;                     // TEKST, EINDE or WOORD
-  Language language = Language::Dutch;     // --taal
-  RhymeKind rhymeKind = RhymeKind::Exact;  // --klank
-  bool copyText = false;                   // --kopie
-  std::filesystem::path dataDir = ".";     // --data
-  std::vector<std::u16string> texts;       // lettergrepen: TEKST…
-  std::filesystem::path file;              // schema: BESTAND, empty for standard input
-  int syllables = 0;                       // rijm --lettergrepen N, 0 without
-  bool explain = false;                    // lettergrepen --uitleg
+  std::u16string text;                        // TEKST, EINDE or WOORD
+  Language language = Language::Dutch;        // --taal
+  RhymeKind rhymeKind = kRhymeKinds[0].kind;  // --soort, --klank
+  bool copyText = false;                      // --kopie
+  std::filesystem::path dataDir = ".";        // --data
+  std::vector<std::u16string> texts;          // lettergrepen: TEKST…
+  std::filesystem::path file;                 // schema: BESTAND, empty for standard input
+  int syllables = 0;                          // rijm --lettergrepen N, 0 without
+  bool explain = false;                       // lettergrepen --uitleg
 };
 
 inline constexpr int kExitOk = 0;

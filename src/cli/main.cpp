@@ -1,6 +1,7 @@
 // zizu: the command-line companion of the desktop dictionary. Usage, argument parsing, dispatch
 // and exit status; the work itself is RunRequest's.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "cli/commands.h"
 #include "cli/verse_commands.h"
+#include "search/rhyme_kinds.h"
 #include "store/code_page.h"
 
 namespace {
@@ -21,8 +23,8 @@ using zizu::Request;
 
 constexpr char kUsage[] =
     "Gebruik: zizu zoek TEKST [--taal nederlands|brimmels] [--data MAP]\n"
-    "         zizu rijm EINDE [--taal nederlands|brimmels] [--klank] [--lettergrepen N]\n"
-    "                   [--data MAP]\n"
+    "         zizu rijm EINDE [--taal nederlands|brimmels] [--soort SOORT] [--klank]\n"
+    "                   [--lettergrepen N] [--data MAP]\n"
     "         zizu vertaal WOORD [--taal nederlands|brimmels] [--kopie] [--data MAP]\n"
     "         zizu info [--data MAP]\n"
     "         zizu controleer [--data MAP]\n"
@@ -30,7 +32,8 @@ constexpr char kUsage[] =
     "         zizu schema [BESTAND] [--taal nederlands|brimmels]\n"
     "Meer uitleg: zizu --help\n";
 
-constexpr char kHelp[] =
+// The help text up to the rhyme kinds; RhymeKindHelp follows it, then kHelpAfterKinds.
+constexpr char kHelpBeforeKinds[] =
     "zizu - Brimmels-Nederlands woordenboek en rijmwoordenboek op de opdrachtregel\n"
     "\n"
     "Opdrachten:\n"
@@ -63,7 +66,10 @@ constexpr char kHelp[] =
     "  --taal TAAL     brontaal: nederlands (standaard) of brimmels; de doeltaal is\n"
     "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen en\n"
     "                  schema de taal waarvan de klinkerregels gelden\n"
-    "  --klank         klankrijm in plaats van exact rijm (alleen bij rijm)\n"
+    "  --soort SOORT   de soort rijm (alleen bij rijm; standaard de eerste):\n";
+
+constexpr char kHelpAfterKinds[] =
+    "  --klank         hetzelfde als --soort klank\n"
     "  --lettergrepen N\n"
     "                  alleen de rijmwoorden met N lettergrepen, N een geheel getal\n"
     "                  van 1 of meer (alleen bij rijm)\n"
@@ -77,7 +83,7 @@ constexpr char kHelp[] =
     "  zizu zoek huis                     Nederlandse woorden die met 'huis' beginnen\n"
     "  zizu zoek hoes --taal brimmels     Brimmelse woorden die met 'hoes' beginnen\n"
     "  zizu rijm oa --taal brimmels       Brimmelse woorden die exact op 'oa' rijmen\n"
-    "  zizu rijm oa --taal brimmels --klank   ... en op klank\n"
+    "  zizu rijm oa --taal brimmels --soort klank   ... en op klank\n"
     "  zizu vertaal huis                  de Brimmelse vertalingen van 'huis'\n"
     "  zizu vertaal huis --kopie          alleen de kale woorden daarvan\n"
     "  zizu rijm aten --lettergrepen 2    rijmwoorden op 'aten' van twee lettergrepen\n"
@@ -93,11 +99,34 @@ constexpr char kHelp[] =
     "standaardfoutuitvoer), 2 verkeerd gebruik; bij controleer: 0 niets gevonden,\n"
     "1 iets gevonden.\n";
 
+// The lines of --help on the rhyme kinds, one per row of kRhymeKinds.
+std::string RhymeKindHelp() {
+  std::string lines;
+  for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds) {
+    std::string line(18, ' ');
+    line += row.word;
+    line.resize(std::max<std::size_t>(line.size() + 1, 26), ' ');
+    lines += line + std::string(row.help) + '\n';
+  }
+  return lines;
+}
+
+// The zizu words of the rhyme kinds, "exact of klank".
+std::string RhymeKindWords() {
+  std::string words;
+  for (std::size_t i = 0; i < zizu::kRhymeKinds.size(); ++i) {
+    if (i > 0) words += i + 1 == zizu::kRhymeKinds.size() ? " of " : ", ";
+    words += zizu::kRhymeKinds[i].word;
+  }
+  return words;
+}
+
 struct Options {
   Request request;
   std::vector<std::string_view> positional;
   std::optional<std::string_view> taal;
   std::optional<std::string_view> lettergrepen;
+  std::optional<std::string_view> soort;  // --soort, or "klank" for --klank
   bool help = false;
   bool version = false;
 };
@@ -125,7 +154,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       inlineValue = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const bool takesValue = arg == "--data" || arg == "--taal" || arg == "--lettergrepen";
+    const bool takesValue =
+        arg == "--data" || arg == "--taal" || arg == "--lettergrepen" || arg == "--soort";
     if (inlineValue && !takesValue) return "optie " + std::string(arg) + " neemt geen waarde";
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return "optie " + std::string(arg) + " mist een waarde";
@@ -138,7 +168,9 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
     } else if (arg == "--version") {
       o.version = true;
     } else if (arg == "--klank") {
-      o.request.rhymeKind = zizu::RhymeKind::Sound;
+      o.soort = zizu::RowOf(zizu::RhymeKind::Sound).word;
+    } else if (arg == "--soort") {
+      o.soort = *inlineValue;
     } else if (arg == "--kopie") {
       o.request.copyText = true;
     } else if (arg == "--uitleg") {
@@ -239,8 +271,12 @@ std::string CheckCommand(Options& o) {
       return "onbekende taal bij --taal (kies nederlands of brimmels)";
     }
   }
-  if (r.rhymeKind != zizu::RhymeKind::Exact && r.command != Command::Rijm)
-    return "--klank hoort alleen bij rijm";
+  if (o.soort) {
+    if (r.command != Command::Rijm) return "--soort en --klank horen alleen bij rijm";
+    const std::optional<zizu::RhymeKind> kind = zizu::RhymeKindNamed(*o.soort);
+    if (!kind) return "onbekende soort bij --soort (kies " + RhymeKindWords() + ")";
+    r.rhymeKind = *kind;
+  }
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
   if (o.lettergrepen) {
     if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
@@ -255,7 +291,7 @@ int Main(int argc, char** argv) {
   Options options;
   std::string error = ReadOptions({argv + 1, argv + argc}, options);
   if (options.help) {
-    std::cout << kHelp << std::flush;
+    std::cout << kHelpBeforeKinds << RhymeKindHelp() << kHelpAfterKinds << std::flush;
     return std::cout ? zizu::kExitOk : zizu::kExitFailed;
   }
   if (options.version) {

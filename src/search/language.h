@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace zizu {
 
 // The language a search starts from. The main window's first selector chooses it; the target
@@ -7,8 +10,42 @@ namespace zizu {
 // every place that a new language has to reach.
 enum class Language { Dutch, Dialect };
 
-// How a rhyme search compares endings: exactly, or by sound (the sound groups, and up to two
-// characters after the ending).
+// How a rhyme search compares endings. Each kind has one row in kRhymeKinds (rhyme_kinds.h), its
+// label, zizu word and help line; a switch over it without a default names, under -Wswitch, every
+// place where a kind has code of its own.
 enum class RhymeKind { Exact, Sound };
+
+// The languages as the language selectors show them.
+inline constexpr std::u16string_view kDutchLabel = u"Nederlands";
+inline constexpr std::u16string_view kDialectLabel = u"Brimmels Dialect";
+
+// The label of `language` in the language selectors.
+constexpr std::u16string_view LanguageLabel(Language language) {
+  switch (language) {
+    case Language::Dutch:
+      return kDutchLabel;
+    case Language::Dialect:
+      return kDialectLabel;
+  }
+  return {};
+}
+
+// The language a selector item shows; none for any other text.
+constexpr std::optional<Language> LanguageLabelled(std::u16string_view label) {
+  if (label == kDutchLabel) return Language::Dutch;
+  if (label == kDialectLabel) return Language::Dialect;
+  return std::nullopt;
+}
+
+// The other language: the target of a search in `language`.
+constexpr Language OtherLanguage(Language language) {
+  switch (language) {
+    case Language::Dutch:
+      return Language::Dialect;
+    case Language::Dialect:
+      return Language::Dutch;
+  }
+  return language;
+}
 
 }  // namespace zizu

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/rhyme_kinds.h"
 #include "search/text_match.h"
 
 namespace zizu {
@@ -11,8 +12,8 @@ namespace {
 // Rebuilds `other` so that it shows the language that `changed` does not show. The two tests are
 // separate: a text holding both names would take the second.
 void PairWith(const ComboBox& changed, ComboBox& other) {
-  if (SelectorShows(changed, kDutchItem)) other.Fill({kDialectItem, kDutchItem});
-  if (SelectorShows(changed, kDialectItem)) other.Fill({kDutchItem, kDialectItem});
+  if (SelectorShows(changed, kDutchLabel)) other.Fill({kDialectLabel, kDutchLabel});
+  if (SelectorShows(changed, kDialectLabel)) other.Fill({kDutchLabel, kDialectLabel});
 }
 
 }  // namespace
@@ -55,10 +56,16 @@ std::optional<Language> SourceLanguage(const MainState& s) {
   return std::nullopt;
 }
 
+std::optional<RhymeKind> SelectedRhymeKind(const MainState& s) {
+  return RhymeKindLabelled(s.comboBox3.Text());
+}
+
 void FormCreate(MainState& s) {
-  s.comboBox1.Fill({kDutchItem, kDialectItem});
-  s.comboBox2.Fill({kDialectItem, kDutchItem});
-  s.comboBox3.Fill({kExactRhymeItem, kSoundRhymeItem});
+  s.comboBox1.Fill({kDutchLabel, kDialectLabel});
+  s.comboBox2.Fill({kDialectLabel, kDutchLabel});
+  s.comboBox3.items.clear();
+  for (const RhymeKindRow& row : kRhymeKinds) s.comboBox3.items.emplace_back(row.label);
+  s.comboBox3.SetItemIndex(0);
 }
 
 void ComboBox1Change(MainState& s) {

@@ -19,15 +19,9 @@ inline constexpr char16_t kEnterKey = u'\r';
 // 0, for Enter, which starts the edit's search.
 bool TakeSearchKey(char16_t& key);
 
-// The items of the main window's selectors, as they show them.
-inline constexpr std::u16string_view kDutchItem = u"Nederlands";
-inline constexpr std::u16string_view kDialectItem = u"Brimmels Dialect";
-inline constexpr std::u16string_view kExactRhymeItem = u"Exact rijm";
-inline constexpr std::u16string_view kSoundRhymeItem = u"Klank rijm";
-// The pieces the selectors are tested for (SelectorShows), never their item index.
+// The pieces the language selectors are tested for (SelectorShows), never their item index.
 inline constexpr std::u16string_view kDutchPiece = u"Nederlands";
 inline constexpr std::u16string_view kDialectPiece = u"Brimmels";
-inline constexpr std::u16string_view kExactPiece = u"Exact";
 
 // A choose-only drop-down list: its items and the selected one. Selecting never raises the
 // change event: the caller runs ComboBox1Change and the like where the user's choice would.
@@ -82,10 +76,12 @@ struct MainState {
 
 // The source language ComboBox1 shows; none when it shows neither.
 std::optional<Language> SourceLanguage(const MainState& s);
+// The kind of rhyme ComboBox3 shows (through its label in kRhymeKinds); none when it shows none.
+std::optional<RhymeKind> SelectedRhymeKind(const MainState& s);
 
-// Fills the selectors as the main window's creation does: ComboBox1 kDutchItem, kDialectItem;
-// ComboBox2 kDialectItem, kDutchItem; ComboBox3 kExactRhymeItem, kSoundRhymeItem; the first item
-// of each selected.
+// Fills the selectors as the main window's creation does: ComboBox1 kDutchLabel, kDialectLabel;
+// ComboBox2 kDialectLabel, kDutchLabel; ComboBox3 the labels of kRhymeKinds; the first item of
+// each selected.
 void FormCreate(MainState& s);
 // The user picked an item in ComboBox1 (ComboBox2): both lists are cleared and the other selector
 // is rebuilt with the other language first and selected. Nothing else changes.

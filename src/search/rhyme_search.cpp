@@ -151,26 +151,15 @@ void DutchPass(RhymeScan& scan, int n) {
   }
 }
 
-// How many characters a pass may find after the typed text, at most.
-int Shift(RhymeKind kind) {
-  switch (kind) {
-    case RhymeKind::Exact:
-      return 0;
-    case RhymeKind::Sound:
-      return 2;
-  }
-  return 0;
-}
-
 void SearchDialect(RhymeScan& scan, RhymeKind kind) {
   // An empty typed text finds nothing: it is looked up in no group, although the empty slots
   // hold the empty text.
   const int group = scan.Typed().empty() ? 0 : FindGroup(scan.Store(), scan.Typed());
-  if (group != 0 && kind == RhymeKind::Sound) {
+  if (group != 0 && ThroughSoundGroups(kind)) {
     SearchGroup(scan, group);
     return;
   }
-  for (int n = Shift(kind); n >= 0; --n) DialectPass(scan, n);
+  for (int n = CharactersAfterEnding(kind); n >= 0; --n) DialectPass(scan, n);
 }
 
 }  // namespace
@@ -189,6 +178,26 @@ bool VowelSet(char16_t c) {
   }
 }
 
+int CharactersAfterEnding(RhymeKind kind) {
+  switch (kind) {
+    case RhymeKind::Exact:
+      return 0;
+    case RhymeKind::Sound:
+      return 2;
+  }
+  return 0;
+}
+
+bool ThroughSoundGroups(RhymeKind kind) {
+  switch (kind) {
+    case RhymeKind::Exact:
+      return false;
+    case RhymeKind::Sound:
+      return true;
+  }
+  return false;
+}
+
 bool EndsAtShift(std::u16string_view candidate, std::u16string_view ending, int n) {
   return EndsAt(candidate, ending, n);
 }
@@ -205,7 +214,7 @@ std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view e
       SearchDialect(scan, kind);
       break;
     case Language::Dutch:
-      for (int n = Shift(kind); n >= 0; --n) DutchPass(scan, n);
+      for (int n = CharactersAfterEnding(kind); n >= 0; --n) DutchPass(scan, n);
       break;
   }
   return scan.TakeByEnding();
@@ -219,11 +228,9 @@ void Button2Click(MainState& s) {
   s.listBox2.Clear();
   // The list ends unsorted and ordered by ending.
   s.listBox1.SetSorted(false);
-  if (const std::optional<Language> language = SourceLanguage(s)) {
-    const RhymeKind kind =
-        SelectorShows(s.comboBox3, kExactPiece) ? RhymeKind::Exact : RhymeKind::Sound;
-    s.listBox1.Assign(Texts(FindRhymes(s.store, s.edit4, *language, kind)));
-  }
+  const std::optional<Language> language = SourceLanguage(s);
+  const std::optional<RhymeKind> kind = SelectedRhymeKind(s);
+  if (language && kind) s.listBox1.Assign(Texts(FindRhymes(s.store, s.edit4, *language, *kind)));
   ShowResultCount(s);
 }
 

@@ -10,6 +10,12 @@ namespace zizu {
 // The 25 vowels of the vowel rule: a e i o u à á â ä è é ê ë ì í î ï ò ó ô ö ù ú û ü.
 bool VowelSet(char16_t c);
 
+// The rules of the rhyme kinds: how many characters a text may have after the typed ending (the
+// search tries the most first), and whether a dialect ending found in a sound group stands for
+// every ending of its group.
+int CharactersAfterEnding(RhymeKind kind);
+bool ThroughSoundGroups(RhymeKind kind);
+
 // True when the first occurrence of `ending` in `candidate` is followed by exactly `n` characters.
 // An empty ending never matches.
 bool EndsAtShift(std::u16string_view candidate, std::u16string_view ending, int n);

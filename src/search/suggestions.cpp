@@ -303,11 +303,11 @@ std::vector<std::u16string> SuggestEndings(const WordStore& store, std::u16strin
                                            Language language, RhymeKind kind) {
   if (ending.empty()) return {};
   const std::u16string typed = LowerAscii(ending);
-  EndingCounter counter(typed, kind == RhymeKind::Sound ? 2 : 0);
+  EndingCounter counter(typed, CharactersAfterEnding(kind));
   OfferEndings(counter, store, language);
   // The scan saw whether the search can find anything at all; only then is it run.
   const bool throughGroup =
-      kind == RhymeKind::Sound && language == Language::Dialect && InSoundGroup(store, typed);
+      ThroughSoundGroups(kind) && language == Language::Dialect && InSoundGroup(store, typed);
   if ((counter.MaybeFound() || throughGroup) && !FindRhymes(store, typed, language, kind).empty())
     return {};
   return counter.Take();

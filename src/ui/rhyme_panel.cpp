@@ -7,7 +7,7 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-#include "search/main_state.h"
+#include "search/rhyme_kinds.h"
 #include "ui/desktop_services.h"
 #include "ui/rhyme_list_model.h"
 #include "verse/verse.h"
@@ -35,7 +35,7 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
   heading = new QLabel(this);
   heading->setTextFormat(Qt::RichText);
   kind = new QComboBox(this);
-  kind->addItems({ToQString(kExactRhymeItem), ToQString(kSoundRhymeItem)});
+  for (const RhymeKindRow& row : kRhymeKinds) kind->addItem(ToQString(row.label));
   syllables = new QComboBox(this);
   syllables->addItems({QStringLiteral("Alle"), QStringLiteral("Zelfde aantal")});
   for (int n = 1; n <= kMostSyllables; ++n) syllables->addItem(QString::number(n));
@@ -88,7 +88,8 @@ void RhymePanel::ShowRhymesOf(const QString& word, Language language) {
 }
 
 void RhymePanel::Refresh() {
-  const RhymeKind rhymeKind = kind->currentIndex() == 1 ? RhymeKind::Sound : RhymeKind::Exact;
+  const RhymeKind rhymeKind =
+      RhymeKindLabelled(kind->currentText().toStdU16String()).value_or(kRhymeKinds[0].kind);
   int filter = kAllSyllables;
   if (syllables->currentIndex() == kSameSyllablesItem) {
     filter = WordSyllables(word_.toStdU16String(), language_);

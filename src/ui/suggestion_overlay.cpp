@@ -157,9 +157,9 @@ std::vector<std::u16string> SuggestionsFor(const zizu::MainState& s, bool rhyme)
   const std::optional<Language> language = SourceLanguage(s);
   if (!language) return {};
   if (!rhyme) return SuggestWords(s.store, s.edit3, *language);
-  const RhymeKind kind =
-      SelectorShows(s.comboBox3, kExactPiece) ? RhymeKind::Exact : RhymeKind::Sound;
-  return SuggestEndings(s.store, s.edit4, *language, kind);
+  const std::optional<RhymeKind> kind = SelectedRhymeKind(s);
+  if (!kind) return {};
+  return SuggestEndings(s.store, s.edit4, *language, *kind);
 }
 
 }  // namespace zizu::ui

@@ -350,7 +350,7 @@ void TForm1::Rijmwoorden1Click() {
   const std::u16string part = zizu::RhymePart(whole, zizu::Language::Dialect);
   const QString word = ToQString(part.empty() ? whole : part);
   if (word.isEmpty()) return;
-  const QString dialect = ToQString(zizu::kDialectItem);
+  const QString dialect = ToQString(zizu::kDialectLabel);
   if (!ComboBox1->currentText().contains(dialect)) {
     ComboBox1->setCurrentIndex(ComboBox1->findText(dialect));
     ComboBox1Change();
@@ -394,7 +394,7 @@ std::u16string TForm1::RhymeWord() const {
   const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
   if (row < 0) return {};
   if (popupList_ == ListBox2) return zizu::DialectWordOfRightLine(state_.listBox2.Get(row));
-  const bool dialect = ComboBox1->currentText().contains(ToQString(zizu::kDialectItem));
+  const bool dialect = ComboBox1->currentText().contains(ToQString(zizu::kDialectLabel));
   return zizu::DialectWordOfLeftLine(state_.listBox1.Get(row),
                                      dialect ? zizu::Language::Dialect : zizu::Language::Dutch);
 }

@@ -18,7 +18,7 @@
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
-#include "search/main_state.h"
+#include "search/language.h"
 #include "ui/fonts.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
@@ -148,8 +148,8 @@ void Werkblad::BuildToolBar() {
   auto* label = new QLabel(QStringLiteral(" Taal: "), bar);
   bar->addWidget(label);
   language = new QComboBox(bar);
-  language->addItems({QString::fromUtf16(kDialectItem.data(), kDialectItem.size()),
-                      QString::fromUtf16(kDutchItem.data(), kDutchItem.size())});
+  language->addItems({QString::fromUtf16(kDialectLabel.data(), kDialectLabel.size()),
+                      QString::fromUtf16(kDutchLabel.data(), kDutchLabel.size())});
   label->setBuddy(language);
   bar->addWidget(language);
   connect(language, &QComboBox::currentIndexChanged, this, &Werkblad::ChangeLanguage);

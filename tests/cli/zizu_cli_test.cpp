@@ -101,6 +101,9 @@ TEST_F(ZizuCliTest, WrongUsageExitsWithTwo) {
       {"zoek"},
       {"zoek", "huis", "hoes"},
       {"zoek", "huis", "--klank"},
+      {"zoek", "huis", "--soort", "klank"},
+      {"rijm", "oa", "--soort", "Klank rijm"},
+      {"rijm", "oa", "--soort"},
       {"rijm", "oa", "--kopie"},
       {"info", "--taal", "brimmels"},
       {"zoek", "huis", "--taal", "duits"},
@@ -122,8 +125,9 @@ TEST_F(ZizuCliTest, WrongUsageExitsWithTwo) {
 TEST_F(ZizuCliTest, HelpAndVersion) {
   const ZizuRun help = Run({"--help"}, false);
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* word : {"zoek", "rijm", "vertaal", "info", "--taal", "--klank", "--kopie",
-                           "--data", "zizu vertaal huis --kopie"}) {
+  for (const char* word :
+       {"zoek", "rijm", "vertaal", "info", "--taal", "--soort", "--klank", "--kopie", "--data",
+        "zizu vertaal huis --kopie", "    exact   ", "    klank   "}) {
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   }
   const ZizuRun version = Run({"--version"}, false);
@@ -152,6 +156,10 @@ TEST_F(ZizuCliTest, Rijm) {
   // "oa" is in the first sound group, whose other member "ao" brings in "blao".
   EXPECT_EQ(Run({"rijm", "oa", "--taal=brimmels", "--klank"}).out, "doa\ngoa\nkroa\nblao\n");
   EXPECT_EQ(Run({"rijm", "aa", "--klank"}).out, "kraai\ngaan\ndaar\n");
+  // --klank is --soort klank; --soort exact is the default.
+  EXPECT_EQ(Run({"rijm", "oa", "--soort", "klank", "--taal=brimmels"}).out,
+            "doa\ngoa\nkroa\nblao\n");
+  EXPECT_EQ(Run({"rijm", "aa", "--soort=exact"}).out, Run({"rijm", "aa"}).out);
 }
 
 TEST_F(ZizuCliTest, VertaalPrintsTheRightListLines) {

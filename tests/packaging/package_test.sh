@@ -153,7 +153,8 @@ zizu c|controleer
 zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
-zizu rijm oa --|--data --help --klank --lettergrepen --taal
+zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal
+zizu rijm oa --soort |exact klank
 zizu rijm oa --lettergrepen |
 zizu rijm oa --lettergrepen 2 --k|--klank
 zizu schema $work/comp/|$work/comp/bestand $work/comp/map

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search/rhyme_kinds.h"
 #include "search/search_fixture.h"
 
 namespace zizu {
@@ -17,7 +18,7 @@ class SelectorTest : public ::testing::Test, public test::SearchFixture {
     state.edit3 = u"do";
     state.edit4 = u"oa";
     state.edit6 = u"[1]";
-    state.comboBox3.Select(kSoundRhymeItem);
+    state.comboBox3.Select(RowOf(RhymeKind::Sound).label);
   }
   void ExpectOnlyListsCleared() {
     EXPECT_EQ(state.listBox1.Count(), 0);
@@ -40,14 +41,14 @@ TEST_F(SelectorTest, StartState) {
 
 TEST_F(SelectorTest, SourceChangeRebuildsTarget) {
   FillLists();
-  state.comboBox1.Select(kDialectItem);
+  state.comboBox1.Select(kDialectLabel);
   ComboBox1Change(state);
   EXPECT_EQ(state.comboBox1.items, (Items{u"Nederlands", u"Brimmels Dialect"}));
   EXPECT_EQ(state.comboBox2.items, (Items{u"Nederlands", u"Brimmels Dialect"}));
   EXPECT_EQ(state.comboBox2.Text(), u"Nederlands");
   ExpectOnlyListsCleared();
 
-  state.comboBox1.Select(kDutchItem);
+  state.comboBox1.Select(kDutchLabel);
   ComboBox1Change(state);
   EXPECT_EQ(state.comboBox2.items, (Items{u"Brimmels Dialect", u"Nederlands"}));
   EXPECT_EQ(state.comboBox2.Text(), u"Brimmels Dialect");
@@ -55,7 +56,7 @@ TEST_F(SelectorTest, SourceChangeRebuildsTarget) {
 
 TEST_F(SelectorTest, TargetChangeRebuildsSource) {
   FillLists();
-  state.comboBox2.Select(kDutchItem);  // the second item right after start-up
+  state.comboBox2.Select(kDutchLabel);  // the second item right after start-up
   ComboBox2Change(state);
   EXPECT_EQ(state.comboBox1.items, (Items{u"Brimmels Dialect", u"Nederlands"}));
   EXPECT_EQ(state.comboBox1.Text(), u"Brimmels Dialect");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search/rhyme_kinds.h"
 #include "search/search_fixture.h"
 
 namespace zizu {
@@ -89,8 +90,8 @@ class RhymeSearchTest : public ::testing::Test, public test::SearchFixture {
     Word("kloa", "", "", "boa");  // the second kloa is listed once; dutch is not dialect
   }
   Texts Rhyme(std::string_view typed, bool dialect, bool exact) {
-    state.comboBox1.Select(dialect ? kDialectItem : kDutchItem);
-    state.comboBox3.Select(exact ? kExactRhymeItem : kSoundRhymeItem);
+    state.comboBox1.Select(dialect ? kDialectLabel : kDutchLabel);
+    state.comboBox3.Select(RowOf(exact ? RhymeKind::Exact : RhymeKind::Sound).label);
     state.edit4 = U16(typed);
     state.edit3 = u"iets";
     state.listBox2.Add(u"vertaling");

@@ -28,7 +28,7 @@ class LookupFixture : public test::SearchFixture {
     Word("kaal", "", "", "kaal");
   }
   Texts Lookup(std::string_view typed, bool dialect) {
-    state.comboBox1.Select(dialect ? kDialectItem : kDutchItem);
+    state.comboBox1.Select(dialect ? kDialectLabel : kDutchLabel);
     state.edit3 = U16(typed);
     Button9Click(state);
     return Left();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "search/language.h"
+
+namespace zizu {
+
+// One kind of rhyme as the program names it everywhere: the selectors of the main window and the
+// writing pad show `label`, zizu takes `word` after --soort and prints `help` in its --help. The
+// rule itself is the rhyme search's (FindRhymes, rhyme_search.cpp).
+struct RhymeKindRow {
+  RhymeKind kind;
+  std::u16string_view label;
+  std::string_view word;
+  std::string_view help;
+};
+
+// Every kind once, in the selectors' order; the first is the default.
+inline constexpr std::array kRhymeKinds{
+    RhymeKindRow{RhymeKind::Exact, u"Exact rijm", "exact", "woorden die precies op EINDE eindigen"},
+    RhymeKindRow{RhymeKind::Sound, u"Klank rijm", "klank",
+                 "ook via de klankgroep, en tot twee tekens erna"},
+};
+
+// The row of `kind`.
+const RhymeKindRow& RowOf(RhymeKind kind);
+// The kind whose selector label is `label` exactly; none for any other text.
+std::optional<RhymeKind> RhymeKindLabelled(std::u16string_view label);
+// The kind whose zizu word is `word` exactly; none for any other text.
+std::optional<RhymeKind> RhymeKindNamed(std::string_view word);
+
+}  // namespace zizu
