@@ -23,6 +23,10 @@ inline constexpr std::array kRhymeKinds{
     RhymeKindRow{RhymeKind::Exact, u"Exact rijm", "exact", "woorden die precies op EINDE eindigen"},
     RhymeKindRow{RhymeKind::Sound, u"Klank rijm", "klank",
                  "ook via de klankgroep, en tot twee tekens erna"},
+    RhymeKindRow{RhymeKind::Full, u"Volrijm", "volrijm",
+                 "woorden die vanaf de klinker met klemtoon net zo klinken als EINDE"},
+    RhymeKindRow{RhymeKind::Assonance, u"Klinkerrijm", "klinkerrijm",
+                 "woorden met dezelfde klinkers vanaf de klemtoon (medeklinkers vrij)"},
 };
 
 // The row of `kind`.

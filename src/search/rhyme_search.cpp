@@ -10,6 +10,7 @@
 
 #include "search/list_operations.h"
 #include "search/result_order.h"
+#include "search/sound_rhymes.h"
 #include "search/text_match.h"
 
 namespace zizu {
@@ -184,6 +185,9 @@ int CharactersAfterEnding(RhymeKind kind) {
       return 0;
     case RhymeKind::Sound:
       return 2;
+    case RhymeKind::Full:
+    case RhymeKind::Assonance:
+      return 0;  // they compare rhyme keys, not endings (sound_rhymes.cpp)
   }
   return 0;
 }
@@ -194,6 +198,9 @@ bool ThroughSoundGroups(RhymeKind kind) {
       return false;
     case RhymeKind::Sound:
       return true;
+    case RhymeKind::Full:
+    case RhymeKind::Assonance:
+      return false;
   }
   return false;
 }
@@ -208,6 +215,14 @@ bool VowelRuleKeeps(std::u16string_view candidate, std::u16string_view typed) {
 
 std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view ending,
                                    Language language, RhymeKind kind) {
+  switch (kind) {
+    case RhymeKind::Exact:
+    case RhymeKind::Sound:
+      break;
+    case RhymeKind::Full:
+    case RhymeKind::Assonance:
+      return FindSoundRhymes(store, LowerAscii(ending), language, kind);
+  }
   RhymeScan scan(store, LowerAscii(ending));
   switch (language) {
     case Language::Dialect:

@@ -35,7 +35,8 @@ std::vector<std::u16string> SuggestWords(const WordStore& store, std::u16string_
 // ending, then those one edit away from it; within each, the ending that most of those texts
 // rhyme on exactly comes first (then the spelling order). At most five, each one that FindRhymes
 // finds at least one line for with `kind`; an ending with a capital A–Z is never offered. Returns
-// nothing for an empty ending or when the rhyme search on `ending` finds anything.
+// nothing for an empty ending or when the rhyme search on `ending` finds anything, and nothing
+// for the kinds by ear (Full, Assonance).
 std::vector<std::u16string> SuggestEndings(const WordStore& store, std::u16string_view ending,
                                            Language language, RhymeKind kind);
 

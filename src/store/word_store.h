@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 
 #include "store/short_string.h"
@@ -85,6 +86,14 @@ class SoundGroupTable {
   Table<Slot> slots_;
 };
 
+// What the search works out from the tables when it is first asked, kept with the store it
+// describes (the rhyme keys of the texts, search/sound_rhymes.cpp). The store never reads it;
+// whoever reads or fills `value` holds `mutex`.
+struct DerivedData {
+  std::mutex mutex;
+  std::shared_ptr<void> value;
+};
+
 // Everything the program knows while it runs. The tables are allocated once at full capacity and
 // are 1-based: lijst[1..index], lijst4[1..index4], soundGroups.At(1..groupCount, 1..250).
 // Element 0 of lijst and lijst4 is never used.
@@ -101,6 +110,8 @@ struct WordStore {
   std::int32_t groupCount = 0;
   // The number of non-empty headword, form1 and form2 texts; set only by CountForms' callers.
   std::int32_t aantalwoorden = 0;
+  // See DerivedData; behind a pointer, so that the store stays movable.
+  std::unique_ptr<DerivedData> derived = std::make_unique<DerivedData>();
 };
 
 // The number of non-empty headword, form1 and form2 fields of lijst[1..index] (blanks count).

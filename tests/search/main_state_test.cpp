@@ -35,7 +35,9 @@ TEST_F(SelectorTest, StartState) {
   EXPECT_EQ(state.comboBox1.Text(), u"Nederlands");
   EXPECT_EQ(state.comboBox2.items, (Items{u"Brimmels Dialect", u"Nederlands"}));
   EXPECT_EQ(state.comboBox2.Text(), u"Brimmels Dialect");
-  EXPECT_EQ(state.comboBox3.items, (Items{u"Exact rijm", u"Klank rijm"}));
+  // The described kinds first, in their order; the kinds by ear after them.
+  EXPECT_EQ(state.comboBox3.items,
+            (Items{u"Exact rijm", u"Klank rijm", u"Volrijm", u"Klinkerrijm"}));
   EXPECT_EQ(state.comboBox3.Text(), u"Exact rijm");
 }
 

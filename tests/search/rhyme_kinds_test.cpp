@@ -14,6 +14,10 @@ TEST(RhymeKindsTest, EachKindHasItsLabelAndWord) {
   EXPECT_EQ(RowOf(RhymeKind::Exact).word, "exact");
   EXPECT_EQ(RowOf(RhymeKind::Sound).label, u"Klank rijm");
   EXPECT_EQ(RowOf(RhymeKind::Sound).word, "klank");
+  EXPECT_EQ(RowOf(RhymeKind::Full).label, u"Volrijm");
+  EXPECT_EQ(RowOf(RhymeKind::Full).word, "volrijm");
+  EXPECT_EQ(RowOf(RhymeKind::Assonance).label, u"Klinkerrijm");
+  EXPECT_EQ(RowOf(RhymeKind::Assonance).word, "klinkerrijm");
   EXPECT_EQ(kRhymeKinds.front().kind, RhymeKind::Exact);
 }
 

@@ -1,0 +1,198 @@
+#include "search/sound_rhymes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+#include "search/result_order.h"
+#include "store/code_page.h"
+#include "verse/verse.h"
+
+namespace zizu {
+
+namespace {
+
+// The letters a rhyme key writes its vowels with (RhymeKey leaves them lower-cased).
+constexpr std::u16string_view kKeyVowels =
+    u"aeiouy\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE"
+    u"\u00EF\u00F2\u00F3\u00F4\u00F5\u00F6\u00F9\u00FA\u00FB\u00FC\u00FD\u00FF\u0153";
+
+constexpr std::size_t kKindCount = 2;  // Full and Assonance
+
+std::size_t Slot(RhymeKind kind) {
+  switch (kind) {
+    case RhymeKind::Exact:
+    case RhymeKind::Sound:
+    case RhymeKind::Full:
+      return 0;
+    case RhymeKind::Assonance:
+      return 1;
+  }
+  return 0;
+}
+
+std::size_t Slot(Language language) {
+  switch (language) {
+    case Language::Dutch:
+      return 0;
+    case Language::Dialect:
+      return 1;
+  }
+  return 0;
+}
+
+// The texts of one language in the list's order, each once, and per kind
+// the lines of every key (ascending, so in the list's order too).
+struct LanguageIndex {
+  std::vector<ResultLine> lines;
+  std::array<std::unordered_map<std::u16string, std::vector<std::uint32_t>>, kKindCount> byKey;
+};
+
+// Both languages' indexes of one store, each built when first asked. The counts of the tables
+// they were built from tell a store that was filled further since (as the tests do).
+struct SoundRhymeIndexes {
+  std::int32_t index = 0;
+  std::int32_t index4 = 0;
+  std::array<std::shared_ptr<const LanguageIndex>, 2> of;
+};
+
+// Calls visit(text, kind, entry) for the texts the described kinds scan, in their scan order.
+template <typename Visit>
+void ForEachCandidate(const WordStore& store, Language language, Visit visit) {
+  switch (language) {
+    case Language::Dialect:
+      for (int k = 1; k <= store.index; ++k) {
+        const WordEntry& e = store.lijst[k];
+        visit(e.headword.View(), LineKind::Headword, k);
+        visit(e.form1.View(), LineKind::Form, k);
+        visit(e.form2.View(), LineKind::Form, k);
+      }
+      return;
+    case Language::Dutch:
+      for (int k = 1; k <= store.index; ++k)
+        visit(store.lijst[k].dutch.View(), LineKind::DutchWord, k);
+      for (int k = 1; k <= store.index4; ++k)
+        visit(store.lijst4[k].dutchName.View(), LineKind::DutchPlaceName, k);
+      return;
+  }
+}
+
+std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language language) {
+  auto index = std::make_shared<LanguageIndex>();
+  ForEachCandidate(store, language, [&](std::string_view text, LineKind kind, std::int32_t k) {
+    if (!text.empty()) index->lines.push_back({Cp1252ToU16(text), kind, k});
+  });
+  // Sorted once here, so that every search takes its lines in order.
+  SortLines(index->lines, /*backwards=*/true);
+  DropRepeats(index->lines);
+  for (std::uint32_t i = 0; i < index->lines.size(); ++i) {
+    const std::u16string key = RhymeKey(LineRhymePart(index->lines[i].text, language), language);
+    if (key.empty()) continue;
+    index->byKey[Slot(RhymeKind::Full)][key].push_back(i);
+    index->byKey[Slot(RhymeKind::Assonance)][VowelKey(key)].push_back(i);
+  }
+  return index;
+}
+
+std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language language) {
+  DerivedData& derived = *store.derived;
+  const std::lock_guard<std::mutex> lock(derived.mutex);
+  auto* indexes = static_cast<SoundRhymeIndexes*>(derived.value.get());
+  if (indexes == nullptr || indexes->index != store.index || indexes->index4 != store.index4) {
+    auto fresh = std::make_shared<SoundRhymeIndexes>();
+    fresh->index = store.index;
+    fresh->index4 = store.index4;
+    indexes = fresh.get();
+    derived.value = std::move(fresh);
+  }
+  std::shared_ptr<const LanguageIndex>& index = indexes->of[Slot(language)];
+  if (!index) index = BuildIndex(store, language);
+  return index;
+}
+
+bool SameText(std::string_view stored, std::u16string_view lowered) {
+  return stored.size() == lowered.size() && LowerCased(Cp1252ToU16(stored)) == lowered;
+}
+
+// The texts left out of a search on `lowered`: the text itself and, in the dialect, every form
+// of the entries that hold it; all lower-cased.
+std::vector<std::u16string> LeftOut(const WordStore& store, std::u16string_view lowered,
+                                    Language language) {
+  std::vector<std::u16string> out{std::u16string(lowered)};
+  if (language != Language::Dialect) return out;
+  for (int k = 1; k <= store.index; ++k) {
+    const WordEntry& e = store.lijst[k];
+    if (!SameText(e.headword.View(), lowered) && !SameText(e.form1.View(), lowered) &&
+        !SameText(e.form2.View(), lowered))
+      continue;
+    for (const auto* form : {&e.headword, &e.form1, &e.form2}) {
+      if (!form->Empty()) out.push_back(LowerCased(form->ToU16()));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u16string VowelKey(std::u16string_view rhymeKey) {
+  std::u16string vowels;
+  bool consonantBefore = false;
+  for (char16_t c : rhymeKey) {
+    if (c == u':' || kKeyVowels.find(c) != std::u16string_view::npos) {
+      if (consonantBefore && !vowels.empty()) vowels += u'.';
+      consonantBefore = false;
+      vowels += c;
+    } else {
+      consonantBefore = true;
+    }
+  }
+  return vowels;
+}
+
+std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind kind) {
+  std::u16string key = RhymeKey(LineRhymePart(text, language), language);
+  return Slot(kind) == Slot(RhymeKind::Assonance) ? VowelKey(key) : key;
+}
+
+bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language language) {
+  const std::u16string lowerText = LowerCased(text);
+  const std::u16string lowerWord = LowerCased(word);
+  if (lowerWord.empty() || lowerText.size() <= lowerWord.size() ||
+      !std::u16string_view(lowerText).ends_with(lowerWord))
+    return false;
+  const std::u16string_view before =
+      std::u16string_view(lowerText).substr(0, lowerText.size() - lowerWord.size());
+  if (WordSyllables(before, language) == 0) return false;
+  const std::u16string part = LineRhymePart(lowerText, language);
+  return !part.empty() && part == LineRhymePart(lowerWord, language);
+}
+
+std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_view typed,
+                                        Language language, RhymeKind kind) {
+  const std::u16string key = SoundKeyOf(typed, language, kind);
+  if (key.empty()) return {};
+  const std::shared_ptr<const LanguageIndex> index = IndexOf(store, language);
+  const auto& byKey = index->byKey[Slot(kind)];
+  const auto found = byKey.find(key);
+  if (found == byKey.end()) return {};
+  const std::vector<std::u16string> leftOut = LeftOut(store, LowerCased(typed), language);
+  std::vector<ResultLine> lines;
+  lines.reserve(found->second.size());
+  for (const std::uint32_t i : found->second) {
+    const ResultLine& line = index->lines[i];
+    // Only a text as long as a left-out one is lower-cased to compare.
+    bool out = false;
+    for (const std::u16string& text : leftOut) {
+      if (text.size() == line.text.size() && LowerCased(line.text) == text) out = true;
+    }
+    if (!out) lines.push_back(line);
+  }
+  return lines;
+}
+
+void PrepareSoundRhymes(const WordStore& store, Language language) { IndexOf(store, language); }
+
+}  // namespace zizu
