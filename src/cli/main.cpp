@@ -84,6 +84,7 @@ constexpr char kHelpAfterKinds[] =
     "  zizu zoek hoes --taal brimmels     Brimmelse woorden die met 'hoes' beginnen\n"
     "  zizu rijm oa --taal brimmels       Brimmelse woorden die exact op 'oa' rijmen\n"
     "  zizu rijm oa --taal brimmels --soort klank   ... en op klank\n"
+    "  zizu rijm stad --soort volrijm     wat op het gehoor rijmt op 'stad'\n"
     "  zizu vertaal huis                  de Brimmelse vertalingen van 'huis'\n"
     "  zizu vertaal huis --kopie          alleen de kale woorden daarvan\n"
     "  zizu rijm aten --lettergrepen 2    rijmwoorden op 'aten' van twee lettergrepen\n"
@@ -99,13 +100,17 @@ constexpr char kHelpAfterKinds[] =
     "standaardfoutuitvoer), 2 verkeerd gebruik; bij controleer: 0 niets gevonden,\n"
     "1 iets gevonden.\n";
 
-// The lines of --help on the rhyme kinds, one per row of kRhymeKinds.
+// The lines of --help on the rhyme kinds, one per row of kRhymeKinds, their help lines aligned
+// after the longest word.
 std::string RhymeKindHelp() {
+  std::size_t longest = 0;
+  for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds)
+    longest = std::max(longest, row.word.size());
   std::string lines;
   for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds) {
     std::string line(18, ' ');
     line += row.word;
-    line.resize(std::max<std::size_t>(line.size() + 1, 26), ' ');
+    line.resize(std::max<std::size_t>(18 + longest + 1, 26), ' ');
     lines += line + std::string(row.help) + '\n';
   }
   return lines;

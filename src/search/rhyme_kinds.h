@@ -24,9 +24,9 @@ inline constexpr std::array kRhymeKinds{
     RhymeKindRow{RhymeKind::Sound, u"Klank rijm", "klank",
                  "ook via de klankgroep, en tot twee tekens erna"},
     RhymeKindRow{RhymeKind::Full, u"Volrijm", "volrijm",
-                 "woorden die vanaf de klinker met klemtoon net zo klinken als EINDE"},
+                 "rijm op het gehoor: zelfde klank vanaf de klemtoon"},
     RhymeKindRow{RhymeKind::Assonance, u"Klinkerrijm", "klinkerrijm",
-                 "woorden met dezelfde klinkers vanaf de klemtoon (medeklinkers vrij)"},
+                 "zelfde klinkers vanaf de klemtoon (assonantie)"},
 };
 
 // The row of `kind`.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/line_codec.h"
@@ -125,9 +126,9 @@ TEST_F(ZizuCliTest, WrongUsageExitsWithTwo) {
 TEST_F(ZizuCliTest, HelpAndVersion) {
   const ZizuRun help = Run({"--help"}, false);
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* word :
-       {"zoek", "rijm", "vertaal", "info", "--taal", "--soort", "--klank", "--kopie", "--data",
-        "zizu vertaal huis --kopie", "    exact   ", "    klank   "}) {
+  for (const char* word : {"zoek", "rijm", "vertaal", "info", "--taal", "--soort", "--klank",
+                           "--kopie", "--data", "zizu vertaal huis --kopie", "    exact   ",
+                           "    klank   ", "    volrijm   ", "    klinkerrijm "}) {
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   }
   const ZizuRun version = Run({"--version"}, false);
@@ -160,6 +161,22 @@ TEST_F(ZizuCliTest, Rijm) {
   EXPECT_EQ(Run({"rijm", "oa", "--soort", "klank", "--taal=brimmels"}).out,
             "doa\ngoa\nkroa\nblao\n");
   EXPECT_EQ(Run({"rijm", "aa", "--soort=exact"}).out, Run({"rijm", "aa"}).out);
+}
+
+// The kinds by ear: the word itself and its own forms left out, "ao" heard as "oa", the lines in
+// the list's order; no suggestions when they find nothing.
+TEST_F(ZizuCliTest, RijmByEar) {
+  WriteSources();
+  const ZizuRun full = Run({"rijm", "goa", "--taal", "brimmels", "--soort", "volrijm"});
+  EXPECT_EQ(full.exitCode, 0) << full.err;
+  EXPECT_EQ(full.out, "doa\nkroa\nblao\n");
+  EXPECT_EQ(Run({"rijm", "daar", "--soort=klinkerrijm"}).out, "gaan\n");
+  EXPECT_NE(Run({"rijm", "uiz"}).err, "");
+  for (const auto& [kind, typed] : {std::pair{"volrijm", "uiz"}, std::pair{"klinkerrijm", "oek"}}) {
+    const ZizuRun none = Run({"rijm", typed, "--soort", kind});
+    EXPECT_EQ(none.exitCode, 0) << kind;
+    EXPECT_EQ(none.out + none.err, "") << kind;
+  }
 }
 
 TEST_F(ZizuCliTest, VertaalPrintsTheRightListLines) {

@@ -154,7 +154,7 @@ zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
 zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal
-zizu rijm oa --soort |exact klank
+zizu rijm oa --soort |exact klank klinkerrijm volrijm
 zizu rijm oa --lettergrepen |
 zizu rijm oa --lettergrepen 2 --k|--klank
 zizu schema $work/comp/|$work/comp/bestand $work/comp/map

@@ -7,6 +7,7 @@
 
 #include "search/result_order.h"
 #include "search/rhyme_kinds.h"
+#include "search/rhyme_search.h"
 #include "search/search_fixture.h"
 #include "search/suggestions.h"
 
@@ -163,6 +164,24 @@ TEST_F(SoundRhymeTest, LinesInTheListsOrder) {
   EXPECT_EQ(test::Utf8(Texts(lines)), (Lines{"mond", "Roermond"}));
   EXPECT_EQ(lines[1].kind, LineKind::DutchPlaceName);
   EXPECT_EQ(lines[1].entry, 1);
+}
+
+// The main window's rhyme search with a kind by ear selected: its lines, as FindRhymes gives
+// them, and their count.
+TEST_F(SoundRhymeTest, MainWindowShowsTheKindsLines) {
+  state.comboBox1.Select(kDutchLabel);
+  ASSERT_TRUE(state.comboBox3.Select(u"Volrijm"));
+  state.edit4 = u"Hond";
+  Button2Click(state);
+  EXPECT_EQ(Left(), (Lines{"mond", "Roermond"}));
+  EXPECT_EQ(state.edit6, u"[2]");
+  ASSERT_TRUE(state.comboBox3.Select(u"Klinkerrijm"));
+  state.edit4 = u"stad";
+  Button2Click(state);
+  // Ordered by ending; "Kat" and "kat" are two texts, "hoofdstad" stands where its ending puts it.
+  EXPECT_EQ(Left(), (Lines{"blad", "hoofdstad", "dak", "zak", "pan", "gat", "kat", "Kat", "nat",
+                           "krat", "wat"}));
+  EXPECT_EQ(state.edit6, u"[11]");
 }
 
 TEST_F(SoundRhymeTest, TextsWithoutAVowelFindNothing) {
