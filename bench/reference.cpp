@@ -1,6 +1,7 @@
 #include "reference.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "search/collation.h"
@@ -186,7 +187,8 @@ struct Request {
   std::u16string ending;
 };
 
-// The rule of each kind of rhyme, as described.
+// The rule of each kind of rhyme, as described. The kinds by ear were never described: the
+// reference has no rule for them, and the benchmarks time them without one.
 Request RuleOf(RhymeKind kind) {
   Request request;
   switch (kind) {
@@ -196,6 +198,9 @@ Request RuleOf(RhymeKind kind) {
       request.shift = 2;
       request.throughGroups = true;
       break;
+    case RhymeKind::Full:
+    case RhymeKind::Assonance:
+      throw std::logic_error("de referentie kent alleen de beschreven soorten rijm");
   }
   return request;
 }

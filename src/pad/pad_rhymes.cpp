@@ -6,6 +6,7 @@
 #include <map>
 
 #include "present/translation_view.h"
+#include "search/sound_rhymes.h"
 #include "verse/verse.h"
 
 namespace zizu {
@@ -27,6 +28,46 @@ std::u16string Number(int n) {
 
 }  // namespace
 
+namespace {
+
+// The groups of FindPadRhymes for one kind, their headings led by `lead`.
+std::vector<PadRhymeGroup> Groups(const WordStore& store, std::u16string_view word,
+                                  std::u16string_view rhymePart, Language language, RhymeKind kind,
+                                  int syllables, bool translate, std::u16string_view lead) {
+  // The described kinds search the rhyme part as an ending; the kinds by ear take the word, so
+  // that they know its own entry.
+  std::u16string_view typed = rhymePart;
+  switch (kind) {
+    case RhymeKind::Exact:
+    case RhymeKind::Sound:
+      break;
+    case RhymeKind::Full:
+    case RhymeKind::Assonance:
+      typed = word;
+      break;
+  }
+  // Few distinct counts: a small ordered map keeps the groups sorted and each group in order.
+  std::map<int, std::vector<PadRhyme>> bySyllables;
+  std::vector<PadRhyme> compounds;
+  for (ResultLine& line : FindRhymes(store, typed, language, kind)) {
+    if (SameWithoutCase(line.text, word)) continue;
+    const int count = WordSyllables(line.text, language);
+    if (syllables != kAllSyllables && count != syllables) continue;
+    std::u16string translation = translate ? FirstTranslation(store, line) : std::u16string();
+    (IsCompoundOf(line.text, word, language) ? compounds : bySyllables[count])
+        .push_back({std::move(line), std::move(translation)});
+  }
+  std::vector<PadRhymeGroup> groups;
+  groups.reserve(bySyllables.size() + 1);
+  for (auto& [count, rhymes] : bySyllables)
+    groups.push_back({count, std::move(rhymes), std::u16string(lead) + SyllableHeading(count)});
+  if (!compounds.empty())
+    groups.push_back({0, std::move(compounds), std::u16string(lead) + u"Samenstellingen"});
+  return groups;
+}
+
+}  // namespace
+
 PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Language language,
                         RhymeKind kind, int syllables, bool translate) {
   PadRhymes result;
@@ -34,17 +75,13 @@ PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Langua
   result.rhymePart = RhymePart(word, language);
   result.wordSyllables = WordSyllables(word, language);
   if (result.rhymePart.empty()) return result;
-  // Few distinct counts: a small ordered map keeps the groups sorted and each group in order.
-  std::map<int, std::vector<PadRhyme>> groups;
-  for (ResultLine& line : FindRhymes(store, result.rhymePart, language, kind)) {
-    if (SameWithoutCase(line.text, word)) continue;
-    const int count = WordSyllables(line.text, language);
-    if (syllables != kAllSyllables && count != syllables) continue;
-    std::u16string translation = translate ? FirstTranslation(store, line) : std::u16string();
-    groups[count].push_back({std::move(line), std::move(translation)});
-  }
-  result.groups.reserve(groups.size());
-  for (auto& [count, rhymes] : groups) result.groups.push_back({count, std::move(rhymes)});
+  result.groups = Groups(store, word, result.rhymePart, language, kind, syllables, translate, u"");
+  if (!result.groups.empty() || kind != RhymeKind::Full) return result;
+  // Without a full rhyme the same vowels are the next best thing a writer can use.
+  result.groups = Groups(store, word, result.rhymePart, language, RhymeKind::Assonance, syllables,
+                         translate, u"Klinkerrijm: ");
+  if (!result.groups.empty())
+    result.groups.insert(result.groups.begin(), {0, {}, u"Geen volrijm gevonden."});
   return result;
 }
 

@@ -16,10 +16,13 @@ struct PadRhyme {
   std::u16string translation;  // FirstTranslation of the line, empty when it has none
 };
 
-// The rhymes of one number of syllables, in the order FindRhymes found them.
+// A group of the list under its heading: the rhymes of one number of syllables ("2
+// lettergrepen"), the compounds of the word ("Samenstellingen"), each in the order FindRhymes
+// found them. A group without rhymes is a notice of its own ("Geen volrijm gevonden.").
 struct PadRhymeGroup {
-  int syllables = 0;
+  int syllables = 0;  // 0 for the compounds and a notice
   std::vector<PadRhyme> rhymes;
+  std::u16string heading;
 };
 
 // What the rhyme panel shows for a word.
@@ -27,17 +30,21 @@ struct PadRhymes {
   std::u16string word;                // the rhyme word
   std::u16string rhymePart;           // RhymePart of it: what FindRhymes searched for
   int wordSyllables = 0;              // WordSyllables of it
-  std::vector<PadRhymeGroup> groups;  // by syllables, fewest first; no empty group
+  std::vector<PadRhymeGroup> groups;  // see FindPadRhymes
 };
 
 // The syllable filter's "all" value.
 inline constexpr int kAllSyllables = 0;
 
-// The rhyme panel's list for `word`: FindRhymes on its rhyme part in `language` with `kind`,
-// without `word` itself (compared without case), grouped by WordSyllables of each text, each
-// with its first translation (left empty without `translate`, for a caller that translates only
-// the lines it shows). With `syllables` other than kAllSyllables only the texts of that
-// many syllables are kept. A word without a rhyme part (no vowel) finds nothing.
+// The rhyme panel's list for `word`: FindRhymes on its rhyme part in `language` with `kind`
+// (the kinds by ear on the word itself: they leave out its own forms), without `word` itself
+// (compared without case), grouped by WordSyllables of each text, fewest first, and the compounds
+// of the word (IsCompoundOf) in a last group "Samenstellingen"; each with its first translation
+// (left empty without `translate`, for a caller that translates only the lines it shows). With
+// `syllables` other than kAllSyllables only the texts of that many syllables are kept. A word
+// without a rhyme part (no vowel) finds nothing. When "Volrijm" (RhymeKind::Full) finds nothing,
+// the list is the notice "Geen volrijm gevonden." followed by the "Klinkerrijm" words, their
+// headings led by "Klinkerrijm: " (nothing at all when they find nothing either).
 PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Language language,
                         RhymeKind kind, int syllables = kAllSyllables, bool translate = true);
 

@@ -51,8 +51,7 @@ QVariant RhymeListModel::data(const QModelIndex& index, int role) const {
   if (IsHeading(row)) {
     const auto group = std::lower_bound(starts_.begin(), starts_.end(), row) - starts_.begin();
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-      return QString::fromStdU16String(
-          SyllableHeading(rhymes_->groups[static_cast<std::size_t>(group)].syllables));
+      return QString::fromStdU16String(rhymes_->groups[static_cast<std::size_t>(group)].heading);
     }
     return role == kHeadingRole ? QVariant(true) : QVariant();
   }

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QSettings>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "search/rhyme_kinds.h"
 #include "ui/desktop_services.h"
@@ -29,6 +31,20 @@ QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The kind of rhyme is remembered with the pad's other settings, by its zizu word.
+const QString kKindKey = QStringLiteral("rijmsoort");
+QSettings PanelSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zizuzazaduravid"),
+                   QStringLiteral("werkblad"));
+}
+
+// The remembered kind; "Volrijm" at first, the rhyme a writer means.
+RhymeKind RememberedKind() {
+  const QByteArray word = PanelSettings().value(kKindKey).toString().toUtf8();
+  return RhymeKindNamed(std::string_view(word.constData(), static_cast<std::size_t>(word.size())))
+      .value_or(RhymeKind::Full);
+}
+
 }  // namespace
 
 RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent), store_(store) {
@@ -36,6 +52,7 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
   heading->setTextFormat(Qt::RichText);
   kind = new QComboBox(this);
   for (const RhymeKindRow& row : kRhymeKinds) kind->addItem(ToQString(row.label));
+  kind->setCurrentText(ToQString(RowOf(RememberedKind()).label));
   syllables = new QComboBox(this);
   syllables->addItems({QStringLiteral("Alle"), QStringLiteral("Zelfde aantal")});
   for (int n = 1; n <= kMostSyllables; ++n) syllables->addItem(QString::number(n));
@@ -67,14 +84,21 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
 
   heading->setAccessibleName(QStringLiteral("Rijmen"));
   kind->setAccessibleName(QStringLiteral("Soort rijm"));
-  kind->setAccessibleDescription(QStringLiteral("Exact rijm of klank rijm"));
+  kind->setAccessibleDescription(QStringLiteral("Volrijm, klinkerrijm, exact rijm of klank rijm"));
   syllables->setAccessibleName(QStringLiteral("Aantal lettergrepen"));
   syllables->setAccessibleDescription(
       QStringLiteral("Toont alle rijmwoorden, of alleen die met zoveel lettergrepen"));
   list->setAccessibleName(QStringLiteral("Rijmwoorden"));
   list->setAccessibleDescription(ListDescription());
 
-  connect(kind, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
+  connect(kind, &QComboBox::currentIndexChanged, this, [this] {
+    if (const std::optional<RhymeKind> chosen =
+            RhymeKindLabelled(kind->currentText().toStdU16String()))
+      PanelSettings().setValue(
+          kKindKey, QString::fromUtf8(RowOf(*chosen).word.data(),
+                                      static_cast<qsizetype>(RowOf(*chosen).word.size())));
+    Refresh();
+  });
   connect(syllables, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
   connect(list, &QListView::doubleClicked, this, [this] { ChooseCurrent(); });
   ShowHeading();

@@ -16,9 +16,10 @@ namespace zizu::ui {
 class RhymeListModel;
 
 // The writing pad's rhyme panel: a heading naming the rhyme word and its rhyme part ("Rijmen op
-// jaor (‑aor)"), the kind of rhyme ("Exact rijm", "Klank rijm"), a syllable filter ("Alle",
-// "Zelfde aantal als jaor", 1 to 6) and the list of FindPadRhymes, under a heading per number of
-// syllables, each word followed in grey by its first translation. In the list, Enter (or a double
+// jaor (‑aor)"), the kind of rhyme (the rows of kRhymeKinds; "Volrijm" at first, then the one
+// last chosen), a syllable filter ("Alle", "Zelfde aantal als jaor", 1 to 6) and the list of
+// FindPadRhymes, under a heading per number of syllables and "Samenstellingen", each word
+// followed in grey by its first translation. In the list, Enter (or a double
 // click) chooses the selected word, Escape goes back to the text, Ctrl+C copies the bare word;
 // Up, Down, Home and End move over the words only.
 class RhymePanel : public QWidget {
@@ -41,7 +42,7 @@ class RhymePanel : public QWidget {
   const PadRhymes& rhymes() const { return rhymes_; }
 
   QLabel* heading = nullptr;
-  QComboBox* kind = nullptr;       // "Exact rijm", "Klank rijm"
+  QComboBox* kind = nullptr;       // the labels of kRhymeKinds
   QComboBox* syllables = nullptr;  // "Alle", "Zelfde aantal als …", "1" … "6"
   QListView* list = nullptr;
   // Over the empty list when a word has no rhymes (with the syllable filter as set): says so,

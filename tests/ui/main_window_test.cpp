@@ -25,7 +25,8 @@ TEST_F(MainWindowTest, StartsWithSelectorsFilledAndEverythingEmpty) {
   EXPECT_EQ(form.ComboBox1->currentText(), "Nederlands");
   EXPECT_EQ(Items(form.ComboBox2), QStringList({"Brimmels Dialect", "Nederlands"}));
   EXPECT_EQ(form.ComboBox2->currentText(), "Brimmels Dialect");
-  EXPECT_EQ(Items(form.ComboBox3), QStringList({"Exact rijm", "Klank rijm"}));
+  EXPECT_EQ(Items(form.ComboBox3),
+            QStringList({"Exact rijm", "Klank rijm", "Volrijm", "Klinkerrijm"}));
   EXPECT_EQ(form.ComboBox3->currentText(), "Exact rijm");
   EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
   EXPECT_EQ(form.ListBox2->model()->rowCount(), 0);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -234,7 +235,9 @@ TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
   EXPECT_EQ(lines[0], "1 lettergreep");
   EXPECT_EQ(QStringList({lines[1], lines[2]}).count("haor — haar"), 1);
   EXPECT_EQ(QStringList({lines[1], lines[2]}).count("zwaor — zwaar"), 1);
-  EXPECT_EQ(lines.mid(3), QStringList({"2 lettergrepen", "Naejaor — Nieuwjaar"}));
+  // "Volrijm", the panel's first kind, puts the compounds of the word last.
+  EXPECT_EQ(pad.rhymes->kind->currentText(), "Volrijm");
+  EXPECT_EQ(lines.mid(3), QStringList({"Samenstellingen", "Naejaor — Nieuwjaar"}));
 
   // The syllable filter: the same number as the word, or a number picked.
   EXPECT_EQ(pad.rhymes->syllables->itemText(1), "Zelfde aantal als jaor");
@@ -242,7 +245,7 @@ TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
   EXPECT_EQ(pad.rhymes->Lines().size(), 3);
   EXPECT_EQ(pad.rhymes->Lines().front(), "1 lettergreep");
   pad.rhymes->syllables->setCurrentText("2");
-  EXPECT_EQ(pad.rhymes->Lines(), QStringList({"2 lettergrepen", "Naejaor — Nieuwjaar"}));
+  EXPECT_EQ(pad.rhymes->Lines(), QStringList({"Samenstellingen", "Naejaor — Nieuwjaar"}));
   pad.rhymes->syllables->setCurrentIndex(0);
 
   // The cursor on another word: its rhymes.
@@ -265,6 +268,30 @@ TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
   EXPECT_EQ(pad.rhymes->nothingFound->text(), "Geen rijmwoorden gevonden.");
   EXPECT_TRUE(pad.rhymes->nothingFound->isVisibleTo(pad.rhymes->list));
   EXPECT_TRUE(pad.rhymes->list->accessibleDescription().startsWith("Geen rijmwoorden gevonden."));
+}
+
+// The panel offers every kind and starts on "Volrijm"; the kind chosen last is remembered. When
+// "Volrijm" finds nothing, the panel says so and shows the words with the same vowels.
+TEST_F(WerkbladTest, PanelOffersEveryKindStartsOnVolrijmAndFallsBackOnKlinkerrijm) {
+  {
+    Werkblad& pad = PadWith("zwaorder");
+    QStringList kinds;
+    for (int i = 0; i < pad.rhymes->kind->count(); ++i) kinds << pad.rhymes->kind->itemText(i);
+    EXPECT_EQ(kinds, QStringList({"Exact rijm", "Klank rijm", "Volrijm", "Klinkerrijm"}));
+    EXPECT_EQ(pad.rhymes->kind->currentText(), "Volrijm");
+    const QStringList lines = pad.rhymes->Lines();
+    ASSERT_GE(lines.size(), 3) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[0], "Geen volrijm gevonden.");
+    EXPECT_EQ(lines[1], "Klinkerrijm: 2 lettergrepen");
+    EXPECT_TRUE(lines.filter("zwaorste").isEmpty()) << "a form of the word's own entry";
+    EXPECT_FALSE(lines.filter(QRegularExpression("^jaore")).isEmpty());
+    EXPECT_FALSE(pad.rhymes->nothingFound->isVisibleTo(pad.rhymes->list));
+    pad.rhymes->kind->setCurrentText("Klank rijm");
+    pad.close();
+  }
+  form_.reset();
+  Werkblad again(Start().Store());
+  EXPECT_EQ(again.rhymes->kind->currentText(), "Klank rijm");
 }
 
 TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
