@@ -29,6 +29,7 @@
 #include "search/rhyme_kinds.h"
 #include "search/rhyme_search.h"
 #include "search/word_lookup.h"
+#include "sound_rhyme_bench.h"
 #include "speedup_reporter.h"
 #include "store/code_page.h"
 #include "store/source_check.h"
@@ -357,6 +358,7 @@ void RegisterAll() {
   Register(kSortName + "/ours", TimeSort<MainState>, kSortName, &SortByEnding);
   Register(kSortName + "/reference", TimeSort<PlainState>, kSortName, &reference::SortByEnding);
   RegisterVerseBenchmarks(data->store, Cp1252ToU16(data->generated.commonEnding));
+  RegisterSoundRhymeBenchmarks(data->store);
 }
 
 // Keeps the first tenth of each table: the same kinds of text, small enough for the reference to

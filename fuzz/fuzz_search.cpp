@@ -1,6 +1,9 @@
 // The word lookup and the rhyme search on a fuzzed store and a fuzzed typed text, in both
-// languages and both kinds of rhyme. The rhyme results must be exactly the texts that the ending
-// rules admit (worked out here independently), each once, ordered by their reversed spelling; the
+// languages and every kind of rhyme. The rhyme results of the described kinds must be exactly the
+// texts that the ending rules admit (worked out here independently); those of the kinds by ear
+// exactly the candidates whose sound key is the typed text's, less the typed text and the forms
+// of its own entries (worked out here text by text, without the index); each once, ordered by
+// their reversed spelling, and never with suggestions. The
 // lookup results must begin with the typed text and stand in sorted order. Every line must name an
 // entry that holds its text. When a search finds nothing, its "Bedoelt u …?" suggestions (at most
 // five, each once) must each find something; when it finds anything, there are none.
@@ -22,10 +25,12 @@
 #include "search/collation.h"
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
+#include "search/sound_rhymes.h"
 #include "search/suggestions.h"
 #include "search/text_match.h"
 #include "store/code_page.h"
 #include "store/word_store.h"
+#include "verse/verse.h"
 
 namespace {
 
@@ -56,6 +61,8 @@ void ClearGroups(WordStore& store) {
 void Build(const std::vector<std::string_view>& lines, WordStore& store) {
   ClearGroups(store);
   store.index = store.index4 = 0;
+  // The texts change from input to input: what the search worked out from the last ones goes.
+  store.derived->value.reset();
   int cursor = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -150,8 +157,44 @@ KindRule RuleOf(zizu::RhymeKind kind) {
       return {0, false};
     case zizu::RhymeKind::Sound:
       return {2, true};
+    case zizu::RhymeKind::Full:
+    case zizu::RhymeKind::Assonance:
+      return {};  // no ending rule: see ExpectedByEar
   }
   return {};
+}
+
+bool ByEar(zizu::RhymeKind kind) {
+  return kind == zizu::RhymeKind::Full || kind == zizu::RhymeKind::Assonance;
+}
+
+// The kinds by ear, text by text: every candidate with the typed text's sound key, except the
+// typed text and (in the dialect) every form of an entry that holds it, compared lower-cased.
+std::set<std::u16string> ExpectedByEar(const WordStore& store, const Candidates& candidates,
+                                       const std::u16string& typed, zizu::Language language,
+                                       zizu::RhymeKind kind) {
+  const std::u16string key = zizu::SoundKeyOf(typed, language, kind);
+  if (key.empty()) return {};
+  const std::u16string lowered = zizu::LowerCased(typed);
+  std::set<std::u16string> leftOut{lowered};
+  if (language == zizu::Language::Dialect) {
+    for (int k = 1; k <= store.index; ++k) {
+      const zizu::WordEntry& e = store.lijst[k];
+      const std::u16string forms[] = {e.headword.ToU16(), e.form1.ToU16(), e.form2.ToU16()};
+      bool own = false;
+      for (const std::u16string& form : forms) own = own || zizu::LowerCased(form) == lowered;
+      if (!own) continue;
+      for (const std::u16string& form : forms) leftOut.insert(zizu::LowerCased(form));
+    }
+  }
+  std::set<std::u16string> expected;
+  const bool dialect = language == zizu::Language::Dialect;
+  for (const std::u16string& text : dialect ? candidates.dialect : candidates.dutch) {
+    if (!text.empty() && !leftOut.contains(zizu::LowerCased(text)) &&
+        zizu::SoundKeyOf(text, language, kind) == key)
+      expected.insert(text);
+  }
+  return expected;
 }
 
 std::set<std::u16string> ExpectedRhymes(const WordStore& store, const Candidates& candidates,
@@ -233,9 +276,14 @@ void CheckRhyme(const WordStore& store, const Candidates& candidates, const std:
   const std::u16string lowered = zizu::LowerAscii(typed);
   const std::set<std::u16string> found(items.begin(), items.end());
   FUZZ_CHECK(found.size() == items.size());
-  // A rhyme through the sound groups in the dialect on an empty text takes the empty slots for a
-  // group: not checked.
-  if (!(dialect && rule.throughGroups && lowered.empty())) {
+  if (ByEar(kind)) {
+    FUZZ_CHECK(found == ExpectedByEar(store, candidates, lowered, language, kind));
+    for (const std::u16string& item : items)
+      FUZZ_CHECK(zizu::LowerCased(item) != zizu::LowerCased(lowered));
+    FUZZ_CHECK(zizu::SuggestEndings(store, typed, language, kind).empty());
+  } else if (!(dialect && rule.throughGroups && lowered.empty())) {
+    // A rhyme through the sound groups in the dialect on an empty text takes the empty slots for
+    // a group: not checked.
     FUZZ_CHECK(found == ExpectedRhymes(store, candidates, lowered, dialect, rule));
   }
   const zizu::DutchCollation& order = zizu::DutchCollation::Instance();

@@ -1,0 +1,99 @@
+#include "sound_rhyme_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "search/main_state.h"
+#include "search/rhyme_kinds.h"
+#include "search/rhyme_search.h"
+#include "search/sound_rhymes.h"
+#include "store/code_page.h"
+
+namespace zizu::bench {
+
+namespace {
+
+// The candidate texts of `language`, as the kinds by ear scan them.
+std::vector<std::u16string> CandidateTexts(const WordStore& store, Language language) {
+  std::vector<std::u16string> texts;
+  for (int k = 1; k <= store.index; ++k) {
+    const WordEntry& e = store.lijst[k];
+    if (language == Language::Dialect) {
+      for (const auto* form : {&e.headword, &e.form1, &e.form2}) texts.push_back(form->ToU16());
+    } else {
+      texts.push_back(e.dutch.ToU16());
+    }
+  }
+  if (language == Language::Dutch) {
+    for (int k = 1; k <= store.index4; ++k) texts.push_back(store.lijst4[k].dutchName.ToU16());
+  }
+  return texts;
+}
+
+// A text whose key (SoundKeyOf with `kind`) the most candidates share: the widest search.
+std::u16string WidestText(const WordStore& store, Language language, RhymeKind kind) {
+  std::map<std::u16string, std::pair<int, std::u16string>> byKey;  // count and first text
+  for (std::u16string& text : CandidateTexts(store, language)) {
+    std::u16string key = SoundKeyOf(text, language, kind);
+    if (key.empty()) continue;
+    auto& [count, first] = byKey[std::move(key)];
+    if (count++ == 0) first = std::move(text);
+  }
+  std::pair<int, std::u16string> widest;
+  for (auto& [key, found] : byKey) {
+    if (found.first > widest.first) widest = std::move(found);
+  }
+  return widest.second;
+}
+
+void BuildIndex(benchmark::State& state, WordStore* store, Language language) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    store->derived->value.reset();
+    state.ResumeTiming();
+    PrepareSoundRhymes(*store, language);
+  }
+}
+
+void Search(benchmark::State& state, WordStore* store, Language language, RhymeKind kind,
+            const std::u16string& typed) {
+  PrepareSoundRhymes(*store, language);
+  MainState s(*store);
+  FormCreate(s);
+  if (language == Language::Dialect) {
+    s.comboBox1.Select(kDialectLabel);
+    ComboBox1Change(s);
+  }
+  s.comboBox3.Select(RowOf(kind).label);
+  for (auto _ : state) {
+    s.edit4 = typed;
+    Button2Click(s);
+    benchmark::DoNotOptimize(s.listBox1.Items().data());
+  }
+  state.counters["lines"] = s.listBox1.Count();
+}
+
+void Register(const std::string& name, auto function, auto... args) {
+  benchmark::RegisterBenchmark(name.c_str(), function, args...)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
+}  // namespace
+
+void RegisterSoundRhymeBenchmarks(WordStore& store) {
+  for (Language language : {Language::Dialect, Language::Dutch}) {
+    const std::string lang = language == Language::Dialect ? "Dialect" : "Dutch";
+    Register("Rhyme/ByEarIndex/" + lang + "/build", BuildIndex, &store, language);
+    for (RhymeKind kind : {RhymeKind::Full, RhymeKind::Assonance}) {
+      const std::u16string typed = WidestText(store, language, kind);
+      Register("Rhyme/" + std::string(RowOf(kind).word) + "/" + lang + "/" + U16ToUtf8(typed),
+               Search, &store, language, kind, typed);
+    }
+  }
+}
+
+}  // namespace zizu::bench
