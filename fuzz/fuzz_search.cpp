@@ -168,29 +168,37 @@ bool ByEar(zizu::RhymeKind kind) {
   return kind == zizu::RhymeKind::Full || kind == zizu::RhymeKind::Assonance;
 }
 
+// A text as the kinds by ear compare it with the typed one: lower-cased, without spaces around it.
+std::u16string Bare(const std::u16string& text) {
+  const std::size_t first = text.find_first_not_of(u' ');
+  if (first == std::u16string::npos) return {};
+  return zizu::LowerCased(text.substr(first, text.find_last_not_of(u' ') + 1 - first));
+}
+
 // The kinds by ear, text by text: every candidate with the typed text's sound key, except the
-// typed text and (in the dialect) every form of an entry that holds it, compared lower-cased.
+// typed text and (in the dialect) every form of an entry that holds it, compared as Bare gives
+// them.
 std::set<std::u16string> ExpectedByEar(const WordStore& store, const Candidates& candidates,
                                        const std::u16string& typed, zizu::Language language,
                                        zizu::RhymeKind kind) {
   const std::u16string key = zizu::SoundKeyOf(typed, language, kind);
   if (key.empty()) return {};
-  const std::u16string lowered = zizu::LowerCased(typed);
-  std::set<std::u16string> leftOut{lowered};
+  const std::u16string bare = Bare(typed);
+  std::set<std::u16string> leftOut{bare};
   if (language == zizu::Language::Dialect) {
     for (int k = 1; k <= store.index; ++k) {
       const zizu::WordEntry& e = store.lijst[k];
       const std::u16string forms[] = {e.headword.ToU16(), e.form1.ToU16(), e.form2.ToU16()};
       bool own = false;
-      for (const std::u16string& form : forms) own = own || zizu::LowerCased(form) == lowered;
+      for (const std::u16string& form : forms) own = own || Bare(form) == bare;
       if (!own) continue;
-      for (const std::u16string& form : forms) leftOut.insert(zizu::LowerCased(form));
+      for (const std::u16string& form : forms) leftOut.insert(Bare(form));
     }
   }
   std::set<std::u16string> expected;
   const bool dialect = language == zizu::Language::Dialect;
   for (const std::u16string& text : dialect ? candidates.dialect : candidates.dutch) {
-    if (!text.empty() && !leftOut.contains(zizu::LowerCased(text)) &&
+    if (!text.empty() && !leftOut.contains(Bare(text)) &&
         zizu::SoundKeyOf(text, language, kind) == key)
       expected.insert(text);
   }
@@ -278,8 +286,7 @@ void CheckRhyme(const WordStore& store, const Candidates& candidates, const std:
   FUZZ_CHECK(found.size() == items.size());
   if (ByEar(kind)) {
     FUZZ_CHECK(found == ExpectedByEar(store, candidates, lowered, language, kind));
-    for (const std::u16string& item : items)
-      FUZZ_CHECK(zizu::LowerCased(item) != zizu::LowerCased(lowered));
+    for (const std::u16string& item : items) FUZZ_CHECK(Bare(item) != Bare(lowered));
     FUZZ_CHECK(zizu::SuggestEndings(store, typed, language, kind).empty());
   } else if (!(dialect && rule.throughGroups && lowered.empty())) {
     // A rhyme through the sound groups in the dialect on an empty text takes the empty slots for

@@ -113,23 +113,36 @@ std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language la
   return index;
 }
 
-bool SameText(std::string_view stored, std::u16string_view lowered) {
-  return stored.size() == lowered.size() && LowerCased(Cp1252ToU16(stored)) == lowered;
+// A text without the spaces around it.
+template <typename CharT>
+std::basic_string_view<CharT> Trimmed(std::basic_string_view<CharT> text) {
+  const std::size_t first = text.find_first_not_of(CharT{' '});
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(CharT{' '}) + 1 - first);
 }
 
-// The texts left out of a search on `lowered`: the text itself and, in the dialect, every form
-// of the entries that hold it; all lower-cased.
-std::vector<std::u16string> LeftOut(const WordStore& store, std::u16string_view lowered,
+// A text as the kinds by ear compare it with the typed one: lower-cased, without the spaces
+// around it (a stray space does not bring the typed word back).
+std::u16string Bare(std::u16string_view text) { return LowerCased(Trimmed(text)); }
+
+bool SameText(std::string_view stored, std::u16string_view bare) {
+  stored = Trimmed(stored);
+  return stored.size() == bare.size() && LowerCased(Cp1252ToU16(stored)) == bare;
+}
+
+// The texts left out of a search on `bare` (see Bare): the text itself and, in the dialect, every
+// form of the entries that hold it; all as Bare gives them.
+std::vector<std::u16string> LeftOut(const WordStore& store, std::u16string_view bare,
                                     Language language) {
-  std::vector<std::u16string> out{std::u16string(lowered)};
+  std::vector<std::u16string> out{std::u16string(bare)};
   if (language != Language::Dialect) return out;
   for (int k = 1; k <= store.index; ++k) {
     const WordEntry& e = store.lijst[k];
-    if (!SameText(e.headword.View(), lowered) && !SameText(e.form1.View(), lowered) &&
-        !SameText(e.form2.View(), lowered))
+    if (!SameText(e.headword.View(), bare) && !SameText(e.form1.View(), bare) &&
+        !SameText(e.form2.View(), bare))
       continue;
     for (const auto* form : {&e.headword, &e.form1, &e.form2}) {
-      if (!form->Empty()) out.push_back(LowerCased(form->ToU16()));
+      if (!form->Empty()) out.push_back(Bare(form->ToU16()));
     }
   }
   return out;
@@ -178,15 +191,16 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
   const auto& byKey = index->byKey[Slot(kind)];
   const auto found = byKey.find(key);
   if (found == byKey.end()) return {};
-  const std::vector<std::u16string> leftOut = LeftOut(store, LowerCased(typed), language);
+  const std::vector<std::u16string> leftOut = LeftOut(store, Bare(typed), language);
   std::vector<ResultLine> lines;
   lines.reserve(found->second.size());
   for (const std::uint32_t i : found->second) {
     const ResultLine& line = index->lines[i];
+    const std::u16string_view trimmed = Trimmed(std::u16string_view(line.text));
     // Only a text as long as a left-out one is lower-cased to compare.
     bool out = false;
     for (const std::u16string& text : leftOut) {
-      if (text.size() == line.text.size() && LowerCased(line.text) == text) out = true;
+      if (text.size() == trimmed.size() && LowerCased(trimmed) == text) out = true;
     }
     if (!out) lines.push_back(line);
   }

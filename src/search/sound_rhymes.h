@@ -30,7 +30,8 @@ bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language l
 
 // The search of FindRhymes for the kinds by ear: every distinct text of `language` whose
 // SoundKeyOf equals that of `typed` (a whole word or only an ending), without `typed` itself and,
-// in the dialect, without every form of the entries that hold it (compared without case), in
+// in the dialect, without every form of the entries that hold it (compared without case and
+// without spaces around them), in
 // the list's order by ending. Nothing for a text without a vowel. The kinds' index is worked out
 // on the first call for a store and language, and kept with the store (see WordStore::derived);
 // calls from several threads wait for one build.

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"mond", "Roermond"},
                  {"avond", "hond"}},
         KindCase{"TypedWordLeftOutInAnyCase", Language::Dutch, "kat", {"stad"}, {"kat", "Kat"}},
+        KindCase{
+            "TypedWordLeftOutWithStraySpaces", Language::Dutch, " Kat ", {"stad"}, {"kat", "Kat"}},
         KindCase{"DialectOwnFormsLeftOut",
                  Language::Dialect,
                  "sjtraot",
