@@ -9,6 +9,7 @@
 
 #include "search/rhyme_kinds.h"
 #include "ui/desktop_services.h"
+#include "ui/qt_text.h"
 #include "ui/rhyme_list_model.h"
 #include "verse/verse.h"
 
@@ -21,12 +22,9 @@ constexpr int kSameSyllablesItem = 1;  // the syllable filter's "Zelfde aantal a
 
 QString ListDescription() {
   return QStringLiteral(
-      "Enter of dubbelklik zet het woord in de tekst; Escape gaat terug naar de tekst; Ctrl+C "
+      "Enter of dubbelklik zet het woord in de tekst; Escape "
+      "gaat terug naar de tekst; Ctrl+C "
       "kopieert het woord");
-}
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -116,7 +114,8 @@ void RhymePanel::ShowNothingFound() {
     nothingFound->adjustSize();
   }
   nothingFound->setVisible(none);
-  // A screen reader reads the empty list, not the text drawn over it: the list says it too.
+  // A screen reader reads the empty list, not the text drawn over it: the list
+  // says it too.
   list->setAccessibleDescription(
       none ? nothingFound->text() + QStringLiteral(" ") + ListDescription() : ListDescription());
 }

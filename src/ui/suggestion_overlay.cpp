@@ -7,15 +7,15 @@
 #include <QListView>
 #include <QPushButton>
 #include <algorithm>
-#include <optional>
 
-#include "search/suggestions.h"
+#include "ui/qt_text.h"
 
 namespace zizu::ui {
 
 namespace {
 
-// The overlay's distance from the viewport's edges, and the links' indent under "Bedoelt u:".
+// The overlay's distance from the viewport's edges, and the links' indent under
+// "Bedoelt u:".
 constexpr int kMargin = 4;
 constexpr int kIndent = 10;
 
@@ -36,10 +36,11 @@ QPushButton* MakeLink(QWidget* area) {
   QFont font = area->font();
   font.setUnderline(true);
   link->setFont(font);
-  link->setStyleSheet(QStringLiteral(
-      "QPushButton { border: 1px solid transparent; padding: 0px 2px; background: transparent;"
-      " color: palette(link); text-align: left; }"
-      "QPushButton:focus { border: 1px dotted palette(text); }"));
+  link->setStyleSheet(
+      QStringLiteral("QPushButton { border: 1px solid transparent; padding: 0px 2px; "
+                     "background: transparent;"
+                     " color: palette(link); text-align: left; }"
+                     "QPushButton:focus { border: 1px dotted palette(text); }"));
   link->hide();
   return link;
 }
@@ -48,10 +49,6 @@ QPushButton* MakeLink(QWidget* area) {
 QString ButtonText(const QString& text) {
   QString shown = text;
   return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -82,12 +79,6 @@ SuggestionOverlay::SuggestionOverlay(QListView* list) : QObject(list), list_(lis
   connect(model, &QAbstractItemModel::layoutChanged, this, hideWhenFilled);
 }
 
-void SuggestionOverlay::Offer(const zizu::MainState& s, bool rhyme, QLineEdit* edit,
-                              QAbstractButton* button) {
-  if (s.listBox1.Count() > 0) return Hide();
-  Show(SuggestionsFor(s, rhyme), edit, button);
-}
-
 void SuggestionOverlay::Show(const std::vector<std::u16string>& suggestions, QLineEdit* edit,
                              QAbstractButton* button) {
   edit_ = edit;
@@ -112,7 +103,8 @@ void SuggestionOverlay::Show(const std::vector<std::u16string>& suggestions, QLi
 }
 
 void SuggestionOverlay::Hide() {
-  // The focus leaves a link that goes away for the list, not for the next control in the chain.
+  // The focus leaves a link that goes away for the list, not for the next
+  // control in the chain.
   for (QPushButton* link : links_) {
     if (link->hasFocus()) list_->setFocus(Qt::OtherFocusReason);
   }
@@ -137,8 +129,8 @@ void SuggestionOverlay::Pick(const QString& text) {
   button_->click();
 }
 
-// One text per line from the viewport's top left corner: "Niets gevonden.", "Bedoelt u:", then
-// the links, indented.
+// One text per line from the viewport's top left corner: "Niets gevonden.",
+// "Bedoelt u:", then the links, indented.
 void SuggestionOverlay::Place() {
   int y = kMargin;
   for (QWidget* text : {static_cast<QWidget*>(nothing_), static_cast<QWidget*>(prompt_)}) {
@@ -151,15 +143,6 @@ void SuggestionOverlay::Place() {
     link->setGeometry(kMargin + kIndent, y, size.width(), size.height());
     y += size.height();
   }
-}
-
-std::vector<std::u16string> SuggestionsFor(const zizu::MainState& s, bool rhyme) {
-  const std::optional<Language> language = SourceLanguage(s);
-  if (!language) return {};
-  if (!rhyme) return SuggestWords(s.store, s.edit3, *language);
-  const std::optional<RhymeKind> kind = SelectedRhymeKind(s);
-  if (!kind) return {};
-  return SuggestEndings(s.store, s.edit4, *language, *kind);
 }
 
 }  // namespace zizu::ui

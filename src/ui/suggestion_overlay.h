@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "search/main_state.h"
-
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -16,27 +14,27 @@ class QPushButton;
 
 namespace zizu::ui {
 
-// "Niets gevonden." inside the frame of an empty result list and, where there are suggestions,
-// "Bedoelt u:" followed by them as links, one per line. The texts are widgets on the list's
-// viewport, drawn over its empty background; no item is added to the list. The two texts let
-// mouse clicks through to the list, so a click behaves as on an empty list. A link, clicked or
-// pressed with Enter or Space, puts its text into the edit that was searched and clicks that
-// search's button. While nothing is shown every widget is hidden: the list looks and behaves as
-// without the overlay, and hidden links are left out of the Tab chain.
+// "Niets gevonden." inside the frame of an empty result list and, where there
+// are suggestions, "Bedoelt u:" followed by them as links, one per line. The
+// texts are widgets on the list's viewport, drawn over its empty background; no
+// item is added to the list. The two texts let mouse clicks through to the
+// list, so a click behaves as on an empty list. A link, clicked or pressed with
+// Enter or Space, puts its text into the edit that was searched and clicks that
+// search's button. While nothing is shown every widget is hidden: the list
+// looks and behaves as without the overlay, and hidden links are left out of
+// the Tab chain.
 class SuggestionOverlay : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int kMaxLinks = 5;
 
-  // Made hidden, on `list`'s viewport. Hides itself as soon as the list's model has rows.
+  // Made hidden, on `list`'s viewport. Hides itself as soon as the list's model
+  // has rows.
   explicit SuggestionOverlay(QListView* list);
 
-  // After a word lookup (`rhyme` false, on `edit`, run by `button`) or a rhyme search: when the
-  // left list of `s` is empty, shows "Niets gevonden." and the suggestions for what `s` searched
-  // (its edit and selectors); otherwise hides everything.
-  void Offer(const zizu::MainState& s, bool rhyme, QLineEdit* edit, QAbstractButton* button);
-  // Shows "Niets gevonden." and links for `suggestions` (at most kMaxLinks of them).
+  // Shows "Niets gevonden." and links for `suggestions` (at most kMaxLinks of
+  // them).
   void Show(const std::vector<std::u16string>& suggestions, QLineEdit* edit,
             QAbstractButton* button);
   void Hide();
@@ -58,10 +56,5 @@ class SuggestionOverlay : public QObject {
   QLineEdit* edit_ = nullptr;
   QAbstractButton* button_ = nullptr;
 };
-
-// The suggestions for what the main window searched last (see SuggestWords, SuggestEndings):
-// `rhyme` picks the rhyme search on Edit4, else the lookup on Edit3; the source language and the
-// kind of rhyme as the selectors of `s` show them.
-std::vector<std::u16string> SuggestionsFor(const zizu::MainState& s, bool rhyme);
 
 }  // namespace zizu::ui
