@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "store/code_page.h"
 #include "support/file_size_limit.h"
@@ -159,6 +162,30 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
   }
 }
 
+// Every control of the tool bar, and the bar itself, is named for a screen reader, every check
+// box too, and the descriptions say what the commands do.
+TEST_F(WerkbladTest, TheToolBarAndEveryControlOnItAreNamedAndDescribed) {
+  Werkblad& pad = PadWith("");
+  auto* bar = pad.findChild<QToolBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "Werkbalk");
+  QList<QWidget*> controls = bar->findChildren<QWidget*>();
+  for (QCheckBox* box : pad.findChildren<QCheckBox*>()) controls << box;
+  for (QWidget* control : controls) {
+    const bool named =
+        qobject_cast<QLabel*>(control) == nullptr && !control->inherits("QToolBarSeparator");
+    if (!control->isVisibleTo(&pad) || !named) continue;
+    const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
+  }
+  const auto description = [bar](QAction* action) {
+    return bar->widgetForAction(action)->accessibleDescription();
+  };
+  EXPECT_EQ(description(pad.saveAction), "Slaat de tekst op");
+  EXPECT_EQ(description(pad.saveAsAction),
+            "Vraagt in welk bestand de tekst komt en slaat hem daar op");
+}
+
 TEST_F(WerkbladTest, MarginShowsSyllablesAndRhymeLettersPerStanza) {
   Werkblad& pad = PadWith(kStanzas);
   EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 B", "2 A", "1 B", "", "2 A", "1 A"}));
@@ -296,6 +323,98 @@ TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
   Type(pad.text, "\nkroa");
   QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(pad.rhymes->SelectedWord(), "doa");
+}
+
+TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
+  Werkblad& pad = PadWith("Det jaor ");
+  auto select = [&pad](int start, int end) {
+    QTextCursor cursor = pad.text->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    pad.text->setTextCursor(cursor);
+    Settle();
+  };
+  auto choose = [&pad] {
+    QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+    const QString word = pad.rhymes->SelectedWord();
+    QTest::keyClick(pad.rhymes->list, Qt::Key_Return);
+    return word;
+  };
+  auto undo = [&pad] { QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier); };
+
+  // Without a selection the word is inserted; one undo takes it back, not the typing before it.
+  QString word = choose();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor " + word);
+  undo();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
+
+  // The selected word the panel rhymes on is replaced (as by a double click in the list).
+  select(4, 8);
+  ASSERT_EQ(pad.rhymes->Word(), "jaor");
+  pad.ChooseRhyme("zwaor");
+  EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
+  undo();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
+
+  // Any selection made before Ctrl+R is replaced, the space at its end kept.
+  select(0, 9);
+  word = choose();
+  EXPECT_EQ(pad.text->toPlainText(), word + " ");
+  undo();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
+
+  // A selection that is not the panel's word, chosen from without Ctrl+R: inserted after it.
+  select(0, 8);
+  pad.ChooseRhyme("zwaor");
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor zwaor ");
+}
+
+TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
+  Werkblad& pad = PadWith("Det jaor\nis kroa 't");
+  const auto heading = [&pad] { return pad.rhymes->heading->accessibleName(); };
+  const auto pinKey = [&pad] {
+    QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+  };
+  const auto clickMargin = [&pad](int line) {
+    const QTextBlock block = pad.text->document()->findBlockByNumber(line);
+    const int y = static_cast<int>(pad.text->ShownRect(block).center().y());
+    QTest::mouseClick(pad.text->margin(), Qt::LeftButton, {}, QPoint(4, y));
+    Settle();
+  };
+
+  // Ctrl+Shift+R on a line pins its rhyme word; the clitic after it does not rhyme.
+  pinKey();
+  EXPECT_EQ(pad.PinnedLine(), 1);
+  EXPECT_EQ(heading(), "Vast: rijmen op kroa");
+  EXPECT_TRUE(pad.rhymes->release->isVisibleTo(&pad));
+
+  // The cursor moves on, the panel stays; Escape keeps the pin; Enter inserts at the cursor.
+  MoveCursor(pad, 3);
+  EXPECT_EQ(heading(), "Vast: rijmen op kroa");
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(pad.rhymes->list, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), pad.text);
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(pad.rhymes->list, Qt::Key_Return);
+  EXPECT_EQ(pad.text->toPlainText(), "Det doa jaor\nis kroa 't");
+  EXPECT_EQ(heading(), "Vast: rijmen op kroa");
+
+  // A click in the margin moves the pin, the same click releases it, as does Ctrl+Shift+R on
+  // the pinned line and the release mark.
+  clickMargin(0);
+  EXPECT_EQ(pad.PinnedLine(), 0);
+  EXPECT_EQ(heading(), "Vast: rijmen op jaor");
+  clickMargin(0);
+  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(heading(), "Rijmen op doa (\u2011oa)");  // the cursor's word again
+  EXPECT_FALSE(pad.rhymes->release->isVisibleTo(&pad));
+  pinKey();
+  pinKey();
+  EXPECT_EQ(pad.PinnedLine(), -1);
+  pinKey();
+  QTest::mouseClick(pad.rhymes->release, Qt::LeftButton);
+  EXPECT_EQ(pad.PinnedLine(), -1);
 }
 
 TEST_F(WerkbladTest, NaarWerkbladInsertsTheLinesBareWord) {
