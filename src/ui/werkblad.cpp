@@ -1,6 +1,7 @@
 #include "ui/werkblad.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include "ui/fonts.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
+#include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
 
 namespace zizu::ui {
@@ -96,6 +98,15 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   splitter->setSizes({540, 360});
   RestoreText();
   RestoreLook();
+  // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
+  spelling = new SpellingHighlighter(store, text);
+  spelling->SetLanguage(text->language());
+  spelling->SetEnabled(spellingBox->isChecked());
+  connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
+  connect(spellingBox, &QCheckBox::toggled, this, [this](bool on) {
+    spelling->SetEnabled(on);
+    PadSettings().setValue(QStringLiteral("spelling"), on);
+  });
 }
 
 Werkblad::~Werkblad() {
@@ -168,6 +179,13 @@ void Werkblad::BuildToolBar() {
   label->setBuddy(language);
   bar->addWidget(language);
   connect(language, &QComboBox::currentIndexChanged, this, &Werkblad::ChangeLanguage);
+  bar->addSeparator();
+  spellingBox = new QCheckBox(QStringLiteral("Spelling"), bar);
+  spellingBox->setChecked(true);
+  spellingBox->setAccessibleName(QStringLiteral("Spelling"));
+  spellingBox->setAccessibleDescription(
+      QStringLiteral("Onderstreept de woorden die het woordenboek niet kent"));
+  bar->addWidget(spellingBox);
 }
 
 void Werkblad::Describe() {
@@ -287,6 +305,7 @@ bool Werkblad::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Werkblad::OnTextChanged() {
+  if (spelling != nullptr && spelling->ChangingFormats()) return;  // underlines, not words
   rhymeSelectionStart_ = rhymeSelectionEnd_ = -1;
   keptDirty_ = true;
   if (!keepTimer_->isActive()) {
@@ -325,6 +344,7 @@ void Werkblad::ChangeLanguage() {
   text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
                                                               : Language::Dutch);
   FollowCursor();
+  if (spelling != nullptr) spelling->SetLanguage(text->language());
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
@@ -339,6 +359,7 @@ void Werkblad::RestoreLook() {
   restoreGeometry(settings.value(QStringLiteral("venster")).toByteArray());
   splitter->restoreState(settings.value(QStringLiteral("splitser")).toByteArray());
   language->setCurrentIndex(std::clamp(settings.value(QStringLiteral("taal"), 0).toInt(), 0, 1));
+  spellingBox->setChecked(settings.value(QStringLiteral("spelling"), true).toBool());
   text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
                                                               : Language::Dutch);
 }

@@ -11,6 +11,7 @@
 #include "store/word_store.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -21,6 +22,7 @@ namespace zizu::ui {
 
 class PadEdit;
 class RhymePanel;
+class SpellingHighlighter;
 
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
 // left (PadEdit, its margin showing syllables and rhyme letters), the rhyme panel on the right
@@ -42,7 +44,8 @@ class RhymePanel;
 // Ctrl+Shift+R on a line or a click on its place in the margin pins it, the same again (or the
 // panel's release mark) releases it. A chosen rhyme replaces the text's selection when that is
 // the panel's word or was made before Ctrl+R, and is inserted at the cursor otherwise; one undo
-// takes it back.
+// takes it back. Words the dictionary does not know are underlined (SpellingHighlighter) while
+// the tool bar's "Spelling" is checked (remembered).
 class Werkblad : public QMainWindow {
   Q_OBJECT
 
@@ -122,7 +125,9 @@ class Werkblad : public QMainWindow {
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
-  QComboBox* language = nullptr;  // "Brimmels Dialect", "Nederlands"
+  QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands"
+  QCheckBox* spellingBox = nullptr;  // "Spelling"
+  SpellingHighlighter* spelling = nullptr;
   QSplitter* splitter = nullptr;
   QAction* newAction = nullptr;
   QAction* openAction = nullptr;

@@ -24,6 +24,7 @@
 #include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
+#include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
 #include "verse/verse.h"
 
@@ -45,6 +46,8 @@ class WerkbladTest : public MainWindowTest {
     MainWindowTest::SetUp();
     oldState_ = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", Path("state").toUtf8());
+    oldData_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
     test::WriteBytes("woordenboek.csv",
                      "kop\r\n"
@@ -61,6 +64,7 @@ class WerkbladTest : public MainWindowTest {
   void TearDown() override {
     MainWindowTest::TearDown();
     qputenv("XDG_STATE_HOME", oldState_);
+    qputenv("XDG_DATA_HOME", oldData_);
   }
 
   QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
@@ -127,6 +131,7 @@ class WerkbladTest : public MainWindowTest {
   }
 
   QByteArray oldState_;
+  QByteArray oldData_;
 };
 
 TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
@@ -415,6 +420,50 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
   pinKey();
   QTest::mouseClick(pad.rhymes->release, Qt::LeftButton);
   EXPECT_EQ(pad.PinnedLine(), -1);
+}
+
+// Words the dictionary does not know are underlined once its words are loaded and typing pauses;
+// the context menu corrects, adds to the own words (written to their file) or ignores them.
+TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
+  Werkblad& pad = PadWith("Det jaor xqzw\nkroaa");
+  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready(), 30000);
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"Det", "xqzw"}));
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"kroaa"}));
+
+  const auto menuAt = [&pad](int position) {
+    QTextCursor cursor(pad.text->document());
+    cursor.setPosition(position);
+    return std::unique_ptr<QMenu>(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+  };
+  const auto action = [](QMenu& menu, const QString& text) -> QAction* {
+    for (QAction* a : menu.actions()) {
+      if (a->text() == text) return a;
+    }
+    return nullptr;
+  };
+  std::unique_ptr<QMenu> menu = menuAt(11);  // in "xqzw"
+  ASSERT_NE(action(*menu, "Toevoegen aan eigen woorden"), nullptr);
+  action(*menu, "Toevoegen aan eigen woorden")->trigger();
+  EXPECT_EQ(FileBytes(Path("data") + "/zizuzazaduravid/eigen-woorden.txt"), "xqzw\n");
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"Det"}));
+  menu = menuAt(1);  // in "Det"
+  action(*menu, "Negeren")->trigger();
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList());
+  menu = menuAt(17);  // in "kroaa"
+  ASSERT_NE(action(*menu, "kroa"), nullptr);
+  EXPECT_EQ(menu->actions().front()->text(), "kroa") << "the best correction first";
+  action(*menu, "kroa")->trigger();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor xqzw\nkroa");
+  menu = menuAt(4);  // a known word: only the editor's own entries
+  EXPECT_EQ(action(*menu, "Negeren"), nullptr);
+
+  // "Spelling" off: nothing underlined.
+  Type(pad.text, " xqzx");
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzx"}));
+  pad.spellingBox->setChecked(false);
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList());
 }
 
 TEST_F(WerkbladTest, NaarWerkbladInsertsTheLinesBareWord) {
@@ -752,6 +801,7 @@ TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
     pad.resize(700, 500);
     pad.splitter->setSizes({450, 250});
     pad.language->setCurrentIndex(1);
+    pad.spellingBox->setChecked(false);
     pad.close();
   }
   form_.reset();
@@ -759,6 +809,7 @@ TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
   EXPECT_EQ(again.size(), QSize(700, 500));
   EXPECT_EQ(again.language->currentText(), "Nederlands");
   EXPECT_EQ(again.text->language(), Language::Dutch);
+  EXPECT_FALSE(again.spellingBox->isChecked());
 }
 
 }  // namespace
