@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "search/rhyme_kinds.h"
@@ -32,6 +33,15 @@ QString ListDescription() {
 RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent), store_(store) {
   heading = new QLabel(this);
   heading->setTextFormat(Qt::RichText);
+  release = new QToolButton(this);
+  release->setText(QStringLiteral("\u00D7"));
+  release->setAutoRaise(true);
+  release->setToolTip(QStringLiteral("Losmaken (Ctrl+Shift+R)"));
+  release->setAccessibleName(QStringLiteral("Losmaken"));
+  release->setAccessibleDescription(
+      QStringLiteral("De rijmwoorden volgen weer de cursor in de tekst"));
+  release->hide();
+  connect(release, &QToolButton::clicked, this, &RhymePanel::ReleaseAsked);
   kind = new QComboBox(this);
   for (const RhymeKindRow& row : kRhymeKinds) kind->addItem(ToQString(row.label));
   syllables = new QComboBox(this);
@@ -59,7 +69,10 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
   selectors->addWidget(syllables, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 4, 4);
-  layout->addWidget(heading);
+  auto* top = new QHBoxLayout;
+  top->addWidget(heading, 1);
+  top->addWidget(release);
+  layout->addLayout(top);
   layout->addLayout(selectors);
   layout->addWidget(list, 1);
 
@@ -83,6 +96,12 @@ void RhymePanel::ShowRhymesOf(const QString& word, Language language) {
   word_ = word;
   language_ = language;
   Refresh();
+}
+
+void RhymePanel::SetPinned(bool pinned) {
+  pinned_ = pinned;
+  release->setVisible(pinned);
+  ShowHeading();
 }
 
 void RhymePanel::Refresh() {
@@ -130,6 +149,13 @@ void RhymePanel::ShowHeading() {
     return;
   }
   const QString part = QStringLiteral("\u2011") + ToQString(rhymes_.rhymePart);
+  if (pinned_) {
+    heading->setText(QStringLiteral("Vast: <u>r</u>ijmen op <i>%1</i>").arg(word_.toHtmlEscaped()));
+    heading->setAccessibleName(QStringLiteral("Vast: rijmen op %1").arg(word_));
+    heading->setToolTip(QStringLiteral("Rijmdeel %1").arg(part));
+    return;
+  }
+  heading->setToolTip({});
   heading->setText(QStringLiteral("<u>R</u>ijmen op <i>%1</i> (%2)")
                        .arg(word_.toHtmlEscaped(), part.toHtmlEscaped()));
   heading->setAccessibleName(QStringLiteral("Rijmen op %1 (%2)").arg(word_, part));
