@@ -309,8 +309,10 @@ int Main(int argc, char** argv) {
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;
-    error = zizu::ReadSpellingArguments(options.positional, options.taal, options.request,
-                                        options.lettergrepen.has_value(), spelling);
+    error = options.soort
+                ? "--soort en --klank horen alleen bij rijm"
+                : zizu::ReadSpellingArguments(options.positional, options.taal, options.request,
+                                              options.lettergrepen.has_value(), spelling);
     if (error.empty()) return zizu::RunSpelling(spelling, std::cin, std::cout, std::cerr);
   }
   if (error.empty()) error = CheckCommand(options);

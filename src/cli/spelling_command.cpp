@@ -63,7 +63,6 @@ std::string ReadSpellingArguments(const std::vector<std::string_view>& positiona
                                   std::optional<std::string_view> taal, const Request& common,
                                   bool syllablesGiven, SpellingRequest& request) {
   if (positional.size() > 2) return "te veel argumenten: " + std::string(positional[2]);
-  if (common.rhymeKind != RhymeKind::Exact) return "--klank hoort alleen bij rijm";
   if (common.copyText) return "--kopie hoort alleen bij vertaal";
   if (common.explain) return "--uitleg hoort alleen bij lettergrepen";
   if (syllablesGiven) return "--lettergrepen hoort alleen bij rijm";

@@ -149,7 +149,7 @@ completions() {
 while IFS='|' read -r line wanted; do
   expect "completion of [$line]" "$wanted" "$(completions "$line")"
 done <<EOF
-zizu |controleer info lettergrepen rijm schema vertaal zoek
+zizu |controleer info lettergrepen rijm schema spelling vertaal zoek
 zizu c|controleer
 zizu controleer --|--data --help
 zizu -|--data --help --taal --version
