@@ -24,9 +24,9 @@ void Fail(const std::string& message) {
   std::abort();
 }
 
-void ExpectSameList(const std::string& what, const ListControl& ours,
-                    const reference::PlainList& theirs) {
-  const auto& a = ours.Items();
+void ExpectSameList(const std::string& what, const std::vector<std::u16string>& ours,
+                    bool oursSorted, const reference::PlainList& theirs) {
+  const auto& a = ours;
   const auto& b = theirs.Items();
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
@@ -40,8 +40,8 @@ void ExpectSameList(const std::string& what, const ListControl& ours,
          std::to_string(b.size()) + "; eerste extra regel " +
          Shown(a.size() > b.size() ? a[common] : b[common]));
   }
-  if (ours.Sorted() != theirs.Sorted()) {
-    Fail(what + ": gesorteerde modus verschilt (kern " + (ours.Sorted() ? "aan" : "uit") +
+  if (oursSorted != theirs.Sorted()) {
+    Fail(what + ": gesorteerde modus verschilt (kern " + (oursSorted ? "aan" : "uit") +
          ", referentie " + (theirs.Sorted() ? "aan" : "uit") + ")");
   }
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "reference.h"
-#include "search/list_control.h"
 
-// The one-time checks of the benchmarks: the core must give what the plain reference gives, line
-// for line. A difference is a fault of the core (or of the reference), never a matter of timing,
-// so it ends the program with a message that shows the first difference.
+// The one-time checks of the benchmarks: the core must give what the plain
+// reference gives, line for line. A difference is a fault of the core (or of
+// the reference), never a matter of timing, so it ends the program with a
+// message that shows the first difference.
 namespace zizu::bench {
 
 // Same items in the same order and the same sorted mode.
-void ExpectSameList(const std::string& what, const ListControl& ours,
-                    const reference::PlainList& theirs);
+void ExpectSameList(const std::string& what, const std::vector<std::u16string>& ours,
+                    bool oursSorted, const reference::PlainList& theirs);
 // Same text, for the count display and the edits.
 void ExpectSameText(const std::string& what, const std::u16string& ours,
                     const std::u16string& theirs);

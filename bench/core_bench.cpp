@@ -1,13 +1,16 @@
-// zizu_bench: the core on full-capacity data, beside a plain reference of the same steps.
+// zizu_bench: the core on full-capacity data, beside a plain reference of the
+// same steps.
 //
-// At start the program generates full-capacity sources (seed 1) into a temporary folder and loads
-// them once; the folder is removed at the end. Every search runs as "NAME/ours" (the core) and,
-// for the wide ones, as "NAME/reference" (bench/reference.cpp); before either is timed, both run
-// once and must give the same lines in the same order, the same count text and the same sorted
-// mode, or the program stops with the first difference. The report ends with a table of the
-// speed-ups. Google Benchmark options apply, for example:
-//   zizu_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-//   zizu_bench --benchmark_filter=Rhyme
+// At start the program generates full-capacity sources (seed 1) into a
+// temporary folder and loads them once; the folder is removed at the end. Every
+// search runs as "NAME/ours" (the core) and, for the wide ones, as
+// "NAME/reference" (bench/reference.cpp); before either is timed, both run once
+// and must give the same lines in the same order, the same count text and the
+// same sorted mode, or the program stops with the first difference. The report
+// ends with a table of the speed-ups. Google Benchmark options apply, for
+// example:
+//   zizu_bench --benchmark_repetitions=5
+//   --benchmark_report_aggregates_only=true zizu_bench --benchmark_filter=Rhyme
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,14 +21,15 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench_checks.h"
 #include "generate_data.h"
 #include "present/translation_view.h"
 #include "reference.h"
-#include "search/list_operations.h"
-#include "search/main_state.h"
+#include "search/query.h"
+#include "search/result_order.h"
 #include "search/rhyme_kinds.h"
 #include "search/rhyme_search.h"
 #include "search/word_lookup.h"
@@ -43,8 +47,9 @@ namespace {
 namespace fs = std::filesystem;
 using reference::PlainState;
 
-// The generated data, loaded once for all benchmarks but the loading itself; beside it the same
-// data with one Dutch word shared by every entry, for the widest translation there is.
+// The generated data, loaded once for all benchmarks but the loading itself;
+// beside it the same data with one Dutch word shared by every entry, for the
+// widest translation there is.
 struct Data {
   fs::path dir;
   GeneratedData generated;
@@ -54,14 +59,16 @@ struct Data {
 };
 Data* data = nullptr;
 
-// Full-capacity data fits the tables exactly, so any message of the loading is a fault.
+// Full-capacity data fits the tables exactly, so any message of the loading is
+// a fault.
 class StrictHost : public LoadHost {
  public:
   void ShowMessage(const std::string& text) override { Fail("melding bij het laden: " + text); }
   void RequestClose() override { Fail("het laden vraagt het venster te sluiten"); }
 };
 
-// --- Searches ------------------------------------------------------------------------------------
+// --- Searches
+// ------------------------------------------------------------------------------------
 
 enum class Kind { Lookup, Rhyme };
 
@@ -73,14 +80,18 @@ struct SearchCase {
   std::u16string text;  // typed into the lookup or the rhyme edit
 };
 
-void Prepare(MainState& s, const SearchCase& c) {
-  FormCreate(s);
-  if (c.dialect) {
-    s.comboBox1.Select(kDialectLabel);
-    ComboBox1Change(s);
-  }
-  s.comboBox3.Select(RowOf(c.rhymeKind).label);
-  (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
+Language SourceOf(const SearchCase& c) { return c.dialect ? Language::Dialect : Language::Dutch; }
+
+// Our search: the query the main window's handler calls.
+std::vector<ResultLine> OurLines(const SearchCase& c) {
+  if (c.kind == Kind::Lookup) return LookUpWords(data->store, c.text, SourceOf(c));
+  return FindRhymes(data->store, c.text, SourceOf(c), c.rhymeKind);
+}
+
+// "[n]", as the count display shows n lines.
+std::u16string CountText(std::size_t n) {
+  const std::string digits = std::to_string(n);
+  return u"[" + std::u16string(digits.begin(), digits.end()) + u"]";
 }
 
 void Prepare(PlainState& s, const SearchCase& c) {
@@ -90,25 +101,16 @@ void Prepare(PlainState& s, const SearchCase& c) {
   (c.kind == Kind::Lookup ? s.edit3 : s.edit4) = c.text;
 }
 
-template <typename State>
-void Search(State& s, const SearchCase& c) {
+void Search(PlainState& s, const SearchCase& c) {
   if (c.kind == Kind::Lookup) {
-    Button9Click(s);
+    reference::Button9Click(s);
   } else {
-    Button2Click(s);
+    reference::Button2Click(s);
   }
 }
 
-void ExpectSameState(const std::string& what, const MainState& ours, const PlainState& theirs) {
-  ExpectSameList(what + ", linkerlijst", ours.listBox1, theirs.listBox1);
-  ExpectSameList(what + ", rechterlijst", ours.listBox2, theirs.listBox2);
-  ExpectSameText(what + ", Edit6", ours.edit6, theirs.edit6);
-  ExpectSameText(what + ", Edit3", ours.edit3, theirs.edit3);
-  ExpectSameText(what + ", Edit4", ours.edit4, theirs.edit4);
-}
-
-// True the first time it is asked about `name`: each case is checked once, before the first
-// timing of either side, whichever runs first.
+// True the first time it is asked about `name`: each case is checked once,
+// before the first timing of either side, whichever runs first.
 bool FirstTime(const std::string& name) {
   static std::set<std::string> checked;
   return checked.insert(name).second;
@@ -116,25 +118,25 @@ bool FirstTime(const std::string& name) {
 
 void CheckSearch(const SearchCase& c) {
   if (!FirstTime(c.name)) return;
-  MainState ours(data->store);
-  Prepare(ours, c);
-  Search(ours, c);
+  // The lookup leaves the list in sorted mode, the rhyme search ordered by
+  // ending.
+  const std::vector<std::u16string> ours = Texts(OurLines(c));
   PlainState theirs(data->store);
   Prepare(theirs, c);
   Search(theirs, c);
-  ExpectSameState(c.name, ours, theirs);
+  ExpectSameList(c.name + ", linkerlijst", ours, c.kind == Kind::Lookup, theirs.listBox1);
+  ExpectSameText(c.name + ", aantal", CountText(ours.size()), theirs.edit6);
+  ExpectSameList(c.name + ", rechterlijst", {}, false, theirs.listBox2);
 }
 
 void OurSearch(benchmark::State& state, const SearchCase& c) {
   CheckSearch(c);
-  MainState s(data->store);
-  Prepare(s, c);
+  std::vector<ResultLine> lines;
   for (auto _ : state) {
-    Search(s, c);
-    // Reading the items is part of the search: the window shows them at once.
-    benchmark::DoNotOptimize(s.listBox1.Items().data());
+    lines = OurLines(c);
+    benchmark::DoNotOptimize(lines.data());
   }
-  state.counters["lines"] = s.listBox1.Count();
+  state.counters["lines"] = static_cast<double>(lines.size());
 }
 
 void ReferenceSearch(benchmark::State& state, const SearchCase& c) {
@@ -142,7 +144,8 @@ void ReferenceSearch(benchmark::State& state, const SearchCase& c) {
   PlainState s(data->store);
   Prepare(s, c);
   for (auto _ : state) {
-    // Every run starts as a word lookup leaves the list: empty and in sorted mode.
+    // Every run starts as a word lookup leaves the list: empty and in sorted
+    // mode.
     state.PauseTiming();
     s.listBox1.Clear();
     s.listBox1.SetSorted(true);
@@ -153,13 +156,13 @@ void ReferenceSearch(benchmark::State& state, const SearchCase& c) {
   state.counters["lines"] = s.listBox1.Count();
 }
 
-// --- Translation lines ---------------------------------------------------------------------------
+// --- Translation lines
+// ---------------------------------------------------------------------------
 
 // The left list after a Dutch lookup of `word`, with `word` selected.
-template <typename State>
-void SelectLookedUp(State& s, const std::u16string& word) {
+void SelectLookedUp(PlainState& s, const std::u16string& word) {
   s.edit3 = word;
-  Button9Click(s);
+  reference::Button9Click(s);
   for (int i = 0; i < s.listBox1.Count(); ++i) {
     if (s.listBox1.Get(i) == word) s.listBox1.SetItemIndex(i);
   }
@@ -168,27 +171,26 @@ void SelectLookedUp(State& s, const std::u16string& word) {
 
 void CheckTranslation(const std::string& name, WordStore* store, const std::u16string& word) {
   if (!FirstTime(name)) return;
-  MainState ours(*store);
-  FormCreate(ours);
-  SelectLookedUp(ours, word);
-  ListBox1Click(ours);
+  // The main window shows the lines of the selected word, found by a Dutch
+  // lookup.
+  std::vector<std::u16string> ours;
+  for (TranslationLine& line : TranslationLines(*store, word, Language::Dutch))
+    ours.push_back(std::move(line.text));
   PlainState theirs(*store);
   SelectLookedUp(theirs, word);
   reference::ListBox1Click(theirs);
-  ExpectSameState(name, ours, theirs);
+  ExpectSameList(name + ", rechterlijst", ours, false, theirs.listBox2);
 }
 
 void OurTranslation(benchmark::State& state, const std::string& name, WordStore* store,
                     const std::u16string& word) {
   CheckTranslation(name, store, word);
-  MainState s(*store);
-  FormCreate(s);
-  SelectLookedUp(s, word);
+  std::vector<TranslationLine> lines;
   for (auto _ : state) {
-    ListBox1Click(s);
-    benchmark::DoNotOptimize(s.listBox2.Items().data());
+    lines = TranslationLines(*store, word, Language::Dutch);
+    benchmark::DoNotOptimize(lines.data());
   }
-  state.counters["lines"] = s.listBox2.Count();
+  state.counters["lines"] = static_cast<double>(lines.size());
 }
 
 void ReferenceTranslation(benchmark::State& state, const std::string& name, WordStore* store,
@@ -203,10 +205,12 @@ void ReferenceTranslation(benchmark::State& state, const std::string& name, Word
   state.counters["lines"] = s.listBox2.Count();
 }
 
-// --- Ordering by ending --------------------------------------------------------------------------
+// --- Ordering by ending
+// --------------------------------------------------------------------------
 
-// 45,000 texts in store order: the non-empty dialect forms, then Dutch place names to fill up.
-// Texts that several entries share stand in it more than once, as after a lookup.
+// 45,000 texts in store order: the non-empty dialect forms, then Dutch place
+// names to fill up. Texts that several entries share stand in it more than
+// once, as after a lookup.
 const std::vector<std::u16string>& SortItems() {
   static const std::vector<std::u16string> items = [] {
     constexpr std::size_t kCount = 45000;
@@ -225,42 +229,65 @@ const std::vector<std::u16string>& SortItems() {
   return items;
 }
 
-// Fills the left list, unsorted, as a rhyme search leaves it before the ordering.
-template <typename State>
-void FillUnsorted(State& s) {
+// Fills the reference's left list, unsorted, as a rhyme search leaves it before
+// the ordering.
+void FillUnsorted(PlainState& s) {
   s.listBox1.Clear();
   s.listBox1.SetSorted(false);
   for (const std::u16string& text : SortItems()) s.listBox1.Add(text);
 }
 
+// The same texts as the rhyme search gathers them before its ordering.
+std::vector<ResultLine> UnsortedLines() {
+  std::vector<ResultLine> lines;
+  for (const std::u16string& text : SortItems()) lines.push_back({text, LineKind::Headword, 1});
+  return lines;
+}
+
+// Ours orders by ending as the rhyme search does (SortLines backwards); with
+// texts that stand more than once the order of equal texts is the finding
+// order, which no one can tell apart.
 void CheckSort(const std::string& name) {
   if (!FirstTime(name)) return;
-  MainState ours(data->store);
-  FillUnsorted(ours);
-  SortByEnding(ours);
+  std::vector<ResultLine> ours = UnsortedLines();
+  SortLines(ours, /*backwards=*/true);
   PlainState theirs(data->store);
   FillUnsorted(theirs);
   reference::SortByEnding(theirs);
-  ExpectSameList(name, ours.listBox1, theirs.listBox1);
+  ExpectSameList(name, Texts(std::move(ours)), false, theirs.listBox1);
 }
 
-template <typename State>
-void TimeSort(benchmark::State& state, const std::string& name, void (*sort)(State&)) {
+void OurSort(benchmark::State& state, const std::string& name) {
   CheckSort(name);
-  State s(data->store);
+  std::vector<ResultLine> lines;
+  for (auto _ : state) {
+    state.PauseTiming();
+    lines = UnsortedLines();
+    state.ResumeTiming();
+    SortLines(lines, /*backwards=*/true);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+void ReferenceSort(benchmark::State& state, const std::string& name) {
+  CheckSort(name);
+  PlainState s(data->store);
   for (auto _ : state) {
     state.PauseTiming();
     FillUnsorted(s);
     state.ResumeTiming();
-    sort(s);
+    reference::SortByEnding(s);
     benchmark::DoNotOptimize(s.listBox1.Items().data());
   }
   state.counters["lines"] = s.listBox1.Count();
 }
 
-// --- Loading -------------------------------------------------------------------------------------
+// --- Loading
+// -------------------------------------------------------------------------------------
 
-// The three conversions of the plain sources and the three loads, into a store allocated once.
+// The three conversions of the plain sources and the three loads, into a store
+// allocated once.
 void Load(benchmark::State& state) {
   auto store = std::make_unique<WordStore>();
   StrictHost host;
@@ -272,7 +299,8 @@ void Load(benchmark::State& state) {
   state.counters["places"] = store->index4;
 }
 
-// zizu controleer's work: the three plain sources read and checked line by line.
+// zizu controleer's work: the three plain sources read and checked line by
+// line.
 void Check(benchmark::State& state) {
   std::size_t findings = 0;
   for (auto _ : state) {
@@ -283,10 +311,11 @@ void Check(benchmark::State& state) {
   state.counters["findings"] = static_cast<double>(findings);
 }
 
-// --- Registration --------------------------------------------------------------------------------
+// --- Registration
+// --------------------------------------------------------------------------------
 
-// The letter that begins the most lines of a lookup in the given language: stored texts whose
-// first character is it, place names folded to upper case.
+// The letter that begins the most lines of a lookup in the given language:
+// stored texts whose first character is it, place names folded to upper case.
 std::u16string CommonLetter(bool dialect) {
   const WordStore& store = data->store;
   int counts[26] = {};
@@ -326,7 +355,8 @@ void RegisterTranslation(const std::string& prefix, WordStore* store, const std:
   Register(name + "/reference", ReferenceTranslation, name, store, Cp1252ToU16(word));
 }
 
-// Every search the benchmarks time: the widest lookups and rhyme searches there are.
+// Every search the benchmarks time: the widest lookups and rhyme searches there
+// are.
 std::vector<SearchCase> SearchCases() {
   const std::u16string dutchLetter = CommonLetter(false);
   const std::u16string dialectLetter = CommonLetter(true);
@@ -355,22 +385,23 @@ void RegisterAll() {
   for (const SearchCase& c : SearchCases()) RegisterSearch(c);
   RegisterTranslation("Translation/Dutch/", &data->store, data->generated.topDutch);
   RegisterTranslation("Translation/SharedByAll/", &data->sharedStore, data->shared.topDutch);
-  Register(kSortName + "/ours", TimeSort<MainState>, kSortName, &SortByEnding);
-  Register(kSortName + "/reference", TimeSort<PlainState>, kSortName, &reference::SortByEnding);
+  Register(kSortName + "/ours", OurSort, kSortName);
+  Register(kSortName + "/reference", ReferenceSort, kSortName);
   RegisterVerseBenchmarks(data->store, Cp1252ToU16(data->generated.commonEnding));
   RegisterSoundRhymeBenchmarks(data->store);
 }
 
-// Keeps the first tenth of each table: the same kinds of text, small enough for the reference to
-// go through every check in a few seconds.
+// Keeps the first tenth of each table: the same kinds of text, small enough for
+// the reference to go through every check in a few seconds.
 void KeepFirstTenth(WordStore& store) {
   store.index /= 10;
   store.index4 /= 10;
 }
 
-// The checks alone, without timing: every search, both translations and the ordering by ending,
-// each compared with the reference on the first tenth of the data. A difference ends the program
-// (Fail); returns when every check agrees.
+// The checks alone, without timing: every search, both translations and the
+// ordering by ending, each compared with the reference on the first tenth of
+// the data. A difference ends the program (Fail); returns when every check
+// agrees.
 void CheckAll() {
   KeepFirstTenth(data->store);
   KeepFirstTenth(data->sharedStore);
@@ -391,7 +422,8 @@ void CheckAll() {
 int main(int argc, char** argv) {
   using namespace zizu;
   using namespace zizu::bench;
-  // --check: compare the core with the reference and end, without timing anything.
+  // --check: compare the core with the reference and end, without timing
+  // anything.
   const bool checkOnly = argc == 2 && std::string_view(argv[1]) == "--check";
   if (!checkOnly) {
     benchmark::Initialize(&argc, argv);
@@ -416,7 +448,8 @@ int main(int argc, char** argv) {
   if (checkOnly) {
     CheckAll();
     std::filesystem::remove_all(loaded.dir);
-    std::cout << "zizu_bench: de kern geeft bij elke controle wat de referentie geeft\n";
+    std::cout << "zizu_bench: de kern geeft bij elke controle wat de "
+                 "referentie geeft\n";
     return 0;
   }
   benchmark::AddCustomContext("data", loaded.generated.summary);

@@ -15,7 +15,8 @@ bool Before(const std::u16string& a, const std::u16string& b) {
   return DutchCollation::Instance().Compare(a, b) < 0;
 }
 
-// The position of the first occurrence of `piece`; npos for none. An empty piece occurs nowhere.
+// The position of the first occurrence of `piece`; npos for none. An empty
+// piece occurs nowhere.
 std::size_t Pos(std::u16string_view text, std::u16string_view piece) {
   if (piece.empty()) return std::u16string_view::npos;
   return text.find(piece);
@@ -60,7 +61,8 @@ bool NotIn(const PlainList& list, std::u16string_view text) {
 
 }  // namespace
 
-// --- The list box ------------------------------------------------------------------------------
+// --- The list box
+// ------------------------------------------------------------------------------
 
 void PlainList::Put(int i, std::u16string text) { items_[i] = std::move(text); }
 
@@ -89,9 +91,8 @@ void PlainList::SetSorted(bool on) {
   if (on) std::stable_sort(items_.begin(), items_.end(), Before);
 }
 
-// --- List operations ---------------------------------------------------------------------------
-
-namespace {
+// --- List operations
+// ---------------------------------------------------------------------------
 
 bool NotInLeftList(const PlainState& s, std::u16string_view text) {
   return NotIn(s.listBox1, text);
@@ -132,8 +133,6 @@ void ShowResultCount(PlainState& s) {
   s.edit6 += u']';
 }
 
-}  // namespace
-
 void SortByEnding(PlainState& s) {
   s.listBox1.SetSorted(true);
   omkeren(s);
@@ -143,7 +142,8 @@ void SortByEnding(PlainState& s) {
   s.listBox1.SetSorted(false);
 }
 
-// --- Word lookup -------------------------------------------------------------------------------
+// --- Word lookup
+// -------------------------------------------------------------------------------
 
 void Button9Click(PlainState& s) {
   s.edit4.clear();
@@ -176,7 +176,8 @@ void Button9Click(PlainState& s) {
   ShowResultCount(s);
 }
 
-// --- Rhyme search ------------------------------------------------------------------------------
+// --- Rhyme search
+// ------------------------------------------------------------------------------
 
 namespace {
 
@@ -284,7 +285,8 @@ void Button2Click(PlainState& s) {
   ShowResultCount(s);
 }
 
-// --- Translation lines -------------------------------------------------------------------------
+// --- Translation lines
+// -------------------------------------------------------------------------
 
 namespace {
 
@@ -305,8 +307,8 @@ std::u16string FormLine(const std::u16string& label, const std::u16string& form,
 
 using PlaceName = decltype(&PlaceEntry::dutchName);  // one of a place's two names
 
-// For every place whose name `from` is `clicked`: a separator, then its name `to` as a place line
-// unless the right list holds that line already.
+// For every place whose name `from` is `clicked`: a separator, then its name
+// `to` as a place line unless the right list holds that line already.
 void AddPlaceLines(PlainState& s, const std::u16string& clicked, PlaceName from, PlaceName to) {
   for (int k = 1; k <= s.store.index4; ++k) {
     const PlaceEntry& place = s.store.lijst4[k];

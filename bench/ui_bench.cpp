@@ -1,13 +1,18 @@
-// zizu_ui_bench: the desktop program's windows on full-capacity data, on Qt's offscreen platform.
+// zizu_ui_bench: the desktop program's windows on full-capacity data, on Qt's
+// offscreen platform.
 //
-// At start the program generates full-capacity sources (seed 1) into a temporary folder and makes
-// it the working folder, as the program's own start does with its data folder; the folder is
-// removed at the end. The benchmarks:
-//   Window/Start           the three windows made and the main window shown and painted: the
-//                          conversion of the three sources and their loading included
-//   Window/Search/core     the widest search (sound rhyme through the largest group) in the core
-//   Window/Search/window   the same search through the main window, until the left list is painted
-// The difference of the last two is what showing the lines costs. Google Benchmark options apply.
+// At start the program generates full-capacity sources (seed 1) into a
+// temporary folder and makes it the working folder, as the program's own start
+// does with its data folder; the folder is removed at the end. The benchmarks:
+//   Window/Start           the three windows made and the main window shown and
+//   painted: the
+//                          conversion of the three sources and their loading
+//                          included
+//   Window/Search/core     the widest search (sound rhyme through the largest
+//   group) in the core Window/Search/window   the same search through the main
+//   window, until the left list is painted
+// The difference of the last two is what showing the lines costs. Google
+// Benchmark options apply.
 
 #include <benchmark/benchmark.h>
 
@@ -17,12 +22,12 @@
 #include <QWindow>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "generate_data.h"
 #include "qt_bench_main.h"
-#include "search/main_state.h"
+#include "search/query.h"
 #include "search/rhyme_kinds.h"
-#include "search/rhyme_search.h"
 #include "store/code_page.h"
 #include "ui/line_edit.h"
 #include "ui/list_view.h"
@@ -36,8 +41,9 @@ namespace {
 
 std::string widestEnding;  // the most frequent ending, first member of the last group
 
-// Makes the three windows as the program does and shows the main window, which loads the data
-// from the working folder, then waits until it is on screen and painted.
+// Makes the three windows as the program does and shows the main window, which
+// loads the data from the working folder, then waits until it is on screen and
+// painted.
 void Start() {
   Form1 = new TForm1;
   Form2 = new TForm2(Form1->Store());
@@ -70,17 +76,13 @@ void WindowStart(benchmark::State& state) {
 
 void CoreSearch(benchmark::State& state) {
   Start();
-  MainState s(Form1->Store());
-  FormCreate(s);
-  s.comboBox1.Select(kDialectLabel);
-  ComboBox1Change(s);
-  s.comboBox3.Select(RowOf(RhymeKind::Sound).label);
-  s.edit4 = Cp1252ToU16(widestEnding);
+  const std::u16string ending = Cp1252ToU16(widestEnding);
+  std::vector<ResultLine> lines;
   for (auto _ : state) {
-    Button2Click(s);
-    benchmark::DoNotOptimize(s.listBox1.Items().data());
+    lines = FindRhymes(Form1->Store(), ending, Language::Dialect, RhymeKind::Sound);
+    benchmark::DoNotOptimize(lines.data());
   }
-  state.counters["lines"] = s.listBox1.Count();
+  state.counters["lines"] = static_cast<double>(lines.size());
   Stop();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/spelling_command.h"
 #include "cli/verse_commands.h"
 #include "search/rhyme_kinds.h"
 #include "store/code_page.h"
@@ -30,6 +31,7 @@ constexpr char kUsage[] =
     "         zizu controleer [--data MAP]\n"
     "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
     "         zizu schema [BESTAND] [--taal nederlands|brimmels]\n"
+    "         zizu spelling [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
     "Meer uitleg: zizu --help\n";
 
 // The help text up to the rhyme kinds; RhymeKindHelp follows it, then kHelpAfterKinds.
@@ -56,6 +58,13 @@ constexpr char kHelpBeforeKinds[] =
     "                  tab, de rijmletter over de hele tekst (A, B ...; - zonder\n"
     "                  rijmpartner),\n"
     "                  een tab en de regel; een lege regel blijft leeg\n"
+    "  spelling [BESTAND]\n"
+    "                  de woorden van BESTAND (of de standaardinvoer) die niet in\n"
+    "                  het woordenboek, het Nederlandse woordenboek of de eigen\n"
+    "                  woorden staan: per woord 'regel N: woord', met verbeteringen\n"
+    "                  na ' \xE2\x86\x92 '; met --taal automatisch (standaard) elk couplet in\n"
+    "                  zijn eigen taal; afsluitstatus 0 als alles bekend is, 1 als\n"
+    "                  er iets gevonden is\n"
     "\n"
     "Vinden zoek of rijm niets, dan blijft de uitvoer leeg en staat op de\n"
     "standaardfoutuitvoer hoogstens een regel met wat u waarschijnlijk bedoelde,\n"
@@ -302,6 +311,14 @@ int Main(int argc, char** argv) {
   if (options.version) {
     std::cout << "zizu " << ZIZU_VERSION << '\n' << std::flush;
     return std::cout ? zizu::kExitOk : zizu::kExitFailed;
+  }
+  if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
+    zizu::SpellingRequest spelling;
+    error = options.soort
+                ? "--soort en --klank horen alleen bij rijm"
+                : zizu::ReadSpellingArguments(options.positional, options.taal, options.request,
+                                              options.lettergrepen.has_value(), spelling);
+    if (error.empty()) return zizu::RunSpelling(spelling, std::cin, std::cout, std::cerr);
   }
   if (error.empty()) error = CheckCommand(options);
   if (!error.empty()) {

@@ -15,6 +15,8 @@ bool IsLetter(char16_t c) { return !U16_IS_SURROGATE(c) && u_isalpha(c); }
 
 bool IsApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019'; }
 
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0'; }
+
 // The end of the word that `pos` stands in or at the start of; `pos` itself when none does.
 std::size_t WordEnd(std::u16string_view text, std::size_t pos) {
   std::size_t end = pos;
@@ -62,6 +64,27 @@ std::u16string InsertionText(std::u16string_view text, std::size_t position,
                     before == u'\u2029';
   std::u16string out(bare ? u"" : u" ");
   return out.append(word);
+}
+
+std::u16string LineRhymeWord(std::u16string_view line, Language language) {
+  // Looked for from the end: the words after the rhyme word are clitics without a vowel.
+  while (!line.empty()) {
+    const std::u16string_view word = LastWord(line);
+    if (word.empty()) return {};
+    if (WordSyllables(word, language) > 0) return std::u16string(word);
+    line = line.substr(0, static_cast<std::size_t>(word.data() - line.data()));
+  }
+  return {};
+}
+
+std::u16string ReplacementText(std::u16string_view selected, std::u16string_view word) {
+  std::size_t start = 0;
+  while (start < selected.size() && IsSpace(selected[start])) ++start;
+  std::size_t end = selected.size();
+  while (end > start && IsSpace(selected[end - 1])) --end;
+  if (start == end) return std::u16string(word);  // only spaces: the word takes their place
+  std::u16string out(selected.substr(0, start));
+  return out.append(word).append(selected.substr(end));
 }
 
 }  // namespace zizu

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "search/language.h"
+
 namespace zizu {
 
 // The word of the pad's text that the rhyme panel shows rhymes for: the last word of the selection
@@ -18,5 +20,14 @@ std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
 // unless `position` is the start of the text or of a line, or follows a space or a tab.
 std::u16string InsertionText(std::u16string_view text, std::size_t position,
                              std::u16string_view word);
+
+// The rhyme word of a line: its last word with a vowel in `language`, so that a vowel-less clitic
+// after it ("doa 't") leaves the rhyme on the word before it. Empty when no word of the line has
+// a vowel.
+std::u16string LineRhymeWord(std::u16string_view line, Language language);
+
+// What replaces the selected text `selected` when `word` is chosen for it: the word, with the
+// spaces and tabs that stood around the selection's words kept.
+std::u16string ReplacementText(std::u16string_view selected, std::u16string_view word);
 
 }  // namespace zizu

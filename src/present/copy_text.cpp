@@ -1,6 +1,5 @@
 #include "present/copy_text.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "present/translation_view.h"
@@ -9,11 +8,12 @@
 namespace zizu {
 namespace {
 
-// The cuts at the tab and at " (" remove at most this many characters; a right-list line has at
-// most 117, so they always reach the end of the line.
+// The cuts at the tab and at " (" remove at most this many characters; a
+// right-list line has at most 117, so they always reach the end of the line.
 constexpr std::size_t kCutLength = 150;
 
-// What stays of the plural and diminutive labels once the first 4 characters are gone.
+// What stays of the plural and diminutive labels once the first 4 characters
+// are gone.
 constexpr std::u16string_view kPluralRest = u"    meervoud       : ";
 constexpr std::u16string_view kDiminutiveRest = u"    verkleinwoord: ";
 // The conjugation labels are as long as the plural label.
@@ -22,6 +22,11 @@ constexpr std::size_t kConjugationRestLength = 21;
 void CutFrom(std::u16string& text, std::u16string_view piece) {
   const std::size_t at = text.find(piece);
   if (at != std::u16string::npos) text.erase(at, kCutLength);
+}
+
+std::u16string WithoutTrailingSpaces(std::u16string text) {
+  text.erase(text.find_last_not_of(u' ') + 1);
+  return text;
 }
 
 void DeleteFirstIf(std::u16string& text, std::u16string_view piece, std::size_t count) {
@@ -44,32 +49,69 @@ std::u16string StripRightLine(std::u16string_view line) {
   return text;
 }
 
-std::u16string DialectWordOfRightLine(std::u16string_view line) {
-  if (!line.ends_with(kDialectTag)) return {};
-  std::u16string word = StripRightLine(line);
-  word.resize(std::min(word.size(), word.find(u", ")));
-  word.erase(word.find_last_not_of(u' ') + 1);
-  return word;
-}
+std::u16string CopyText(const ResultLine& line) { return line.text; }
 
-std::u16string DialectWordOfLeftLine(std::u16string_view line, Language language) {
-  switch (language) {
-    case Language::Dutch:
+std::u16string CopyText(const TranslationLine& line) {
+  switch (line.kind) {
+    case TranslationKind::Separator:
       return {};
-    case Language::Dialect:
+    case TranslationKind::DialectMain:
+    case TranslationKind::Form1:
+    case TranslationKind::Form2:
+    case TranslationKind::DutchMain:
+    case TranslationKind::Place:
       break;
   }
-  std::u16string word(line);
-  word.erase(word.find_last_not_of(u' ') + 1);
-  return word;
+  return StripRightLine(line.text);
 }
 
-std::u16string Rechts1Click(MainState& s) {
-  std::u16string text;
-  if (s.focus == FocusedControl::ListBox2) text = StripRightLine(SelectedLine(s.listBox2));
-  if (s.focus == FocusedControl::ListBox1) text = SelectedLine(s.listBox1);
-  s.edit1 = text;
-  return text;
+std::u16string WordOf(const ResultLine& line) { return WithoutTrailingSpaces(line.text); }
+
+std::u16string WordOf(const WordStore& store, const TranslationLine& line, Language source) {
+  if (line.kind == TranslationKind::Place) {
+    const PlaceEntry& place = store.lijst4[line.entry];
+    switch (source) {
+      case Language::Dutch:
+        return WithoutTrailingSpaces(place.dialectName.ToU16());
+      case Language::Dialect:
+        return WithoutTrailingSpaces(place.dutchName.ToU16());
+    }
+  }
+  if (line.kind == TranslationKind::DutchMain)
+    return WithoutTrailingSpaces(store.lijst[line.entry].dutch.ToU16());
+  return DialectWordOf(store, line);
+}
+
+std::u16string DialectWordOf(const ResultLine& line, Language source) {
+  switch (line.kind) {
+    case LineKind::Headword:
+    case LineKind::Form:
+      return WordOf(line);
+    case LineKind::DialectPlaceName:
+      // Listed by a lookup in either language; a dialect word only where the
+      // search was.
+      return source == Language::Dialect ? WordOf(line) : std::u16string();
+    case LineKind::DutchWord:
+    case LineKind::DutchPlaceName:
+      return {};
+  }
+  return {};
+}
+
+std::u16string DialectWordOf(const WordStore& store, const TranslationLine& line) {
+  switch (line.kind) {
+    case TranslationKind::DialectMain:
+      return WithoutTrailingSpaces(store.lijst[line.entry].headword.ToU16());
+    case TranslationKind::Form1:
+      return WithoutTrailingSpaces(store.lijst[line.entry].form1.ToU16());
+    case TranslationKind::Form2:
+      return WithoutTrailingSpaces(store.lijst[line.entry].form2.ToU16());
+    case TranslationKind::Separator:
+    case TranslationKind::DutchMain:
+    case TranslationKind::Place:
+      return {};
+  }
+  return {};
 }
 
 }  // namespace zizu

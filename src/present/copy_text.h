@@ -3,26 +3,38 @@
 #include <string>
 #include <string_view>
 
+#include "present/translation_view.h"
 #include "search/language.h"
-#include "search/main_state.h"
+#include "search/query.h"
+#include "store/word_store.h"
 
 namespace zizu {
 
-// The copy text of one right-list line, what Ctrl+C copies from it: the bare word, with
-// indentation, form label, qualifier, tab, tag and trailing spaces stripped.
+// The copy text of one right-list line, what Ctrl+C copies from it: the bare
+// word, with indentation, form label, qualifier, tab, tag and trailing spaces
+// stripped.
 std::u16string StripRightLine(std::u16string_view line);
 
-// The dialect word a right-list line holds: its copy text without the addition after ", " and
-// without trailing spaces; the empty text when the line is not tagged "(Brimmels)".
-std::u16string DialectWordOfRightLine(std::u16string_view line);
-// The dialect word a left-list line holds when the list holds results in `language`: the line
-// without trailing spaces for the dialect, the empty text for Dutch.
-std::u16string DialectWordOfLeftLine(std::u16string_view line, Language language);
+// What Ctrl+C copies from a line of the left list: the line as it stands.
+std::u16string CopyText(const ResultLine& line);
+// What Ctrl+C copies from a line of the right list: StripRightLine of its text
+// (a separator copies the empty text).
+std::u16string CopyText(const TranslationLine& line);
 
-// Ctrl+C: the text to copy (the selected line of the focused list, a right-list line stripped;
-// the empty text when neither list has the focus). Writes it into Edit1 and returns it; the
-// caller puts it on the clipboard unless it is empty, so that an empty copy never wipes what the
-// user copied before.
-std::u16string Rechts1Click(MainState& s);
+// The word a left-list line stands for: its text without trailing spaces.
+std::u16string WordOf(const ResultLine& line);
+// The word a right-list line of a search in `source` stands for, as its store
+// entry holds it, without trailing spaces: the headword or form of a dialect
+// line, the Dutch word of a Dutch line, the place's name in the other language
+// of a place line; the empty text for a separator.
+std::u16string WordOf(const WordStore& store, const TranslationLine& line, Language source);
+
+// The dialect word a left-list line of a search in `source` holds, without
+// trailing spaces: a headword or form, or a place's dialect name when the
+// search was in the dialect; otherwise the empty text.
+std::u16string DialectWordOf(const ResultLine& line, Language source);
+// The dialect word a right-list line holds (its headword or form); the empty
+// text for the others.
+std::u16string DialectWordOf(const WordStore& store, const TranslationLine& line);
 
 }  // namespace zizu

@@ -1,18 +1,11 @@
 #include "present/translation_view.h"
 
 #include <cstddef>
-#include <optional>
 #include <unordered_set>
 #include <utility>
 
-#include "search/list_operations.h"
-#include "search/text_match.h"
-
 namespace zizu {
 namespace {
-
-// The target test from Dutch also lets a selector that shows all languages through.
-constexpr std::u16string_view kAllPiece = u"Alle";
 
 constexpr std::u16string_view kIndent = u"    ";
 constexpr std::u16string_view kFormIndent = u"        ";
@@ -20,8 +13,9 @@ constexpr std::u16string_view kBeforeQualifier = u"   (";
 constexpr std::u16string_view kDutchTag = u"\t(Nederlands)";
 constexpr std::u16string_view kPlaceTag = u"\t(Plaatsnaam)";
 
-// Exact equality of a stored Windows-1252 text with a UTF-16 text, unit by unit, without
-// converting the stored text first: the scans run over every entry on every click.
+// Exact equality of a stored Windows-1252 text with a UTF-16 text, unit by
+// unit, without converting the stored text first: the scans run over every
+// entry on every click.
 template <std::size_t N>
 bool Equals(const ShortString<N>& field, std::u16string_view text) {
   const std::string_view bytes = field.View();
@@ -63,8 +57,8 @@ bool HasFormBlock(const WordEntry& e) {
   return !e.form1.Empty() || !e.form2.Empty() || !e.column9.Empty();
 }
 
-// The right list's lines as they are gathered: equal neighbours merge where an entry's lines
-// begin, and the place lines and Dutch lines are listed once.
+// The right list's lines as they are gathered: equal neighbours merge where an
+// entry's lines begin, and the place lines and Dutch lines are listed once.
 class LineBuilder {
  public:
   void Add(std::u16string text, TranslationKind kind, std::int32_t entry) {
@@ -75,8 +69,9 @@ class LineBuilder {
   bool Listed(const std::u16string& text) const { return listed_.contains(text); }
   std::size_t Count() const { return lines_.size(); }
 
-  // Removes every line at index `from` or later that equals the line before it. The texts listed
-  // stay the same: each removed line leaves its equal neighbour.
+  // Removes every line at index `from` or later that equals the line before it.
+  // The texts listed stay the same: each removed line leaves its equal
+  // neighbour.
   void MergeEqualNeighbours(std::size_t from) {
     if (from == 0) from = 1;
     if (from > lines_.size()) return;
@@ -96,9 +91,9 @@ class LineBuilder {
   std::unordered_set<std::u16string> listed_;
 };
 
-// Adds the lines of one entry, then merges equal neighbours from `mergeFrom` on: this entry's
-// opening empty line with the closing one of the entry before, and the two empty lines of an
-// entry that has only column9.
+// Adds the lines of one entry, then merges equal neighbours from `mergeFrom`
+// on: this entry's opening empty line with the closing one of the entry before,
+// and the two empty lines of an entry that has only column9.
 void AddEntryLines(LineBuilder& lines, const WordEntry& e, std::int32_t k, std::size_t mergeFrom) {
   lines.AddSeparator();
   lines.Add(DialectMainLine(e), TranslationKind::DialectMain, k);
@@ -115,11 +110,12 @@ void AddPlaceLine(LineBuilder& lines, std::u16string line, std::int32_t k) {
   if (!lines.Listed(line)) lines.Add(std::move(line), TranslationKind::Place, k);
 }
 
-// Dutch towards the dialect: the lines of every entry whose Dutch word is `clicked`, then the
-// dialect names of the places whose Dutch name it is.
+// Dutch towards the dialect: the lines of every entry whose Dutch word is
+// `clicked`, then the dialect names of the places whose Dutch name it is.
 void DutchToDialect(const WordStore& store, std::u16string_view clicked, LineBuilder& lines) {
-  // After the first entry's lines no two neighbours are equal, so each later entry needs merging
-  // only where its lines begin: linear in the number of lines.
+  // After the first entry's lines no two neighbours are equal, so each later
+  // entry needs merging only where its lines begin: linear in the number of
+  // lines.
   bool merged = false;
   for (int k = 1; k <= store.index; ++k) {
     if (!Equals(store.lijst[k].dutch, clicked)) continue;
@@ -133,8 +129,9 @@ void DutchToDialect(const WordStore& store, std::u16string_view clicked, LineBui
   }
 }
 
-// The dialect towards Dutch: the Dutch line of every entry that holds `clicked` as headword or
-// form, each line once, then the Dutch names of the places whose dialect name it is.
+// The dialect towards Dutch: the Dutch line of every entry that holds `clicked`
+// as headword or form, each line once, then the Dutch names of the places whose
+// dialect name it is.
 void DialectToDutch(const WordStore& store, std::u16string_view clicked, LineBuilder& lines) {
   for (int k = 1; k <= store.index; ++k) {
     const WordEntry& e = store.lijst[k];
@@ -155,11 +152,6 @@ void DialectToDutch(const WordStore& store, std::u16string_view clicked, LineBui
 }
 
 }  // namespace
-
-std::u16string SelectedLine(const ListControl& list) {
-  const int i = list.ItemIndex();
-  return i >= 0 && i < list.Count() ? list.Get(i) : std::u16string();
-}
 
 std::u16string DialectMainLine(const WordEntry& e) {
   std::u16string line(kIndent);
@@ -225,21 +217,5 @@ std::u16string FirstTranslation(const WordStore& store, const ResultLine& line) 
   }
   return {};
 }
-
-void ShowTranslationLines(MainState& s, std::u16string_view word) {
-  s.listBox2.Clear();
-  const std::optional<Language> language = SourceLanguage(s);
-  if (!language) return;
-  // From Dutch the lines are shown only while the target selector shows the dialect (or all
-  // languages), as it always does once the selectors are paired.
-  if (*language == Language::Dutch && !SelectorShows(s.comboBox2, kDialectPiece) &&
-      !SelectorShows(s.comboBox2, kAllPiece)) {
-    return;
-  }
-  for (TranslationLine& line : TranslationLines(s.store, word, *language))
-    s.listBox2.Add(std::move(line.text));
-}
-
-void ListBox1Click(MainState& s) { ShowTranslationLines(s, SelectedLine(s.listBox1)); }
 
 }  // namespace zizu

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "search/list_control.h"
-#include "search/main_state.h"
 #include "search/query.h"
 #include "store/word_store.h"
 
@@ -25,35 +23,30 @@ enum class TranslationKind {
 // A line of the right list; a separator has entry 0.
 using TranslationLine = KindedLine<TranslationKind>;
 
-// The translation lines of `word` as a word of `language`, in the right list's order: what a
-// selection of `word` in the left list shows (Dutch towards the dialect, the dialect towards
-// Dutch). An empty word has none.
+// The translation lines of `word` as a word of `language`, in the right list's
+// order: what a selection of `word` in the left list shows (Dutch towards the
+// dialect, the dialect towards Dutch). An empty word has none.
 std::vector<TranslationLine> TranslationLines(const WordStore& store, std::u16string_view word,
                                               Language language);
 
-// The meaning of a result line at a glance: its first translation (a word's entry in the other
-// language, a place's other name); the empty text when there is none.
+// The meaning of a result line at a glance: its first translation (a word's
+// entry in the other language, a place's other name); the empty text when there
+// is none.
 std::u16string FirstTranslation(const WordStore& store, const ResultLine& line);
-
-// The translation lines of `word` in the source language ComboBox1 shows, in the right list,
-// which is cleared first. An empty word leaves the right list empty.
-void ShowTranslationLines(MainState& s, std::u16string_view word);
-// The left list's selection changed: ShowTranslationLines of the selected line (none: nothing).
-void ListBox1Click(MainState& s);
-
-// The text of the selected line of `list`; the empty text when none is.
-std::u16string SelectedLine(const ListControl& list);
 
 // The tag that ends every right-list line holding a dialect word.
 inline constexpr std::u16string_view kDialectTag = u"\t(Brimmels)";
 
-// The lines of the right list. Each ends in a tab and its tag; none is ever cut (at most 117
-// characters with every column at full width).
-// 4 spaces, headword[, ", " headwordAddition], 3 spaces, "(" qualifier ")", tab, "(Brimmels)".
+// The lines of the right list. Each ends in a tab and its tag; none is ever cut
+// (at most 117 characters with every column at full width). 4 spaces,
+// headword[, ", " headwordAddition], 3 spaces, "(" qualifier ")", tab,
+// "(Brimmels)".
 std::u16string DialectMainLine(const WordEntry& e);
-// form1 as the plural line (form1Addition not empty) or the first conjugation line.
+// form1 as the plural line (form1Addition not empty) or the first conjugation
+// line.
 std::u16string Form1Line(const WordEntry& e);
-// form2 as the diminutive line (form2Addition not empty) or the second conjugation line.
+// form2 as the diminutive line (form2Addition not empty) or the second
+// conjugation line.
 std::u16string Form2Line(const WordEntry& e);
 // 4 spaces, dutch, 3 spaces, "(" qualifier ")", tab, "(Nederlands)".
 std::u16string DutchMainLine(const WordEntry& e);

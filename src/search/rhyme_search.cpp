@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "search/list_operations.h"
 #include "search/result_order.h"
 #include "search/sound_rhymes.h"
 #include "search/text_match.h"
@@ -36,15 +34,16 @@ class RhymeScan {
   const WordStore& Store() const { return store_; }
   const std::u16string& Typed() const { return typed_; }
 
-  // Takes a store text that passed the ending test when the vowel rule keeps it. The text is
-  // converted only here, for the few that reach this point.
+  // Takes a store text that passed the ending test when the vowel rule keeps
+  // it. The text is converted only here, for the few that reach this point.
   void Offer(std::string_view stored, LineKind kind, std::int32_t entry) {
     if (VowelRuleDrops(stored, typed_)) return;
     lines_.push_back({Cp1252ToU16(stored), kind, entry});
   }
 
-  // The lines found, each text once (the first find of it), ordered by ending. A text found
-  // again is dropped as a list that refuses texts it holds would drop it.
+  // The lines found, each text once (the first find of it), ordered by ending.
+  // A text found again is dropped as a list that refuses texts it holds would
+  // drop it.
   std::vector<ResultLine> TakeByEnding() {
     SortLines(lines_, /*backwards=*/true);
     DropRepeats(lines_);
@@ -57,8 +56,8 @@ class RhymeScan {
   std::vector<ResultLine> lines_;
 };
 
-// Calls visit(text, kind, entry) for the dialect columns of every entry, in the order they are
-// searched: headword, form1, form2.
+// Calls visit(text, kind, entry) for the dialect columns of every entry, in the
+// order they are searched: headword, form1, form2.
 template <typename Visit>
 void ForEachDialectText(const WordStore& store, Visit visit) {
   for (int k = 1; k <= store.index; ++k) {
@@ -91,10 +90,11 @@ std::uint16_t Tail(std::string_view text) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(text[text.size() - 2]) << 8 | last);
 }
 
-// Sound rhyme through a group: every dialect text that ends exactly in one of its members.
-// Members are looked up by the text's last two bytes (one-byte members by the last byte) instead
-// of member by member; the order of the finds cannot show, since the vowel rule looks at the typed
-// text whichever member found the text, and the lines are ordered by ending afterwards.
+// Sound rhyme through a group: every dialect text that ends exactly in one of
+// its members. Members are looked up by the text's last two bytes (one-byte
+// members by the last byte) instead of member by member; the order of the finds
+// cannot show, since the vowel rule looks at the typed text whichever member
+// found the text, and the lines are ordered by ending afterwards.
 void SearchGroup(RhymeScan& scan, int group) {
   std::vector<std::u16string> members;
   std::array<std::vector<int>, 256> oneByte;
@@ -132,7 +132,8 @@ void SearchGroup(RhymeScan& scan, int group) {
   });
 }
 
-// The pass over the dialect texts that end in the typed text followed by n characters.
+// The pass over the dialect texts that end in the typed text followed by n
+// characters.
 void DialectPass(RhymeScan& scan, int n) {
   ForEachDialectText(scan.Store(), [&](std::string_view text, LineKind kind, std::int32_t k) {
     if (EndsAt(text, scan.Typed(), n)) scan.Offer(text, kind, k);
@@ -153,14 +154,14 @@ void DutchPass(RhymeScan& scan, int n) {
 }
 
 void SearchDialect(RhymeScan& scan, RhymeKind kind) {
-  // An empty typed text finds nothing: it is looked up in no group, although the empty slots
-  // hold the empty text.
+  // An empty typed text finds nothing: it is looked up in no group, although
+  // the empty slots hold the empty text.
   const int group = scan.Typed().empty() ? 0 : FindGroup(scan.Store(), scan.Typed());
-  if (group != 0 && ThroughSoundGroups(kind)) {
+  if (group != 0 && RuleOf(kind).throughSoundGroups) {
     SearchGroup(scan, group);
     return;
   }
-  for (int n = CharactersAfterEnding(kind); n >= 0; --n) DialectPass(scan, n);
+  for (int n = RuleOf(kind).charactersAfterEnding; n >= 0; --n) DialectPass(scan, n);
 }
 
 }  // namespace
@@ -179,30 +180,17 @@ bool VowelSet(char16_t c) {
   }
 }
 
-int CharactersAfterEnding(RhymeKind kind) {
+RhymeRule RuleOf(RhymeKind kind) {
   switch (kind) {
     case RhymeKind::Exact:
-      return 0;
+      return {.charactersAfterEnding = 0, .throughSoundGroups = false};
     case RhymeKind::Sound:
-      return 2;
+      return {.charactersAfterEnding = 2, .throughSoundGroups = true};
     case RhymeKind::Full:
     case RhymeKind::Assonance:
-      return 0;  // they compare rhyme keys, not endings (sound_rhymes.cpp)
+      return {};  // they compare rhyme keys, not endings (sound_rhymes.cpp)
   }
-  return 0;
-}
-
-bool ThroughSoundGroups(RhymeKind kind) {
-  switch (kind) {
-    case RhymeKind::Exact:
-      return false;
-    case RhymeKind::Sound:
-      return true;
-    case RhymeKind::Full:
-    case RhymeKind::Assonance:
-      return false;
-  }
-  return false;
+  return {};
 }
 
 bool EndsAtShift(std::u16string_view candidate, std::u16string_view ending, int n) {
@@ -229,28 +217,10 @@ std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view e
       SearchDialect(scan, kind);
       break;
     case Language::Dutch:
-      for (int n = CharactersAfterEnding(kind); n >= 0; --n) DutchPass(scan, n);
+      for (int n = RuleOf(kind).charactersAfterEnding; n >= 0; --n) DutchPass(scan, n);
       break;
   }
   return scan.TakeByEnding();
-}
-
-void Button2Click(MainState& s) {
-  s.edit3.clear();
-  if (s.repaintEdit3) s.repaintEdit3();
-  s.edit4 = LowerAscii(s.edit4);
-  s.listBox1.Clear();
-  s.listBox2.Clear();
-  // The list ends unsorted and ordered by ending.
-  s.listBox1.SetSorted(false);
-  const std::optional<Language> language = SourceLanguage(s);
-  const std::optional<RhymeKind> kind = SelectedRhymeKind(s);
-  if (language && kind) s.listBox1.Assign(Texts(FindRhymes(s.store, s.edit4, *language, *kind)));
-  ShowResultCount(s);
-}
-
-void Edit4KeyPress(MainState& s, char16_t& key) {
-  if (TakeSearchKey(key)) Button2Click(s);
 }
 
 }  // namespace zizu

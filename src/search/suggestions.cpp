@@ -313,11 +313,11 @@ std::vector<std::u16string> SuggestEndings(const WordStore& store, std::u16strin
   }
   if (ending.empty()) return {};
   const std::u16string typed = LowerAscii(ending);
-  EndingCounter counter(typed, CharactersAfterEnding(kind));
+  EndingCounter counter(typed, RuleOf(kind).charactersAfterEnding);
   OfferEndings(counter, store, language);
   // The scan saw whether the search can find anything at all; only then is it run.
-  const bool throughGroup =
-      ThroughSoundGroups(kind) && language == Language::Dialect && InSoundGroup(store, typed);
+  const bool throughGroup = RuleOf(kind).throughSoundGroups && language == Language::Dialect &&
+                            InSoundGroup(store, typed);
   if ((counter.MaybeFound() || throughGroup) && !FindRhymes(store, typed, language, kind).empty())
     return {};
   return counter.Take();

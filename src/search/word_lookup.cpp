@@ -1,14 +1,12 @@
 #include "search/word_lookup.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "search/collation.h"
-#include "search/list_operations.h"
 #include "search/result_order.h"
 #include "search/text_match.h"
 
@@ -19,7 +17,8 @@ namespace {
 using text_match::BeginsWith;
 using text_match::BeginsWithUpperAscii;
 
-// The Dutch words that begin with the typed text, each text once (the first entry that has it).
+// The Dutch words that begin with the typed text, each text once (the first
+// entry that has it).
 void AddDutchWords(const WordStore& store, std::u16string_view typed,
                    std::vector<ResultLine>& lines) {
   std::unordered_set<std::u16string> listed;
@@ -40,8 +39,8 @@ void AddHeadwords(const WordStore& store, std::u16string_view typed,
   }
 }
 
-// Place names match with the ASCII letters folded to upper case on both sides; they are listed
-// as stored.
+// Place names match with the ASCII letters folded to upper case on both sides;
+// they are listed as stored.
 void AddPlaceNames(const WordStore& store, std::u16string_view upperTyped,
                    ShortString<100> PlaceEntry::*name, LineKind kind,
                    std::vector<ResultLine>& lines) {
@@ -51,8 +50,8 @@ void AddPlaceNames(const WordStore& store, std::u16string_view upperTyped,
   }
 }
 
-// Merges the sorted lines[from..] into the sorted lines before them; of identical texts the
-// earlier ones stay first.
+// Merges the sorted lines[from..] into the sorted lines before them; of
+// identical texts the earlier ones stay first.
 void MergeSorted(std::vector<ResultLine>& lines, std::size_t from) {
   const DutchCollation& order = DutchCollation::Instance();
   std::inplace_merge(
@@ -78,30 +77,14 @@ std::vector<ResultLine> LookUpWords(const WordStore& store, std::u16string_view 
   }
   SortLines(lines, /*backwards=*/false);
   DropRepeats(lines);
-  // The places' dialect names join after the repeats are gone, in both languages: a dialect name
-  // equal to a listed line stands twice and is counted twice.
+  // The places' dialect names join after the repeats are gone, in both
+  // languages: a dialect name equal to a listed line stands twice and is
+  // counted twice.
   const std::size_t found = lines.size();
   AddPlaceNames(store, upperTyped, &PlaceEntry::dialectName, LineKind::DialectPlaceName, lines);
   SortLines(lines, /*backwards=*/false, found);
   MergeSorted(lines, found);
   return lines;
-}
-
-void Button9Click(MainState& s) {
-  s.edit4.clear();
-  if (s.repaintEdit4) s.repaintEdit4();
-  s.listBox1.SetSorted(true);
-  s.edit3 = LowerAscii(s.edit3);
-  s.listBox1.Clear();
-  s.listBox2.Clear();
-  if (const std::optional<Language> language = SourceLanguage(s)) {
-    s.listBox1.Assign(Texts(LookUpWords(s.store, s.edit3, *language)));
-  }
-  ShowResultCount(s);
-}
-
-void Edit3KeyPress(MainState& s, char16_t& key) {
-  if (TakeSearchKey(key)) Button9Click(s);
 }
 
 }  // namespace zizu

@@ -1,44 +1,7 @@
 #include "ui/desktop_services.h"
 
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QFileDialog>
-#include <QGuiApplication>
-#include <QUrl>
-
-#include "ui/message_box.h"
-
 namespace zizu::ui {
 namespace {
-
-// The real desktop, as Qt reaches it.
-class QtDesktop : public DesktopServices {
- public:
-  void ShowMessage(MessageKind kind, const QString& caption, const QString& text) override {
-    ShowMessageBox(kind == MessageKind::ErrorReport ? QMessageBox::Critical : QMessageBox::NoIcon,
-                   caption, text);
-  }
-
-  SaveAnswer AskSaveQuestion(const QString& question) override {
-    return ShowSaveQuestionBox(question);
-  }
-
-  bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-
-  void SetClipboardText(const QString& text) override {
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-  }
-
-  QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-                          const QString& types) override {
-    return QFileDialog::getOpenFileName(parent, caption, folder, types);
-  }
-
-  QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                          const QString& types) override {
-    return QFileDialog::getSaveFileName(parent, caption, suggested, types);
-  }
-};
 
 DesktopServices*& Replacement() {
   static DesktopServices* replacement = nullptr;
@@ -47,10 +10,7 @@ DesktopServices*& Replacement() {
 
 }  // namespace
 
-DesktopServices& Desktop() {
-  static QtDesktop real;
-  return Replacement() != nullptr ? *Replacement() : real;
-}
+DesktopServices& Desktop() { return Replacement() != nullptr ? *Replacement() : RealDesktop(); }
 
 ScopedDesktop::ScopedDesktop(DesktopServices& replacement) : previous_(Replacement()) {
   Replacement() = &replacement;

@@ -40,6 +40,9 @@ class DesktopServices {
                                   const QString& types) = 0;
 };
 
+// The real desktop's services (qt_desktop.cpp, over the message boxes of message_box.h).
+DesktopServices& RealDesktop();
+
 // The services the windows use: the real desktop's (Qt's message boxes, browser, clipboard and
 // file dialogs), or the replacement of the innermost living ScopedDesktop.
 DesktopServices& Desktop();

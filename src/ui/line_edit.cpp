@@ -8,7 +8,16 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "search/text_match.h"
+
 namespace zizu::ui {
+
+bool TakeSearchKey(char16_t& key) {
+  key = LowerAsciiKey(key);
+  if (key != kEnterKey) return false;
+  key = 0;
+  return true;
+}
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -17,8 +26,9 @@ bool LineEdit::IsWindowCopyKey(const QKeyEvent* event) {
 }
 
 bool LineEdit::event(QEvent* event) {
-  // QLineEdit claims Ctrl+C through the shortcut override, which would keep the key from the
-  // window's copy command; decline it so that the window's shortcut runs instead.
+  // QLineEdit claims Ctrl+C through the shortcut override, which would keep the
+  // key from the window's copy command; decline it so that the window's
+  // shortcut runs instead.
   if (event->type() == QEvent::ShortcutOverride &&
       IsWindowCopyKey(static_cast<QKeyEvent*>(event))) {
     event->ignore();
@@ -54,7 +64,8 @@ QString LineEdit::Filter(const QString& text) {
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
   if (IsWindowCopyKey(event)) {
-    event->accept();  // the window's command owns Ctrl+C; the edit never copies by it
+    event->accept();  // the window's command owns Ctrl+C; the edit never copies
+                      // by it
     return;
   }
   if (event->matches(QKeySequence::Paste)) {
@@ -113,7 +124,8 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
 void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The standard menu's paste item, by the same translated caption QLineEdit gives it.
+  // The standard menu's paste item, by the same translated caption QLineEdit
+  // gives it.
   for (QAction* action : menu->actions()) {
     if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
     disconnect(action, &QAction::triggered, this, nullptr);

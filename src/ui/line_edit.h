@@ -4,34 +4,39 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "search/main_state.h"
-
 namespace zizu::ui {
 
-// The character a key filter receives for Enter or Return: the core's own.
-using zizu::kEnterKey;
+// The character a key filter receives for Enter or Return.
+inline constexpr char16_t kEnterKey = u'\r';
 
-// A single-line edit of the main window. It leaves Ctrl+C to the window's copy command (which
-// copies a search edit's selection itself), can pass every typed character through a key handler
-// first, and keeps of a pasted or dropped text what stands before its first line break.
+// The key filter of the main window's search edits: lower-cases a typed A–Z;
+// returns true, with the key made 0, for Enter, which starts the edit's search.
+bool TakeSearchKey(char16_t& key);
+
+// A single-line edit of the main window. It leaves Ctrl+C to the window's copy
+// command (which copies a search edit's selection itself), can pass every typed
+// character through a key handler first, and keeps of a pasted or dropped text
+// what stands before its first line break.
 class LineEdit : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit LineEdit(QWidget* parent = nullptr);
 
-  // Called for every printable character typed (keyboard or input method) and for Enter/Return
-  // (as kEnterKey), before the edit sees it. The handler may replace the character; 0 swallows
-  // it. Empty: the edit handles its keys as usual. Pasted text does not pass through it.
+  // Called for every printable character typed (keyboard or input method) and
+  // for Enter/Return (as kEnterKey), before the edit sees it. The handler may
+  // replace the character; 0 swallows it. Empty: the edit handles its keys as
+  // usual. Pasted text does not pass through it.
   std::function<void(char16_t& key)> keyPress;
 
-  // Called for a plain Down instead of the edit's own handling; empty: the edit handles Down.
+  // Called for a plain Down instead of the edit's own handling; empty: the edit
+  // handles Down.
   std::function<void()> downKey;
 
   // True for the key that belongs to the window's copy command (Ctrl+C).
   static bool IsWindowCopyKey(const QKeyEvent* event);
-  // `text` up to its first line break (CR, LF, or a Unicode line or paragraph separator); the
-  // whole text when it has none. Nothing else is trimmed.
+  // `text` up to its first line break (CR, LF, or a Unicode line or paragraph
+  // separator); the whole text when it has none. Nothing else is trimmed.
   static QString FirstLine(const QString& text);
 
  protected:
@@ -43,9 +48,11 @@ class LineEdit : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // `text` with every character passed through keyPress; swallowed characters left out.
+  // `text` with every character passed through keyPress; swallowed characters
+  // left out.
   QString Filter(const QString& text);
-  // Inserts the first line of the clipboard's text (`mode`) at the cursor, over the selection.
+  // Inserts the first line of the clipboard's text (`mode`) at the cursor, over
+  // the selection.
   void PasteFirstLine(QClipboard::Mode mode);
 };
 

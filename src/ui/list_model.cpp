@@ -8,37 +8,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt_text.h"
+
 namespace zizu::ui {
 
-ListModel::ListModel(const zizu::ListControl& list, QObject* parent)
-    : QAbstractListModel(parent), list_(list) {}
-
-int ListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : list_.Count();
-}
-
-namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= list_.Count()) return {};
-  const std::u16string& text = list_.Get(index.row());
+  if (!index.isValid() || index.row() >= Count()) return {};
+  const std::u16string& text = Text(index.row());
   if (role == Qt::DisplayRole) return ToQString(text);
   if (!speak_ || (role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole)) {
     return {};
   }
   const SpokenLine spoken = speak_(text);
   return ToQString(role == Qt::AccessibleTextRole ? spoken.words : spoken.description);
-}
-
-void ListModel::Refresh() {
-  beginResetModel();
-  endResetModel();
 }
 
 TabStopDelegate::TabStopDelegate(int dialogUnits, QObject* parent)
@@ -87,8 +71,8 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
   const auto* model = qobject_cast<const ListModel*>(index.model());
   if (model == nullptr) return size;
   qreal widest = 0;
-  for (const std::u16string& line : model->List().Items()) {
-    widest = std::max(widest, LineWidth(option.font, line));
+  for (int row = 0; row < model->Count(); ++row) {
+    widest = std::max(widest, LineWidth(option.font, model->Text(row)));
   }
   // Room for the kerning the sum of advances leaves out.
   constexpr int kSlack = 2;
@@ -104,7 +88,8 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   opt.text.clear();
   const QWidget* widget = opt.widget;
   QStyle* style = widget ? widget->style() : QApplication::style();
-  // The style draws background, selection and focus; the text is ours, for its tab stops.
+  // The style draws background, selection and focus; the text is ours, for its
+  // tab stops.
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
   const int margin = TextMargin(widget);

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QListView>
 #include <QSettings>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "search/rhyme_kinds.h"
 #include "ui/desktop_services.h"
+#include "ui/qt_text.h"
 #include "ui/rhyme_list_model.h"
 #include "verse/verse.h"
 
@@ -23,12 +25,9 @@ constexpr int kSameSyllablesItem = 1;  // the syllable filter's "Zelfde aantal a
 
 QString ListDescription() {
   return QStringLiteral(
-      "Enter of dubbelklik zet het woord in de tekst; Escape gaat terug naar de tekst; Ctrl+C "
+      "Enter of dubbelklik zet het woord in de tekst; Escape "
+      "gaat terug naar de tekst; Ctrl+C "
       "kopieert het woord");
-}
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The kind of rhyme is remembered with the pad's other settings, by its zizu word.
@@ -50,6 +49,15 @@ RhymeKind RememberedKind() {
 RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent), store_(store) {
   heading = new QLabel(this);
   heading->setTextFormat(Qt::RichText);
+  release = new QToolButton(this);
+  release->setText(QStringLiteral("\u00D7"));
+  release->setAutoRaise(true);
+  release->setToolTip(QStringLiteral("Losmaken (Ctrl+Shift+R)"));
+  release->setAccessibleName(QStringLiteral("Losmaken"));
+  release->setAccessibleDescription(
+      QStringLiteral("De rijmwoorden volgen weer de cursor in de tekst"));
+  release->hide();
+  connect(release, &QToolButton::clicked, this, &RhymePanel::ReleaseAsked);
   kind = new QComboBox(this);
   for (const RhymeKindRow& row : kRhymeKinds) kind->addItem(ToQString(row.label));
   kind->setCurrentText(ToQString(RowOf(RememberedKind()).label));
@@ -78,7 +86,10 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
   selectors->addWidget(syllables, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 4, 4);
-  layout->addWidget(heading);
+  auto* top = new QHBoxLayout;
+  top->addWidget(heading, 1);
+  top->addWidget(release);
+  layout->addLayout(top);
   layout->addLayout(selectors);
   layout->addWidget(list, 1);
 
@@ -111,6 +122,12 @@ void RhymePanel::ShowRhymesOf(const QString& word, Language language) {
   Refresh();
 }
 
+void RhymePanel::SetPinned(bool pinned) {
+  pinned_ = pinned;
+  release->setVisible(pinned);
+  ShowHeading();
+}
+
 void RhymePanel::Refresh() {
   const RhymeKind rhymeKind =
       RhymeKindLabelled(kind->currentText().toStdU16String()).value_or(kRhymeKinds[0].kind);
@@ -140,7 +157,8 @@ void RhymePanel::ShowNothingFound() {
     nothingFound->adjustSize();
   }
   nothingFound->setVisible(none);
-  // A screen reader reads the empty list, not the text drawn over it: the list says it too.
+  // A screen reader reads the empty list, not the text drawn over it: the list
+  // says it too.
   list->setAccessibleDescription(
       none ? nothingFound->text() + QStringLiteral(" ") + ListDescription() : ListDescription());
 }
@@ -155,6 +173,13 @@ void RhymePanel::ShowHeading() {
     return;
   }
   const QString part = QStringLiteral("\u2011") + ToQString(rhymes_.rhymePart);
+  if (pinned_) {
+    heading->setText(QStringLiteral("Vast: <u>r</u>ijmen op <i>%1</i>").arg(word_.toHtmlEscaped()));
+    heading->setAccessibleName(QStringLiteral("Vast: rijmen op %1").arg(word_));
+    heading->setToolTip(QStringLiteral("Rijmdeel %1").arg(part));
+    return;
+  }
+  heading->setToolTip({});
   heading->setText(QStringLiteral("<u>R</u>ijmen op <i>%1</i> (%2)")
                        .arg(word_.toHtmlEscaped(), part.toHtmlEscaped()));
   heading->setAccessibleName(QStringLiteral("Rijmen op %1 (%2)").arg(word_, part));

@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QListView;
+class QToolButton;
 
 namespace zizu::ui {
 
@@ -21,7 +22,8 @@ class RhymeListModel;
 // FindPadRhymes, under a heading per number of syllables and "Samenstellingen", each word
 // followed in grey by its first translation. In the list, Enter (or a double
 // click) chooses the selected word, Escape goes back to the text, Ctrl+C copies the bare word;
-// Up, Down, Home and End move over the words only.
+// Up, Down, Home and End move over the words only. A panel pinned to a word says so in its
+// heading ("Vast: rijmen op jaor"), with a mark beside it that releases it.
 class RhymePanel : public QWidget {
   Q_OBJECT
 
@@ -31,6 +33,11 @@ class RhymePanel : public QWidget {
   // Shows the rhymes of `word` in `language`; nothing is searched again when neither they nor the
   // selectors changed. An empty word empties the list.
   void ShowRhymesOf(const QString& word, Language language);
+  // Whether the panel is pinned to its word: the heading and the release mark show it.
+  void SetPinned(bool pinned);
+  bool pinned() const { return pinned_; }
+  // The word the panel shows rhymes of.
+  QString Word() const { return word_; }
   // Puts the keyboard focus in the list with its first word selected (the list's own focus when
   // it holds no word).
   void FocusFirstWord();
@@ -42,6 +49,7 @@ class RhymePanel : public QWidget {
   const PadRhymes& rhymes() const { return rhymes_; }
 
   QLabel* heading = nullptr;
+  QToolButton* release = nullptr;  // beside the heading while pinned: releases the pin
   QComboBox* kind = nullptr;       // the labels of kRhymeKinds
   QComboBox* syllables = nullptr;  // "Alle", "Zelfde aantal als …", "1" … "6"
   QListView* list = nullptr;
@@ -54,6 +62,8 @@ class RhymePanel : public QWidget {
   void WordChosen(const QString& word);
   // Escape in the list.
   void BackToText();
+  // The release mark was clicked.
+  void ReleaseAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +82,7 @@ class RhymePanel : public QWidget {
   QString word_;
   Language language_ = Language::Dialect;
   bool shown_ = false;  // rhymes_ is the search for word_, language_ and the selectors
+  bool pinned_ = false;
 };
 
 }  // namespace zizu::ui

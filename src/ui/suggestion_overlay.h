@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "search/main_state.h"
-
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -22,21 +20,21 @@ namespace zizu::ui {
 // mouse clicks through to the list, so a click behaves as on an empty list. A link, clicked or
 // pressed with Enter or Space, puts its text into the edit that was searched and clicks that
 // search's button. While nothing is shown every widget is hidden: the list looks and behaves as
-// without the overlay, and hidden links are left out of the Tab chain.
+// without the overlay, and hidden links are left out of the Tab chain. The links stand beside the
+// list (children of its parent, placed over its viewport), so that screen readers find them in
+// the window as links named by their words; a list's own children are only its rows.
 class SuggestionOverlay : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int kMaxLinks = 5;
 
-  // Made hidden, on `list`'s viewport. Hides itself as soon as the list's model has rows.
+  // Made hidden, on `list`'s viewport. Hides itself as soon as the list's model
+  // has rows.
   explicit SuggestionOverlay(QListView* list);
 
-  // After a word lookup (`rhyme` false, on `edit`, run by `button`) or a rhyme search: when the
-  // left list of `s` is empty, shows "Niets gevonden." and the suggestions for what `s` searched
-  // (its edit and selectors); otherwise hides everything.
-  void Offer(const zizu::MainState& s, bool rhyme, QLineEdit* edit, QAbstractButton* button);
-  // Shows "Niets gevonden." and links for `suggestions` (at most kMaxLinks of them).
+  // Shows "Niets gevonden." and links for `suggestions` (at most kMaxLinks of
+  // them).
   void Show(const std::vector<std::u16string>& suggestions, QLineEdit* edit,
             QAbstractButton* button);
   void Hide();
@@ -46,6 +44,10 @@ class SuggestionOverlay : public QObject {
   const QVector<QPushButton*>& Links() const { return links_; }
   // The texts of the links now shown.
   QStringList ShownLinks() const;
+
+ protected:
+  // Keeps the links over the viewport when the list moves or changes size.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Pick(const QString& text);
@@ -58,10 +60,5 @@ class SuggestionOverlay : public QObject {
   QLineEdit* edit_ = nullptr;
   QAbstractButton* button_ = nullptr;
 };
-
-// The suggestions for what the main window searched last (see SuggestWords, SuggestEndings):
-// `rhyme` picks the rhyme search on Edit4, else the lookup on Edit3; the source language and the
-// kind of rhyme as the selectors of `s` show them.
-std::vector<std::u16string> SuggestionsFor(const zizu::MainState& s, bool rhyme);
 
 }  // namespace zizu::ui

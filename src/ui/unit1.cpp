@@ -16,8 +16,10 @@
 
 #include "present/copy_text.h"
 #include "present/translation_view.h"
-#include "search/rhyme_search.h"
-#include "search/word_lookup.h"
+#include "search/query.h"
+#include "search/rhyme_kinds.h"
+#include "search/suggestions.h"
+#include "search/text_match.h"
 #include "store/errors.h"
 #include "store/store_loader.h"
 #include "ui/accessible.h"
@@ -26,6 +28,7 @@
 #include "ui/list_model.h"
 #include "ui/list_view.h"
 #include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "ui/settings.h"
 #include "ui/suggestion_overlay.h"
 #include "ui/unit2.h"
@@ -35,23 +38,16 @@
 
 TForm1* Form1 = nullptr;
 
+using zizu::ui::ToQString;
+
 namespace {
 
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+void SetText(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
 }
 
-void SetText(QLineEdit* edit, const std::u16string& text) {
-  const QString value = ToQString(text);
-  if (edit->text() != value) edit->setText(value);
-}
-
-int SelectedRow(const QListView* view) {
-  const QModelIndexList rows = view->selectionModel()->selectedIndexes();
-  return rows.isEmpty() ? -1 : rows.front().row();
-}
-
-// The development marker: a regular file (or a link to one) in the working directory.
+// The development marker: a regular file (or a link to one) in the working
+// directory.
 bool DevelopmentMarkerExists() {
   std::error_code error;
   return std::filesystem::is_regular_file(zizu::settings::kDevelopmentMarkerFile, error);
@@ -59,7 +55,8 @@ bool DevelopmentMarkerExists() {
 
 }  // namespace
 
-// What the start-up loading needs of the main window: its message boxes and its close request.
+// What the start-up loading needs of the main window: its message boxes and its
+// close request.
 class TForm1::Host : public zizu::LoadHost {
  public:
   explicit Host(TForm1& form) : form_(form) {}
@@ -74,16 +71,7 @@ class TForm1::Host : public zizu::LoadHost {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(store_) {
-  state_.repaintEdit3 = [this] {
-    SetText(Edit3, state_.edit3);
-    Edit3->repaint();
-  };
-  state_.repaintEdit4 = [this] {
-    SetText(Edit4, state_.edit4);
-    Edit4->repaint();
-  };
+                          Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
   zizu::ui::InstallAccessibility();
   BuildControls();
   Suggestions1 = new zizu::ui::SuggestionOverlay(ListBox1);
@@ -120,10 +108,11 @@ void TForm1::Connect() {
   Edit3->downKey = Edit4->downKey = [this] { ListBox1->TakeFocusFromOutside(); };
   ListBox1->typingTarget = Edit3;
   connect(Help1, &QAction::triggered, this, &TForm1::Button11Click);
-  // Every change of the left list's selection, by mouse or keyboard, shows its translation;
-  // selections made while writing results back are not the user's.
+  // Every change of the left list's selection, by mouse or keyboard, shows its
+  // translation; selections dropped while the lists are filled are not the
+  // user's.
   connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    if (!writingBack_) ListBox1Click();
+    if (!filling_) ListBox1Click();
   });
 }
 
@@ -140,65 +129,44 @@ void TForm1::Guarded(const std::function<void()>& handler) {
   }
 }
 
-void TForm1::SyncIn() {
-  state_.edit1 = Edit1->text().toStdU16String();
-  state_.edit3 = Edit3->text().toStdU16String();
-  state_.edit4 = Edit4->text().toStdU16String();
-  state_.edit6 = Edit6->text().toStdU16String();
-  state_.comboBox1.SetItemIndex(ComboBox1->currentIndex());
-  state_.comboBox2.SetItemIndex(ComboBox2->currentIndex());
-  state_.comboBox3.SetItemIndex(ComboBox3->currentIndex());
-  state_.listBox1.SetItemIndex(SelectedRow(ListBox1));
-  state_.listBox2.SetItemIndex(SelectedRow(ListBox2));
-  const QWidget* focused = focusWidget();
-  state_.focus = focused == ListBox1   ? zizu::FocusedControl::ListBox1
-                 : focused == ListBox2 ? zizu::FocusedControl::ListBox2
-                                       : zizu::FocusedControl::Other;
+int TForm1::SelectedRow(const QListView* view) {
+  const QModelIndexList rows = view->selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-void TForm1::WriteCombo(QComboBox* combo, const zizu::ComboBox& from) {
-  QStringList items;
-  for (const std::u16string& item : from.items) items << ToQString(item);
-  const QSignalBlocker blocker(combo);
-  bool same = combo->count() == items.size();
-  for (int i = 0; same && i < items.size(); ++i) same = combo->itemText(i) == items[i];
+std::optional<zizu::Language> TForm1::SourceLanguage() const {
+  return zizu::LanguageLabelled(ComboBox1->currentText().toStdU16String());
+}
+
+std::optional<zizu::Language> TForm1::TargetLanguage() const {
+  return zizu::LanguageLabelled(ComboBox2->currentText().toStdU16String());
+}
+
+void TForm1::FillLanguages(QComboBox* box, zizu::Language first) {
+  const QStringList items = {ToQString(zizu::LanguageLabel(first)),
+                             ToQString(zizu::LanguageLabel(zizu::OtherLanguage(first)))};
+  const QSignalBlocker blocker(box);
+  bool same = box->count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = box->itemText(i) == items[i];
   if (!same) {
-    combo->clear();
-    combo->addItems(items);
+    box->clear();
+    box->addItems(items);
   }
-  if (combo->currentIndex() != from.ItemIndex()) combo->setCurrentIndex(from.ItemIndex());
-}
-
-void TForm1::SelectRow(QListView* view, int row) {
-  if (row < 0 || row >= view->model()->rowCount()) return view->clearSelection();
-  const QModelIndex index = view->model()->index(row, 0);
-  view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-}
-
-void TForm1::WriteBack(int lists) {
-  writingBack_ = true;
-  SetText(Edit1, state_.edit1);
-  SetText(Edit3, state_.edit3);
-  SetText(Edit4, state_.edit4);
-  SetText(Edit6, state_.edit6);
-  WriteCombo(ComboBox1, state_.comboBox1);
-  WriteCombo(ComboBox2, state_.comboBox2);
-  WriteCombo(ComboBox3, state_.comboBox3);
-  if (lists & kLeftList) {
-    model1_->Refresh();
-    SelectRow(ListBox1, state_.listBox1.ItemIndex());
-  }
-  if (lists & kRightList) {
-    model2_->Refresh();
-    SelectRow(ListBox2, state_.listBox2.ItemIndex());
-  }
-  writingBack_ = false;
+  box->setCurrentIndex(0);
 }
 
 void TForm1::FormCreate() {
-  Guarded([this] { zizu::FormCreate(state_); });
-  Guarded([this] { WriteBack(kBothLists); });
-  // Each "Zoek" reaches from one pixel above its edit down to the edit's lower edge.
+  FillLanguages(ComboBox1, zizu::Language::Dutch);
+  FillLanguages(ComboBox2, zizu::Language::Dialect);
+  {
+    const QSignalBlocker blocker(ComboBox3);
+    for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds)
+      ComboBox3->addItem(ToQString(row.label));
+    ComboBox3->setCurrentIndex(0);
+  }
+  model1_->SetSorted(true);
+  // Each "Zoek" reaches from one pixel above its edit down to the edit's lower
+  // edge.
   Button9->setGeometry(Button9->x(), Edit3->y() - 1, Button9->width(), Edit3->height() + 1);
   Button2->setGeometry(Button2->x(), Edit4->y() - 1, Button2->width(), Edit4->height() + 1);
 }
@@ -212,7 +180,8 @@ void TForm1::FormShow() {
       zizu::LoadStore(std::filesystem::current_path(), store_, host);
     }
   });
-  // The program ends once the loading has returned, when the event loop takes over.
+  // The program ends once the loading has returned, when the event loop takes
+  // over.
   if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -222,7 +191,8 @@ void TForm1::RequestClose() {
 }
 
 void TForm1::FormClose() {
-  // One goodbye per ending of the program, however many close requests lead to it.
+  // One goodbye per ending of the program, however many close requests lead to
+  // it.
   if (closeHandled_) return;
   closeHandled_ = true;
   Guarded([] {
@@ -244,62 +214,121 @@ void TForm1::closeEvent(QCloseEvent* event) {
   emit Closed();
 }
 
-void TForm1::RunCore(const std::function<void(zizu::MainState&)>& handler, int lists) {
+void TForm1::PairLanguages(const QComboBox* changed, QComboBox* other) {
+  Suggestions1->Hide();
   Guarded([&] {
-    SyncIn();
-    handler(state_);
+    filling_ = true;
+    model1_->Clear();
+    model2_->Clear();
+    filling_ = false;
+    const std::optional<zizu::Language> language =
+        zizu::LanguageLabelled(changed->currentText().toStdU16String());
+    if (language) FillLanguages(other, zizu::OtherLanguage(*language));
   });
-  Guarded([&] { WriteBack(lists); });
 }
 
-void TForm1::RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key, bool rhyme) {
-  if (key != zizu::ui::kEnterKey) return Guarded([&] { filter(state_, key); });
-  RunCore([&](zizu::MainState& s) { filter(s, key); });
-  OfferSuggestions(rhyme);
+void TForm1::ComboBox1Change() { PairLanguages(ComboBox1, ComboBox2); }
+
+void TForm1::ComboBox2Change() { PairLanguages(ComboBox2, ComboBox1); }
+
+std::u16string TForm1::StartSearch(zizu::ui::LineEdit* own, zizu::ui::LineEdit* other) {
+  SetText(other, QString());
+  other->repaint();
+  const std::u16string text = zizu::LowerAscii(own->text().toStdU16String());
+  SetText(own, ToQString(text));
+  filling_ = true;
+  model1_->Clear();
+  model2_->Clear();
+  filling_ = false;
+  return text;
 }
 
-void TForm1::ComboBox1Change() {
-  Suggestions1->Hide();
-  RunCore(zizu::ComboBox1Change);
-}
-
-void TForm1::ComboBox2Change() {
-  Suggestions1->Hide();
-  RunCore(zizu::ComboBox2Change);
-}
+void TForm1::ShowCount() { SetText(Edit6, QStringLiteral("[%1]").arg(model1_->Count())); }
 
 void TForm1::Button9Click() {
-  RunCore(zizu::Button9Click);
+  Guarded([this] {
+    const std::u16string text = StartSearch(Edit3, Edit4);
+    model1_->SetSorted(true);
+    if (const std::optional<zizu::Language> language = SourceLanguage()) {
+      filling_ = true;
+      model1_->Show(zizu::LookUpWords(store_, text, *language));
+      filling_ = false;
+    }
+    ShowCount();
+  });
   OfferSuggestions(false);
 }
 
-void TForm1::Edit3KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit3KeyPress, key, false); }
+void TForm1::Edit3KeyPress(char16_t& key) {
+  if (zizu::ui::TakeSearchKey(key)) Button9Click();
+}
 
 void TForm1::Button2Click() {
-  RunCore(zizu::Button2Click);
+  Guarded([this] {
+    const std::u16string ending = StartSearch(Edit4, Edit3);
+    // The list ends unsorted and ordered by ending.
+    model1_->SetSorted(false);
+    const std::optional<zizu::Language> language = SourceLanguage();
+    const std::optional<zizu::RhymeKind> kind =
+        zizu::RhymeKindLabelled(ComboBox3->currentText().toStdU16String());
+    if (language && kind) {
+      filling_ = true;
+      model1_->Show(zizu::FindRhymes(store_, ending, *language, *kind));
+      filling_ = false;
+    }
+    ShowCount();
+  });
   OfferSuggestions(true);
 }
 
-void TForm1::Edit4KeyPress(char16_t& key) { RunKeyFilter(zizu::Edit4KeyPress, key, true); }
+void TForm1::Edit4KeyPress(char16_t& key) {
+  if (zizu::ui::TakeSearchKey(key)) Button2Click();
+}
 
 void TForm1::OfferSuggestions(bool rhyme) {
   Guarded([&] {
-    Suggestions1->Offer(state_, rhyme, rhyme ? Edit4 : Edit3, rhyme ? Button2 : Button9);
+    if (model1_->Count() > 0) return Suggestions1->Hide();
+    std::vector<std::u16string> suggestions;
+    const std::optional<zizu::Language> language = SourceLanguage();
+    const std::optional<zizu::RhymeKind> kind =
+        zizu::RhymeKindLabelled(ComboBox3->currentText().toStdU16String());
+    if (!language) {
+      // No language, no search: nothing to suggest.
+    } else if (!rhyme) {
+      suggestions = zizu::SuggestWords(store_, Edit3->text().toStdU16String(), *language);
+    } else if (kind) {
+      suggestions = zizu::SuggestEndings(store_, Edit4->text().toStdU16String(), *language, *kind);
+    }
+    Suggestions1->Show(suggestions, rhyme ? Edit4 : Edit3, rhyme ? Button2 : Button9);
   });
 }
 
-void TForm1::ListBox1Click() { RunCore(zizu::ListBox1Click, kRightList); }
+void TForm1::ListBox1Click() {
+  Guarded([this] {
+    model2_->Clear();
+    const int row = SelectedRow(ListBox1);
+    const std::optional<zizu::Language> language = SourceLanguage();
+    if (row < 0 || !language) return;
+    // From Dutch the lines are shown only while the target selector shows the
+    // dialect, as it always does once the selectors are paired.
+    if (*language == zizu::Language::Dutch && TargetLanguage() != zizu::Language::Dialect) return;
+    model2_->Show(zizu::TranslationLines(store_, model1_->At(row).text, *language));
+  });
+}
 
 void TForm1::Rechts1Click() {
   if (CopyEditSelection()) return;
-  RunCore(
-      [this](zizu::MainState& s) {
-        const std::u16string text = zizu::Rechts1Click(s);
-        // Edit1 holds the text before the clipboard is tried, also when that fails.
-        SetText(Edit1, s.edit1);
-        if (!text.empty()) zizu::ui::Desktop().SetClipboardText(ToQString(text));
-      },
-      kNoList);
+  Guarded([this] {
+    std::u16string text;
+    const QWidget* focused = focusWidget();
+    if (const int row = SelectedRow(ListBox1); focused == ListBox1 && row >= 0)
+      text = zizu::CopyText(model1_->At(row));
+    if (const int row = SelectedRow(ListBox2); focused == ListBox2 && row >= 0)
+      text = zizu::CopyText(model2_->At(row));
+    // Edit1 holds the text before the clipboard is tried, also when that fails.
+    SetText(Edit1, ToQString(text));
+    if (!text.empty()) zizu::ui::Desktop().SetClipboardText(ToQString(text));
+  });
 }
 
 bool TForm1::CopyEditSelection() {
@@ -350,9 +379,8 @@ void TForm1::Rijmwoorden1Click() {
   const std::u16string part = zizu::RhymePart(whole, zizu::Language::Dialect);
   const QString word = ToQString(part.empty() ? whole : part);
   if (word.isEmpty()) return;
-  const QString dialect = ToQString(zizu::kDialectLabel);
-  if (!ComboBox1->currentText().contains(dialect)) {
-    ComboBox1->setCurrentIndex(ComboBox1->findText(dialect));
+  if (SourceLanguage() != zizu::Language::Dialect) {
+    ComboBox1->setCurrentIndex(ComboBox1->findText(ToQString(zizu::kDialectLabel)));
     ComboBox1Change();
   }
   Edit4->setText(word);
@@ -381,20 +409,15 @@ zizu::ui::Werkblad* TForm1::Pad() {
 std::u16string TForm1::PopupWord() const {
   const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
   if (row < 0) return {};
-  if (popupList_ == ListBox1)
-    return zizu::DialectWordOfLeftLine(state_.listBox1.Get(row), zizu::Language::Dialect);
-  // A right-list line in either language: its copy text without the addition after ", ".
-  std::u16string word = zizu::StripRightLine(state_.listBox2.Get(row));
-  word = word.substr(0, word.find(u", "));
-  word.erase(word.find_last_not_of(u' ') + 1);
-  return word;
+  if (popupList_ == ListBox1) return zizu::WordOf(model1_->At(row));
+  const std::optional<zizu::Language> language = SourceLanguage();
+  return language ? zizu::WordOf(store_, model2_->At(row), *language) : std::u16string();
 }
 
 std::u16string TForm1::RhymeWord() const {
   const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
   if (row < 0) return {};
-  if (popupList_ == ListBox2) return zizu::DialectWordOfRightLine(state_.listBox2.Get(row));
-  const bool dialect = ComboBox1->currentText().contains(ToQString(zizu::kDialectLabel));
-  return zizu::DialectWordOfLeftLine(state_.listBox1.Get(row),
-                                     dialect ? zizu::Language::Dialect : zizu::Language::Dutch);
+  if (popupList_ == ListBox2) return zizu::DialectWordOf(store_, model2_->At(row));
+  const std::optional<zizu::Language> language = SourceLanguage();
+  return language ? zizu::DialectWordOf(model1_->At(row), *language) : std::u16string();
 }

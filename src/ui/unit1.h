@@ -3,14 +3,17 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "search/main_state.h"
+#include "search/language.h"
 #include "store/load_ahead.h"
 #include "store/word_store.h"
+#include "ui/list_model.h"
 
-// Unit1: the main window. The program has three windows, each in a unit of its own: unit1 (this
-// one), unit2 (the info window) and unit4 (the help window); there is no unit3.
+// Unit1: the main window. The program has three windows, each in a unit of its
+// own: unit1 (this one), unit2 (the info window) and unit4 (the help window);
+// there is no unit3.
 
 class QAction;
 class QComboBox;
@@ -23,18 +26,19 @@ class QPushButton;
 
 namespace zizu::ui {
 class LineEdit;
-class ListModel;
 class ListView;
 class SuggestionOverlay;
 class Werkblad;
 }  // namespace zizu::ui
 
-// The main window: the search panel (source language, results, lookup and rhyme edits, kind of
-// rhyme), the result panel (target language, translation lines) and the commands "Info", "?" and
-// "Einde". It owns the word store and the core's mirror of its controls (zizu::MainState). Each
-// handler runs its core handler through RunCore: the widgets' state is copied into the mirror, the
-// core handler runs and the results are written back; an error that ends a handler is shown in the
-// error report and never leaves the handler.
+// The main window: the search panel (source language, results, lookup and rhyme
+// edits, kind of rhyme), the result panel (target language, translation lines)
+// and the commands "Info", "?" and "Einde". It owns the word store. Each
+// handler reads its controls, calls the core's queries (LookUpWords,
+// FindRhymes, TranslationLines, the suggestions, the copy text of a line) and
+// shows what they return; the list models keep the lines with what each is and
+// its entry. An error that ends a handler is shown in the error report and
+// never leaves the handler.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -43,9 +47,9 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   zizu::WordStore& Store() { return store_; }
-  zizu::MainState& State() { return state_; }
-  // The start-up loading, already running on a thread of its own: FormShow waits for it instead of
-  // loading. Without it FormShow loads the working folder itself.
+  // The start-up loading, already running on a thread of its own: FormShow
+  // waits for it instead of loading. Without it FormShow loads the working
+  // folder itself.
   void LoadFrom(std::unique_ptr<zizu::LoadAhead> loading) { loading_ = std::move(loading); }
 
   // The handlers, named after their control and event.
@@ -63,18 +67,20 @@ class TForm1 : public QWidget {
   void Button3Click();
   void Button4Click();
   void Button11Click();
-  // The lists' context menu, asked for at `pos` of `list` (viewport coordinates): selects the line
-  // there and opens the menu for it. No menu when `pos` is on no line.
+  // The lists' context menu, asked for at `pos` of `list` (viewport
+  // coordinates): selects the line there and opens the menu for it. No menu
+  // when `pos` is on no line.
   void PopupMenu1Popup(zizu::ui::ListView* list, const QPoint& pos);
   // "Kopiëren": Ctrl+C on the menu's line.
   void Kopieren1Click();
-  // "Rijmwoorden zoeken": the rhyme search on the rhyme part (RhymePart) of the dialect word of
-  // the menu's line, with the dialect picked as source language first (as the user picks it)
-  // where it is not already.
+  // "Rijmwoorden zoeken": the rhyme search on the rhyme part (RhymePart) of the
+  // dialect word of the menu's line, with the dialect picked as source language
+  // first (as the user picks it) where it is not already.
   void Rijmwoorden1Click();
   // "Werkblad": shows the writing pad, made on first use.
   void Button12Click();
-  // "Naar werkblad": inserts the bare word of the menu's line at the pad's cursor and shows it.
+  // "Naar werkblad": inserts the bare word of the menu's line at the pad's
+  // cursor and shows it.
   void NaarWerkblad1Click();
   // The writing pad, made on first use (it then brings back the text it kept).
   zizu::ui::Werkblad* Pad();
@@ -115,7 +121,8 @@ class TForm1 : public QWidget {
   QMenu* PopupMenu1 = nullptr;             // the context menu of both lists
   QAction* Kopieren1 = nullptr;            // "Kopiëren"
   QAction* Rijmwoorden1 = nullptr;         // "Rijmwoorden zoeken"; only on a dialect word's line
-  // "Niets gevonden." and "Bedoelt u:" with links, over ListBox1 while a search left it empty.
+  // "Niets gevonden." and "Bedoelt u:" with links, over ListBox1 while a search
+  // left it empty.
   zizu::ui::SuggestionOverlay* Suggestions1 = nullptr;
   QAction* NaarWerkblad1 = nullptr;  // "Naar werkblad"; on every line that holds a word
 
@@ -128,7 +135,6 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum Lists { kNoList = 0, kLeftList = 1, kRightList = 2, kBothLists = 3 };
   class Host;
 
   void BuildControls();
@@ -142,49 +148,59 @@ class TForm1 : public QWidget {
   void DescribeControls();
   void Connect();
 
-  // Runs a core handler for the window: copies the widgets' state into state_, calls `handler`
-  // on it and writes state_ back into the widgets (`lists` names the lists whose items may have
-  // changed). An error of either step goes to the error report; the write-back runs also after
-  // the handler failed, so what it did before is shown.
-  void RunCore(const std::function<void(zizu::MainState&)>& handler, int lists = kBothLists);
-  // A search edit's key filter: a typed character only passes `filter` (which reads no other
-  // state for it); Enter runs the filter, and with it the search, through RunCore, and then
-  // offers suggestions for the lookup (`rhyme` false) or the rhyme search when it found nothing.
-  void RunKeyFilter(void (*filter)(zizu::MainState&, char16_t&), char16_t& key, bool rhyme);
-  // Copies the widgets' state (edit texts, selections, focus) into state_.
-  void SyncIn();
-  // Writes state_ back into the widgets; `lists` names the lists whose items may have changed.
-  void WriteBack(int lists);
-  void WriteCombo(QComboBox* combo, const zizu::ComboBox& from);
-  void SelectRow(QListView* view, int row);
-  // The bare dialect word of the selected line of the list whose context menu is open; empty when
-  // that line holds no dialect word (see Rijmwoorden1Click).
+  // The source language ComboBox1 shows, and the target language ComboBox2
+  // shows; none when a selector shows no language.
+  std::optional<zizu::Language> SourceLanguage() const;
+  std::optional<zizu::Language> TargetLanguage() const;
+  // Fills `box` with both languages, `first` first and selected, unless it
+  // holds them so already.
+  static void FillLanguages(QComboBox* box, zizu::Language first);
+  // A language selector was picked: both lists are cleared and the other
+  // selector is rebuilt with the other language first and selected. Nothing
+  // else changes.
+  void PairLanguages(const QComboBox* changed, QComboBox* other);
+  // The steps both searches start with: empties the other search's edit and
+  // repaints it, so that it shows empty while the scan runs; lower-cases (A–Z)
+  // the search's own edit and returns its text; clears both lists.
+  std::u16string StartSearch(zizu::ui::LineEdit* own, zizu::ui::LineEdit* other);
+  // Shows "[n]" in the count display, n the number of lines in the left list.
+  void ShowCount();
+  // The selected line of `view`, -1 for none.
+  static int SelectedRow(const QListView* view);
+  // The bare dialect word of the selected line of the list whose context menu
+  // is open; empty when that line holds no dialect word (see
+  // Rijmwoorden1Click).
   std::u16string RhymeWord() const;
-  // The bare word of the selected line of the list whose context menu is open, in either language.
+  // The bare word of the selected line of the list whose context menu is open,
+  // in either language.
   std::u16string PopupWord() const;
-  // Sizes the count display to its text: right-aligned at its place, growing to the left.
+  // Sizes the count display to its text: right-aligned at its place, growing to
+  // the left.
   void FitCountDisplay();
-  // Ctrl+C in a search edit with text selected: the edit's own copy of its selection, Edit1 left
-  // as it is. False when the focus is elsewhere or nothing is selected there.
+  // Ctrl+C in a search edit with text selected: the edit's own copy of its
+  // selection, Edit1 left as it is. False when the focus is elsewhere or
+  // nothing is selected there.
   bool CopyEditSelection();
-  // After the lookup (`rhyme` false) or the rhyme search: the suggestions when it found nothing.
+  // After the lookup (`rhyme` false) or the rhyme search: when the left list is
+  // empty, "Niets gevonden." and the suggestions for what was searched;
+  // otherwise nothing over the list.
   void OfferSuggestions(bool rhyme);
   // Runs `handler` and shows any error it raises in the error report.
   void Guarded(const std::function<void()>& handler);
-  // A close request made while loading: runs the close handling now, ends the program later.
+  // A close request made while loading: runs the close handling now, ends the
+  // program later.
   void RequestClose();
 
   zizu::WordStore store_;
-  zizu::MainState state_;
-  std::unique_ptr<zizu::LoadAhead> loading_;  // taken by FormShow
-  zizu::ui::ListModel* model1_ = nullptr;
-  zizu::ui::ListModel* model2_ = nullptr;
-  zizu::ui::ListView* popupList_ = nullptr;  // the list whose context menu is open
-  zizu::ui::Werkblad* pad_ = nullptr;        // owned; made on first use
+  std::unique_ptr<zizu::LoadAhead> loading_;          // taken by FormShow
+  zizu::ui::ResultListModel* model1_ = nullptr;       // the lines of ListBox1
+  zizu::ui::TranslationListModel* model2_ = nullptr;  // the lines of ListBox2
+  zizu::ui::ListView* popupList_ = nullptr;           // the list whose context menu is open
+  zizu::ui::Werkblad* pad_ = nullptr;                 // owned; made on first use
   bool shown_ = false;
   bool closeHandled_ = false;
   bool closeRequested_ = false;
-  bool writingBack_ = false;
+  bool filling_ = false;  // the lists are being filled: their selections are not the user's
 };
 
 extern TForm1* Form1;

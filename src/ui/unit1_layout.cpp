@@ -27,7 +27,8 @@ namespace {
 constexpr int kClientWidth = 807;
 constexpr int kClientHeight = 458;
 constexpr int kRightListTabStop = 200;  // dialog units
-// The count display: its right edge, and its width as long as the count fits in it.
+// The count display: its right edge, and its width as long as the count fits in
+// it.
 constexpr int kCountRight = 354;
 constexpr int kCountWidth = 42;
 
@@ -50,7 +51,8 @@ QFrame* MakePanel(QWidget* parent, const QRect& place) {
   panel->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel->setLineWidth(1);
   QPalette p = panel->palette();
-  p.setColor(QPalette::Window, p.color(QPalette::Base));    // the window colour of the system
+  p.setColor(QPalette::Window,
+             p.color(QPalette::Base));                      // the window colour of the system
   p.setColor(QPalette::WindowText, QColor(180, 180, 180));  // the border
   panel->setPalette(p);
   panel->setAutoFillBackground(true);
@@ -77,11 +79,13 @@ QComboBox* MakeCombo(QWidget* parent, int x, int y, int width) {
 zizu::ui::LineEdit* MakeEdit(QWidget* parent, int x, int y, int width) {
   auto* edit = new zizu::ui::LineEdit(parent);
   StyleTextControl(edit);
-  edit->setGeometry(x, y, width, edit->sizeHint().height());  // as sized for its font
+  edit->setGeometry(x, y, width,
+                    edit->sizeHint().height());  // as sized for its font
   return edit;
 }
 
-// `tabStop`: the distance of the tab stops in dialog units, 0 for the text layout's own.
+// `tabStop`: the distance of the tab stops in dialog units, 0 for the text
+// layout's own.
 zizu::ui::ListView* MakeList(QWidget* parent, QAbstractItemModel* model, const QRect& place,
                              int tabStop) {
   auto* view = new zizu::ui::ListView(parent);
@@ -114,7 +118,8 @@ void TForm1::BuildControls() {
   p.setColor(QPalette::Window, QColor(248, 248, 248));
   setPalette(p);
   setAutoFillBackground(true);
-  setFont(PixelFont(QStringLiteral("Tahoma"), 11));  // the buttons keep the window's font
+  setFont(PixelFont(QStringLiteral("Tahoma"),
+                    11));  // the buttons keep the window's font
 
   Panel2 = new QFrame(this);
   Panel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -148,7 +153,7 @@ void TForm1::BuildSearchPanel() {
   Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Edit6->resize(kCountWidth, 18);
   ComboBox1 = MakeCombo(this, 18, 84, 336);
-  model1_ = new zizu::ui::ListModel(state_.listBox1, this);
+  model1_ = new zizu::ui::ResultListModel(this);
   ListBox1 = MakeList(this, model1_, QRect(18, 111, 336, 197), 0);
 
   Label1 = MakeLabel(this, QStringLiteral(" U zoekt het woord ..."), QRect(18, 315, 255, 18));
@@ -166,9 +171,10 @@ void TForm1::BuildSearchPanel() {
 }
 
 void TForm1::FitCountDisplay() {
-  // A QLineEdit scrolls a text wider than its room, which cut the count's first digits off; so the
-  // room grows to the left over the panel's empty top row instead. Beside the text (with its ink
-  // where that overhangs) a QLineEdit needs 2 pixels on either side and 1 for the cursor.
+  // A QLineEdit scrolls a text wider than its room, which cut the count's first
+  // digits off; so the room grows to the left over the panel's empty top row
+  // instead. Beside the text (with its ink where that overhangs) a QLineEdit
+  // needs 2 pixels on either side and 1 for the cursor.
   const QFontMetrics metrics = Edit6->fontMetrics();
   const QString text = Edit6->text();
   const int advance = metrics.horizontalAdvance(text);
@@ -184,7 +190,7 @@ void TForm1::BuildResultPanel() {
   Panel1 = MakePanel(this, QRect(370, 49, 428, 400));
   Label10 = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
   ComboBox2 = MakeCombo(this, 380, 84, 407);
-  model2_ = new zizu::ui::ListModel(state_.listBox2, this);
+  model2_ = new zizu::ui::TranslationListModel(this);
   model2_->SetSpokenLines(zizu::SpeakRightLine);
   ListBox2 = MakeList(this, model2_, QRect(380, 111, 407, 267), kRightListTabStop);
   Edit1 = MakeEdit(this, 380, 386, 200);
@@ -218,7 +224,8 @@ void TForm1::BuildCommands() {
   }
 }
 
-// The copy command: a window shortcut, so that it runs whichever control has the focus.
+// The copy command: a window shortcut, so that it runs whichever control has
+// the focus.
 void TForm1::BuildCopyCommand() {
   MainMenu1 = new QMenu(this);
   Rechts1 = new QAction(QStringLiteral("CTRLC"), this);
@@ -227,14 +234,16 @@ void TForm1::BuildCopyCommand() {
   Rechts1->setShortcutContext(Qt::WindowShortcut);
   MainMenu1->addAction(Rechts1);
   addAction(Rechts1);
-  // An application shortcut reaches the info and help windows too while this window is open.
+  // An application shortcut reaches the info and help windows too while this
+  // window is open.
   Help1 = new QAction(this);
   Help1->setShortcut(QKeySequence(Qt::Key_F1));
   Help1->setShortcutContext(Qt::ApplicationShortcut);
   addAction(Help1);
 }
 
-// The Tab chain, from the left list round to "Einde"; the start focus is on the left list.
+// The Tab chain, from the left list round to "Einde"; the start focus is on the
+// left list.
 void TForm1::BuildTabOrder() {
   setTabOrder(ListBox1, Edit3);
   setTabOrder(Edit3, Button9);
@@ -256,8 +265,9 @@ void TForm1::BuildPopupMenu() {
   Rijmwoorden1 = PopupMenu1->addAction(QStringLiteral("Rijmwoorden zoeken"));
 }
 
-// "Werkblad" in the result panel's free strip, left of "Info" as high and in the same font, last
-// in the Tab chain; "Naar werkblad" last in the lists' context menu.
+// "Werkblad" in the result panel's free strip, left of "Info" as high and in
+// the same font, last in the Tab chain; "Naar werkblad" last in the lists'
+// context menu.
 void TForm1::BuildPadCommands() {
   constexpr int kGap = 6;  // as between "Info" and "Einde"
   constexpr int kWidth = 70;
@@ -268,7 +278,8 @@ void TForm1::BuildPadCommands() {
   setTabOrder(Button3, Button12);
   Button12->setAccessibleName(QStringLiteral("Werkblad"));
   Button12->setAccessibleDescription(
-      QStringLiteral("Opent het werkblad: uw tekst met lettergrepen, rijmschema en rijmwoorden"));
+      QStringLiteral("Opent het werkblad: uw tekst met lettergrepen, "
+                     "rijmschema en rijmwoorden"));
   NaarWerkblad1 = PopupMenu1->addAction(QStringLiteral("Naar werkblad"));
 }
 
@@ -281,7 +292,8 @@ void TForm1::DescribeControls() {
   } controls[] = {
       {ComboBox1, "Brontaal", "De taal waarin u zoekt: Nederlands of Brimmels Dialect"},
       {ListBox1, "Zoekresultaten",
-       "De gevonden woorden. Selecteer een regel om de vertaling te zien; Ctrl+C kopieert hem"},
+       "De gevonden woorden. Selecteer een regel om de vertaling te zien; "
+       "Ctrl+C kopieert hem"},
       {Edit6, "Aantal resultaten", "Het aantal regels in de zoekresultaten"},
       {Edit3, "U zoekt het woord", "Typ het begin van een woord en druk op Enter"},
       {Button9, "Zoek woord", "Zoekt de woorden die beginnen met de ingetypte tekst"},
@@ -290,7 +302,8 @@ void TForm1::DescribeControls() {
       {ComboBox3, "Soort rijm", "Exact rijm of klank rijm"},
       {ComboBox2, "Doeltaal", "De taal van de vertaling"},
       {ListBox2, "Vertaling",
-       "De vertalingen, vormen en plaatsnamen van het geselecteerde woord; Ctrl+C kopieert het "
+       "De vertalingen, vormen en plaatsnamen van het geselecteerde woord; "
+       "Ctrl+C kopieert het "
        "woord van de geselecteerde regel"},
       {Edit1, "Gekopieerde tekst", "De tekst die Ctrl+C het laatst kopieerde"},
       {Button4, "Info", "Toont hoeveel woorden en plaatsnamen het woordenboek bevat"},

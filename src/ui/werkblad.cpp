@@ -1,16 +1,19 @@
 #include "ui/werkblad.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,6 +25,7 @@
 #include "ui/fonts.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
+#include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
 
 namespace zizu::ui {
@@ -34,6 +38,9 @@ QSettings PadSettings() {
 }
 
 constexpr int kDialectIndex = 0;  // the language selector: the dialect first, then Dutch
+
+// "Opslaan als…" asks for the file, suggesting the pad's own: the name need not be a new one.
+constexpr char kSaveAsDescription[] = "Vraagt in welk bestand de tekst komt en slaat hem daar op";
 
 }  // namespace
 
@@ -75,16 +82,31 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
     connect(text, signal, this, &Werkblad::CursorMoved);
   }
-  connect(rhymes, &RhymePanel::WordChosen, this, &Werkblad::InsertWord);
+  connect(rhymes, &RhymePanel::WordChosen, this, &Werkblad::ChooseRhyme);
   connect(rhymes, &RhymePanel::BackToText, this, [this] { text->setFocus(); });
+  connect(rhymes, &RhymePanel::ReleaseAsked, this, &Werkblad::Unpin);
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &Werkblad::ToRhymes);
   }
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
+          &QShortcut::activated, this, &Werkblad::PinCursorLine);
+  text->margin()->installEventFilter(this);
+  text->margin()->setToolTip(
+      QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
   splitter->setSizes({540, 360});
   RestoreText();
   RestoreLook();
+  // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
+  spelling = new SpellingHighlighter(store, text);
+  spelling->SetLanguage(text->language());
+  spelling->SetEnabled(spellingBox->isChecked());
+  connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
+  connect(spellingBox, &QCheckBox::toggled, this, [this](bool on) {
+    spelling->SetEnabled(on);
+    PadSettings().setValue(QStringLiteral("spelling"), on);
+  });
 }
 
 Werkblad::~Werkblad() {
@@ -114,7 +136,7 @@ void Werkblad::BuildActions() {
       {&saveAction, "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), "Slaat de tekst op",
        QStyle::SP_DialogSaveButton, nullptr},
       {&saveAsAction, "Opslaan als…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-       "Slaat de tekst op onder een nieuwe naam", QStyle::SP_DialogSaveButton, nullptr},
+       kSaveAsDescription, QStyle::SP_DialogSaveButton, nullptr},
   };
   for (const auto& a : actions) {
     *a.action = new QAction(style()->standardIcon(a.icon), QString::fromUtf8(a.text), this);
@@ -129,8 +151,12 @@ void Werkblad::BuildActions() {
 }
 
 void Werkblad::BuildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Werkblad"));
+  // Its title is what a screen reader names it by.
+  QToolBar* bar = addToolBar(QStringLiteral("Werkbalk"));
   bar->setObjectName(QStringLiteral("werkbalk"));
+  bar->setAccessibleName(QStringLiteral("Werkbalk"));
+  bar->setAccessibleDescription(
+      QStringLiteral("Nieuw, openen en opslaan, en de taal van de lettergrepen en rijmwoorden"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->addActions({newAction, openAction, saveAction, saveAsAction});
@@ -153,6 +179,13 @@ void Werkblad::BuildToolBar() {
   label->setBuddy(language);
   bar->addWidget(language);
   connect(language, &QComboBox::currentIndexChanged, this, &Werkblad::ChangeLanguage);
+  bar->addSeparator();
+  spellingBox = new QCheckBox(QStringLiteral("Spelling"), bar);
+  spellingBox->setChecked(true);
+  spellingBox->setAccessibleName(QStringLiteral("Spelling"));
+  spellingBox->setAccessibleDescription(
+      QStringLiteral("Onderstreept de woorden die het woordenboek niet kent"));
+  bar->addWidget(spellingBox);
 }
 
 void Werkblad::Describe() {
@@ -168,7 +201,7 @@ void Werkblad::Describe() {
   } actions[] = {{newAction, "Begint een nieuwe, lege tekst"},
                  {openAction, "Opent een tekstbestand"},
                  {saveAction, "Slaat de tekst op"},
-                 {saveAsAction, "Slaat de tekst op onder een nieuwe naam"}};
+                 {saveAsAction, kSaveAsDescription}};
   for (const auto& a : actions) {
     for (QObject* shown : a.action->associatedObjects()) {
       if (auto* widget = qobject_cast<QWidget*>(shown)) {
@@ -192,13 +225,88 @@ void Werkblad::InsertWord(const QString& word) {
   const int position = cursor.position();
   cursor.clearSelection();
   const std::u16string all = text->toPlainText().toStdU16String();
+  // An edit block of its own: one undo takes the word back, never the typing before it.
+  cursor.beginEditBlock();
   cursor.insertText(QString::fromStdU16String(
       InsertionText(all, static_cast<std::size_t>(position), word.toStdU16String())));
+  cursor.endEditBlock();
   text->setTextCursor(cursor);
   text->setFocus(Qt::OtherFocusReason);
 }
 
+void Werkblad::ChooseRhyme(const QString& word) {
+  QTextCursor cursor = text->textCursor();
+  const bool chosenFor = cursor.selectionStart() == rhymeSelectionStart_ &&
+                         cursor.selectionEnd() == rhymeSelectionEnd_;
+  if (!cursor.hasSelection() || (!chosenFor && cursor.selectedText().trimmed() != rhymes->Word())) {
+    return InsertWord(word);
+  }
+  cursor.beginEditBlock();
+  cursor.insertText(QString::fromStdU16String(
+      ReplacementText(cursor.selectedText().toStdU16String(), word.toStdU16String())));
+  cursor.endEditBlock();
+  text->setTextCursor(cursor);
+  text->setFocus(Qt::OtherFocusReason);
+}
+
+void Werkblad::PinCursorLine() { TogglePin(text->textCursor().blockNumber()); }
+
+void Werkblad::TogglePin(int block) {
+  if (block == PinnedLine()) return Unpin();
+  const QTextBlock line = text->document()->findBlockByNumber(block);
+  const QString word =
+      QString::fromStdU16String(LineRhymeWord(line.text().toStdU16String(), text->language()));
+  if (word.isEmpty()) {
+    SetStatus(QStringLiteral("Deze regel heeft geen woord om op te rijmen."));
+    return;
+  }
+  pin_ = QTextCursor(line);
+  pinnedWord_ = word;
+  FollowCursor();
+  rhymes->SetPinned(true);
+}
+
+void Werkblad::Unpin() {
+  if (pin_.isNull()) return;
+  pin_ = QTextCursor();
+  pinnedWord_.clear();
+  rhymes->SetPinned(false);
+  FollowCursor();
+}
+
+int Werkblad::PinnedLine() const { return pin_.isNull() ? -1 : pin_.blockNumber(); }
+
+QString Werkblad::PinnedWord() {
+  const QString now = QString::fromStdU16String(
+      LineRhymeWord(pin_.block().text().toStdU16String(), text->language()));
+  if (!now.isEmpty()) pinnedWord_ = now;
+  return pinnedWord_;
+}
+
+int Werkblad::MarginLineAt(int y) const {
+  for (QTextBlock block = text->FirstShownBlock(); block.isValid(); block = block.next()) {
+    const QRectF shown = text->ShownRect(block);
+    if (shown.top() > y) break;
+    if (block.isVisible() && y < shown.bottom()) return block.blockNumber();
+  }
+  return -1;
+}
+
+bool Werkblad::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text->margin() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() == Qt::LeftButton) {
+      const int line = MarginLineAt(static_cast<int>(press->position().y()));
+      if (line >= 0) TogglePin(line);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void Werkblad::OnTextChanged() {
+  if (spelling != nullptr && spelling->ChangingFormats()) return;  // underlines, not words
+  rhymeSelectionStart_ = rhymeSelectionEnd_ = -1;
   keptDirty_ = true;
   if (!keepTimer_->isActive()) {
     // A very large text is written less often, so that keeping it never slows the typing.
@@ -214,6 +322,9 @@ void Werkblad::CursorMoved() {
 }
 
 void Werkblad::ToRhymes() {
+  const QTextCursor cursor = text->textCursor();
+  rhymeSelectionStart_ = cursor.hasSelection() ? cursor.selectionStart() : -1;
+  rhymeSelectionEnd_ = cursor.hasSelection() ? cursor.selectionEnd() : -1;
   if (followTimer_->isActive()) FollowCursor();
   rhymes->FocusFirstWord();
 }
@@ -221,6 +332,7 @@ void Werkblad::ToRhymes() {
 void Werkblad::FollowCursor() {
   followTimer_->stop();
   typing_ = false;
+  if (!pin_.isNull()) return rhymes->ShowRhymesOf(PinnedWord(), text->language());
   const QTextCursor cursor = text->textCursor();
   const QString word = QString::fromStdU16String(RhymeWordAt(
       text->toPlainText().toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),
@@ -232,6 +344,7 @@ void Werkblad::ChangeLanguage() {
   text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
                                                               : Language::Dutch);
   FollowCursor();
+  if (spelling != nullptr) spelling->SetLanguage(text->language());
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
@@ -246,6 +359,7 @@ void Werkblad::RestoreLook() {
   restoreGeometry(settings.value(QStringLiteral("venster")).toByteArray());
   splitter->restoreState(settings.value(QStringLiteral("splitser")).toByteArray());
   language->setCurrentIndex(std::clamp(settings.value(QStringLiteral("taal"), 0).toInt(), 0, 1));
+  spellingBox->setChecked(settings.value(QStringLiteral("spelling"), true).toBool());
   text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
                                                               : Language::Dutch);
 }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTextCursor>
 #include <vector>
 
 #include "pad/kept_copy.h"
@@ -10,6 +11,7 @@
 #include "store/word_store.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -20,6 +22,7 @@ namespace zizu::ui {
 
 class PadEdit;
 class RhymePanel;
+class SpellingHighlighter;
 
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
 // left (PadEdit, its margin showing syllables and rhyme letters), the rhyme panel on the right
@@ -36,6 +39,13 @@ class RhymePanel;
 // when the file is opened), through SafeWrite; a failure is reported naming the file and the
 // reason, and the text stays, marked unsaved. The window's size, the splitter and the language
 // are remembered with QSettings (zizuzazaduravid/werkblad).
+//
+// The rhyme panel follows the cursor, or stays pinned to one line's rhyme word (LineRhymeWord):
+// Ctrl+Shift+R on a line or a click on its place in the margin pins it, the same again (or the
+// panel's release mark) releases it. A chosen rhyme replaces the text's selection when that is
+// the panel's word or was made before Ctrl+R, and is inserted at the cursor otherwise; one undo
+// takes it back. Words the dictionary does not know are underlined (SpellingHighlighter) while
+// the tool bar's "Spelling" is checked (remembered).
 class Werkblad : public QMainWindow {
   Q_OBJECT
 
@@ -49,6 +59,15 @@ class Werkblad : public QMainWindow {
   // Inserts `word` at the text's cursor (InsertionText: a space before it where needed) and gives
   // the text the focus.
   void InsertWord(const QString& word);
+  // A rhyme chosen in the panel: replaces the selection (ReplacementText) when it is the panel's
+  // word or the one Ctrl+R was pressed on, else InsertWord; one undo step either way.
+  void ChooseRhyme(const QString& word);
+  // Pins the panel to the rhyme word of line `block` (0-based), or releases the pin when that
+  // line is the pinned one. A line without a rhyme word pins nothing (the status line says so).
+  void TogglePin(int block);
+  void Unpin();
+  // The pinned line (0-based), -1 when the panel follows the cursor.
+  int PinnedLine() const;
   // The question before the program ends: with unsaved changes to a named file, asks whether to
   // save them ("Niet opslaan" throws them away for good: the next start shows the file as saved);
   // a text without a file is asked about only when the kept copy cannot be written. False when
@@ -106,7 +125,9 @@ class Werkblad : public QMainWindow {
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
-  QComboBox* language = nullptr;  // "Brimmels Dialect", "Nederlands"
+  QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands"
+  QCheckBox* spellingBox = nullptr;  // "Spelling"
+  SpellingHighlighter* spelling = nullptr;
   QSplitter* splitter = nullptr;
   QAction* newAction = nullptr;
   QAction* openAction = nullptr;
@@ -119,6 +140,7 @@ class Werkblad : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildToolBar();
@@ -150,6 +172,12 @@ class Werkblad : public QMainWindow {
   void CursorMoved();
   // Ctrl+R: the panel brought up to date, then its first word.
   void ToRhymes();
+  // Ctrl+Shift+R: TogglePin on the cursor's line.
+  void PinCursorLine();
+  // The rhyme word of the pinned line now; the word it was pinned to when the line lost it.
+  QString PinnedWord();
+  // The line of the margin at height `y` of the margin; -1 below the last line.
+  int MarginLineAt(int y) const;
   void ChangeLanguage();
   // Asks whether to save unsaved changes before they would be lost; false on "Annuleren".
   bool MayDiscard();
@@ -171,6 +199,11 @@ class Werkblad : public QMainWindow {
   bool keptDirty_ = false;
   bool typing_ = false;      // the text changed since the panel last followed
   bool keepFailed_ = false;  // reported once, until a write succeeds again
+  QTextCursor pin_;          // at the pinned line (null while the panel follows the cursor)
+  QString pinnedWord_;
+  // The selection the text held at Ctrl+R; a chosen rhyme replaces it. Empty when there was none.
+  int rhymeSelectionStart_ = -1;
+  int rhymeSelectionEnd_ = -1;
 };
 
 }  // namespace zizu::ui

@@ -251,6 +251,7 @@ bool Werkblad::OpenRecovered(int index) {
 }
 
 void Werkblad::ShowText(const QString& shown, bool modified) {
+  Unpin();  // a pin belongs to a line of the text it was made in
   text->setPlainText(shown);
   text->moveCursor(QTextCursor::End);
   text->document()->setModified(modified);

@@ -38,7 +38,8 @@ gunzip -c "$root/usr/share/doc/zizuzazaduravid/changelog.gz" >"$work/changelog"
 expect "package version" "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" \
   "$(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 libhunspell-1.7-0 qt6-qpa-plugins \
+  hunspell-nl; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *-dev* ]] || fail "Depends holds a build-only package: $depends"
@@ -148,7 +149,7 @@ completions() {
 while IFS='|' read -r line wanted; do
   expect "completion of [$line]" "$wanted" "$(completions "$line")"
 done <<EOF
-zizu |controleer info lettergrepen rijm schema vertaal zoek
+zizu |controleer info lettergrepen rijm schema spelling vertaal zoek
 zizu c|controleer
 zizu controleer --|--data --help
 zizu -|--data --help --taal --version

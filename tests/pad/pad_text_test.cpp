@@ -83,5 +83,31 @@ TEST(InsertionTextTest, SpaceBeforeTheWordUnlessAtALineStartOrAfterASpace) {
   }
 }
 
+TEST(LineRhymeWordTest, LastWordWithAVowelCliticsJoinTheWordBefore) {
+  const struct {
+    const char* name;
+    std::u16string_view line;
+    std::u16string_view word;
+  } cases[] = {
+      {"last word", u"veer sjpringe", u"sjpringe"},
+      {"punctuation after it", u"veer sjpringe,", u"sjpringe"},
+      {"a vowel-less clitic after it", u"doa zaog ich 't", u"ich"},
+      {"two clitics", u"det geit d'r 't", u"geit"},
+      {"only clitics", u"'t d'r", u""},
+      {"no words", u"12, 13!", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LineRhymeWord(c.line, Language::Dialect), c.word);
+  }
+}
+
+TEST(ReplacementTextTest, TheWordTakesTheSelectionsPlaceSpacesAroundKept) {
+  EXPECT_EQ(ReplacementText(u"sjpringe", u"zinge"), u"zinge");
+  EXPECT_EQ(ReplacementText(u" sjpringe ", u"zinge"), u" zinge ");
+  EXPECT_EQ(ReplacementText(u"veer sjpringe\t", u"zinge"), u"zinge\t");
+  EXPECT_EQ(ReplacementText(u"  ", u"zinge"), u"zinge");
+}
+
 }  // namespace
 }  // namespace zizu

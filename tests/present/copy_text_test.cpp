@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "present/present_fixture.h"
 #include "present/translation_view.h"
@@ -47,69 +48,67 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"TabOnly", u"\t(Brimmels)", u""}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
 
-// The dialect word a line holds, as the rhyme search from the context menu takes it: only lines
-// tagged "(Brimmels)" on the right, only dialect results on the left; no addition, no trailing
-// spaces.
-TEST(DialectWordTest, OnlyDialectLinesHoldOne) {
-  const struct {
-    std::u16string line;
-    std::u16string word;
-  } right[] = {{DialectMainLine(kNoun), u"huus"},
-               {DialectMainLine(kVerb), u"g\u00EB"},
-               {Form1Line(kNoun), u"hoezer"},
-               {Form2Line(kVerb), u"gegange"},
-               {DutchMainLine(kNoun), u""},
-               {PlaceLine(u"Mestreech"), u""},
-               {u"", u""},
-               {u"\t(Brimmels)", u""}};
-  for (const auto& c : right) EXPECT_EQ(DialectWordOfRightLine(c.line), c.word) << c.line.size();
-  EXPECT_EQ(DialectWordOfLeftLine(u"jaor  ", Language::Dialect), u"jaor");
-  EXPECT_EQ(DialectWordOfLeftLine(u"d'r huus", Language::Dialect), u"d'r huus");
-  EXPECT_EQ(DialectWordOfLeftLine(u"jaar", Language::Dutch), u"");
+// Ctrl+C copies a left-list line as it stands and a right-list line stripped; a
+// separator copies nothing.
+TEST(CopyTextTest, LeftLinesAsTheyStandRightLinesStripped) {
+  EXPECT_EQ(CopyText(ResultLine{u"    huis   (zn)\t(x)", LineKind::DutchWord, 1}),
+            u"    huis   (zn)\t(x)");
+  EXPECT_EQ(CopyText(TranslationLine{Form1Line(kNoun), TranslationKind::Form1, 1}), u"hoezer, de");
+  EXPECT_EQ(CopyText(TranslationLine{u"", TranslationKind::Separator, 0}), u"");
 }
 
-class Rechts1ClickTest : public ::testing::Test, public test::PresentFixture {
+// The words of the lines, as the context menu takes them from the lines'
+// entries: the dialect word only of dialect lines (and of a dialect place name
+// where the search was in the dialect), without addition or trailing spaces; a
+// place line's word in the search's target language.
+class LineWordTest : public ::testing::Test, public test::PresentFixture {
  protected:
   void SetUp() override {
-    state_.listBox1.Add(u"huis");
-    state_.listBox2.Add(u"");
-    state_.listBox2.Add(DialectMainLine(kNoun));
-    state_.listBox2.Add(Form1Line(kNoun));
-    state_.edit1 = u"oud";
+    AddWord(test::kHuus);
+    AddWord({.headword = "jaor  ", .form2 = "g\xEB", .dutch = "jaar"});
+    AddPlace("Maastricht", "Mestreech");
   }
 };
 
-TEST_F(Rechts1ClickTest, RightListLineIsStripped) {
-  state_.focus = FocusedControl::ListBox2;
-  state_.listBox2.SetItemIndex(2);
-  EXPECT_EQ(Rechts1Click(state_), u"hoezer, de");
-  EXPECT_EQ(state_.edit1, u"hoezer, de");
-
-  state_.listBox2.SetItemIndex(0);  // the separator line
-  EXPECT_EQ(Rechts1Click(state_), u"");
-  EXPECT_EQ(state_.edit1, u"");
+TEST_F(LineWordTest, RightLinesNameTheirEntrysWord) {
+  using K = TranslationKind;
+  const struct {
+    TranslationLine line;
+    std::u16string dialect;
+    std::u16string fromDutch;
+    std::u16string fromDialect;
+  } cases[] = {
+      {{DialectMainLine(store_.lijst[1]), K::DialectMain, 1}, u"huus", u"huus", u"huus"},
+      {{DialectMainLine(store_.lijst[2]), K::DialectMain, 2}, u"jaor", u"jaor", u"jaor"},
+      {{Form1Line(store_.lijst[1]), K::Form1, 1}, u"hoezer", u"hoezer", u"hoezer"},
+      {{Form2Line(store_.lijst[2]), K::Form2, 2}, u"g\u00EB", u"g\u00EB", u"g\u00EB"},
+      {{DutchMainLine(store_.lijst[2]), K::DutchMain, 2}, u"", u"jaar", u"jaar"},
+      {{PlaceLine(u"Mestreech"), K::Place, 1}, u"", u"Mestreech", u"Maastricht"},
+      {{u"", K::Separator, 0}, u"", u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    EXPECT_EQ(DialectWordOf(store_, c.line), c.dialect);
+    EXPECT_EQ(WordOf(store_, c.line, Language::Dutch), c.fromDutch);
+    EXPECT_EQ(WordOf(store_, c.line, Language::Dialect), c.fromDialect);
+  }
 }
 
-TEST_F(Rechts1ClickTest, LeftListLineIsCopiedUnchanged) {
-  state_.listBox1.Clear();
-  state_.listBox1.Add(u"    huis   (zn)\t(x)");
-  state_.listBox1.SetItemIndex(0);
-  state_.focus = FocusedControl::ListBox1;
-  EXPECT_EQ(Rechts1Click(state_), u"    huis   (zn)\t(x)");
-  EXPECT_EQ(state_.edit1, u"    huis   (zn)\t(x)");
-}
-
-TEST_F(Rechts1ClickTest, NothingSelectedOrFocusElsewhereCopiesTheEmptyText) {
-  state_.focus = FocusedControl::ListBox2;
-  EXPECT_EQ(Rechts1Click(state_), u"");
-  EXPECT_EQ(state_.edit1, u"");
-
-  state_.listBox1.SetItemIndex(0);
-  state_.listBox2.SetItemIndex(1);
-  state_.edit1 = u"oud";
-  state_.focus = FocusedControl::Other;
-  EXPECT_EQ(Rechts1Click(state_), u"");
-  EXPECT_EQ(state_.edit1, u"");
+TEST_F(LineWordTest, LeftLinesHoldADialectWordByTheirKind) {
+  using K = LineKind;
+  // Each line with its dialect word after a search in the dialect, and after one in Dutch.
+  const std::tuple<ResultLine, std::u16string, std::u16string> cases[] = {
+      {{u"jaor  ", K::Headword, 2}, u"jaor", u"jaor"},
+      {{u"d'r huus", K::Form, 1}, u"d'r huus", u"d'r huus"},
+      {{u"Mestreech", K::DialectPlaceName, 1}, u"Mestreech", u""},
+      {{u"jaar", K::DutchWord, 2}, u"", u""},
+      {{u"Maastricht", K::DutchPlaceName, 1}, u"", u""},
+  };
+  for (const auto& [line, inDialect, inDutch] : cases) {
+    EXPECT_EQ(DialectWordOf(line, Language::Dialect), inDialect) << line.entry;
+    EXPECT_EQ(DialectWordOf(line, Language::Dutch), inDutch) << line.entry;
+  }
+  EXPECT_EQ(WordOf(ResultLine{u"jaar  ", K::DutchWord, 2}), u"jaar");
 }
 
 }  // namespace

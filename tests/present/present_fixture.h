@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "search/main_state.h"
 #include "store/word_store.h"
 
 namespace zizu::test {
 
-// The columns of one word entry that the translation view reads, as ISO 8859-1 texts; the
-// initializers let a test name only the columns it needs.
+// The columns of one word entry that the translation view reads, as ISO 8859-1
+// texts; the initializers let a test name only the columns it needs.
 struct Word {
   std::string headword{};
   std::string qualifier{};
@@ -38,8 +37,9 @@ inline WordEntry MakeEntry(const Word& w) {
   return e;
 }
 
-// A dialect noun that fills every column a translation line shows: "huus" with its article, its
-// plural and diminutive with theirs, its qualifier and its Dutch word.
+// A dialect noun that fills every column a translation line shows: "huus" with
+// its article, its plural and diminutive with theirs, its qualifier and its
+// Dutch word.
 inline const Word kHuus{.headword = "huus",
                         .qualifier = "zn",
                         .headwordAddition = "'t",
@@ -49,26 +49,18 @@ inline const Word kHuus{.headword = "huus",
                         .form2Addition = "'t",
                         .dutch = "huis"};
 
-// A store and the main window's controls as they are after creation: Dutch to dialect.
+// A store, filled by the test.
 class PresentFixture {
  public:
-  PresentFixture() { FormCreate(state_); }
-
   void AddWord(const Word& w) { store_.lijst[++store_.index] = MakeEntry(w); }
   void AddPlace(const std::string& dutchName, const std::string& dialectName) {
     ++store_.index4;
     store_.lijst4[store_.index4].dutchName.Assign(dutchName);
     store_.lijst4[store_.index4].dialectName.Assign(dialectName);
   }
-  // Picks the source language as the user would in the first selector.
-  void SelectSource(std::u16string_view item) {
-    state_.comboBox1.Select(item);
-    ComboBox1Change(state_);
-  }
 
  protected:
   WordStore store_;
-  MainState state_{store_};
 };
 
 }  // namespace zizu::test

@@ -14,7 +14,8 @@ using Lines = std::vector<std::u16string>;
 using test::MakeEntry;
 using test::Word;
 
-// Every line kind, its exact pieces, and (for the copy tests) what Ctrl+C makes of it.
+// Every line kind, its exact pieces, and (for the copy tests) what Ctrl+C makes
+// of it.
 TEST(TranslationLineTest, LineFormats) {
   Word noAddition = test::kHuus;
   noAddition.headwordAddition.clear();
@@ -35,7 +36,8 @@ TEST(TranslationLineTest, LineFormats) {
   EXPECT_EQ(PlaceLine(u"Mestreech"), u"    Mestreech\t(Plaatsnaam)");
 }
 
-// With every column at its full width no line is cut: each reaches its longest length.
+// With every column at its full width no line is cut: each reaches its longest
+// length.
 TEST(TranslationLineTest, FullWidthColumnsAreNeverCut) {
   const std::string w50(50, 'w'), w20(20, 'q'), w10(10, 'a');
   const WordEntry full = MakeEntry({.headword = w50,
@@ -66,16 +68,15 @@ struct PlaceNames {
   std::string dialectName;
 };
 
-// One click on a word of the source language, in a store of the given entries and places.
+// The lines of a word of the source language (what a click on it shows), in a
+// store of the given entries and places.
 struct ViewCase {
   const char* name;
   std::vector<Word> words;
   std::vector<PlaceNames> places;
-  std::u16string_view source;  // the item picked in the source selector
+  Language source;
   std::u16string clicked;
   Lines expected;
-  // The items of the target selector, when not the ones the source selector gives it.
-  std::vector<std::u16string_view> target{};
 };
 
 void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
@@ -87,11 +88,10 @@ TEST_P(TranslationViewTest, ShowsTheLinesOfTheClickedWord) {
   const ViewCase& c = GetParam();
   for (const Word& w : c.words) AddWord(w);
   for (const PlaceNames& p : c.places) AddPlace(p.dutchName, p.dialectName);
-  SelectSource(c.source);
-  if (!c.target.empty()) state_.comboBox2.items.assign(c.target.begin(), c.target.end());
-  state_.listBox2.Add(u"from before");
-  ShowTranslationLines(state_, c.clicked);
-  EXPECT_EQ(state_.listBox2.Items(), c.expected);
+  Lines texts;
+  for (const TranslationLine& line : TranslationLines(store_, c.clicked, c.source))
+    texts.push_back(line.text);
+  EXPECT_EQ(texts, c.expected);
 }
 
 const Word kHuus{.headword = "huus",
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"DutchEntryWithPlural",
                  {kHuus},
                  {},
-                 kDutchLabel,
+                 Language::Dutch,
                  u"huis",
                  {u"", kHuusLine, u"", kHoezerLine, u""}},
         ViewCase{"DutchEntriesAreSeparatedByOneEmptyLine",
@@ -120,14 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {.headword = "woonhoes", .dutch = "huis"},
                   {.headword = "anders", .dutch = "huizen"}},
                  {},
-                 kDutchLabel,
+                 Language::Dutch,
                  u"huis",
                  {u"", kHuusLine, u"", kHoezerLine, u"", u"    woonhoes   ()\t(Brimmels)"}},
         ViewCase{
             "EveryEntryWithFormsMergesAtItsSeam",
             {kHuus, kHuus, {.headword = "kot", .form2 = "kotje", .dutch = "huis"}},
             {},
-            kDutchLabel,
+            Language::Dutch,
             u"huis",
             {u"", kHuusLine, u"", kHoezerLine, u"", kHuusLine, u"", kHoezerLine, u"",
              u"    kot   ()\t(Brimmels)", u"", u"        vervoeging 2   : kotje\t(Brimmels)", u""}},
@@ -135,58 +135,50 @@ INSTANTIATE_TEST_SUITE_P(
                  {{.headword = "kiek", .column9 = "x", .dutch = "kijk"},
                   {.headword = "loer", .dutch = "kijk"}},
                  {},
-                 kDutchLabel,
+                 Language::Dutch,
                  u"kijk",
                  {u"", u"    kiek   ()\t(Brimmels)", u"", u"    loer   ()\t(Brimmels)"}},
         ViewCase{"PlaceAfterFormsFollowsTwoEmptyLines",
                  {kHuus},
                  {{"huis", "Hoes"}},
-                 kDutchLabel,
+                 Language::Dutch,
                  u"huis",
                  {u"", kHuusLine, u"", kHoezerLine, u"", u"", u"    Hoes\t(Plaatsnaam)"}},
         ViewCase{"DuplicatePlaceKeepsItsSeparatorOnly",
                  {},
                  {{"Maastricht", "Mestreech"}, {"Maastricht", "Mestreech"}},
-                 kDutchLabel,
+                 Language::Dutch,
                  u"Maastricht",
                  {u"", u"    Mestreech\t(Plaatsnaam)", u""}},
         ViewCase{"EqualEntriesAreBothShownTowardsTheDialect",
                  {{.headword = "kat", .dutch = "kat"}, {.headword = "kat", .dutch = "kat"}},
                  {},
-                 kDutchLabel,
+                 Language::Dutch,
                  u"kat",
                  {u"", u"    kat   ()\t(Brimmels)", u"", u"    kat   ()\t(Brimmels)"}},
         ViewCase{"DutchSourceIgnoresDialectPlaceName",
                  kDialectTexts,
                  kMaastricht,
-                 kDutchLabel,
+                 Language::Dutch,
                  u"Mestreech",
                  {}},
         ViewCase{
-            "DutchSourceIgnoresHeadword", kDialectTexts, kMaastricht, kDutchLabel, u"huus", {}},
-        ViewCase{"CaseMatters", kDialectTexts, kMaastricht, kDutchLabel, u"Huis", {}},
-        ViewCase{"WholeTextMustBeEqual", kDialectTexts, kMaastricht, kDutchLabel, u"hui", {}},
-        ViewCase{"EmptyWordShowsNothing", kDialectTexts, kMaastricht, kDutchLabel, u"", {}},
-        ViewCase{"TargetDutchShowsNothing",
+            "DutchSourceIgnoresHeadword", kDialectTexts, kMaastricht, Language::Dutch, u"huus", {}},
+        ViewCase{"CaseMatters", kDialectTexts, kMaastricht, Language::Dutch, u"Huis", {}},
+        ViewCase{"WholeTextMustBeEqual", kDialectTexts, kMaastricht, Language::Dutch, u"hui", {}},
+        ViewCase{"EmptyWordShowsNothing", kDialectTexts, kMaastricht, Language::Dutch, u"", {}},
+        ViewCase{"DutchWordAndPlaceName",
                  {{.headword = "huus", .dutch = "huis"}},
                  {{"huis", "Hoes"}},
-                 kDutchLabel,
+                 Language::Dutch,
                  u"huis",
-                 {},
-                 {u"Nederlands"}},
-        ViewCase{"TargetAllShowsTheDialect",
-                 {{.headword = "huus", .dutch = "huis"}},
-                 {{"huis", "Hoes"}},
-                 kDutchLabel,
-                 u"huis",
-                 {u"", u"    huus   ()\t(Brimmels)", u"", u"    Hoes\t(Plaatsnaam)"},
-                 {u"Alle talen"}},
+                 {u"", u"    huus   ()\t(Brimmels)", u"", u"    Hoes\t(Plaatsnaam)"}},
         ViewCase{"DialectFormAndHeadwordWithTheSameDutchGiveOneLine",
                  {{.headword = "hoes", .qualifier = "zn", .form2 = "hoeske", .dutch = "huis"},
                   {.headword = "hoeske", .qualifier = "zn", .dutch = "huis"},
                   {.headword = "hoeske", .qualifier = "vkw", .dutch = "huisje"}},
                  {},
-                 kDialectLabel,
+                 Language::Dialect,
                  u"hoeske",
                  {u"", u"    huis   (zn)\t(Nederlands)", u"", u"    huisje   (vkw)\t(Nederlands)"}},
         ViewCase{"DialectMatchesEveryDialectColumn",
@@ -195,42 +187,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {.headword = "c", .dutch = "kruin", .form3 = "a"},
                   {.headword = "d", .dutch = "top", .form3 = "b"}},
                  {},
-                 kDialectLabel,
+                 Language::Dialect,
                  u"a",
                  {u"", u"    kop   ()\t(Nederlands)", u"", u"    hoofd   ()\t(Nederlands)", u"",
                   u"    kruin   ()\t(Nederlands)"}},
         ViewCase{"DialectFormThreeOnly",
                  {{.headword = "gaon", .dutch = "gaan", .form3 = "geit"}},
                  {},
-                 kDialectLabel,
+                 Language::Dialect,
                  u"geit",
                  {u"", u"    gaan   ()\t(Nederlands)"}},
         ViewCase{"DialectPlaces",
                  {{.headword = "Mestreech", .dutch = "Maastricht"}},
                  {{"Maastricht", "Mestreech"}, {"Maastricht", "Mestreech"}},
-                 kDialectLabel,
+                 Language::Dialect,
                  u"Mestreech",
                  {u"", u"    Maastricht   ()\t(Nederlands)", u"", u"    Maastricht\t(Plaatsnaam)",
                   u""}}),
     [](const auto& info) { return info.param.name; });
 
-class ListBox1ClickTest : public ::testing::Test, public test::PresentFixture {};
+class TranslationLinesTest : public ::testing::Test, public test::PresentFixture {};
 
-TEST_F(ListBox1ClickTest, ShowsTheSelectedLineAndClearsWithoutOne) {
-  AddWord({.headword = "huus", .dutch = "huis"});
-  state_.listBox1.Add(u"huis");
-  state_.listBox1.Add(u"kat");
-  state_.listBox1.SetItemIndex(0);
-  ListBox1Click(state_);
-  EXPECT_EQ(state_.listBox2.Items(), (Lines{u"", u"    huus   ()\t(Brimmels)"}));
-  state_.listBox1.SetItemIndex(-1);
-  ListBox1Click(state_);
-  EXPECT_EQ(state_.listBox2.Count(), 0);
-}
-
-// The query names what each line is and the entry it came from, so that a caller can show a
-// line's meaning without searching again.
-TEST_F(ListBox1ClickTest, TranslationLinesNameTheirKindAndEntry) {
+// The query names what each line is and the entry it came from, so that a
+// caller can show a line's meaning without searching again.
+TEST_F(TranslationLinesTest, NameTheirKindAndEntry) {
   AddWord(kHuus);
   AddWord({.headword = "kot", .dutch = "huis"});
   AddPlace("huis", "Hoes");
@@ -248,16 +228,6 @@ TEST_F(ListBox1ClickTest, TranslationLinesNameTheirKindAndEntry) {
             (std::vector<TranslationLine>{{u"", K::Separator, 0},
                                           {u"    huis   (zn)\t(Nederlands)", K::DutchMain, 1}}));
   EXPECT_EQ(TranslationLines(store_, u"", Language::Dutch), std::vector<TranslationLine>{});
-}
-
-TEST(SelectedLineTest, ScansFromTheLastLine) {
-  ListControl list(false);
-  EXPECT_EQ(SelectedLine(list), u"");
-  list.Add(u"een");
-  list.Add(u"twee");
-  EXPECT_EQ(SelectedLine(list), u"");
-  list.SetItemIndex(1);
-  EXPECT_EQ(SelectedLine(list), u"twee");
 }
 
 }  // namespace

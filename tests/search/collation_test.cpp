@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "search/list_control.h"
-#include "search/list_operations.h"
+#include "search/result_order.h"
 #include "search/search_fixture.h"
 #include "store/code_page.h"
 
@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"VowelI", {"i", "í", "ì", "î", "ï", "j"}},
         OrderCase{"VowelO", {"o", "ó", "ò", "ô", "ö", "p"}},
         OrderCase{"VowelU", {"u", "ú", "ù", "û", "ü", "v"}},
-        // A whole-text collation would put "ŝa" before "sz"; character by character it follows.
+        // A whole-text collation would put "ŝa" before "sz"; character by
+        // character it follows.
         OrderCase{"FirstDifferingCharacterDecides", {"sz", "ŝa", "ša", "t"}},
         OrderCase{"Windows1252Characters", {"-a", "–a", "—a", "'t", "’t", "€", "a", "œ", "ž"}},
         OrderCase{"EmptyAndBeginnings", {"", "d", "do", "doa", "doas"}},
@@ -102,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"CharactersBeyondTheBasicPlane", {"x", "x😀", "x😁", "y"}}),
     [](const auto& info) { return info.param.name; });
 
-// The rule written out directly: every pair of characters placed by ICU afresh, as two texts of
-// one character each. A character that ICU holds equal to the empty text is placed by its code
-// before all others. Characters are read unit by unit, surrogate pairs joined.
+// The rule written out directly: every pair of characters placed by ICU afresh,
+// as two texts of one character each. A character that ICU holds equal to the
+// empty text is placed by its code before all others. Characters are read unit
+// by unit, surrogate pairs joined.
 class ReferenceOrder {
  public:
   ReferenceOrder() {
@@ -158,9 +160,10 @@ class ReferenceOrder {
   std::unique_ptr<UCollator, Closer> collator_;
 };
 
-// Random texts of up to five characters from letters that differ by accent or case only, store
-// punctuation and controls, so that many share beginnings and many differ only in case; with
-// `outside`, also a character outside the store's code page and one beyond the basic plane.
+// Random texts of up to five characters from letters that differ by accent or
+// case only, store punctuation and controls, so that many share beginnings and
+// many differ only in case; with `outside`, also a character outside the
+// store's code page and one beyond the basic plane.
 std::vector<std::u16string> RandomTexts(std::mt19937& random, int count, bool outside) {
   std::vector<std::u16string> alphabet =
       Texts({"a", "A", "á", "Á", "ä", "b", "e", "E", "è",    "È",       "é",
@@ -205,10 +208,14 @@ TEST(OrderPropertyTest, SortedAddsSwitchAndEndingsAgreeWithTheRuleWrittenOut) {
                      [&](const auto& a, const auto& b) { return reference.Before(a, b); });
     std::vector<std::u16string> byEnding;
     for (const auto& t : reversed) byEnding.emplace_back(t.rbegin(), t.rend());
-    test::SearchFixture f;
-    for (const auto& t : texts) f.state.listBox1.Add(t);
-    SortByEnding(f.state);
-    EXPECT_EQ(Utf8(f.state.listBox1.Items()), Utf8(byEnding)) << "by ending, round " << round;
+    // The rhyme search's order by ending, on distinct texts as a search lists
+    // them.
+    std::vector<ResultLine> lines;
+    for (const auto& t : texts) lines.push_back({t, LineKind::Headword, 1});
+    SortLines(lines, /*backwards=*/true);
+    DropRepeats(lines);
+    byEnding.erase(std::unique(byEnding.begin(), byEnding.end()), byEnding.end());
+    EXPECT_EQ(Utf8(Texts(lines)), Utf8(byEnding)) << "by ending, round " << round;
   }
 }
 

@@ -9,7 +9,7 @@ namespace zizu {
 namespace {
 
 using test::U16;
-using Texts = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
 struct EndingCase {
   const char* name;
@@ -87,55 +87,31 @@ class RhymeSearchTest : public ::testing::Test, public test::SearchFixture {
   RhymeSearchTest() {
     Word("doa", "kloa", "zeoa");
     Word("oaoa", "doas", "doane");
-    Word("kloa", "", "", "boa");  // the second kloa is listed once; dutch is not dialect
+    Word("kloa", "", "",
+         "boa");  // the second kloa is listed once; dutch is not dialect
   }
-  Texts Rhyme(std::string_view typed, bool dialect, bool exact) {
-    state.comboBox1.Select(dialect ? kDialectLabel : kDutchLabel);
-    state.comboBox3.Select(RowOf(exact ? RhymeKind::Exact : RhymeKind::Sound).label);
-    state.edit4 = U16(typed);
-    state.edit3 = u"iets";
-    state.listBox2.Add(u"vertaling");
-    int repaints = 0;
-    state.repaintEdit3 = [&] {
-      ++repaints;
-      EXPECT_EQ(state.edit3, u"");
-    };
-    char16_t enter = u'\r';
-    Edit4KeyPress(state, enter);
-    EXPECT_EQ(enter, 0);
-    EXPECT_EQ(repaints, 1);
-    EXPECT_EQ(state.listBox2.Count(), 0);
-    EXPECT_FALSE(state.listBox1.Sorted());
-    return Left();
+  TextList Rhyme(std::string_view typed, bool dialect, bool exact) {
+    return test::Utf8(
+        Texts(FindRhymes(*store, U16(typed), dialect ? Language::Dialect : Language::Dutch,
+                         exact ? RhymeKind::Exact : RhymeKind::Sound)));
   }
 };
 
-TEST_F(RhymeSearchTest, KeyFilterLowersAsciiOnly) {
-  for (auto [typed, kept] : {std::pair{u'O', u'o'}, {u'o', u'o'}, {u'Ö', u'Ö'}, {u' ', u' '}}) {
-    char16_t key = typed;
-    Edit4KeyPress(state, key);
-    EXPECT_EQ(key, kept);
-  }
-  EXPECT_EQ(state.edit6, u"");  // no search without Enter
-}
-
 TEST_F(RhymeSearchTest, ExactDialectRhyme) {
-  EXPECT_EQ(Rhyme("oA", true, true), (Texts{"doa", "kloa"}));
-  EXPECT_EQ(state.edit4, u"oa");
-  EXPECT_EQ(state.edit6, u"[2]");
+  EXPECT_EQ(Rhyme("oA", true, true), (TextList{"doa", "kloa"}));
 }
 
 TEST_F(RhymeSearchTest, SoundDialectRhymeWithoutGroupMakesThreePasses) {
-  EXPECT_EQ(Rhyme("oa", true, false), (Texts{"oaoa", "doa", "kloa", "doane", "doas"}));
-  EXPECT_EQ(state.edit6, u"[5]");
+  EXPECT_EQ(Rhyme("oa", true, false), (TextList{"oaoa", "doa", "kloa", "doane", "doas"}));
 }
 
 TEST_F(RhymeSearchTest, SoundRhymeThroughGroupUsesMembersWithoutShift) {
   Word("blao", "zeao", "eoaao");
   Group({"oa", "ao"});
-  // oaoa, doas and doane would need a shifted pass. The vowel rule looks for the typed oa: zeao
-  // holds none and stays, the first oa of eoaao has e before it.
-  EXPECT_EQ(Rhyme("oa", true, false), (Texts{"doa", "kloa", "zeao", "blao"}));
+  // oaoa, doas and doane would need a shifted pass. The vowel rule looks for
+  // the typed oa: zeao holds none and stays, the first oa of eoaao has e before
+  // it.
+  EXPECT_EQ(Rhyme("oa", true, false), (TextList{"doa", "kloa", "zeao", "blao"}));
 }
 
 TEST_F(RhymeSearchTest, HighestGroupWins) {
@@ -143,21 +119,21 @@ TEST_F(RhymeSearchTest, HighestGroupWins) {
   Group({"oa", "ao"});
   Group({"ee", "oa"});
   Group({"xx"});
-  EXPECT_EQ(Rhyme("oa", true, false), (Texts{"doa", "kloa", "tee"}));
+  EXPECT_EQ(Rhyme("oa", true, false), (TextList{"doa", "kloa", "tee"}));
 }
 
 TEST_F(RhymeSearchTest, ExactRhymeIgnoresGroup) {
   Group({"oa", "ao"});
   Word("blao");
-  EXPECT_EQ(Rhyme("oa", true, true), (Texts{"doa", "kloa"}));
+  EXPECT_EQ(Rhyme("oa", true, true), (TextList{"doa", "kloa"}));
 }
 
 TEST_F(RhymeSearchTest, DutchSearchesDutchWordsAndPlaceNames) {
   Dutch("zeeboa");
   Place("Boas", "Boazerdörp");
   Place("Neerboa", "Boa");
-  EXPECT_EQ(Rhyme("oa", false, true), (Texts{"boa", "zeeboa", "Neerboa"}));
-  EXPECT_EQ(Rhyme("oa", false, false), (Texts{"boa", "zeeboa", "Neerboa", "Boas"}));
+  EXPECT_EQ(Rhyme("oa", false, true), (TextList{"boa", "zeeboa", "Neerboa"}));
+  EXPECT_EQ(Rhyme("oa", false, false), (TextList{"boa", "zeeboa", "Neerboa", "Boas"}));
 }
 
 TEST_F(RhymeSearchTest, EmptyTypedTextFindsNothing) {
@@ -165,16 +141,14 @@ TEST_F(RhymeSearchTest, EmptyTypedTextFindsNothing) {
   Place("a", "a");
   for (bool dialect : {true, false}) {
     for (bool exact : {true, false}) {
-      EXPECT_EQ(Rhyme("", dialect, exact), Texts{}) << dialect << exact;
-      EXPECT_EQ(state.edit6, u"[0]");
+      EXPECT_EQ(Rhyme("", dialect, exact), TextList{}) << dialect << exact;
     }
   }
 }
 
 TEST_F(RhymeSearchTest, EmptyStoreShowsZero) {
   store->index = 0;
-  EXPECT_EQ(Rhyme("oa", true, false), Texts{});
-  EXPECT_EQ(state.edit6, u"[0]");
+  EXPECT_EQ(Rhyme("oa", true, false), TextList{});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "search/main_state.h"
 #include "store/word_store.h"
 
 namespace zizu::test {
@@ -49,10 +48,8 @@ inline std::vector<std::string> Utf8(const std::vector<std::u16string>& texts) {
   return out;
 }
 
-// A store and the main window's state over it, filled by the test, selectors as at start-up.
+// A store, filled by the test.
 struct SearchFixture {
-  SearchFixture() { FormCreate(state); }
-
   void Word(std::string_view headword, std::string_view form1 = "", std::string_view form2 = "",
             std::string_view dutch = "") {
     WordEntry& e = store->lijst[++store->index];
@@ -73,10 +70,7 @@ struct SearchFixture {
     int slot = 0;
     for (auto m : members) store->soundGroups.At(group, ++slot).Assign(Latin1(m));
   }
-  std::vector<std::string> Left() const { return Utf8(state.listBox1.Items()); }
-
   std::unique_ptr<WordStore> store = std::make_unique<WordStore>();
-  MainState state{*store};
 };
 
 }  // namespace zizu::test

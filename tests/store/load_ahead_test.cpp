@@ -145,10 +145,24 @@ TEST(LoadFromSources, EdgesOfTheTextAsFromEncodedFiles) {
   }
 }
 
+// Without Finish the loading is still waited for: once the LoadAhead is gone, the conversion of
+// the plain sources (the loading's last writes) has ended and its files stand complete.
 TEST(LoadAhead, WaitsForTheLoadingWhenNotFinished) {
   TempRoot root;
-  { LoadAhead loading(root.Data()); }  // an empty folder: messages kept, never shown
-  SUCCEED();
+  std::string words = "Kop\r\n";
+  for (int i = 0; i < 10000; ++i) words += "hoes" + std::to_string(i) + ";;;;;;;;;huis;\r\n";
+  WriteBytes(root.Data() / kWordSourceName, words);
+  WriteBytes(root.Data() / kSoundSourceName, "**\r\noa\r\n");
+  WriteBytes(root.Data() / kPlaceSourceName, "Heerlen;Heale\r\n");
+  { LoadAhead loading(root.Data()); }  // its messages are kept, never shown
+  for (const char* file : {kWordFileName, kSoundFileName, kPlaceFileName}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(root.Data() / file)) << file;
+  }
+  WordStore store;
+  RecordingHost host;
+  LoadStore(root.Data(), store, host);  // from the encoded files the loading left
+  EXPECT_EQ(store.index, 10000);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

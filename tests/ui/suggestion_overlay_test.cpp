@@ -2,6 +2,7 @@
 
 #include "ui/suggestion_overlay.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -70,6 +71,30 @@ TEST_F(SuggestionOverlayTest, TabReachesTheLinksAndEnterSearches) {
   EXPECT_EQ(form.Edit4->text(), "oa");
   EXPECT_EQ(Rows(form.ListBox1), (QStringList{"boa", "kloa"}));
   EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+}
+
+// A screen reader finds the shown links in the window, as links named by their words, over the
+// list where they are drawn; pressing one searches it.
+TEST_F(SuggestionOverlayTest, TheLinksAreInTheAccessibilityTreeAsLinks) {
+  TForm1& form = Start();
+  PickDialectAsSource(form);
+  form.Edit4->setFocus();
+  form.Edit4->setText(QStringLiteral("oä"));
+  QTest::keyClick(form.Edit4, Qt::Key_Return);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+  QStringList links;
+  QAccessibleInterface* first = nullptr;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->role() != QAccessible::Link) continue;
+    links << child->text(QAccessible::Name);
+    if (first == nullptr) first = child;
+  }
+  EXPECT_EQ(links, (QStringList{"oa", "boa", "loa"}));
+  EXPECT_TRUE(form.ListBox1->geometry().contains(FirstLink(form)->geometry()));
+  ASSERT_NE(first, nullptr);
+  first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(form.Edit4->text(), "oa");
 }
 
 // Without suggestions only "Niets gevonden." shows; a change of language takes it away, and so

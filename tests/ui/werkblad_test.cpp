@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -16,12 +17,15 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "store/code_page.h"
 #include "support/file_size_limit.h"
 #include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
+#include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
 #include "verse/verse.h"
 
@@ -43,6 +47,8 @@ class WerkbladTest : public MainWindowTest {
     MainWindowTest::SetUp();
     oldState_ = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", Path("state").toUtf8());
+    oldData_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
     test::WriteBytes("woordenboek.csv",
                      "kop\r\n"
@@ -59,6 +65,7 @@ class WerkbladTest : public MainWindowTest {
   void TearDown() override {
     MainWindowTest::TearDown();
     qputenv("XDG_STATE_HOME", oldState_);
+    qputenv("XDG_DATA_HOME", oldData_);
   }
 
   QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
@@ -125,6 +132,7 @@ class WerkbladTest : public MainWindowTest {
   }
 
   QByteArray oldState_;
+  QByteArray oldData_;
 };
 
 TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
@@ -158,6 +166,30 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
            pad->rhymes->list, pad->rhymes->heading}) {
     EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
   }
+}
+
+// Every control of the tool bar, and the bar itself, is named for a screen reader, every check
+// box too, and the descriptions say what the commands do.
+TEST_F(WerkbladTest, TheToolBarAndEveryControlOnItAreNamedAndDescribed) {
+  Werkblad& pad = PadWith("");
+  auto* bar = pad.findChild<QToolBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "Werkbalk");
+  QList<QWidget*> controls = bar->findChildren<QWidget*>();
+  for (QCheckBox* box : pad.findChildren<QCheckBox*>()) controls << box;
+  for (QWidget* control : controls) {
+    const bool named =
+        qobject_cast<QLabel*>(control) == nullptr && !control->inherits("QToolBarSeparator");
+    if (!control->isVisibleTo(&pad) || !named) continue;
+    const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
+  }
+  const auto description = [bar](QAction* action) {
+    return bar->widgetForAction(action)->accessibleDescription();
+  };
+  EXPECT_EQ(description(pad.saveAction), "Slaat de tekst op");
+  EXPECT_EQ(description(pad.saveAsAction),
+            "Vraagt in welk bestand de tekst komt en slaat hem daar op");
 }
 
 TEST_F(WerkbladTest, MarginShowsSyllablesAndRhymeLettersPerStanza) {
@@ -323,6 +355,142 @@ TEST_F(WerkbladTest, ChoosingARhymeInsertsItAtTheCursor) {
   Type(pad.text, "\nkroa");
   QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(pad.rhymes->SelectedWord(), "doa");
+}
+
+TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
+  Werkblad& pad = PadWith("Det jaor ");
+  auto select = [&pad](int start, int end) {
+    QTextCursor cursor = pad.text->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    pad.text->setTextCursor(cursor);
+    Settle();
+  };
+  auto choose = [&pad] {
+    QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+    const QString word = pad.rhymes->SelectedWord();
+    QTest::keyClick(pad.rhymes->list, Qt::Key_Return);
+    return word;
+  };
+  auto undo = [&pad] { QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier); };
+
+  // Without a selection the word is inserted; one undo takes it back, not the typing before it.
+  QString word = choose();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor " + word);
+  undo();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
+
+  // The selected word the panel rhymes on is replaced (as by a double click in the list).
+  select(4, 8);
+  ASSERT_EQ(pad.rhymes->Word(), "jaor");
+  pad.ChooseRhyme("zwaor");
+  EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
+  undo();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
+
+  // Any selection made before Ctrl+R is replaced, the space at its end kept.
+  select(0, 9);
+  word = choose();
+  EXPECT_EQ(pad.text->toPlainText(), word + " ");
+  undo();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
+
+  // A selection that is not the panel's word, chosen from without Ctrl+R: inserted after it.
+  select(0, 8);
+  pad.ChooseRhyme("zwaor");
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor zwaor ");
+}
+
+TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
+  Werkblad& pad = PadWith("Det jaor\nis kroa 't");
+  const auto heading = [&pad] { return pad.rhymes->heading->accessibleName(); };
+  const auto pinKey = [&pad] {
+    QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+  };
+  const auto clickMargin = [&pad](int line) {
+    const QTextBlock block = pad.text->document()->findBlockByNumber(line);
+    const int y = static_cast<int>(pad.text->ShownRect(block).center().y());
+    QTest::mouseClick(pad.text->margin(), Qt::LeftButton, {}, QPoint(4, y));
+    Settle();
+  };
+
+  // Ctrl+Shift+R on a line pins its rhyme word; the clitic after it does not rhyme.
+  pinKey();
+  EXPECT_EQ(pad.PinnedLine(), 1);
+  EXPECT_EQ(heading(), "Vast: rijmen op kroa");
+  EXPECT_TRUE(pad.rhymes->release->isVisibleTo(&pad));
+
+  // The cursor moves on, the panel stays; Escape keeps the pin; Enter inserts at the cursor.
+  MoveCursor(pad, 3);
+  EXPECT_EQ(heading(), "Vast: rijmen op kroa");
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(pad.rhymes->list, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), pad.text);
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(pad.rhymes->list, Qt::Key_Return);
+  EXPECT_EQ(pad.text->toPlainText(), "Det doa jaor\nis kroa 't");
+  EXPECT_EQ(heading(), "Vast: rijmen op kroa");
+
+  // A click in the margin moves the pin, the same click releases it, as does Ctrl+Shift+R on
+  // the pinned line and the release mark.
+  clickMargin(0);
+  EXPECT_EQ(pad.PinnedLine(), 0);
+  EXPECT_EQ(heading(), "Vast: rijmen op jaor");
+  clickMargin(0);
+  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(heading(), "Rijmen op doa (\u2011oa)");  // the cursor's word again
+  EXPECT_FALSE(pad.rhymes->release->isVisibleTo(&pad));
+  pinKey();
+  pinKey();
+  EXPECT_EQ(pad.PinnedLine(), -1);
+  pinKey();
+  QTest::mouseClick(pad.rhymes->release, Qt::LeftButton);
+  EXPECT_EQ(pad.PinnedLine(), -1);
+}
+
+// Words the dictionary does not know are underlined once its words are loaded and typing pauses;
+// the context menu corrects, adds to the own words (written to their file) or ignores them.
+TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
+  Werkblad& pad = PadWith("Det jaor xqzw\nkroaa");
+  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready(), 30000);
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"Det", "xqzw"}));
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"kroaa"}));
+
+  const auto menuAt = [&pad](int position) {
+    QTextCursor cursor(pad.text->document());
+    cursor.setPosition(position);
+    return std::unique_ptr<QMenu>(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+  };
+  const auto action = [](QMenu& menu, const QString& text) -> QAction* {
+    for (QAction* a : menu.actions()) {
+      if (a->text() == text) return a;
+    }
+    return nullptr;
+  };
+  std::unique_ptr<QMenu> menu = menuAt(11);  // in "xqzw"
+  ASSERT_NE(action(*menu, "Toevoegen aan eigen woorden"), nullptr);
+  action(*menu, "Toevoegen aan eigen woorden")->trigger();
+  EXPECT_EQ(FileBytes(Path("data") + "/zizuzazaduravid/eigen-woorden.txt"), "xqzw\n");
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"Det"}));
+  menu = menuAt(1);  // in "Det"
+  action(*menu, "Negeren")->trigger();
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList());
+  menu = menuAt(17);  // in "kroaa"
+  ASSERT_NE(action(*menu, "kroa"), nullptr);
+  EXPECT_EQ(menu->actions().front()->text(), "kroa") << "the best correction first";
+  action(*menu, "kroa")->trigger();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor xqzw\nkroa");
+  menu = menuAt(4);  // a known word: only the editor's own entries
+  EXPECT_EQ(action(*menu, "Negeren"), nullptr);
+
+  // "Spelling" off: nothing underlined.
+  Type(pad.text, " xqzx");
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzx"}));
+  pad.spellingBox->setChecked(false);
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList());
 }
 
 TEST_F(WerkbladTest, NaarWerkbladInsertsTheLinesBareWord) {
@@ -660,6 +828,7 @@ TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
     pad.resize(700, 500);
     pad.splitter->setSizes({450, 250});
     pad.language->setCurrentIndex(1);
+    pad.spellingBox->setChecked(false);
     pad.close();
   }
   form_.reset();
@@ -667,6 +836,7 @@ TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
   EXPECT_EQ(again.size(), QSize(700, 500));
   EXPECT_EQ(again.language->currentText(), "Nederlands");
   EXPECT_EQ(again.text->language(), Language::Dutch);
+  EXPECT_FALSE(again.spellingBox->isChecked());
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(WiringTest, TypedCapitalsBecomeSmallAndEnterStartsTheSearch) {
     EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed).toLower());
     QTest::keyClick(edit, Qt::Key_Return);
 
-    EXPECT_EQ(returnPressed.count(), 0);  // swallowed: the edit never sees the Enter
+    EXPECT_EQ(returnPressed.count(),
+              0);  // swallowed: the edit never sees the Enter
     EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed).toLower());
     EXPECT_TRUE(other->text().isEmpty());
     QStringList rows = Rows(form.ListBox1);
@@ -97,9 +98,10 @@ TEST_F(WiringTest, SelectingAResultShowsItsTranslation) {
   EXPECT_EQ(Rows(form.ListBox2).size(), 5);
 }
 
-// What Ctrl+C puts on the clipboard and into Edit1, by focused control and selected line. An
-// empty copy text empties Edit1 and leaves on the clipboard what was there; a selection in a
-// search edit is that edit's own copy and leaves Edit1 as it was.
+// What Ctrl+C puts on the clipboard and into Edit1, by focused control and
+// selected line. An empty copy text empties Edit1 and leaves on the clipboard
+// what was there; a selection in a search edit is that edit's own copy and
+// leaves Edit1 as it was.
 TEST_F(WiringTest, CtrlCCopiesFromTheFocusedControlOnly) {
   TForm1& form = StartWithTranslation();
   const QString kept = QStringLiteral("voorheen");
@@ -150,6 +152,29 @@ TEST_F(WiringTest, ClipboardFailureGoesToTheErrorReport) {
   EXPECT_EQ(form.Edit1->text(), "huis");
   ASSERT_EQ(busy.messages.size(), 1u);
   EXPECT_EQ(busy.messages[0], Titled(MessageKind::ErrorReport, "Het klembord is bezet."));
+}
+
+// The search edits' key filter: only A–Z are lowered; Enter is taken (made 0)
+// to start the search.
+TEST(SearchKeyTest, LowersAsciiOnlyAndTakesEnter) {
+  for (auto [typed, kept] :
+       {std::pair{u'O', u'o'}, {u'o', u'o'}, {u'\u00D6', u'\u00D6'}, {u' ', u' '}}) {
+    char16_t key = typed;
+    EXPECT_FALSE(TakeSearchKey(key));
+    EXPECT_EQ(key, kept);
+  }
+  char16_t enter = kEnterKey;
+  EXPECT_TRUE(TakeSearchKey(enter));
+  EXPECT_EQ(enter, 0);
+}
+
+// A search empties the translation list along with the results.
+TEST_F(WiringTest, SearchesClearTheTranslation) {
+  TForm1& form = StartWithTranslation();
+  ASSERT_GT(form.ListBox2->model()->rowCount(), 0);
+  form.Edit4->setText("oa");
+  form.Button2->click();
+  EXPECT_EQ(form.ListBox2->model()->rowCount(), 0);
 }
 
 TEST_F(WiringTest, InfoCountsTheForms) {

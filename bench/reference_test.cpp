@@ -1,29 +1,46 @@
-#include "search/list_operations.h"
+#include "reference.h"
 
 #include <gtest/gtest.h>
 
-#include "search/search_fixture.h"
+#include <string>
+#include <vector>
 
-namespace zizu {
+#include "store/code_page.h"
+#include "store/word_store.h"
+
+namespace zizu::reference {
 namespace {
 
-using test::U16;
-using test::Utf8;
 using Texts = std::vector<std::string>;
 
-class ListOperationsTest : public ::testing::Test, public test::SearchFixture {
+// The reference's list steps, which the benchmarks hold the queries' lines
+// against.
+class ReferenceListTest : public ::testing::Test {
  protected:
   void FillLeft(bool sorted, const Texts& texts) {
     state.listBox1.SetSorted(sorted);
-    for (const auto& t : texts) state.listBox1.Add(U16(t));
+    for (const auto& t : texts) {
+      std::u16string text;
+      ASSERT_TRUE(Utf8ToU16(t, text));
+      state.listBox1.Add(text);
+    }
   }
+  static Texts Utf8(const PlainList& list) {
+    Texts texts;
+    for (const auto& item : list.Items()) texts.push_back(U16ToUtf8(item));
+    return texts;
+  }
+  Texts Left() const { return Utf8(state.listBox1); }
+
+  WordStore store;
+  PlainState state{store};
 };
 
-TEST_F(ListOperationsTest, SortByEndingOrdersByReversedSpellingFromEitherMode) {
+TEST_F(ReferenceListTest, SortByEndingOrdersByReversedSpellingFromEitherMode) {
   for (bool sorted : {false, true}) {
     state.listBox1.Clear();
     FillLeft(sorted, {"boa", "doas", "kloa", "zee"});
-    Button10Click(state);
+    SortByEnding(state);
     EXPECT_EQ(Left(), (Texts{"boa", "kloa", "zee", "doas"})) << "sorted " << sorted;
     EXPECT_FALSE(state.listBox1.Sorted());
     state.listBox1.Add(u"aa");  // sorted mode off: appended
@@ -31,14 +48,14 @@ TEST_F(ListOperationsTest, SortByEndingOrdersByReversedSpellingFromEitherMode) {
   }
 }
 
-TEST_F(ListOperationsTest, OmkerenReversesEachItemInPlace) {
+TEST_F(ReferenceListTest, OmkerenReversesEachItemInPlace) {
   FillLeft(true, {"", "a", "doa", "kloa"});
   omkeren(state);
   EXPECT_EQ(Left(), (Texts{"", "a", "aod", "aolk"}));
   EXPECT_TRUE(state.listBox1.Sorted());
 }
 
-TEST_F(ListOperationsTest, DedupeLeftListSortsThenKeepsFirstOfEachRun) {
+TEST_F(ReferenceListTest, DedupeLeftListSortsThenKeepsFirstOfEachRun) {
   FillLeft(false, {"zoa", "Doa", "zoa", "doa", "zoa", "b", "b"});
   DedupeLeftList(state);
   EXPECT_EQ(Left(), (Texts{"b", "doa", "Doa", "zoa"}));
@@ -49,16 +66,16 @@ TEST_F(ListOperationsTest, DedupeLeftListSortsThenKeepsFirstOfEachRun) {
   EXPECT_TRUE(NotInLeftList(state, u"zoa"));  // the removed copies are not counted
 }
 
-TEST_F(ListOperationsTest, DedupeRightListRemovesOnlyNeighbours) {
-  for (auto t : {"a", "b", "a", "c", "c", "c"}) state.listBox2.Add(U16(t));
+TEST_F(ReferenceListTest, DedupeRightListRemovesOnlyNeighbours) {
+  for (auto t : {u"a", u"b", u"a", u"c", u"c", u"c"}) state.listBox2.Add(t);
   DedupeRightList(state);
-  EXPECT_EQ(Utf8(state.listBox2.Items()), (Texts{"a", "b", "a", "c"}));
+  EXPECT_EQ(Utf8(state.listBox2), (Texts{"a", "b", "a", "c"}));
   EXPECT_FALSE(state.listBox2.Sorted());
   EXPECT_FALSE(NotInRightList(state, u"c"));
   EXPECT_TRUE(NotInRightList(state, u"d"));
 }
 
-TEST_F(ListOperationsTest, EmptyListsChangeOnlySortedMode) {
+TEST_F(ReferenceListTest, EmptyListsChangeOnlySortedMode) {
   EXPECT_TRUE(NotInLeftList(state, u""));
   EXPECT_TRUE(NotInRightList(state, u"a"));
   DedupeRightList(state);
@@ -72,11 +89,11 @@ TEST_F(ListOperationsTest, EmptyListsChangeOnlySortedMode) {
   EXPECT_EQ(state.edit6, u"[0]");
 }
 
-TEST_F(ListOperationsTest, ShowResultCountCountsEveryItem) {
+TEST_F(ReferenceListTest, ShowResultCountCountsEveryItem) {
   FillLeft(false, Texts(137, "zoa"));
   ShowResultCount(state);
   EXPECT_EQ(state.edit6, u"[137]");
 }
 
 }  // namespace
-}  // namespace zizu
+}  // namespace zizu::reference

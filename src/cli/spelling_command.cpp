@@ -1,0 +1,112 @@
+#include "cli/spelling_command.h"
+
+#include <exception>
+#include <system_error>
+
+#include "cli/text_input.h"
+#include "pad/own_words.h"
+#include "pad/spelling.h"
+#include "store/code_page.h"
+#include "store/errors.h"
+#include "store/store_loader.h"
+
+namespace zizu {
+namespace {
+
+bool IsWord(std::string_view given, std::string_view word) {
+  if (given.size() != word.size()) return false;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const char c = given[i] >= 'A' && given[i] <= 'Z' ? static_cast<char>(given[i] + 32) : given[i];
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+class MessageHost : public LoadHost {
+ public:
+  explicit MessageHost(std::ostream& err) : err_(err) {}
+  void ShowMessage(const std::string& text) override { err_ << text << '\n'; }
+  void RequestClose() override { closeRequested_ = true; }
+  bool closeRequested() const { return closeRequested_; }
+
+ private:
+  std::ostream& err_;
+  bool closeRequested_ = false;
+};
+
+// Prints the unknown words; true when there were any.
+bool PrintUnknown(const SpellingRequest& request, const WordStore& store, std::istream& in,
+                  std::ostream& out, std::ostream& err) {
+  OwnWords own;
+  own.Load(request.ownWords);
+  if (!own.problem().empty()) err << own.problem() << '\n';
+  const SpellingChecker checker(store, own, request.dictionary);
+  if (request.language != Language::Dialect && !checker.HasDutchDictionary()) {
+    err << checker.DictionaryNotice() << '\n';
+  }
+  const std::u16string text = ReadTextInput(request.file, in);
+  const std::vector<UnknownWord> unknown = UnknownWords(text, checker, request.language);
+  for (const UnknownWord& word : unknown) {
+    out << "regel " << word.line + 1 << ": " << U16ToUtf8(word.word);
+    const std::vector<std::u16string> corrections = checker.Corrections(word.word, word.language);
+    for (std::size_t i = 0; i < corrections.size(); ++i) {
+      out << (i == 0 ? " \xE2\x86\x92 " : ", ") << U16ToUtf8(corrections[i]);
+    }
+    out << '\n';
+  }
+  return !unknown.empty();
+}
+
+}  // namespace
+
+std::string ReadSpellingArguments(const std::vector<std::string_view>& positional,
+                                  std::optional<std::string_view> taal, const Request& common,
+                                  bool syllablesGiven, SpellingRequest& request) {
+  if (positional.size() > 2) return "te veel argumenten: " + std::string(positional[2]);
+  if (common.copyText) return "--kopie hoort alleen bij vertaal";
+  if (common.explain) return "--uitleg hoort alleen bij lettergrepen";
+  if (syllablesGiven) return "--lettergrepen hoort alleen bij rijm";
+  if (positional.size() == 2 && positional[1] != "-") request.file = std::string(positional[1]);
+  request.dataDir = common.dataDir;
+  if (taal && IsWord(*taal, "nederlands")) {
+    request.language = Language::Dutch;
+  } else if (taal && IsWord(*taal, "brimmels")) {
+    request.language = Language::Dialect;
+  } else if (taal && !IsWord(*taal, "automatisch")) {
+    return "onbekende taal bij --taal (kies nederlands, brimmels of automatisch)";
+  }
+  request.ownWords = OwnWordsPath();
+  request.dictionary = kDutchDictionary;
+  return {};
+}
+
+int RunSpelling(const SpellingRequest& request, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(request.dataDir, error)) {
+    err << "De map \"" << request.dataDir.string() << "\" bestaat niet of is geen map.\n";
+    return kExitFailed;
+  }
+  bool found = false;
+  try {
+    WordStore store;
+    MessageHost host(err);
+    LoadStore(request.dataDir, store, host);
+    if (host.closeRequested()) return kExitFailed;
+    found = PrintUnknown(request, store, in, out, err);
+  } catch (const ZizuError& e) {
+    err << e.what() << '\n';
+    return kExitFailed;
+  } catch (const std::exception& e) {
+    err << "Onverwachte fout: " << e.what() << '\n';
+    return kExitFailed;
+  }
+  out.flush();
+  if (!out) {
+    err << "De uitvoer kon niet geschreven worden.\n";
+    return kExitFailed;
+  }
+  return found ? kExitFailed : kExitOk;
+}
+
+}  // namespace zizu

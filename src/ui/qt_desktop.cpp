@@ -1,0 +1,51 @@
+// The real desktop's services: Qt's message boxes, browser, clipboard and file dialogs.
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include "ui/desktop_services.h"
+#include "ui/message_box.h"
+
+namespace zizu::ui {
+namespace {
+
+// The real desktop, as Qt reaches it.
+class QtDesktop : public DesktopServices {
+ public:
+  void ShowMessage(MessageKind kind, const QString& caption, const QString& text) override {
+    ShowMessageBox(kind == MessageKind::ErrorReport ? QMessageBox::Critical : QMessageBox::NoIcon,
+                   caption, text);
+  }
+
+  SaveAnswer AskSaveQuestion(const QString& question) override {
+    return ShowSaveQuestionBox(question);
+  }
+
+  bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+  void SetClipboardText(const QString& text) override {
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+  }
+
+  QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& types) override {
+    return QFileDialog::getOpenFileName(parent, caption, folder, types);
+  }
+
+  QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                          const QString& types) override {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, types);
+  }
+};
+
+}  // namespace
+
+DesktopServices& RealDesktop() {
+  static QtDesktop real;
+  return real;
+}
+
+}  // namespace zizu::ui

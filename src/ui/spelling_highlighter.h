@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QPoint>
+#include <QSet>
+#include <QString>
+#include <QSyntaxHighlighter>
+#include <memory>
+#include <unordered_set>
+
+#include "pad/own_words.h"
+#include "pad/spelling.h"
+#include "search/language.h"
+#include "store/word_store.h"
+
+class QMenu;
+class QPlainTextEdit;
+class QTextBlock;
+class QThread;
+class QTimer;
+
+namespace zizu::ui {
+
+// The writing pad's spelling check: words the SpellingChecker does not know in the pad's language
+// are underlined with a wavy red line. The checker (with Hunspell's dictionary) is made on a
+// thread of its own when the highlighter is made; until it is ready nothing is underlined. A
+// line being typed in is checked again only once typing pauses for PauseMs, so a keystroke never
+// waits for the check. The context menu of an unknown word offers up to five corrections,
+// "Toevoegen aan eigen woorden" and "Negeren" (for this session) above the editor's own entries.
+class SpellingHighlighter : public QSyntaxHighlighter {
+  Q_OBJECT
+
+ public:
+  static constexpr int PauseMs = 400;
+
+  // `store` must outlive the highlighter; the own words are read from `ownWords`.
+  SpellingHighlighter(const WordStore& store, QPlainTextEdit* edit,
+                      const std::filesystem::path& ownWords = OwnWordsPath());
+  ~SpellingHighlighter() override;
+
+  void SetLanguage(Language language);
+  // Turns the underlining off and on.
+  void SetEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+  bool ready() const { return checker_ != nullptr; }
+  // True while the highlighter changes the underlines on its own (not for an edit): the text's
+  // change signals that come then are no change of its words.
+  bool ChangingFormats() const { return ownChange_; }
+
+  // The words of line `block` (0-based) now underlined, in order.
+  QStringList UnknownIn(int block) const;
+  // The context menu for viewport position `at` of the editor: the spelling entries when an
+  // underlined word stands there, then the editor's own menu. The caller owns it.
+  QMenu* MenuAt(const QPoint& at);
+
+ signals:
+  // Something to say in the status line once: a missing Dutch dictionary, an own-words file
+  // that cannot be used or written.
+  void notice(const QString& text);
+  // The checker is ready and the text was checked.
+  void checked();
+
+ protected:
+  void highlightBlock(const QString& text) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OnContentsChange(int position, int removed, int added);
+  void CheckPending();
+  bool IsUnknown(std::u16string_view word) const;
+  void Replace(int position, int length, const QString& word);
+  // Checks `block` again, or the whole text for an invalid block, without taking the format
+  // changes for typing.
+  void Rehighlight(const QTextBlock& block);
+
+  const WordStore& store_;
+  QPlainTextEdit* edit_;
+  OwnWords own_;
+  std::unique_ptr<SpellingChecker> checker_;
+  Language language_ = Language::Dialect;
+  bool enabled_ = true;
+  std::unordered_set<std::u16string> ignored_;  // SpellingKey of the words "Negeren" was given
+  QSet<int> pending_;                           // lines typed in since they were checked
+  QTimer* pause_ = nullptr;
+  QThread* loader_ = nullptr;  // makes the checker; null once it is done
+  bool ownChange_ = false;     // the text's formats are being changed by this highlighter
+};
+
+}  // namespace zizu::ui

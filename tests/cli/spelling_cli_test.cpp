@@ -1,0 +1,91 @@
+// zizu spelling as a whole process: the unknown words of a text with their lines and corrections.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "support/zizu_process.h"
+
+namespace zizu {
+namespace {
+
+using test::WriteBytes;
+using test::ZizuRun;
+
+// A dialect dictionary with a Dutch column, one place, and the writer's own words ("Zjoep") in
+// the test's own XDG_DATA_HOME.
+class SpellingCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(root_ / "eigen" / "zizuzazaduravid");
+    WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "Zjoep\n");
+    WriteBytes(root_ / "woordenboek.csv",
+               "kop\r\n"
+               "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
+               "vastelaovend;zn;;d'r;;;;;;carnaval;\r\n"
+               "kómme;ww;;;kump;;;;;komen;\r\n"
+               "weer;bw;;;;;;;;weer;\r\n");
+    WriteBytes(root_ / "rijmwoorden.txt", "**\r\naor\r\n");
+    WriteBytes(root_ / "plaatsnamen.csv", "Heerlen;Heale\r\n");
+    WriteBytes(root_ / "lied.txt",
+               "Vastelaovend kump weer in 't jaor\r\nin Heale\r\n\r\n"
+               "De zon schijnt op het watter\r\nen Zjoep zingt\r\n");
+  }
+
+  ZizuRun Run(std::vector<std::string> args) {
+    return test::RunZizu(args, root_.path(),
+                         {"env", "XDG_DATA_HOME=" + (root_ / "eigen").string()});
+  }
+
+  test::TempDir root_;
+};
+
+TEST_F(SpellingCliTest, EachStanzaIsCheckedInItsOwnLanguage) {
+  const ZizuRun r = Run({"spelling", "lied.txt"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "regel 1: in\n");
+  EXPECT_NE(r.out.find("\nregel 4: watter \xE2\x86\x92 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" water"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(SpellingCliTest, AFixedLanguageTheOwnWordsAndTheExitStatus) {
+  WriteBytes(root_ / "bekend.txt", "Vastelaovend kump weer in 't jaor\n");
+  const ZizuRun dialect = Run({"spelling", "--taal", "brimmels", "-"});
+  EXPECT_EQ(dialect.exitCode, 0) << "empty standard input: " << dialect.err;
+  const std::string dutch = Run({"spelling", "bekend.txt", "--taal", "nederlands"}).out;
+  EXPECT_EQ(dutch.substr(0, dutch.find(" \xE2\x86\x92 ")), "regel 1: Vastelaovend\nregel 1: kump");
+  EXPECT_TRUE(dutch.ends_with("\nregel 1: jaor \xE2\x86\x92 jaar\n")) << dutch;
+  WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "Zjoep\nin\n");
+  const ZizuRun known = Run({"spelling", "bekend.txt", "--taal", "brimmels"});
+  EXPECT_EQ(known.exitCode, 0) << known.err;
+  EXPECT_EQ(known.out, "");
+
+  // A broken own-words file is named, and the check goes on without it.
+  WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "in\n\xFF\n");
+  const ZizuRun broken = Run({"spelling", "bekend.txt", "--taal", "brimmels"});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_EQ(broken.out, "regel 1: in\n");
+  EXPECT_NE(broken.err.find("eigen-woorden.txt, regel 2"), std::string::npos) << broken.err;
+}
+
+TEST_F(SpellingCliTest, WrongUsageExitsWithTwo) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"spelling", "--taal", "frans"},
+                                             {"spelling", "a.txt", "b.txt"},
+                                             {"spelling", "--klank"},
+                                             {"schema", "--taal", "automatisch"}}) {
+    const ZizuRun r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args.back();
+    EXPECT_EQ(r.out, "");
+  }
+  const ZizuRun missing = Run({"spelling", "weg.txt"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("weg.txt"), std::string::npos) << missing.err;
+}
+
+}  // namespace
+}  // namespace zizu
