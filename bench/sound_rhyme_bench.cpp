@@ -19,8 +19,8 @@ namespace {
 // The candidate texts of `language`, as the kinds by ear scan them.
 std::vector<std::u16string> CandidateTexts(const WordStore& store, Language language) {
   std::vector<std::u16string> texts;
-  for (int k = 1; k <= store.index; ++k) {
-    const WordEntry& e = store.lijst[k];
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const WordEntry& e = store.words[k];
     if (language == Language::Dialect) {
       for (const auto* form : {&e.headword, &e.form1, &e.form2}) texts.push_back(form->ToU16());
     } else {
@@ -28,7 +28,7 @@ std::vector<std::u16string> CandidateTexts(const WordStore& store, Language lang
     }
   }
   if (language == Language::Dutch) {
-    for (int k = 1; k <= store.index4; ++k) texts.push_back(store.lijst4[k].dutchName.ToU16());
+    for (int k = 1; k <= store.placeCount; ++k) texts.push_back(store.places[k].dutchName.ToU16());
   }
   return texts;
 }
@@ -62,15 +62,15 @@ void Search(benchmark::State& state, WordStore* store, Language language, RhymeK
             const std::u16string& typed) {
   PrepareSoundRhymes(*store, language);
   MainState s(*store);
-  FormCreate(s);
+  FillSelectors(s);
   if (language == Language::Dialect) {
     s.comboBox1.Select(kDialectLabel);
-    ComboBox1Change(s);
+    SourceLanguageChosen(s);
   }
   s.comboBox3.Select(RowOf(kind).label);
   for (auto _ : state) {
     s.edit4 = typed;
-    Button2Click(s);
+    SearchRhymes(s);
     benchmark::DoNotOptimize(s.listBox1.Items().data());
   }
   state.counters["lines"] = s.listBox1.Count();

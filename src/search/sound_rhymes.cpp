@@ -55,7 +55,7 @@ struct LanguageIndex {
 // they were built from tell a store that was filled further since (as the tests do).
 struct SoundRhymeIndexes {
   std::int32_t index = 0;
-  std::int32_t index4 = 0;
+  std::int32_t placeCount = 0;
   std::array<std::shared_ptr<const LanguageIndex>, 2> of;
 };
 
@@ -64,18 +64,18 @@ template <typename Visit>
 void ForEachCandidate(const WordStore& store, Language language, Visit visit) {
   switch (language) {
     case Language::Dialect:
-      for (int k = 1; k <= store.index; ++k) {
-        const WordEntry& e = store.lijst[k];
+      for (int k = 1; k <= store.wordCount; ++k) {
+        const WordEntry& e = store.words[k];
         visit(e.headword.View(), LineKind::Headword, k);
         visit(e.form1.View(), LineKind::Form, k);
         visit(e.form2.View(), LineKind::Form, k);
       }
       return;
     case Language::Dutch:
-      for (int k = 1; k <= store.index; ++k)
-        visit(store.lijst[k].dutch.View(), LineKind::DutchWord, k);
-      for (int k = 1; k <= store.index4; ++k)
-        visit(store.lijst4[k].dutchName.View(), LineKind::DutchPlaceName, k);
+      for (int k = 1; k <= store.wordCount; ++k)
+        visit(store.words[k].dutch.View(), LineKind::DutchWord, k);
+      for (int k = 1; k <= store.placeCount; ++k)
+        visit(store.places[k].dutchName.View(), LineKind::DutchPlaceName, k);
       return;
   }
 }
@@ -101,10 +101,11 @@ std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language la
   DerivedData& derived = *store.derived;
   const std::lock_guard<std::mutex> lock(derived.mutex);
   auto* indexes = static_cast<SoundRhymeIndexes*>(derived.value.get());
-  if (indexes == nullptr || indexes->index != store.index || indexes->index4 != store.index4) {
+  if (indexes == nullptr || indexes->index != store.wordCount ||
+      indexes->placeCount != store.placeCount) {
     auto fresh = std::make_shared<SoundRhymeIndexes>();
-    fresh->index = store.index;
-    fresh->index4 = store.index4;
+    fresh->index = store.wordCount;
+    fresh->placeCount = store.placeCount;
     indexes = fresh.get();
     derived.value = std::move(fresh);
   }
@@ -136,8 +137,8 @@ std::vector<std::u16string> LeftOut(const WordStore& store, std::u16string_view 
                                     Language language) {
   std::vector<std::u16string> out{std::u16string(bare)};
   if (language != Language::Dialect) return out;
-  for (int k = 1; k <= store.index; ++k) {
-    const WordEntry& e = store.lijst[k];
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const WordEntry& e = store.words[k];
     if (!SameText(e.headword.View(), bare) && !SameText(e.form1.View(), bare) &&
         !SameText(e.form2.View(), bare))
       continue;

@@ -39,7 +39,7 @@ struct SoundRhymeStore : test::SearchFixture {
     Word("sjtad", "sjtaa", "sjtedsje", "stad");
     Word("dak", "daker", "", "dak");
     Word("blaa", "", "", "blad");
-    store->lijst[store->index].form3.Assign("glat");  // form3 is never a candidate
+    store->words[store->wordCount].form3.Assign("glat");  // form3 is never a candidate
   }
 };
 
@@ -174,12 +174,12 @@ TEST_F(SoundRhymeTest, MainWindowShowsTheKindsLines) {
   state.comboBox1.Select(kDutchLabel);
   ASSERT_TRUE(state.comboBox3.Select(u"Volrijm"));
   state.edit4 = u"Hond";
-  Button2Click(state);
+  SearchRhymes(state);
   EXPECT_EQ(Left(), (Lines{"mond", "Roermond"}));
   EXPECT_EQ(state.edit6, u"[2]");
   ASSERT_TRUE(state.comboBox3.Select(u"Klinkerrijm"));
   state.edit4 = u"stad";
-  Button2Click(state);
+  SearchRhymes(state);
   // Ordered by ending; "Kat" and "kat" are two texts, "hoofdstad" stands where its ending puts it.
   EXPECT_EQ(Left(), (Lines{"blad", "hoofdstad", "dak", "zak", "pan", "gat", "kat", "Kat", "nat",
                            "krat", "wat"}));

@@ -13,26 +13,26 @@ namespace {
 using test::SampleWindowTest;
 
 // Types `text` into the rhyme edit and presses Enter.
-void Rhyme(TForm1& form, const char* text) {
-  form.Edit4->setFocus();
-  form.Edit4->clear();
-  QTest::keyClicks(form.Edit4, text);
-  QTest::keyClick(form.Edit4, Qt::Key_Return);
+void Rhyme(MainWindow& form, const char* text) {
+  form.rhymeEdit->setFocus();
+  form.rhymeEdit->clear();
+  QTest::keyClicks(form.rhymeEdit, text);
+  QTest::keyClick(form.rhymeEdit, Qt::Key_Return);
 }
 
 TEST_F(SampleWindowTest, KindsByEarFillTheListAndTheCount) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   PickDialectAsSource(form);
-  form.ComboBox3->setCurrentText("Volrijm");
+  form.rhymeKindBox->setCurrentText("Volrijm");
   Rhyme(form, "boa");
-  EXPECT_EQ(Rows(form.ListBox1), QStringList({"kloa"}));  // "boa" itself is left out
-  EXPECT_EQ(form.Edit6->text(), "[1]");
+  EXPECT_EQ(Rows(form.resultList), QStringList({"kloa"}));  // "boa" itself is left out
+  EXPECT_EQ(form.countDisplay->text(), "[1]");
 
-  form.ComboBox1->setCurrentText("Nederlands");
-  form.ComboBox3->setCurrentText("Klinkerrijm");
+  form.sourceLanguageBox->setCurrentText("Nederlands");
+  form.rhymeKindBox->setCurrentText("Klinkerrijm");
   Rhyme(form, "kaas");
-  EXPECT_EQ(Rows(form.ListBox1), QStringList({"klaar"}));
-  EXPECT_EQ(form.Edit6->text(), "[1]");
+  EXPECT_EQ(Rows(form.resultList), QStringList({"klaar"}));
+  EXPECT_EQ(form.countDisplay->text(), "[1]");
 }
 
 }  // namespace
