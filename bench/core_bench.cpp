@@ -100,9 +100,9 @@ void Prepare(PlainState& s, const SearchCase& c) {
 
 void Search(PlainState& s, const SearchCase& c) {
   if (c.kind == Kind::Lookup) {
-    reference::Button9Click(s);
+    reference::LookUp(s);
   } else {
-    reference::Button2Click(s);
+    reference::SearchRhymes(s);
   }
 }
 
@@ -159,7 +159,7 @@ void ReferenceSearch(benchmark::State& state, const SearchCase& c) {
 // The left list after a Dutch lookup of `word`, with `word` selected.
 void SelectLookedUp(PlainState& s, const std::u16string& word) {
   s.edit3 = word;
-  reference::Button9Click(s);
+  reference::LookUp(s);
   for (int i = 0; i < s.listBox1.Count(); ++i) {
     if (s.listBox1.Get(i) == word) s.listBox1.SetItemIndex(i);
   }
@@ -175,7 +175,7 @@ void CheckTranslation(const std::string& name, WordStore* store, const std::u16s
     ours.push_back(std::move(line.text));
   PlainState theirs(*store);
   SelectLookedUp(theirs, word);
-  reference::ListBox1Click(theirs);
+  reference::ShowTranslation(theirs);
   ExpectSameList(name + ", rechterlijst", ours, false, theirs.listBox2);
 }
 
@@ -196,7 +196,7 @@ void ReferenceTranslation(benchmark::State& state, const std::string& name, Word
   PlainState s(*store);
   SelectLookedUp(s, word);
   for (auto _ : state) {
-    reference::ListBox1Click(s);
+    reference::ShowTranslation(s);
     benchmark::DoNotOptimize(s.listBox2.Items().data());
   }
   state.counters["lines"] = s.listBox2.Count();
@@ -213,14 +213,14 @@ const std::vector<std::u16string>& SortItems() {
     constexpr std::size_t kCount = 45000;
     std::vector<std::u16string> texts;
     const WordStore& store = data->store;
-    for (int k = 1; k <= store.index && texts.size() < kCount; ++k) {
+    for (int k = 1; k <= store.wordCount && texts.size() < kCount; ++k) {
       for (const auto* field :
-           {&store.lijst[k].headword, &store.lijst[k].form1, &store.lijst[k].form2}) {
+           {&store.words[k].headword, &store.words[k].form1, &store.words[k].form2}) {
         if (!field->Empty() && texts.size() < kCount) texts.push_back(field->ToU16());
       }
     }
-    for (int k = 1; k <= store.index4 && texts.size() < kCount; ++k)
-      texts.push_back(store.lijst4[k].dutchName.ToU16());
+    for (int k = 1; k <= store.placeCount && texts.size() < kCount; ++k)
+      texts.push_back(store.places[k].dutchName.ToU16());
     return texts;
   }();
   return items;
@@ -289,11 +289,11 @@ void Load(benchmark::State& state) {
   auto store = std::make_unique<WordStore>();
   StrictHost host;
   for (auto _ : state) LoadStore(data->dir, *store, host);
-  if (store->index != kWordCapacity || store->index4 != kPlaceCapacity ||
+  if (store->wordCount != kWordCapacity || store->placeCount != kPlaceCapacity ||
       store->groupCount != kGroupCapacity)
     Fail("de gegenereerde gegevens vullen de tabellen niet");
-  state.counters["words"] = store->index;
-  state.counters["places"] = store->index4;
+  state.counters["words"] = store->wordCount;
+  state.counters["places"] = store->placeCount;
 }
 
 // zizu controleer's work: the three plain sources read and checked line by
@@ -322,11 +322,11 @@ std::u16string CommonLetter(bool dialect) {
     if (fold && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
     if (c >= 'a' && c <= 'z') ++counts[c - 'a'];
   };
-  for (int k = 1; k <= store.index; ++k)
-    count((dialect ? store.lijst[k].headword : store.lijst[k].dutch).View(), false);
-  for (int k = 1; k <= store.index4; ++k) {
-    if (!dialect) count(store.lijst4[k].dutchName.View(), true);
-    count(store.lijst4[k].dialectName.View(), true);
+  for (int k = 1; k <= store.wordCount; ++k)
+    count((dialect ? store.words[k].headword : store.words[k].dutch).View(), false);
+  for (int k = 1; k <= store.placeCount; ++k) {
+    if (!dialect) count(store.places[k].dutchName.View(), true);
+    count(store.places[k].dialectName.View(), true);
   }
   int best = 0;
   for (int i = 1; i < 26; ++i) {
@@ -390,8 +390,8 @@ void RegisterAll() {
 // Keeps the first tenth of each table: the same kinds of text, small enough for
 // the reference to go through every check in a few seconds.
 void KeepFirstTenth(WordStore& store) {
-  store.index /= 10;
-  store.index4 /= 10;
+  store.wordCount /= 10;
+  store.placeCount /= 10;
 }
 
 // The checks alone, without timing: every search, both translations and the
@@ -402,12 +402,12 @@ void CheckAll() {
   KeepFirstTenth(data->store);
   KeepFirstTenth(data->sharedStore);
   for (const SearchCase& c : SearchCases()) CheckSearch(c);
-  const std::u16string word = data->store.lijst[1].dutch.ToU16();
+  const std::u16string word = data->store.words[1].dutch.ToU16();
   CheckTranslation("Translation/Dutch", &data->store, word);
   CheckTranslation("Translation/SharedByAll", &data->sharedStore,
                    Cp1252ToU16(data->shared.topDutch));
   // A place name's lines: a separator and the name in the other language.
-  CheckTranslation("Translation/Place", &data->store, data->store.lijst4[1].dutchName.ToU16());
+  CheckTranslation("Translation/Place", &data->store, data->store.places[1].dutchName.ToU16());
   CheckSort(kSortName);
 }
 

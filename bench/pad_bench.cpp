@@ -53,8 +53,8 @@ class QuietHost : public LoadHost {
 // The headwords' most frequent rhyme parts, each tried with sound rhyme in both languages.
 void FindWidest() {
   std::map<std::u16string, std::pair<int, std::u16string>> parts;  // part: count, a word
-  for (int i = 1; i <= store->index; ++i) {
-    const std::u16string word = store->lijst[i].headword.ToU16();
+  for (int i = 1; i <= store->wordCount; ++i) {
+    const std::u16string word = store->words[i].headword.ToU16();
     auto& [count, example] = parts[RhymePart(word, Language::Dialect)];
     if (count++ == 0) example = word;
   }
@@ -84,7 +84,7 @@ QString Lines(bool stanzas, int count = 200) {
     QStringList words;
     for (int w = 0; w < 5; ++w) {
       words << QString::fromStdU16String(
-          store->lijst[1 + (i * 5 + w) % store->index].headword.ToU16());
+          store->words[1 + (i * 5 + w) % store->wordCount].headword.ToU16());
     }
     lines << words.join(' ');
   }

@@ -144,7 +144,7 @@ void SortByEnding(PlainState& s) {
 // --- Word lookup
 // -------------------------------------------------------------------------------
 
-void Button9Click(PlainState& s) {
+void LookUp(PlainState& s) {
   s.edit4.clear();
   s.listBox1.SetSorted(true);
   s.edit3 = LowerAscii(s.edit3);
@@ -152,24 +152,24 @@ void Button9Click(PlainState& s) {
   s.listBox2.Clear();
   const WordStore& store = s.store;
   if (Contains(s.comboBox1, u"Nederlands")) {
-    for (int k = 1; k <= store.index; ++k) {
-      const std::u16string dutch = store.lijst[k].dutch.ToU16();
+    for (int k = 1; k <= store.wordCount; ++k) {
+      const std::u16string dutch = store.words[k].dutch.ToU16();
       if (BeginsWith(dutch, s.edit3) && NotInLeftList(s, dutch)) s.listBox1.Add(dutch);
     }
-    for (int k = 1; k <= store.index4; ++k) {
-      const std::u16string name = store.lijst4[k].dutchName.ToU16();
+    for (int k = 1; k <= store.placeCount; ++k) {
+      const std::u16string name = store.places[k].dutchName.ToU16();
       if (BeginsWith(UpperAscii(name), UpperAscii(s.edit3))) s.listBox1.Add(name);
     }
   }
   if (Contains(s.comboBox1, u"Brimmels")) {
-    for (int k = 1; k <= store.index; ++k) {
-      const std::u16string headword = store.lijst[k].headword.ToU16();
+    for (int k = 1; k <= store.wordCount; ++k) {
+      const std::u16string headword = store.words[k].headword.ToU16();
       if (BeginsWith(headword, s.edit3)) s.listBox1.Add(headword);
     }
   }
   DedupeLeftList(s);
-  for (int k = 1; k <= store.index4; ++k) {
-    const std::u16string name = store.lijst4[k].dialectName.ToU16();
+  for (int k = 1; k <= store.placeCount; ++k) {
+    const std::u16string name = store.places[k].dialectName.ToU16();
     if (BeginsWith(UpperAscii(name), UpperAscii(s.edit3))) s.listBox1.Add(name);
   }
   ShowResultCount(s);
@@ -218,8 +218,8 @@ bool RhymeCandidateFilter(const PlainState& s, const std::u16string& w) {
 }
 
 void TestDialectColumns(PlainState& s, std::u16string_view ending, int n) {
-  for (int k = 1; k <= s.store.index; ++k) {
-    const WordEntry& entry = s.store.lijst[k];
+  for (int k = 1; k <= s.store.wordCount; ++k) {
+    const WordEntry& entry = s.store.words[k];
     for (const std::u16string& column :
          {entry.headword.ToU16(), entry.form1.ToU16(), entry.form2.ToU16()}) {
       if (EndsAtShift(column, ending, n) && RhymeCandidateFilter(s, column)) s.listBox1.Add(column);
@@ -252,20 +252,20 @@ void DialectRhymeSearch(PlainState& s, Request& request) {
 
 void DutchRhymeSearch(PlainState& s, const Request& request, int n) {
   if (!Contains(s.comboBox1, u"Nederlands")) return;
-  for (int k = 1; k <= s.store.index; ++k) {
-    const std::u16string dutch = s.store.lijst[k].dutch.ToU16();
+  for (int k = 1; k <= s.store.wordCount; ++k) {
+    const std::u16string dutch = s.store.words[k].dutch.ToU16();
     if (EndsAtShift(dutch, request.ending, n) && RhymeCandidateFilter(s, dutch))
       s.listBox1.Add(dutch);
   }
-  for (int k = 1; k <= s.store.index4; ++k) {
-    const std::u16string name = s.store.lijst4[k].dutchName.ToU16();
+  for (int k = 1; k <= s.store.placeCount; ++k) {
+    const std::u16string name = s.store.places[k].dutchName.ToU16();
     if (EndsAtShift(name, request.ending, n) && RhymeCandidateFilter(s, name)) s.listBox1.Add(name);
   }
 }
 
 }  // namespace
 
-void Button2Click(PlainState& s) {
+void SearchRhymes(PlainState& s) {
   s.edit3.clear();
   s.edit4 = LowerAscii(s.edit4);
   s.listBox1.Clear();
@@ -305,8 +305,8 @@ using PlaceName = decltype(&PlaceEntry::dutchName);  // one of a place's two nam
 // For every place whose name `from` is `clicked`: a separator, then its name
 // `to` as a place line unless the right list holds that line already.
 void AddPlaceLines(PlainState& s, const std::u16string& clicked, PlaceName from, PlaceName to) {
-  for (int k = 1; k <= s.store.index4; ++k) {
-    const PlaceEntry& place = s.store.lijst4[k];
+  for (int k = 1; k <= s.store.placeCount; ++k) {
+    const PlaceEntry& place = s.store.places[k];
     if ((place.*from).ToU16() != clicked) continue;
     s.listBox2.Add(u"");
     const std::u16string line = u"    " + (place.*to).ToU16() + u"\t(Plaatsnaam)";
@@ -316,8 +316,8 @@ void AddPlaceLines(PlainState& s, const std::u16string& clicked, PlaceName from,
 
 void DutchToDialect(PlainState& s, const std::u16string& clicked) {
   if (!Contains(s.comboBox2, u"Brimmels") && !Contains(s.comboBox2, u"Alle")) return;
-  for (int k = 1; k <= s.store.index; ++k) {
-    const WordEntry& e = s.store.lijst[k];
+  for (int k = 1; k <= s.store.wordCount; ++k) {
+    const WordEntry& e = s.store.words[k];
     if (e.dutch.ToU16() != clicked) continue;
     const bool formBlock = !e.form1.Empty() || !e.form2.Empty() || !e.column9.Empty();
     s.listBox2.Add(u"");
@@ -340,8 +340,8 @@ void DutchToDialect(PlainState& s, const std::u16string& clicked) {
 }
 
 void DialectToDutch(PlainState& s, const std::u16string& clicked) {
-  for (int k = 1; k <= s.store.index; ++k) {
-    const WordEntry& e = s.store.lijst[k];
+  for (int k = 1; k <= s.store.wordCount; ++k) {
+    const WordEntry& e = s.store.words[k];
     if (e.headword.ToU16() != clicked && e.form1.ToU16() != clicked && e.form2.ToU16() != clicked &&
         e.form3.ToU16() != clicked)
       continue;
@@ -357,7 +357,7 @@ void DialectToDutch(PlainState& s, const std::u16string& clicked) {
 
 }  // namespace
 
-void ListBox1Click(PlainState& s) {
+void ShowTranslation(PlainState& s) {
   s.listBox2.Clear();
   std::u16string clicked;
   for (int i = s.listBox1.Count() - 1; i >= 0; --i) {

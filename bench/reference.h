@@ -85,11 +85,11 @@ void ShowResultCount(PlainState& s);
 void SortByEnding(PlainState& s);
 
 // The word lookup on edit3.
-void Button9Click(PlainState& s);
+void LookUp(PlainState& s);
 // The rhyme search on edit4. An empty typed text is looked up in no sound
 // group, as in the core.
-void Button2Click(PlainState& s);
+void SearchRhymes(PlainState& s);
 // The translation lines of the selected line of the left list.
-void ListBox1Click(PlainState& s);
+void ShowTranslation(PlainState& s);
 
 }  // namespace zizu::reference

@@ -73,8 +73,8 @@ void TimeSuggestions(benchmark::State& state, const Case& c) {
 // The beginning of four characters of the first headword with an accent there, typed without
 // its accents, that the lookup does not find as typed.
 std::u16string UnaccentedBeginning() {
-  for (int k = 1; k <= store->index; ++k) {
-    const std::u16string head = store->lijst[k].headword.ToU16().substr(0, 4);
+  for (int k = 1; k <= store->wordCount; ++k) {
+    const std::u16string head = store->words[k].headword.ToU16().substr(0, 4);
     const std::u16string typed = FoldText(head);
     if (head.size() == 4 && typed != head && LookUpWords(*store, typed, Language::Dialect).empty())
       return typed;
@@ -85,8 +85,8 @@ std::u16string UnaccentedBeginning() {
 // The first Dutch word of ten or more characters, its second and third and its sixth and seventh
 // characters swapped, that the lookup does not find so.
 std::u16string TwoSlips() {
-  for (int k = 1; k <= store->index; ++k) {
-    std::u16string word = store->lijst[k].dutch.ToU16();
+  for (int k = 1; k <= store->wordCount; ++k) {
+    std::u16string word = store->words[k].dutch.ToU16();
     if (word.size() < 10 || word[1] == word[2] || word[5] == word[6]) continue;
     std::swap(word[1], word[2]);
     std::swap(word[5], word[6]);

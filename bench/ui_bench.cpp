@@ -29,11 +29,11 @@
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
 #include "store/code_page.h"
+#include "ui/help_window.h"
+#include "ui/info_window.h"
 #include "ui/line_edit.h"
 #include "ui/list_view.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit4.h"
+#include "ui/main_window.h"
 
 namespace zizu::bench {
 
@@ -45,24 +45,24 @@ std::string widestEnding;  // the most frequent ending, first member of the last
 // loads the data from the working folder, then waits until it is on screen and
 // painted.
 void Start() {
-  Form1 = new TForm1;
-  Form2 = new TForm2(Form1->Store());
-  Form4 = new TForm4;
-  Form1->show();
-  while (Form1->windowHandle() == nullptr || !Form1->windowHandle()->isExposed()) {
+  mainWindow = new MainWindow;
+  infoWindow = new InfoWindow(mainWindow->Store());
+  helpWindow = new HelpWindow;
+  mainWindow->show();
+  while (mainWindow->windowHandle() == nullptr || !mainWindow->windowHandle()->isExposed()) {
     QCoreApplication::processEvents();
   }
-  Form1->repaint();
+  mainWindow->repaint();
 }
 
 void Stop() {
   // Deleting closes nothing, so no goodbye is shown.
-  delete Form4;
-  delete Form2;
-  delete Form1;
-  Form4 = nullptr;
-  Form2 = nullptr;
-  Form1 = nullptr;
+  delete helpWindow;
+  delete infoWindow;
+  delete mainWindow;
+  helpWindow = nullptr;
+  infoWindow = nullptr;
+  mainWindow = nullptr;
 }
 
 void WindowStart(benchmark::State& state) {
@@ -79,7 +79,7 @@ void CoreSearch(benchmark::State& state) {
   const std::u16string ending = Cp1252ToU16(widestEnding);
   std::vector<ResultLine> lines;
   for (auto _ : state) {
-    lines = FindRhymes(Form1->Store(), ending, Language::Dialect, RhymeKind::Sound);
+    lines = FindRhymes(mainWindow->Store(), ending, Language::Dialect, RhymeKind::Sound);
     benchmark::DoNotOptimize(lines.data());
   }
   state.counters["lines"] = static_cast<double>(lines.size());
@@ -88,16 +88,16 @@ void CoreSearch(benchmark::State& state) {
 
 void WindowSearch(benchmark::State& state) {
   Start();
-  Form1->ComboBox1->setCurrentIndex(1);  // Brimmels Dialect, as the user picks it
-  Form1->ComboBox1Change();
+  mainWindow->sourceLanguageBox->setCurrentIndex(1);  // Brimmels Dialect, as the user picks it
+  mainWindow->SourceLanguageChosen();
   const std::u16string_view sound = RowOf(RhymeKind::Sound).label;
-  Form1->ComboBox3->setCurrentText(QString::fromUtf16(sound.data(), sound.size()));
-  Form1->Edit4->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
+  mainWindow->rhymeKindBox->setCurrentText(QString::fromUtf16(sound.data(), sound.size()));
+  mainWindow->rhymeEdit->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
   for (auto _ : state) {
-    Form1->Button2Click();
-    Form1->ListBox1->repaint();
+    mainWindow->SearchRhymes();
+    mainWindow->resultList->repaint();
   }
-  state.counters["lines"] = Form1->ListBox1->model()->rowCount();
+  state.counters["lines"] = mainWindow->resultList->model()->rowCount();
   Stop();
 }
 

@@ -23,12 +23,12 @@ std::u16string VerseText(WordStore& store, int stanzaLength) {
   std::u16string text;
   int entry = 1;
   auto nextWord = [&]() {
-    entry = entry % store.index + 1;
-    return store.lijst[entry].headword.ToU16();
+    entry = entry % store.wordCount + 1;
+    return store.words[entry].headword.ToU16();
   };
   for (int line = 0; line < kLines; ++line) {
     for (int w = 0; w < kWordsPerLine - 1; ++w) text += nextWord() + u" ";
-    text += store.lijst[1 + (line * 7) % 23].headword.ToU16() + u",\n";
+    text += store.words[1 + (line * 7) % 23].headword.ToU16() + u",\n";
     if (stanzaLength > 0 && line % stanzaLength == stanzaLength - 1) text += u"\n";
   }
   return text;

@@ -87,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view words = rest;
 
   const bool placesLoaded = Load(zizu::LoadPlaces, places, zizu::kPlaceFileName, store, host);
-  FUZZ_CHECK(store.index4 >= 0 && store.index4 <= zizu::kPlaceCapacity);
+  FUZZ_CHECK(store.placeCount >= 0 && store.placeCount <= zizu::kPlaceCapacity);
   if (placesLoaded) {
     // Every line is a place, the empty line included, as far as the table reaches.
-    FUZZ_CHECK(store.index4 == std::min<long>(CountLines(places), zizu::kPlaceCapacity));
+    FUZZ_CHECK(store.placeCount == std::min<long>(CountLines(places), zizu::kPlaceCapacity));
   }
 
   Load(zizu::LoadSoundGroups, sounds, zizu::kSoundFileName, store, host);
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Load(zizu::LoadWords, words, zizu::kWordFileName, store, host);
-  FUZZ_CHECK(store.index >= 0 && store.index <= zizu::kWordCapacity);
-  FUZZ_CHECK(store.index < CountLines(words));
+  FUZZ_CHECK(store.wordCount >= 0 && store.wordCount <= zizu::kWordCapacity);
+  FUZZ_CHECK(store.wordCount < CountLines(words));
   return 0;
 }

@@ -55,7 +55,7 @@ void ClearGroups(WordStore& store) {
 
 void Build(const std::vector<std::string_view>& lines, WordStore& store) {
   ClearGroups(store);
-  store.index = store.index4 = 0;
+  store.wordCount = store.placeCount = 0;
   int cursor = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -66,16 +66,16 @@ void Build(const std::vector<std::string_view>& lines, WordStore& store) {
       cursor = 0;
     } else if (kind == '#' && store.groupCount > 0 && cursor < zizu::kGroupSlots) {
       store.soundGroups.At(store.groupCount, ++cursor).Assign(rest);
-    } else if (kind == '@' && store.index4 < kMaxEntries) {
-      zizu::PlaceEntry& place = store.lijst4[++store.index4];
+    } else if (kind == '@' && store.placeCount < kMaxEntries) {
+      zizu::PlaceEntry& place = store.places[++store.placeCount];
       place.dutchName.Assign(rest);
       place.dialectName.Assign(rest);
-    } else if (kind != '*' && kind != '#' && kind != '@' && store.index < kMaxEntries) {
+    } else if (kind != '*' && kind != '#' && kind != '@' && store.wordCount < kMaxEntries) {
       const std::vector<std::string_view> pieces = Split(line, ';');
       auto piece = [&](std::size_t k) {
         return k < pieces.size() ? pieces[k] : std::string_view();
       };
-      zizu::WordEntry& entry = store.lijst[++store.index];
+      zizu::WordEntry& entry = store.words[++store.wordCount];
       entry = zizu::WordEntry{};
       entry.headword.Assign(piece(0));
       entry.form1.Assign(piece(1));
@@ -124,16 +124,16 @@ struct Candidates {
 
 Candidates CandidatesOf(const WordStore& store) {
   Candidates c;
-  c.dialect.reserve(3 * store.index);
-  c.dutch.reserve(store.index + store.index4);
-  for (int k = 1; k <= store.index; ++k) {
-    const zizu::WordEntry& e = store.lijst[k];
+  c.dialect.reserve(3 * store.wordCount);
+  c.dutch.reserve(store.wordCount + store.placeCount);
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const zizu::WordEntry& e = store.words[k];
     for (const auto* column : {&e.headword, &e.form1, &e.form2}) {
       c.dialect.push_back(column->ToU16());
     }
     c.dutch.push_back(e.dutch.ToU16());
   }
-  for (int k = 1; k <= store.index4; ++k) c.dutch.push_back(store.lijst4[k].dutchName.ToU16());
+  for (int k = 1; k <= store.placeCount; ++k) c.dutch.push_back(store.places[k].dutchName.ToU16());
   return c;
 }
 
@@ -183,17 +183,17 @@ std::u16string Reversed(const std::u16string& text) { return {text.rbegin(), tex
 std::u16string StoredText(const WordStore& store, const zizu::ResultLine& line) {
   switch (line.kind) {
     case zizu::LineKind::DutchWord:
-      return store.lijst[line.entry].dutch.ToU16();
+      return store.words[line.entry].dutch.ToU16();
     case zizu::LineKind::Headword:
-      return store.lijst[line.entry].headword.ToU16();
+      return store.words[line.entry].headword.ToU16();
     case zizu::LineKind::Form: {
-      const zizu::WordEntry& e = store.lijst[line.entry];
+      const zizu::WordEntry& e = store.words[line.entry];
       return e.form1.ToU16() == line.text ? e.form1.ToU16() : e.form2.ToU16();
     }
     case zizu::LineKind::DutchPlaceName:
-      return store.lijst4[line.entry].dutchName.ToU16();
+      return store.places[line.entry].dutchName.ToU16();
     case zizu::LineKind::DialectPlaceName:
-      return store.lijst4[line.entry].dialectName.ToU16();
+      return store.places[line.entry].dialectName.ToU16();
   }
   return {};
 }
@@ -203,7 +203,7 @@ void CheckOrigins(const WordStore& store, const std::vector<zizu::ResultLine>& l
   for (const zizu::ResultLine& line : lines) {
     const bool word = line.kind == zizu::LineKind::DutchWord ||
                       line.kind == zizu::LineKind::Headword || line.kind == zizu::LineKind::Form;
-    FUZZ_CHECK(line.entry >= 1 && line.entry <= (word ? store.index : store.index4));
+    FUZZ_CHECK(line.entry >= 1 && line.entry <= (word ? store.wordCount : store.placeCount));
     FUZZ_CHECK(StoredText(store, line) == line.text);
   }
 }

@@ -44,11 +44,11 @@ void Translate(const WordStore& store, const Request& request, std::ostream& out
 }
 
 void PrintCounts(WordStore& store, std::ostream& out) {
-  store.aantalwoorden = CountForms(store);
-  out << "woorden: " << store.index << '\n'
-      << "plaatsnamen: " << store.index4 << '\n'
+  store.formCount = CountForms(store);
+  out << "woorden: " << store.wordCount << '\n'
+      << "plaatsnamen: " << store.placeCount << '\n'
       << "klankgroepen: " << store.groupCount << '\n'
-      << "vormen: " << store.aantalwoorden << '\n';
+      << "vormen: " << store.formCount << '\n';
 }
 
 // Returns true when zoek or rijm found nothing.

@@ -99,7 +99,7 @@ constexpr char kHelpAfterKinds[] =
     "  zizu lettergrepen koala zeeën      3 en 2 lettergrepen\n"
     "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
-    "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die lijst?\n"
+    "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die words?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
     "\n"
     "De gegevens (woordenboek, rijmwoorden en plaatsnamen, als .wbx of als bron\n"

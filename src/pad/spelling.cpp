@@ -95,8 +95,8 @@ class SpellingChecker::Hunspeller {
 SpellingChecker::SpellingChecker(const WordStore& store, const OwnWords& own,
                                  const std::filesystem::path& dictionary)
     : store_(store), own_(own) {
-  for (int i = 1; i <= store.index; ++i) {
-    const WordEntry& e = store.lijst[i];
+  for (int i = 1; i <= store.wordCount; ++i) {
+    const WordEntry& e = store.words[i];
     for (const auto* field : {&e.headword, &e.form1, &e.form2, &e.form3}) {
       AddWords(dialect_, field->ToU16());
     }
@@ -105,9 +105,9 @@ SpellingChecker::SpellingChecker(const WordStore& store, const OwnWords& own,
     }
     AddWords(dutch_, e.dutch.ToU16());
   }
-  for (int i = 1; i <= store.index4; ++i) {
-    AddWords(dialect_, store.lijst4[i].dialectName.ToU16());
-    AddWords(dutch_, store.lijst4[i].dutchName.ToU16());
+  for (int i = 1; i <= store.placeCount; ++i) {
+    AddWords(dialect_, store.places[i].dialectName.ToU16());
+    AddWords(dutch_, store.places[i].dutchName.ToU16());
   }
   const std::filesystem::path aff = dictionary.string() + ".aff";
   const std::filesystem::path dic = dictionary.string() + ".dic";

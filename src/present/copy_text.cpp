@@ -56,8 +56,8 @@ std::u16string CopyText(const TranslationLine& line) {
     case TranslationKind::Separator:
       return {};
     case TranslationKind::DialectMain:
-    case TranslationKind::Form1:
-    case TranslationKind::Form2:
+    case TranslationKind::mainWindow:
+    case TranslationKind::infoWindow:
     case TranslationKind::DutchMain:
     case TranslationKind::Place:
       break;
@@ -69,7 +69,7 @@ std::u16string WordOf(const ResultLine& line) { return WithoutTrailingSpaces(lin
 
 std::u16string WordOf(const WordStore& store, const TranslationLine& line, Language source) {
   if (line.kind == TranslationKind::Place) {
-    const PlaceEntry& place = store.lijst4[line.entry];
+    const PlaceEntry& place = store.places[line.entry];
     switch (source) {
       case Language::Dutch:
         return WithoutTrailingSpaces(place.dialectName.ToU16());
@@ -78,7 +78,7 @@ std::u16string WordOf(const WordStore& store, const TranslationLine& line, Langu
     }
   }
   if (line.kind == TranslationKind::DutchMain)
-    return WithoutTrailingSpaces(store.lijst[line.entry].dutch.ToU16());
+    return WithoutTrailingSpaces(store.words[line.entry].dutch.ToU16());
   return DialectWordOf(store, line);
 }
 
@@ -101,11 +101,11 @@ std::u16string DialectWordOf(const ResultLine& line, Language source) {
 std::u16string DialectWordOf(const WordStore& store, const TranslationLine& line) {
   switch (line.kind) {
     case TranslationKind::DialectMain:
-      return WithoutTrailingSpaces(store.lijst[line.entry].headword.ToU16());
-    case TranslationKind::Form1:
-      return WithoutTrailingSpaces(store.lijst[line.entry].form1.ToU16());
-    case TranslationKind::Form2:
-      return WithoutTrailingSpaces(store.lijst[line.entry].form2.ToU16());
+      return WithoutTrailingSpaces(store.words[line.entry].headword.ToU16());
+    case TranslationKind::mainWindow:
+      return WithoutTrailingSpaces(store.words[line.entry].form1.ToU16());
+    case TranslationKind::infoWindow:
+      return WithoutTrailingSpaces(store.words[line.entry].form2.ToU16());
     case TranslationKind::Separator:
     case TranslationKind::DutchMain:
     case TranslationKind::Place:

@@ -98,8 +98,8 @@ void AddEntryLines(LineBuilder& lines, const WordEntry& e, std::int32_t k, std::
   lines.AddSeparator();
   lines.Add(DialectMainLine(e), TranslationKind::DialectMain, k);
   if (HasFormBlock(e)) lines.AddSeparator();
-  if (!e.form1.Empty()) lines.Add(Form1Line(e), TranslationKind::Form1, k);
-  if (!e.form2.Empty()) lines.Add(Form2Line(e), TranslationKind::Form2, k);
+  if (!e.form1.Empty()) lines.Add(Form1Line(e), TranslationKind::mainWindow, k);
+  if (!e.form2.Empty()) lines.Add(Form2Line(e), TranslationKind::infoWindow, k);
   if (HasFormBlock(e)) lines.AddSeparator();
   lines.MergeEqualNeighbours(mergeFrom);
 }
@@ -117,13 +117,13 @@ void DutchToDialect(const WordStore& store, std::u16string_view clicked, LineBui
   // entry needs merging only where its lines begin: linear in the number of
   // lines.
   bool merged = false;
-  for (int k = 1; k <= store.index; ++k) {
-    if (!Equals(store.lijst[k].dutch, clicked)) continue;
-    AddEntryLines(lines, store.lijst[k], k, merged ? lines.Count() : 0);
+  for (int k = 1; k <= store.wordCount; ++k) {
+    if (!Equals(store.words[k].dutch, clicked)) continue;
+    AddEntryLines(lines, store.words[k], k, merged ? lines.Count() : 0);
     merged = true;
   }
-  for (int k = 1; k <= store.index4; ++k) {
-    const PlaceEntry& place = store.lijst4[k];
+  for (int k = 1; k <= store.placeCount; ++k) {
+    const PlaceEntry& place = store.places[k];
     if (Equals(place.dutchName, clicked))
       AddPlaceLine(lines, PlaceLine(place.dialectName.ToU16()), k);
   }
@@ -133,8 +133,8 @@ void DutchToDialect(const WordStore& store, std::u16string_view clicked, LineBui
 // as headword or form, each line once, then the Dutch names of the places whose
 // dialect name it is.
 void DialectToDutch(const WordStore& store, std::u16string_view clicked, LineBuilder& lines) {
-  for (int k = 1; k <= store.index; ++k) {
-    const WordEntry& e = store.lijst[k];
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const WordEntry& e = store.words[k];
     if (!Equals(e.headword, clicked) && !Equals(e.form1, clicked) && !Equals(e.form2, clicked) &&
         !Equals(e.form3, clicked)) {
       continue;
@@ -144,8 +144,8 @@ void DialectToDutch(const WordStore& store, std::u16string_view clicked, LineBui
     lines.AddSeparator();
     lines.Add(std::move(line), TranslationKind::DutchMain, k);
   }
-  for (int k = 1; k <= store.index4; ++k) {
-    const PlaceEntry& place = store.lijst4[k];
+  for (int k = 1; k <= store.placeCount; ++k) {
+    const PlaceEntry& place = store.places[k];
     if (Equals(place.dialectName, clicked))
       AddPlaceLine(lines, PlaceLine(place.dutchName.ToU16()), k);
   }
@@ -206,14 +206,14 @@ std::vector<TranslationLine> TranslationLines(const WordStore& store, std::u16st
 std::u16string FirstTranslation(const WordStore& store, const ResultLine& line) {
   switch (line.kind) {
     case LineKind::DutchWord:
-      return store.lijst[line.entry].headword.ToU16();
+      return store.words[line.entry].headword.ToU16();
     case LineKind::Headword:
     case LineKind::Form:
-      return store.lijst[line.entry].dutch.ToU16();
+      return store.words[line.entry].dutch.ToU16();
     case LineKind::DutchPlaceName:
-      return store.lijst4[line.entry].dialectName.ToU16();
+      return store.places[line.entry].dialectName.ToU16();
     case LineKind::DialectPlaceName:
-      return store.lijst4[line.entry].dutchName.ToU16();
+      return store.places[line.entry].dutchName.ToU16();
   }
   return {};
 }

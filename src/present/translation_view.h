@@ -13,11 +13,11 @@ namespace zizu {
 // What a translation line is, and so which table `entry` numbers.
 enum class TranslationKind {
   Separator,    // the empty line between blocks; entry 0
-  DialectMain,  // lijst[entry]: headword, addition and qualifier
-  Form1,        // lijst[entry].form1
-  Form2,        // lijst[entry].form2
-  DutchMain,    // lijst[entry]: Dutch word and qualifier
-  Place,        // lijst4[entry]: the place's name in the other language
+  DialectMain,  // words[entry]: headword, addition and qualifier
+  mainWindow,   // words[entry].form1
+  infoWindow,   // words[entry].form2
+  DutchMain,    // words[entry]: Dutch word and qualifier
+  Place,        // places[entry]: the place's name in the other language
 };
 
 // A line of the right list; a separator has entry 0.

@@ -12,11 +12,11 @@ namespace zizu {
 
 // What a result line of a lookup or a rhyme search is, and so which table `entry` numbers.
 enum class LineKind {
-  DutchWord,         // lijst[entry].dutch
-  Headword,          // lijst[entry].headword
-  Form,              // lijst[entry].form1 or form2 (found by the rhyme search)
-  DutchPlaceName,    // lijst4[entry].dutchName
-  DialectPlaceName,  // lijst4[entry].dialectName
+  DutchWord,         // words[entry].dutch
+  Headword,          // words[entry].headword
+  Form,              // words[entry].form1 or form2 (found by the rhyme search)
+  DutchPlaceName,    // places[entry].dutchName
+  DialectPlaceName,  // places[entry].dialectName
 };
 
 // One line of a list as the queries give it: its text as the list shows it, what it is (`Kind`),

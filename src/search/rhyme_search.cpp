@@ -59,8 +59,8 @@ class RhymeScan {
 // order they are searched: headword, form1, form2.
 template <typename Visit>
 void ForEachDialectText(const WordStore& store, Visit visit) {
-  for (int k = 1; k <= store.index; ++k) {
-    const WordEntry& e = store.lijst[k];
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const WordEntry& e = store.words[k];
     visit(e.headword.View(), LineKind::Headword, k);
     visit(e.form1.View(), LineKind::Form, k);
     visit(e.form2.View(), LineKind::Form, k);
@@ -142,12 +142,12 @@ void DialectPass(RhymeScan& scan, int n) {
 // The pass over the Dutch words and the places' Dutch names.
 void DutchPass(RhymeScan& scan, int n) {
   const WordStore& store = scan.Store();
-  for (int k = 1; k <= store.index; ++k) {
-    std::string_view dutch = store.lijst[k].dutch.View();
+  for (int k = 1; k <= store.wordCount; ++k) {
+    std::string_view dutch = store.words[k].dutch.View();
     if (EndsAt(dutch, scan.Typed(), n)) scan.Offer(dutch, LineKind::DutchWord, k);
   }
-  for (int k = 1; k <= store.index4; ++k) {
-    std::string_view name = store.lijst4[k].dutchName.View();
+  for (int k = 1; k <= store.placeCount; ++k) {
+    std::string_view name = store.places[k].dutchName.View();
     if (EndsAt(name, scan.Typed(), n)) scan.Offer(name, LineKind::DutchPlaceName, k);
   }
 }

@@ -147,8 +147,8 @@ class WordPicker {
 };
 
 void OfferWords(WordPicker& picker, const WordStore& store, Language language) {
-  for (int k = 1; k <= store.index; ++k) {
-    const WordEntry& e = store.lijst[k];
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const WordEntry& e = store.words[k];
     switch (language) {
       case Language::Dutch:
         picker.Offer(e.dutch.View(), e.dutch.View(), Source::Text);
@@ -160,8 +160,8 @@ void OfferWords(WordPicker& picker, const WordStore& store, Language language) {
         break;
     }
   }
-  for (int k = 1; k <= store.index4; ++k) {
-    const PlaceEntry& p = store.lijst4[k];
+  for (int k = 1; k <= store.placeCount; ++k) {
+    const PlaceEntry& p = store.places[k];
     if (language == Language::Dutch)
       picker.Offer(p.dutchName.View(), p.dutchName.View(), Source::PlaceName);
     picker.Offer(p.dialectName.View(), p.dialectName.View(), Source::PlaceName);
@@ -270,8 +270,8 @@ class EndingCounter {
 };
 
 void OfferEndings(EndingCounter& counter, const WordStore& store, Language language) {
-  for (int k = 1; k <= store.index; ++k) {
-    const WordEntry& e = store.lijst[k];
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const WordEntry& e = store.words[k];
     switch (language) {
       case Language::Dutch:
         counter.Offer(e.dutch.View());
@@ -284,7 +284,7 @@ void OfferEndings(EndingCounter& counter, const WordStore& store, Language langu
     }
   }
   if (language != Language::Dutch) return;
-  for (int k = 1; k <= store.index4; ++k) counter.Offer(store.lijst4[k].dutchName.View());
+  for (int k = 1; k <= store.placeCount; ++k) counter.Offer(store.places[k].dutchName.View());
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ using text_match::BeginsWithUpperAscii;
 void AddDutchWords(const WordStore& store, std::u16string_view typed,
                    std::vector<ResultLine>& lines) {
   std::unordered_set<std::u16string> listed;
-  for (int k = 1; k <= store.index; ++k) {
-    const ShortString<50>& dutch = store.lijst[k].dutch;
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const ShortString<50>& dutch = store.words[k].dutch;
     if (!BeginsWith(dutch.View(), typed)) continue;
     std::u16string text = dutch.ToU16();
     if (listed.insert(text).second) lines.push_back({std::move(text), LineKind::DutchWord, k});
@@ -32,8 +32,8 @@ void AddDutchWords(const WordStore& store, std::u16string_view typed,
 
 void AddHeadwords(const WordStore& store, std::u16string_view typed,
                   std::vector<ResultLine>& lines) {
-  for (int k = 1; k <= store.index; ++k) {
-    const ShortString<50>& headword = store.lijst[k].headword;
+  for (int k = 1; k <= store.wordCount; ++k) {
+    const ShortString<50>& headword = store.words[k].headword;
     if (BeginsWith(headword.View(), typed))
       lines.push_back({headword.ToU16(), LineKind::Headword, k});
   }
@@ -44,8 +44,8 @@ void AddHeadwords(const WordStore& store, std::u16string_view typed,
 void AddPlaceNames(const WordStore& store, std::u16string_view upperTyped,
                    ShortString<100> PlaceEntry::*name, LineKind kind,
                    std::vector<ResultLine>& lines) {
-  for (int k = 1; k <= store.index4; ++k) {
-    const ShortString<100>& text = store.lijst4[k].*name;
+  for (int k = 1; k <= store.placeCount; ++k) {
+    const ShortString<100>& text = store.places[k].*name;
     if (BeginsWithUpperAscii(text.View(), upperTyped)) lines.push_back({text.ToU16(), kind, k});
   }
 }

@@ -273,8 +273,8 @@ namespace {
 
 void LoadPlacesFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
                     LoadHost& host, const std::filesystem::path& source) {
-  LoadEntries(bytes, {path, source}, kPlaceEntries, store.index4, host,
-              [&](std::string_view text, int n) { SplitPlaceLine(text, store.lijst4[n]); });
+  LoadEntries(bytes, {path, source}, kPlaceEntries, store.placeCount, host,
+              [&](std::string_view text, int n) { SplitPlaceLine(text, store.places[n]); });
 }
 
 void LoadSoundGroupsFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
@@ -318,8 +318,8 @@ void LoadSoundGroupsFrom(LoaderText bytes, const std::filesystem::path& path, Wo
 
 void LoadWordsFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
                    LoadHost& host, const std::filesystem::path& source) {
-  LoadEntries(bytes, {path, source}, kWordEntries, store.index, host,
-              [&](std::string_view text, int n) { SplitWordLine(text, store.lijst[n]); });
+  LoadEntries(bytes, {path, source}, kWordEntries, store.wordCount, host,
+              [&](std::string_view text, int n) { SplitWordLine(text, store.words[n]); });
 }
 
 // True when `text` holds anything but line ends.
@@ -336,7 +336,7 @@ std::string NoEntriesMessage(const std::filesystem::path& file, const char* what
         " Zijn regels eindigen op CR alleen, een regeleinde dat het programma niet kent: "
         "zo is het hele bestand één regel. Bewaar het met LF of CR LF als regeleinde.";
   }
-  return message + " \"zizu controleer\" zegt wat er aan de lijst mankeert.";
+  return message + " \"zizu controleer\" zegt wat er aan de words mankeert.";
 }
 
 // The text a table is loaded from: the plain text of its source when the encoded file was made
@@ -379,15 +379,15 @@ void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& hos
   ReportMissingFiles(dir, host);
 
   // A store loaded before keeps nothing: a table that a failure leaves unloaded is empty.
-  store.index4 = 0;
+  store.placeCount = 0;
   store.groupCount = 0;
-  store.index = 0;
+  store.wordCount = 0;
   LoadTable(dir / kPlaceFileName, sources.places, store, host, LoadPlacesFrom,
-            "geen enkele plaatsnaam", [&store] { return store.index4; });
+            "geen enkele plaatsnaam", [&store] { return store.placeCount; });
   LoadTable(dir / kSoundFileName, sources.sounds, store, host, LoadSoundGroupsFrom,
             "geen enkele klankgroep", [&store] { return store.groupCount; });
   LoadTable(dir / kWordFileName, sources.words, store, host, LoadWordsFrom, "geen enkel woord",
-            [&store] { return store.index; });
+            [&store] { return store.wordCount; });
 }
 
 }  // namespace zizu

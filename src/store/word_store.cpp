@@ -48,8 +48,8 @@ void FreeTable::operator()(void* table) const {
 
 std::int32_t CountForms(const WordStore& store) {
   std::int32_t count = 0;
-  for (std::int32_t k = 1; k <= store.index; ++k) {
-    const WordEntry& entry = store.lijst[k];
+  for (std::int32_t k = 1; k <= store.wordCount; ++k) {
+    const WordEntry& entry = store.words[k];
     count += !entry.headword.Empty();
     count += !entry.form1.Empty();
     count += !entry.form2.Empty();

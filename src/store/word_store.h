@@ -9,8 +9,8 @@
 
 namespace zizu {
 
-inline constexpr int kWordCapacity = 15000;   // entries of lijst, numbered 1..15000
-inline constexpr int kPlaceCapacity = 25000;  // entries of lijst4, numbered 1..25000
+inline constexpr int kWordCapacity = 15000;   // entries of words, numbered 1..15000
+inline constexpr int kPlaceCapacity = 25000;  // entries of places, numbered 1..25000
 inline constexpr int kGroupCapacity = 50;     // sound groups, numbered 1..50
 inline constexpr int kGroupSlots = 250;       // member slots per group, numbered 1..250
 
@@ -86,24 +86,24 @@ class SoundGroupTable {
 };
 
 // Everything the program knows while it runs. The tables are allocated once at full capacity and
-// are 1-based: lijst[1..index], lijst4[1..index4], soundGroups.At(1..groupCount, 1..250).
-// Element 0 of lijst and lijst4 is never used.
+// are 1-based: words[1..wordCount], places[1..placeCount], soundGroups.At(1..groupCount, 1..250).
+// Element 0 of words and places is never used.
 struct WordStore {
   WordStore()
-      : lijst(EmptyTable<WordEntry>(kWordCapacity + 1)),
-        lijst4(EmptyTable<PlaceEntry>(kPlaceCapacity + 1)) {}
+      : words(EmptyTable<WordEntry>(kWordCapacity + 1)),
+        places(EmptyTable<PlaceEntry>(kPlaceCapacity + 1)) {}
 
-  Table<WordEntry> lijst;
-  std::int32_t index = 0;
-  Table<PlaceEntry> lijst4;
-  std::int32_t index4 = 0;
+  Table<WordEntry> words;
+  std::int32_t wordCount = 0;
+  Table<PlaceEntry> places;
+  std::int32_t placeCount = 0;
   SoundGroupTable soundGroups;
   std::int32_t groupCount = 0;
   // The number of non-empty headword, form1 and form2 texts; set only by CountForms' callers.
-  std::int32_t aantalwoorden = 0;
+  std::int32_t formCount = 0;
 };
 
-// The number of non-empty headword, form1 and form2 fields of lijst[1..index] (blanks count).
+// The number of non-empty headword, form1 and form2 fields of words[1..wordCount] (blanks count).
 std::int32_t CountForms(const WordStore& store);
 
 }  // namespace zizu

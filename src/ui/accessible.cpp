@@ -141,10 +141,10 @@ class SelectorAccessible : public TextValueAccessible {
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (className == QLatin1String("TForm1")) {
+  if (className == QLatin1String("MainWindow")) {
     return new WindowAccessible(widget, QAccessible::Window);
   }
-  if (className == QLatin1String("TForm2") || className == QLatin1String("TForm4")) {
+  if (className == QLatin1String("InfoWindow") || className == QLatin1String("HelpWindow")) {
     return new WindowAccessible(widget, QAccessible::Dialog);
   }
   if (className == QLatin1String("QFrame")) {  // a panel or a rule, never a window's frame

@@ -1,7 +1,8 @@
 #pragma once
 
 // What screen readers see of the program's windows, over what Qt gives by itself:
-// - the main window (TForm1) as a frame, the info and help windows (TForm2, TForm4) as dialogs,
+// - the main window (MainWindow) as a frame, the info and help windows (InfoWindow, HelpWindow) as
+// dialogs,
 //   each with only the controls that are shown as its children (the hidden ones are left out);
 // - every selector named for what it chooses (its accessible name) with its current item as its
 //   value and as its text, and its drop-down list as a child only while that is open;

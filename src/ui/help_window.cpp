@@ -1,4 +1,4 @@
-#include "ui/unit4.h"
+#include "ui/help_window.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -13,7 +13,7 @@
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 
-TForm4* Form4 = nullptr;
+HelpWindow* helpWindow = nullptr;
 
 using zizu::ui::FittingFont;
 using zizu::ui::GreyText;
@@ -69,50 +69,50 @@ QString HelpText() {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   zizu::ui::InstallAccessibility();
   SetUpSideWindow(*this, ":: Toelichting", 482, 545);
   BuildMemo();
-  Button1 = new QPushButton("Ok", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(399, 512, 75, 25);
-  Button1->setAutoDefault(true);  // Enter presses it
-  zizu::ui::ShowFocusFrame(Button1);
-  Button1->setAccessibleName("Ok");
-  Button1->setAccessibleDescription("Sluit de toelichting");
-  connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+  okButton = new QPushButton("Ok", this);
+  okButton->setObjectName("okButton");
+  okButton->setGeometry(399, 512, 75, 25);
+  okButton->setAutoDefault(true);  // Enter presses it
+  zizu::ui::ShowFocusFrame(okButton);
+  okButton->setAccessibleName("Ok");
+  okButton->setAccessibleDescription("Sluit de toelichting");
+  connect(okButton, &QPushButton::clicked, this, &HelpWindow::HideWindow);
   // Escape hides the window as "Ok" does.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &TForm4::Button1Click);
+          &HelpWindow::HideWindow);
 }
 
-void TForm4::BuildMemo() {
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setAccessibleName("Toelichting");
-  Memo1->setAccessibleDescription("Uitleg bij het gebruik van het woordenboek");
-  Memo1->setGeometry(8, 8, 466, 498);
-  Memo1->setFrameShape(QFrame::NoFrame);
+void HelpWindow::BuildMemo() {
+  helpText = new QPlainTextEdit(this);
+  helpText->setObjectName("helpText");
+  helpText->setAccessibleName("Toelichting");
+  helpText->setAccessibleDescription("Uitleg bij het gebruik van het woordenboek");
+  helpText->setGeometry(8, 8, 466, 498);
+  helpText->setFrameShape(QFrame::NoFrame);
   // Lines wrap only where they must: the font is condensed where a standing-in font is wider.
-  const int margins = 2 * static_cast<int>(Memo1->document()->documentMargin()) + 2;
-  Memo1->setFont(
-      FittingFont(PixelFont("Segoe UI", 11), HelpText().split('\n'), Memo1->width() - margins));
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setPlainText(HelpText());
-  Memo1->setReadOnly(true);
+  const int margins = 2 * static_cast<int>(helpText->document()->documentMargin()) + 2;
+  helpText->setFont(
+      FittingFont(PixelFont("Segoe UI", 11), HelpText().split('\n'), helpText->width() - margins));
+  helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  helpText->setPlainText(HelpText());
+  helpText->setReadOnly(true);
   // Disabled, so the text can be neither selected, copied nor scrolled; the disabled colours
   // are set to the enabled ones so that it stays as readable as an enabled field.
-  Memo1->setEnabled(false);
-  QPalette pal = Memo1->palette();
+  helpText->setEnabled(false);
+  QPalette pal = helpText->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     pal.setColor(group, QPalette::Base, Qt::white);
     pal.setColor(group, QPalette::Text, GreyText());
   }
-  Memo1->setPalette(pal);
+  helpText->setPalette(pal);
 }
 
-void TForm4::Button1Click() { close(); }
+void HelpWindow::HideWindow() { close(); }

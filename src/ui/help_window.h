@@ -2,28 +2,28 @@
 
 #include <QWidget>
 
-// Unit4: the help window. The program's windows are unit1 (the main window), unit2 (the info
-// window) and unit4 (this one); there is no unit3.
+// The help window (":: Toelichting"), one of the program's three windows beside MainWindow and
+// InfoWindow.
 
 class QPlainTextEdit;
 class QPushButton;
 
 // The help window: a fixed help text in four sections. Created hidden; shown without being
 // modal; "Ok", Escape or the close box hides it again.
-class TForm4 : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   // "Ok": hides the window.
-  void Button1Click();
+  void HideWindow();
 
-  QPlainTextEdit* Memo1 = nullptr;  // the help text; disabled, so it cannot be selected
-  QPushButton* Button1 = nullptr;   // "Ok": hides the window
+  QPlainTextEdit* helpText = nullptr;  // the help text; disabled, so it cannot be selected
+  QPushButton* okButton = nullptr;     // "Ok": hides the window
 
  private:
   void BuildMemo();
 };
 
-extern TForm4* Form4;
+extern HelpWindow* helpWindow;

@@ -1,4 +1,4 @@
-#include "ui/unit2.h"
+#include "ui/info_window.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -18,7 +18,7 @@
 #include "ui/fonts.h"
 #include "ui/settings.h"
 
-TForm2* Form2 = nullptr;
+InfoWindow* infoWindow = nullptr;
 
 // The resources live in a static library, whose initialiser the linker would otherwise drop.
 static void InitUiResources() { Q_INIT_RESOURCE(ui); }
@@ -56,7 +56,7 @@ class WrappingButton : public QPushButton {
 
 }  // namespace
 
-TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
+InfoWindow::InfoWindow(const zizu::WordStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store) {
@@ -67,25 +67,25 @@ TForm2::TForm2(const zizu::WordStore& store, QWidget* parent)
   BuildButtons();
 }
 
-void TForm2::BuildWindow() { SetUpSideWindow(*this, ":: Info", 297, 393); }
+void InfoWindow::BuildWindow() { SetUpSideWindow(*this, ":: Info", 297, 393); }
 
-void TForm2::BuildImage() {
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(8, 8, 281, 401);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+void InfoWindow::BuildImage() {
+  background = new QLabel(this);
+  background->setObjectName("background");
+  background->setGeometry(8, 8, 281, 401);
+  background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TForm2::ShowPicture() {
-  if (!Image1->pixmap().isNull()) return;
+void InfoWindow::ShowPicture() {
+  if (!background->pixmap().isNull()) return;
   InitUiResources();
   const QPixmap picture(":/images/info.png");
   if (!picture.isNull())
-    Image1->setPixmap(
-        picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    background->setPixmap(
+        picture.scaled(background->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-QLabel* TForm2::AddLabel(const QString& text, int x, int y, const QFont& font) {
+QLabel* InfoWindow::AddLabel(const QString& text, int x, int y, const QFont& font) {
   auto* label = new QLabel(text, this);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, GreyText());
@@ -95,13 +95,13 @@ QLabel* TForm2::AddLabel(const QString& text, int x, int y, const QFont& font) {
   return label;
 }
 
-void TForm2::FitLabel(QLabel* label, const QFont& font) {
+void InfoWindow::FitLabel(QLabel* label, const QFont& font) {
   label->setFont(label->wordWrap() ? font
                                    : FittingFont(font, {label->text()}, width() - label->x() - 8));
   if (!label->wordWrap()) label->adjustSize();
 }
 
-void TForm2::BuildLabels() {
+void InfoWindow::BuildLabels() {
   const QFont title = PixelFont("Segoe UI", 19, true);
   const QFont text = PixelFont("Segoe UI", 11);
   AddLabel("Brimmels", 19, 24, title);
@@ -119,46 +119,46 @@ void TForm2::BuildLabels() {
   AddLabel("Het Brimmels Zizuzazaduravid bevat momenteel:", 20, 223, text);
   // The two count lines stand 11 pixels apart; the labels are transparent, so where their boxes
   // overlap neither text is covered.
-  Label5 = AddLabel(QString(), 20, 239, text);
-  Label10 = AddLabel(QString(), 20, 250, text);
-  Label5->setObjectName("Label5");
-  Label10->setObjectName("Label10");
+  wordCountLabel = AddLabel(QString(), 20, 239, text);
+  placeCountLabel = AddLabel(QString(), 20, 250, text);
+  wordCountLabel->setObjectName("wordCountLabel");
+  placeCountLabel->setObjectName("placeCountLabel");
 }
 
-void TForm2::BuildButtons() {
-  Button2 = new WrappingButton(QString("Ga naar: ") + zizu::settings::webadres, this);
-  Button2->setGeometry(19, 313, 178, 57);
-  Button2->setObjectName("Button2");
-  Button1 = new QPushButton("Ok", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(203, 313, 75, 57);
-  Button1->setAccessibleName("Ok");
-  Button1->setAccessibleDescription("Sluit het infovenster");
-  Button2->setAccessibleName("Ga naar de website");
-  Button2->setAccessibleDescription(QString("Opent ") + zizu::settings::webadres);
-  for (QPushButton* button : {Button1, Button2}) {
+void InfoWindow::BuildButtons() {
+  addressButton = new WrappingButton(QString("Ga naar: ") + zizu::settings::webadres, this);
+  addressButton->setGeometry(19, 313, 178, 57);
+  addressButton->setObjectName("addressButton");
+  okButton = new QPushButton("Ok", this);
+  okButton->setObjectName("okButton");
+  okButton->setGeometry(203, 313, 75, 57);
+  okButton->setAccessibleName("Ok");
+  okButton->setAccessibleDescription("Sluit het infovenster");
+  addressButton->setAccessibleName("Ga naar de website");
+  addressButton->setAccessibleDescription(QString("Opent ") + zizu::settings::webadres);
+  for (QPushButton* button : {okButton, addressButton}) {
     button->setAutoDefault(true);  // Enter presses it
     zizu::ui::ShowFocusFrame(button);
   }
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+  connect(okButton, &QPushButton::clicked, this, &InfoWindow::HideWindow);
+  connect(addressButton, &QPushButton::clicked, this, &InfoWindow::OpenAddress);
   // Escape hides the window as "Ok" does.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &TForm2::Button1Click);
+          &InfoWindow::HideWindow);
 }
 
-void TForm2::FormShow() {
-  Label5->setText("- " + QString::number(store_.aantalwoorden) + " Brimmelse woorden");
-  Label10->setText("- " + QString::number(store_.index4) +
-                   " Limburgse namen van steden, dorpen en wijken");
+void InfoWindow::ShowCounts() {
+  wordCountLabel->setText("- " + QString::number(store_.formCount) + " Brimmelse woorden");
+  placeCountLabel->setText("- " + QString::number(store_.placeCount) +
+                           " Limburgse namen van steden, dorpen en wijken");
   const QFont font = PixelFont("Segoe UI", 11);
-  FitLabel(Label5, font);
-  FitLabel(Label10, font);
+  FitLabel(wordCountLabel, font);
+  FitLabel(placeCountLabel, font);
 }
 
-void TForm2::Button1Click() { close(); }
+void InfoWindow::HideWindow() { close(); }
 
-void TForm2::Button2Click() {
+void InfoWindow::OpenAddress() {
   zizu::ui::DesktopServices& desktop = zizu::ui::Desktop();
   if (!desktop.OpenUrl(QUrl(QString::fromUtf8(zizu::settings::webadres)))) {
     desktop.ShowMessage(zizu::ui::MessageKind::Message, QStringLiteral("Fout"),
@@ -166,12 +166,12 @@ void TForm2::Button2Click() {
   }
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void InfoWindow::showEvent(QShowEvent* event) {
   // A spontaneous show comes from the window system (restoring the window), not from a show
   // request; only a show from hidden rewrites the counts.
   if (!event->spontaneous()) {
     ShowPicture();
-    FormShow();
+    ShowCounts();
   }
   QWidget::showEvent(event);
 }

@@ -4,8 +4,8 @@
 
 #include "store/word_store.h"
 
-// Unit2: the info window. The program's windows are unit1 (the main window), unit2 (this one) and
-// unit4 (the help window); there is no unit3.
+// The info window (":: Info"), one of the program's three windows beside MainWindow and
+// HelpWindow.
 
 class QLabel;
 class QPushButton;
@@ -13,25 +13,25 @@ class QPushButton;
 // The info window: title, version, maker lines, how many dialect forms and place names the
 // loaded store holds, and a button that opens the maker's web address. Created hidden; shown
 // without being modal; "Ok", Escape or the close box hides it again.
-class TForm2 : public QWidget {
+class InfoWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Reads aantalwoorden and index4 of `store` each time the window is shown.
-  explicit TForm2(const zizu::WordStore& store, QWidget* parent = nullptr);
+  // Reads formCount and placeCount of `store` each time the window is shown.
+  explicit InfoWindow(const zizu::WordStore& store, QWidget* parent = nullptr);
 
   // Writes the two count labels; runs each time the window goes from hidden to shown.
-  void FormShow();
+  void ShowCounts();
   // "Ok": hides the window.
-  void Button1Click();
+  void HideWindow();
   // "Ga naar: ...": opens webadres with the desktop; on failure the message "Could not find
   // associated program", captioned "Fout".
-  void Button2Click();
+  void OpenAddress();
 
-  QLabel* Label5 = nullptr;        // "- n Brimmelse woorden"
-  QLabel* Label10 = nullptr;       // "- n Limburgse namen van steden, dorpen en wijken"
-  QPushButton* Button1 = nullptr;  // "Ok": hides the window
-  QPushButton* Button2 = nullptr;  // "Ga naar: " webadres: opens the address
+  QLabel* wordCountLabel = nullptr;      // "- n Brimmelse woorden"
+  QLabel* placeCountLabel = nullptr;     // "- n Limburgse namen van steden, dorpen en wijken"
+  QPushButton* okButton = nullptr;       // "Ok": hides the window
+  QPushButton* addressButton = nullptr;  // "Ga naar: " webadres: opens the address
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -39,8 +39,8 @@ class TForm2 : public QWidget {
  private:
   void BuildWindow();
   void BuildImage();
-  // Decodes the picture into Image1 the first time the window is shown: decoding it takes longer
-  // than making all the rest of the windows, and the program starts without it.
+  // Decodes the picture into background the first time the window is shown: decoding it takes
+  // longer than making all the rest of the windows, and the program starts without it.
   void ShowPicture();
   void BuildLabels();
   void BuildButtons();
@@ -50,7 +50,7 @@ class TForm2 : public QWidget {
   void FitLabel(QLabel* label, const QFont& font);
 
   const zizu::WordStore& store_;
-  QLabel* Image1 = nullptr;  // the pale picture behind the texts, scaled with its aspect kept
+  QLabel* background = nullptr;  // the pale picture behind the texts, scaled with its aspect kept
 };
 
-extern TForm2* Form2;
+extern InfoWindow* infoWindow;

@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "store/load_ahead.h"
+#include "ui/help_window.h"
+#include "ui/info_window.h"
+#include "ui/main_window.h"
 #include "ui/settings.h"
 #include "ui/start_message.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit4.h"
 
 namespace {
 
@@ -73,26 +73,27 @@ int main(int argc, char** argv) {
   // and not when a message box shown before the main window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  Form1 = new TForm1;
-  Form1->LoadFrom(std::move(loading));
-  QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  mainWindow = new MainWindow;
+  mainWindow->LoadFrom(std::move(loading));
+  QObject::connect(mainWindow, &MainWindow::Closed, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
 
   zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window
-  Form1->show();                 // runs FormShow, the loading, before the window appears
+  mainWindow->show();            // runs FinishLoading, the loading, before the window appears
   // The info and help windows are made once the main window is on the screen: making them costs
   // about as much as the main window, and nothing can ask for them before it is there (until
   // then, "Info" and "?" do nothing).
-  new AfterFirstPaint(Form1, [&smallIcon] {
+  new AfterFirstPaint(mainWindow, [&smallIcon] {
     QIcon icon;
     icon.addFile(smallIcon);
     icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-256.png"));
     QApplication::setWindowIcon(icon);
-    Form2 = new TForm2(Form1->Store());
-    Form4 = new TForm4;
+    infoWindow = new InfoWindow(mainWindow->Store());
+    helpWindow = new HelpWindow;
   });
   const int result = QApplication::exec();
-  delete Form4;
-  delete Form2;
-  delete Form1;
+  delete helpWindow;
+  delete infoWindow;
+  delete mainWindow;
   return result;
 }

@@ -1,4 +1,4 @@
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +24,8 @@
 #include "store/store_loader.h"
 #include "ui/accessible.h"
 #include "ui/desktop_services.h"
+#include "ui/help_window.h"
+#include "ui/info_window.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
 #include "ui/list_view.h"
@@ -31,12 +33,10 @@
 #include "ui/qt_text.h"
 #include "ui/settings.h"
 #include "ui/suggestion_overlay.h"
-#include "ui/unit2.h"
-#include "ui/unit4.h"
 #include "ui/werkblad.h"
 #include "verse/verse.h"
 
-TForm1* Form1 = nullptr;
+MainWindow* mainWindow = nullptr;
 
 using zizu::ui::ToQString;
 
@@ -57,66 +57,66 @@ bool DevelopmentMarkerExists() {
 
 // What the start-up loading needs of the main window: its message boxes and its
 // close request.
-class TForm1::Host : public zizu::LoadHost {
+class MainWindow::Host : public zizu::LoadHost {
  public:
-  explicit Host(TForm1& form) : form_(form) {}
+  explicit Host(MainWindow& form) : form_(form) {}
   void ShowMessage(const std::string& text) override {
     zizu::ui::ShowMessage(QString::fromStdString(text));
   }
   void RequestClose() override { form_.RequestClose(); }
 
  private:
-  TForm1& form_;
+  MainWindow& form_;
 };
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
   zizu::ui::InstallAccessibility();
   BuildControls();
-  Suggestions1 = new zizu::ui::SuggestionOverlay(ListBox1);
+  suggestionOverlay = new zizu::ui::SuggestionOverlay(resultList);
   Connect();
-  FormCreate();
+  FillSelectors();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   delete pad_;
-  if (Form1 == this) Form1 = nullptr;
+  if (mainWindow == this) mainWindow = nullptr;
 }
 
-void TForm1::Connect() {
-  connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-  connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-  connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-  connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-  connect(Rechts1, &QAction::triggered, this, &TForm1::Rechts1Click);
-  for (zizu::ui::ListView* list : {ListBox1, ListBox2}) {
+void MainWindow::Connect() {
+  connect(sourceLanguageBox, &QComboBox::activated, this, &MainWindow::SourceLanguageChosen);
+  connect(targetLanguageBox, &QComboBox::activated, this, &MainWindow::TargetLanguageChosen);
+  connect(lookupButton, &QPushButton::clicked, this, &MainWindow::LookUp);
+  connect(rhymeButton, &QPushButton::clicked, this, &MainWindow::SearchRhymes);
+  connect(endButton, &QPushButton::clicked, this, &MainWindow::End);
+  connect(infoButton, &QPushButton::clicked, this, &MainWindow::ShowInfo);
+  connect(helpButton, &QPushButton::clicked, this, &MainWindow::ShowHelp);
+  connect(copyAction, &QAction::triggered, this, &MainWindow::CopySelectedWord);
+  for (zizu::ui::ListView* list : {resultList, translationList}) {
     connect(list, &QWidget::customContextMenuRequested, this,
-            [this, list](const QPoint& pos) { PopupMenu1Popup(list, pos); });
+            [this, list](const QPoint& pos) { ShowListMenu(list, pos); });
   }
-  connect(Kopieren1, &QAction::triggered, this, &TForm1::Kopieren1Click);
-  connect(Rijmwoorden1, &QAction::triggered, this, &TForm1::Rijmwoorden1Click);
-  connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
-  connect(NaarWerkblad1, &QAction::triggered, this, &TForm1::NaarWerkblad1Click);
-  connect(Edit6, &QLineEdit::textChanged, this, &TForm1::FitCountDisplay);
-  Edit3->keyPress = [this](char16_t& key) { Edit3KeyPress(key); };
-  Edit4->keyPress = [this](char16_t& key) { Edit4KeyPress(key); };
+  connect(copyMenuAction, &QAction::triggered, this, &MainWindow::CopyFromMenu);
+  connect(rhymesMenuAction, &QAction::triggered, this, &MainWindow::SearchRhymesOfLine);
+  connect(padButton, &QPushButton::clicked, this, &MainWindow::OpenPad);
+  connect(toPadMenuAction, &QAction::triggered, this, &MainWindow::LineToPad);
+  connect(countDisplay, &QLineEdit::textChanged, this, &MainWindow::FitCountDisplay);
+  lookupEdit->keyPress = [this](char16_t& key) { LookupKeyPress(key); };
+  rhymeEdit->keyPress = [this](char16_t& key) { RhymeKeyPress(key); };
   // The keyboard path between the search edits and the results, both ways.
-  Edit3->downKey = Edit4->downKey = [this] { ListBox1->TakeFocusFromOutside(); };
-  ListBox1->typingTarget = Edit3;
-  connect(Help1, &QAction::triggered, this, &TForm1::Button11Click);
+  lookupEdit->downKey = rhymeEdit->downKey = [this] { resultList->TakeFocusFromOutside(); };
+  resultList->typingTarget = lookupEdit;
+  connect(helpAction, &QAction::triggered, this, &MainWindow::ShowHelp);
   // Every change of the left list's selection, by mouse or keyboard, shows its
   // translation; selections dropped while the lists are filled are not the
   // user's.
-  connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    if (!filling_) ListBox1Click();
+  connect(resultList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!filling_) ShowTranslation();
   });
 }
 
-void TForm1::Guarded(const std::function<void()>& handler) {
+void MainWindow::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const zizu::ZizuError& error) {
@@ -129,20 +129,20 @@ void TForm1::Guarded(const std::function<void()>& handler) {
   }
 }
 
-int TForm1::SelectedRow(const QListView* view) {
+int MainWindow::SelectedRow(const QListView* view) {
   const QModelIndexList rows = view->selectionModel()->selectedIndexes();
   return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-std::optional<zizu::Language> TForm1::SourceLanguage() const {
-  return zizu::LanguageLabelled(ComboBox1->currentText().toStdU16String());
+std::optional<zizu::Language> MainWindow::SourceLanguage() const {
+  return zizu::LanguageLabelled(sourceLanguageBox->currentText().toStdU16String());
 }
 
-std::optional<zizu::Language> TForm1::TargetLanguage() const {
-  return zizu::LanguageLabelled(ComboBox2->currentText().toStdU16String());
+std::optional<zizu::Language> MainWindow::TargetLanguage() const {
+  return zizu::LanguageLabelled(targetLanguageBox->currentText().toStdU16String());
 }
 
-void TForm1::FillLanguages(QComboBox* box, zizu::Language first) {
+void MainWindow::FillLanguages(QComboBox* box, zizu::Language first) {
   const QStringList items = {ToQString(zizu::LanguageLabel(first)),
                              ToQString(zizu::LanguageLabel(zizu::OtherLanguage(first)))};
   const QSignalBlocker blocker(box);
@@ -155,23 +155,25 @@ void TForm1::FillLanguages(QComboBox* box, zizu::Language first) {
   box->setCurrentIndex(0);
 }
 
-void TForm1::FormCreate() {
-  FillLanguages(ComboBox1, zizu::Language::Dutch);
-  FillLanguages(ComboBox2, zizu::Language::Dialect);
+void MainWindow::FillSelectors() {
+  FillLanguages(sourceLanguageBox, zizu::Language::Dutch);
+  FillLanguages(targetLanguageBox, zizu::Language::Dialect);
   {
-    const QSignalBlocker blocker(ComboBox3);
+    const QSignalBlocker blocker(rhymeKindBox);
     for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds)
-      ComboBox3->addItem(ToQString(row.label));
-    ComboBox3->setCurrentIndex(0);
+      rhymeKindBox->addItem(ToQString(row.label));
+    rhymeKindBox->setCurrentIndex(0);
   }
-  model1_->SetSorted(true);
+  resultModel_->SetSorted(true);
   // Each "Zoek" reaches from one pixel above its edit down to the edit's lower
   // edge.
-  Button9->setGeometry(Button9->x(), Edit3->y() - 1, Button9->width(), Edit3->height() + 1);
-  Button2->setGeometry(Button2->x(), Edit4->y() - 1, Button2->width(), Edit4->height() + 1);
+  lookupButton->setGeometry(lookupButton->x(), lookupEdit->y() - 1, lookupButton->width(),
+                            lookupEdit->height() + 1);
+  rhymeButton->setGeometry(rhymeButton->x(), rhymeEdit->y() - 1, rhymeButton->width(),
+                           rhymeEdit->height() + 1);
 }
 
-void TForm1::FormShow() {
+void MainWindow::FinishLoading() {
   Host host(*this);
   Guarded([&] {
     if (loading_ != nullptr) {
@@ -185,12 +187,12 @@ void TForm1::FormShow() {
   if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-void TForm1::RequestClose() {
+void MainWindow::RequestClose() {
   closeRequested_ = true;
-  FormClose();
+  SayGoodbye();
 }
 
-void TForm1::FormClose() {
+void MainWindow::SayGoodbye() {
   // One goodbye per ending of the program, however many close requests lead to
   // it.
   if (closeHandled_) return;
@@ -200,26 +202,26 @@ void TForm1::FormClose() {
   });
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  FormShow();
+  FinishLoading();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (pad_ != nullptr && !pad_->MayEnd()) return event->ignore();
-  FormClose();
+  SayGoodbye();
   event->accept();
   emit Closed();
 }
 
-void TForm1::PairLanguages(const QComboBox* changed, QComboBox* other) {
-  Suggestions1->Hide();
+void MainWindow::PairLanguages(const QComboBox* changed, QComboBox* other) {
+  suggestionOverlay->Hide();
   Guarded([&] {
     filling_ = true;
-    model1_->Clear();
-    model2_->Clear();
+    resultModel_->Clear();
+    translationModel_->Clear();
     filling_ = false;
     const std::optional<zizu::Language> language =
         zizu::LanguageLabelled(changed->currentText().toStdU16String());
@@ -227,31 +229,33 @@ void TForm1::PairLanguages(const QComboBox* changed, QComboBox* other) {
   });
 }
 
-void TForm1::ComboBox1Change() { PairLanguages(ComboBox1, ComboBox2); }
+void MainWindow::SourceLanguageChosen() { PairLanguages(sourceLanguageBox, targetLanguageBox); }
 
-void TForm1::ComboBox2Change() { PairLanguages(ComboBox2, ComboBox1); }
+void MainWindow::TargetLanguageChosen() { PairLanguages(targetLanguageBox, sourceLanguageBox); }
 
-std::u16string TForm1::StartSearch(zizu::ui::LineEdit* own, zizu::ui::LineEdit* other) {
+std::u16string MainWindow::StartSearch(zizu::ui::LineEdit* own, zizu::ui::LineEdit* other) {
   SetText(other, QString());
   other->repaint();
   const std::u16string text = zizu::LowerAscii(own->text().toStdU16String());
   SetText(own, ToQString(text));
   filling_ = true;
-  model1_->Clear();
-  model2_->Clear();
+  resultModel_->Clear();
+  translationModel_->Clear();
   filling_ = false;
   return text;
 }
 
-void TForm1::ShowCount() { SetText(Edit6, QStringLiteral("[%1]").arg(model1_->Count())); }
+void MainWindow::ShowCount() {
+  SetText(countDisplay, QStringLiteral("[%1]").arg(resultModel_->Count()));
+}
 
-void TForm1::Button9Click() {
+void MainWindow::LookUp() {
   Guarded([this] {
-    const std::u16string text = StartSearch(Edit3, Edit4);
-    model1_->SetSorted(true);
+    const std::u16string text = StartSearch(lookupEdit, rhymeEdit);
+    resultModel_->SetSorted(true);
     if (const std::optional<zizu::Language> language = SourceLanguage()) {
       filling_ = true;
-      model1_->Show(zizu::LookUpWords(store_, text, *language));
+      resultModel_->Show(zizu::LookUpWords(store_, text, *language));
       filling_ = false;
     }
     ShowCount();
@@ -259,21 +263,21 @@ void TForm1::Button9Click() {
   OfferSuggestions(false);
 }
 
-void TForm1::Edit3KeyPress(char16_t& key) {
-  if (zizu::ui::TakeSearchKey(key)) Button9Click();
+void MainWindow::LookupKeyPress(char16_t& key) {
+  if (zizu::ui::TakeSearchKey(key)) LookUp();
 }
 
-void TForm1::Button2Click() {
+void MainWindow::SearchRhymes() {
   Guarded([this] {
-    const std::u16string ending = StartSearch(Edit4, Edit3);
+    const std::u16string ending = StartSearch(rhymeEdit, lookupEdit);
     // The list ends unsorted and ordered by ending.
-    model1_->SetSorted(false);
+    resultModel_->SetSorted(false);
     const std::optional<zizu::Language> language = SourceLanguage();
     const std::optional<zizu::RhymeKind> kind =
-        zizu::RhymeKindLabelled(ComboBox3->currentText().toStdU16String());
+        zizu::RhymeKindLabelled(rhymeKindBox->currentText().toStdU16String());
     if (language && kind) {
       filling_ = true;
-      model1_->Show(zizu::FindRhymes(store_, ending, *language, *kind));
+      resultModel_->Show(zizu::FindRhymes(store_, ending, *language, *kind));
       filling_ = false;
     }
     ShowCount();
@@ -281,58 +285,60 @@ void TForm1::Button2Click() {
   OfferSuggestions(true);
 }
 
-void TForm1::Edit4KeyPress(char16_t& key) {
-  if (zizu::ui::TakeSearchKey(key)) Button2Click();
+void MainWindow::RhymeKeyPress(char16_t& key) {
+  if (zizu::ui::TakeSearchKey(key)) SearchRhymes();
 }
 
-void TForm1::OfferSuggestions(bool rhyme) {
+void MainWindow::OfferSuggestions(bool rhyme) {
   Guarded([&] {
-    if (model1_->Count() > 0) return Suggestions1->Hide();
+    if (resultModel_->Count() > 0) return suggestionOverlay->Hide();
     std::vector<std::u16string> suggestions;
     const std::optional<zizu::Language> language = SourceLanguage();
     const std::optional<zizu::RhymeKind> kind =
-        zizu::RhymeKindLabelled(ComboBox3->currentText().toStdU16String());
+        zizu::RhymeKindLabelled(rhymeKindBox->currentText().toStdU16String());
     if (!language) {
       // No language, no search: nothing to suggest.
     } else if (!rhyme) {
-      suggestions = zizu::SuggestWords(store_, Edit3->text().toStdU16String(), *language);
+      suggestions = zizu::SuggestWords(store_, lookupEdit->text().toStdU16String(), *language);
     } else if (kind) {
-      suggestions = zizu::SuggestEndings(store_, Edit4->text().toStdU16String(), *language, *kind);
+      suggestions =
+          zizu::SuggestEndings(store_, rhymeEdit->text().toStdU16String(), *language, *kind);
     }
-    Suggestions1->Show(suggestions, rhyme ? Edit4 : Edit3, rhyme ? Button2 : Button9);
+    suggestionOverlay->Show(suggestions, rhyme ? rhymeEdit : lookupEdit,
+                            rhyme ? rhymeButton : lookupButton);
   });
 }
 
-void TForm1::ListBox1Click() {
+void MainWindow::ShowTranslation() {
   Guarded([this] {
-    model2_->Clear();
-    const int row = SelectedRow(ListBox1);
+    translationModel_->Clear();
+    const int row = SelectedRow(resultList);
     const std::optional<zizu::Language> language = SourceLanguage();
     if (row < 0 || !language) return;
     // From Dutch the lines are shown only while the target selector shows the
     // dialect, as it always does once the selectors are paired.
     if (*language == zizu::Language::Dutch && TargetLanguage() != zizu::Language::Dialect) return;
-    model2_->Show(zizu::TranslationLines(store_, model1_->At(row).text, *language));
+    translationModel_->Show(zizu::TranslationLines(store_, resultModel_->At(row).text, *language));
   });
 }
 
-void TForm1::Rechts1Click() {
+void MainWindow::CopySelectedWord() {
   if (CopyEditSelection()) return;
   Guarded([this] {
     std::u16string text;
     const QWidget* focused = focusWidget();
-    if (const int row = SelectedRow(ListBox1); focused == ListBox1 && row >= 0)
-      text = zizu::CopyText(model1_->At(row));
-    if (const int row = SelectedRow(ListBox2); focused == ListBox2 && row >= 0)
-      text = zizu::CopyText(model2_->At(row));
-    // Edit1 holds the text before the clipboard is tried, also when that fails.
-    SetText(Edit1, ToQString(text));
+    if (const int row = SelectedRow(resultList); focused == resultList && row >= 0)
+      text = zizu::CopyText(resultModel_->At(row));
+    if (const int row = SelectedRow(translationList); focused == translationList && row >= 0)
+      text = zizu::CopyText(translationModel_->At(row));
+    // copyBuffer holds the text before the clipboard is tried, also when that fails.
+    SetText(copyBuffer, ToQString(text));
     if (!text.empty()) zizu::ui::Desktop().SetClipboardText(ToQString(text));
   });
 }
 
-bool TForm1::CopyEditSelection() {
-  for (zizu::ui::LineEdit* edit : {Edit3, Edit4}) {
+bool MainWindow::CopyEditSelection() {
+  for (zizu::ui::LineEdit* edit : {lookupEdit, rhymeEdit}) {
     if (focusWidget() != edit || !edit->hasSelectedText()) continue;
     Guarded([&] { zizu::ui::Desktop().SetClipboardText(edit->selectedText()); });
     return true;
@@ -340,59 +346,59 @@ bool TForm1::CopyEditSelection() {
   return false;
 }
 
-void TForm1::Button3Click() { close(); }
+void MainWindow::End() { close(); }
 
-void TForm1::Button4Click() {
+void MainWindow::ShowInfo() {
   Guarded([this] {
-    store_.aantalwoorden = zizu::CountForms(store_);
-    if (!Form2) return;
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    store_.formCount = zizu::CountForms(store_);
+    if (!infoWindow) return;
+    infoWindow->show();
+    infoWindow->raise();
+    infoWindow->activateWindow();
   });
 }
 
-void TForm1::Button11Click() {
+void MainWindow::ShowHelp() {
   Guarded([] {
-    if (!Form4) return;
-    Form4->show();
-    Form4->raise();
-    Form4->activateWindow();
+    if (!helpWindow) return;
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
   });
 }
 
-void TForm1::PopupMenu1Popup(zizu::ui::ListView* list, const QPoint& pos) {
+void MainWindow::ShowListMenu(zizu::ui::ListView* list, const QPoint& pos) {
   const QModelIndex line = list->indexAt(pos);
   if (!line.isValid()) return;
   list->setFocus(Qt::PopupFocusReason);
   if (SelectedRow(list) != line.row()) list->setCurrentIndex(line);
   popupList_ = list;
-  Rijmwoorden1->setVisible(!RhymeWord().empty());
-  NaarWerkblad1->setVisible(!PopupWord().empty());
-  PopupMenu1->popup(list->viewport()->mapToGlobal(pos));
+  rhymesMenuAction->setVisible(!RhymeWord().empty());
+  toPadMenuAction->setVisible(!PopupWord().empty());
+  listMenu->popup(list->viewport()->mapToGlobal(pos));
 }
 
-void TForm1::Kopieren1Click() { Rechts1Click(); }
+void MainWindow::CopyFromMenu() { CopySelectedWord(); }
 
-void TForm1::Rijmwoorden1Click() {
+void MainWindow::SearchRhymesOfLine() {
   const std::u16string whole = RhymeWord();
   const std::u16string part = zizu::RhymePart(whole, zizu::Language::Dialect);
   const QString word = ToQString(part.empty() ? whole : part);
   if (word.isEmpty()) return;
   if (SourceLanguage() != zizu::Language::Dialect) {
-    ComboBox1->setCurrentIndex(ComboBox1->findText(ToQString(zizu::kDialectLabel)));
-    ComboBox1Change();
+    sourceLanguageBox->setCurrentIndex(sourceLanguageBox->findText(ToQString(zizu::kDialectLabel)));
+    SourceLanguageChosen();
   }
-  Edit4->setText(word);
-  Button2Click();
-  ListBox1->setFocus(Qt::OtherFocusReason);
+  rhymeEdit->setText(word);
+  SearchRhymes();
+  resultList->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::Button12Click() {
+void MainWindow::OpenPad() {
   Guarded([this] { Pad()->ShowPad(); });
 }
 
-void TForm1::NaarWerkblad1Click() {
+void MainWindow::LineToPad() {
   Guarded([this] {
     const QString word = ToQString(PopupWord());
     if (word.isEmpty()) return;
@@ -401,23 +407,23 @@ void TForm1::NaarWerkblad1Click() {
   });
 }
 
-zizu::ui::Werkblad* TForm1::Pad() {
+zizu::ui::Werkblad* MainWindow::Pad() {
   if (pad_ == nullptr) pad_ = new zizu::ui::Werkblad(store_);
   return pad_;
 }
 
-std::u16string TForm1::PopupWord() const {
+std::u16string MainWindow::PopupWord() const {
   const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
   if (row < 0) return {};
-  if (popupList_ == ListBox1) return zizu::WordOf(model1_->At(row));
+  if (popupList_ == resultList) return zizu::WordOf(resultModel_->At(row));
   const std::optional<zizu::Language> language = SourceLanguage();
-  return language ? zizu::WordOf(store_, model2_->At(row), *language) : std::u16string();
+  return language ? zizu::WordOf(store_, translationModel_->At(row), *language) : std::u16string();
 }
 
-std::u16string TForm1::RhymeWord() const {
+std::u16string MainWindow::RhymeWord() const {
   const int row = popupList_ != nullptr ? SelectedRow(popupList_) : -1;
   if (row < 0) return {};
-  if (popupList_ == ListBox2) return zizu::DialectWordOf(store_, model2_->At(row));
+  if (popupList_ == translationList) return zizu::DialectWordOf(store_, translationModel_->At(row));
   const std::optional<zizu::Language> language = SourceLanguage();
-  return language ? zizu::DialectWordOf(model1_->At(row), *language) : std::u16string();
+  return language ? zizu::DialectWordOf(resultModel_->At(row), *language) : std::u16string();
 }

@@ -11,9 +11,7 @@
 #include "store/word_store.h"
 #include "ui/list_model.h"
 
-// Unit1: the main window. The program has three windows, each in a unit of its
-// own: unit1 (this one), unit2 (the info window) and unit4 (the help window);
-// there is no unit3.
+// The main window, one of the program's three windows beside InfoWindow and HelpWindow.
 
 class QAction;
 class QComboBox;
@@ -39,92 +37,92 @@ class Werkblad;
 // shows what they return; the list models keep the lines with what each is and
 // its entry. An error that ends a handler is shown in the error report and
 // never leaves the handler.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   zizu::WordStore& Store() { return store_; }
-  // The start-up loading, already running on a thread of its own: FormShow
-  // waits for it instead of loading. Without it FormShow loads the working
+  // The start-up loading, already running on a thread of its own: FinishLoading
+  // waits for it instead of loading. Without it FinishLoading loads the working
   // folder itself.
   void LoadFrom(std::unique_ptr<zizu::LoadAhead> loading) { loading_ = std::move(loading); }
 
   // The handlers, named after their control and event.
-  void FormCreate();
-  void FormShow();
-  void FormClose();
-  void ComboBox1Change();
-  void ComboBox2Change();
-  void Button9Click();
-  void Edit3KeyPress(char16_t& key);
-  void Button2Click();
-  void Edit4KeyPress(char16_t& key);
-  void ListBox1Click();
-  void Rechts1Click();
-  void Button3Click();
-  void Button4Click();
-  void Button11Click();
+  void FillSelectors();
+  void FinishLoading();
+  void SayGoodbye();
+  void SourceLanguageChosen();
+  void TargetLanguageChosen();
+  void LookUp();
+  void LookupKeyPress(char16_t& key);
+  void SearchRhymes();
+  void RhymeKeyPress(char16_t& key);
+  void ShowTranslation();
+  void CopySelectedWord();
+  void End();
+  void ShowInfo();
+  void ShowHelp();
   // The lists' context menu, asked for at `pos` of `list` (viewport
   // coordinates): selects the line there and opens the menu for it. No menu
   // when `pos` is on no line.
-  void PopupMenu1Popup(zizu::ui::ListView* list, const QPoint& pos);
+  void ShowListMenu(zizu::ui::ListView* list, const QPoint& pos);
   // "Kopiëren": Ctrl+C on the menu's line.
-  void Kopieren1Click();
+  void CopyFromMenu();
   // "Rijmwoorden zoeken": the rhyme search on the rhyme part (RhymePart) of the
   // dialect word of the menu's line, with the dialect picked as source language
   // first (as the user picks it) where it is not already.
-  void Rijmwoorden1Click();
+  void SearchRhymesOfLine();
   // "Werkblad": shows the writing pad, made on first use.
-  void Button12Click();
+  void OpenPad();
   // "Naar werkblad": inserts the bare word of the menu's line at the pad's
   // cursor and shows it.
-  void NaarWerkblad1Click();
+  void LineToPad();
   // The writing pad, made on first use (it then brings back the text it kept).
   zizu::ui::Werkblad* Pad();
 
   // The controls, under the names the handlers use.
-  QFrame* Panel2 = nullptr;                // the thin rule across the top edge
-  QLabel* Label2 = nullptr;                // the title "Brimmels Zizuzazaduravid"
-  QFrame* Panel4 = nullptr;                // the search panel, on the left
-  QLabel* Label6 = nullptr;                // "Zoekscherm", the search panel's heading
-  zizu::ui::LineEdit* Edit6 = nullptr;     // the count display "[n]", read-only
-  QComboBox* ComboBox1 = nullptr;          // the source language
-  zizu::ui::ListView* ListBox1 = nullptr;  // the left list: the results of a search
-  QLabel* Label1 = nullptr;                // " U zoekt het woord ..."
-  zizu::ui::LineEdit* Edit3 = nullptr;     // the lookup edit
-  QPushButton* Button9 = nullptr;          // "Zoek": the word lookup
-  QLabel* Label8 = nullptr;                // " U zoekt een woord rijmend op ..."
-  zizu::ui::LineEdit* Edit4 = nullptr;     // the rhyme edit
-  QPushButton* Button2 = nullptr;          // "Zoek": the rhyme search
-  QLabel* Label11 = nullptr;               // "Soort rijm"
-  QComboBox* ComboBox3 = nullptr;          // the kind of rhyme: "Exact rijm", "Klank rijm"
-  QFrame* Panel1 = nullptr;                // the result panel, on the right
-  QLabel* Label10 = nullptr;               // "Resultaten", the result panel's heading
-  QComboBox* ComboBox2 = nullptr;          // the target language
-  zizu::ui::ListView* ListBox2 = nullptr;  // the right list: the translation lines
-  zizu::ui::LineEdit* Edit1 = nullptr;     // hidden; receives the copied text
-  QPushButton* Button4 = nullptr;          // "Info": counts the forms, opens the info window
-  QPushButton* Button3 = nullptr;          // "Einde": closes the window, which ends the program
-  QPushButton* Button11 = nullptr;         // "?": opens the help window; not in the Tab chain
-  QPushButton* Button12 = nullptr;         // "Werkblad" (Alt+W): the writing pad; last in the chain
-  QPushButton* Button5 = nullptr;          // "Vertaalbureau"; hidden and disabled
-  QPushButton* Button6 = nullptr;          // "Spelling Check"; hidden and disabled
-  QPushButton* Button7 = nullptr;          // "Spellingregels"; hidden
-  QPushButton* Button8 = nullptr;          // "Uitspraak"; hidden and disabled
-  QPushButton* Button10 = nullptr;         // "sort2"; hidden
-  QMenu* MainMenu1 = nullptr;              // never shown; holds Rechts1
-  QAction* Rechts1 = nullptr;              // "CTRLC": Ctrl+C, whichever control has the focus
-  QAction* Help1 = nullptr;                // F1: the help window, from any of the three windows
-  QMenu* PopupMenu1 = nullptr;             // the context menu of both lists
-  QAction* Kopieren1 = nullptr;            // "Kopiëren"
-  QAction* Rijmwoorden1 = nullptr;         // "Rijmwoorden zoeken"; only on a dialect word's line
-  // "Niets gevonden." and "Bedoelt u:" with links, over ListBox1 while a search
+  QFrame* topRule = nullptr;                      // the thin rule across the top edge
+  QLabel* titleLabel = nullptr;                   // the title "Brimmels Zizuzazaduravid"
+  QFrame* searchPanel = nullptr;                  // the search panel, on the left
+  QLabel* searchHeading = nullptr;                // "Zoekscherm", the search panel's heading
+  zizu::ui::LineEdit* countDisplay = nullptr;     // the count display "[n]", read-only
+  QComboBox* sourceLanguageBox = nullptr;         // the source language
+  zizu::ui::ListView* resultList = nullptr;       // the left list: the results of a search
+  QLabel* lookupLabel = nullptr;                  // " U zoekt het woord ..."
+  zizu::ui::LineEdit* lookupEdit = nullptr;       // the lookup edit
+  QPushButton* lookupButton = nullptr;            // "Zoek": the word lookup
+  QLabel* rhymeLabel = nullptr;                   // " U zoekt een woord rijmend op ..."
+  zizu::ui::LineEdit* rhymeEdit = nullptr;        // the rhyme edit
+  QPushButton* rhymeButton = nullptr;             // "Zoek": the rhyme search
+  QLabel* rhymeKindLabel = nullptr;               // "Soort rijm"
+  QComboBox* rhymeKindBox = nullptr;              // the kind of rhyme: "Exact rijm", "Klank rijm"
+  QFrame* resultPanel = nullptr;                  // the result panel, on the right
+  QLabel* resultHeading = nullptr;                // "Resultaten", the result panel's heading
+  QComboBox* targetLanguageBox = nullptr;         // the target language
+  zizu::ui::ListView* translationList = nullptr;  // the right list: the translation lines
+  zizu::ui::LineEdit* copyBuffer = nullptr;       // hidden; receives the copied text
+  QPushButton* infoButton = nullptr;              // "Info": counts the forms, opens the info window
+  QPushButton* endButton = nullptr;   // "Einde": closes the window, which ends the program
+  QPushButton* helpButton = nullptr;  // "?": opens the help window; not in the Tab chain
+  QPushButton* padButton = nullptr;   // "Werkblad" (Alt+W): the writing pad; last in the chain
+  QPushButton* translationBureauButton = nullptr;  // "Vertaalbureau"; hidden and disabled
+  QPushButton* spellingCheckButton = nullptr;      // "Spelling Check"; hidden and disabled
+  QPushButton* spellingRulesButton = nullptr;      // "Spellingregels"; hidden
+  QPushButton* pronunciationButton = nullptr;      // "Uitspraak"; hidden and disabled
+  QPushButton* sortButton = nullptr;               // "sort2"; hidden
+  QMenu* hiddenMenu = nullptr;                     // never shown; holds copyAction
+  QAction* copyAction = nullptr;        // "CTRLC": Ctrl+C, whichever control has the focus
+  QAction* helpAction = nullptr;        // F1: the help window, from any of the three windows
+  QMenu* listMenu = nullptr;            // the context menu of both lists
+  QAction* copyMenuAction = nullptr;    // "Kopiëren"
+  QAction* rhymesMenuAction = nullptr;  // "Rijmwoorden zoeken"; only on a dialect word's line
+  // "Niets gevonden." and "Bedoelt u:" with links, over resultList while a search
   // left it empty.
-  zizu::ui::SuggestionOverlay* Suggestions1 = nullptr;
-  QAction* NaarWerkblad1 = nullptr;  // "Naar werkblad"; on every line that holds a word
+  zizu::ui::SuggestionOverlay* suggestionOverlay = nullptr;
+  QAction* toPadMenuAction = nullptr;  // "Naar werkblad"; on every line that holds a word
 
  signals:
   // The window has closed; the program ends.
@@ -148,7 +146,7 @@ class TForm1 : public QWidget {
   void DescribeControls();
   void Connect();
 
-  // The source language ComboBox1 shows, and the target language ComboBox2
+  // The source language sourceLanguageBox shows, and the target language targetLanguageBox
   // shows; none when a selector shows no language.
   std::optional<zizu::Language> SourceLanguage() const;
   std::optional<zizu::Language> TargetLanguage() const;
@@ -169,7 +167,7 @@ class TForm1 : public QWidget {
   static int SelectedRow(const QListView* view);
   // The bare dialect word of the selected line of the list whose context menu
   // is open; empty when that line holds no dialect word (see
-  // Rijmwoorden1Click).
+  // SearchRhymesOfLine).
   std::u16string RhymeWord() const;
   // The bare word of the selected line of the list whose context menu is open,
   // in either language.
@@ -178,7 +176,7 @@ class TForm1 : public QWidget {
   // the left.
   void FitCountDisplay();
   // Ctrl+C in a search edit with text selected: the edit's own copy of its
-  // selection, Edit1 left as it is. False when the focus is elsewhere or
+  // selection, copyBuffer left as it is. False when the focus is elsewhere or
   // nothing is selected there.
   bool CopyEditSelection();
   // After the lookup (`rhyme` false) or the rhyme search: when the left list is
@@ -192,15 +190,15 @@ class TForm1 : public QWidget {
   void RequestClose();
 
   zizu::WordStore store_;
-  std::unique_ptr<zizu::LoadAhead> loading_;          // taken by FormShow
-  zizu::ui::ResultListModel* model1_ = nullptr;       // the lines of ListBox1
-  zizu::ui::TranslationListModel* model2_ = nullptr;  // the lines of ListBox2
-  zizu::ui::ListView* popupList_ = nullptr;           // the list whose context menu is open
-  zizu::ui::Werkblad* pad_ = nullptr;                 // owned; made on first use
+  std::unique_ptr<zizu::LoadAhead> loading_;                    // taken by FinishLoading
+  zizu::ui::ResultListModel* resultModel_ = nullptr;            // the lines of resultList
+  zizu::ui::TranslationListModel* translationModel_ = nullptr;  // the lines of translationList
+  zizu::ui::ListView* popupList_ = nullptr;  // the list whose context menu is open
+  zizu::ui::Werkblad* pad_ = nullptr;        // owned; made on first use
   bool shown_ = false;
   bool closeHandled_ = false;
   bool closeRequested_ = false;
   bool filling_ = false;  // the lists are being filled: their selections are not the user's
 };
 
-extern TForm1* Form1;
+extern MainWindow* mainWindow;

@@ -17,7 +17,7 @@
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
 #include "ui/list_view.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 using zizu::ui::GreyText;
 using zizu::ui::PixelFont;
@@ -111,7 +111,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place
 
 }  // namespace
 
-void TForm1::BuildControls() {
+void MainWindow::BuildControls() {
   setWindowTitle(QStringLiteral(":: Brimmels woordenboek en rijmwoordenboek — Zizuzazaduravid"));
   setFixedSize(kClientWidth, kClientHeight);
   QPalette p = palette();
@@ -121,13 +121,13 @@ void TForm1::BuildControls() {
   setFont(PixelFont(QStringLiteral("Tahoma"),
                     11));  // the buttons keep the window's font
 
-  Panel2 = new QFrame(this);
-  Panel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Panel2->setGeometry(0, 0, kClientWidth, 2);
-  Label2 = new QLabel(QStringLiteral("Brimmels Zizuzazaduravid    "), this);
-  StyleTextControl(Label2);
-  Label2->setFont(PixelFont(QStringLiteral("Segoe UI"), 27));
-  Label2->setGeometry(12, 6, 500, 40);
+  topRule = new QFrame(this);
+  topRule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  topRule->setGeometry(0, 0, kClientWidth, 2);
+  titleLabel = new QLabel(QStringLiteral("Brimmels Zizuzazaduravid    "), this);
+  StyleTextControl(titleLabel);
+  titleLabel->setFont(PixelFont(QStringLiteral("Segoe UI"), 27));
+  titleLabel->setGeometry(12, 6, 500, 40);
 
   BuildSearchPanel();
   BuildResultPanel();
@@ -143,77 +143,77 @@ void TForm1::BuildControls() {
   }
 }
 
-void TForm1::BuildSearchPanel() {
-  Panel4 = MakePanel(this, QRect(8, 49, 356, 400));
-  Label6 = MakeLabel(this, QStringLiteral("Zoekscherm"), QRect(18, 58, 200, 18));
-  Edit6 = MakeEdit(this, kCountRight - kCountWidth, 58, kCountWidth);
-  Edit6->setFrame(false);
-  Edit6->setReadOnly(true);
-  Edit6->setFocusPolicy(Qt::NoFocus);
-  Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Edit6->resize(kCountWidth, 18);
-  ComboBox1 = MakeCombo(this, 18, 84, 336);
-  model1_ = new zizu::ui::ResultListModel(this);
-  ListBox1 = MakeList(this, model1_, QRect(18, 111, 336, 197), 0);
+void MainWindow::BuildSearchPanel() {
+  searchPanel = MakePanel(this, QRect(8, 49, 356, 400));
+  searchHeading = MakeLabel(this, QStringLiteral("Zoekscherm"), QRect(18, 58, 200, 18));
+  countDisplay = MakeEdit(this, kCountRight - kCountWidth, 58, kCountWidth);
+  countDisplay->setFrame(false);
+  countDisplay->setReadOnly(true);
+  countDisplay->setFocusPolicy(Qt::NoFocus);
+  countDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  countDisplay->resize(kCountWidth, 18);
+  sourceLanguageBox = MakeCombo(this, 18, 84, 336);
+  resultModel_ = new zizu::ui::ResultListModel(this);
+  resultList = MakeList(this, resultModel_, QRect(18, 111, 336, 197), 0);
 
-  Label1 = MakeLabel(this, QStringLiteral(" U zoekt het woord ..."), QRect(18, 315, 255, 18));
-  Edit3 = MakeEdit(this, 18, 334, 255);
-  Button9 = MakeButton(this, QStringLiteral("Zoek"), QRect(279, 333, 75, 24));
-  const int rhymeTop = Edit3->geometry().bottom() + 8;
-  Label8 = MakeLabel(this, QStringLiteral(" U zoekt een woord rijmend op ..."),
-                     QRect(18, rhymeTop, 255, 18));
-  Edit4 = MakeEdit(this, 18, rhymeTop + 19, 255);
-  Button2 = MakeButton(this, QStringLiteral("Zoek"), QRect(279, rhymeTop + 18, 75, 24));
-  const int kindTop = Edit4->geometry().bottom() + 10;
-  ComboBox3 = MakeCombo(this, 130, kindTop, 143);
-  Label11 =
-      MakeLabel(this, QStringLiteral("Soort rijm"), QRect(18, kindTop, 100, ComboBox3->height()));
+  lookupLabel = MakeLabel(this, QStringLiteral(" U zoekt het woord ..."), QRect(18, 315, 255, 18));
+  lookupEdit = MakeEdit(this, 18, 334, 255);
+  lookupButton = MakeButton(this, QStringLiteral("Zoek"), QRect(279, 333, 75, 24));
+  const int rhymeTop = lookupEdit->geometry().bottom() + 8;
+  rhymeLabel = MakeLabel(this, QStringLiteral(" U zoekt een woord rijmend op ..."),
+                         QRect(18, rhymeTop, 255, 18));
+  rhymeEdit = MakeEdit(this, 18, rhymeTop + 19, 255);
+  rhymeButton = MakeButton(this, QStringLiteral("Zoek"), QRect(279, rhymeTop + 18, 75, 24));
+  const int kindTop = rhymeEdit->geometry().bottom() + 10;
+  rhymeKindBox = MakeCombo(this, 130, kindTop, 143);
+  rhymeKindLabel = MakeLabel(this, QStringLiteral("Soort rijm"),
+                             QRect(18, kindTop, 100, rhymeKindBox->height()));
 }
 
-void TForm1::FitCountDisplay() {
+void MainWindow::FitCountDisplay() {
   // A QLineEdit scrolls a text wider than its room, which cut the count's first
   // digits off; so the room grows to the left over the panel's empty top row
   // instead. Beside the text (with its ink where that overhangs) a QLineEdit
   // needs 2 pixels on either side and 1 for the cursor.
-  const QFontMetrics metrics = Edit6->fontMetrics();
-  const QString text = Edit6->text();
+  const QFontMetrics metrics = countDisplay->fontMetrics();
+  const QString text = countDisplay->text();
   const int advance = metrics.horizontalAdvance(text);
   const QRect ink = metrics.boundingRect(text);
-  const QMargins margins = Edit6->textMargins();
+  const QMargins margins = countDisplay->textMargins();
   const int needed = advance + std::max(0, -ink.left()) + std::max(0, ink.right() + 1 - advance) +
                      2 * 2 + 1 + margins.left() + margins.right();
   const int width = std::max(kCountWidth, needed);
-  Edit6->setGeometry(kCountRight - width, Edit6->y(), width, Edit6->height());
+  countDisplay->setGeometry(kCountRight - width, countDisplay->y(), width, countDisplay->height());
 }
 
-void TForm1::BuildResultPanel() {
-  Panel1 = MakePanel(this, QRect(370, 49, 428, 400));
-  Label10 = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
-  ComboBox2 = MakeCombo(this, 380, 84, 407);
-  model2_ = new zizu::ui::TranslationListModel(this);
-  model2_->SetSpokenLines(zizu::SpeakRightLine);
-  ListBox2 = MakeList(this, model2_, QRect(380, 111, 407, 267), kRightListTabStop);
-  Edit1 = MakeEdit(this, 380, 386, 200);
-  Edit1->setFocusPolicy(Qt::NoFocus);
-  Edit1->hide();
+void MainWindow::BuildResultPanel() {
+  resultPanel = MakePanel(this, QRect(370, 49, 428, 400));
+  resultHeading = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
+  targetLanguageBox = MakeCombo(this, 380, 84, 407);
+  translationModel_ = new zizu::ui::TranslationListModel(this);
+  translationModel_->SetSpokenLines(zizu::SpeakRightLine);
+  translationList = MakeList(this, translationModel_, QRect(380, 111, 407, 267), kRightListTabStop);
+  copyBuffer = MakeEdit(this, 380, 386, 200);
+  copyBuffer->setFocusPolicy(Qt::NoFocus);
+  copyBuffer->hide();
 }
 
-void TForm1::BuildCommands() {
-  Button4 = MakeButton(this, QStringLiteral("Info"), QRect(697, 415, 42, 25));
-  Button3 = MakeButton(this, QStringLiteral("Einde"), QRect(745, 415, 42, 25));
-  Button11 = MakeButton(this, QStringLiteral("?"), QRect(782, 22, 16, 23));
-  Button11->setFocusPolicy(Qt::ClickFocus);  // not in the Tab chain
+void MainWindow::BuildCommands() {
+  infoButton = MakeButton(this, QStringLiteral("Info"), QRect(697, 415, 42, 25));
+  endButton = MakeButton(this, QStringLiteral("Einde"), QRect(745, 415, 42, 25));
+  helpButton = MakeButton(this, QStringLiteral("?"), QRect(782, 22, 16, 23));
+  helpButton->setFocusPolicy(Qt::ClickFocus);  // not in the Tab chain
 
   // Kept for the layout's sake; never shown, so no user reaches them.
   const struct {
     QPushButton** button;
     const char* text;
     bool enabled;
-  } hidden[] = {{&Button5, "Vertaalbureau", false},
-                {&Button6, "Spelling Check", false},
-                {&Button7, "Spellingregels", true},
-                {&Button8, "Uitspraak", false},
-                {&Button10, "sort2", true}};
+  } hidden[] = {{&translationBureauButton, "Vertaalbureau", false},
+                {&spellingCheckButton, "Spelling Check", false},
+                {&spellingRulesButton, "Spellingregels", true},
+                {&pronunciationButton, "Uitspraak", false},
+                {&sortButton, "sort2", true}};
   int x = 380;
   for (const auto& h : hidden) {
     *h.button = MakeButton(this, QString::fromUtf8(h.text), QRect(x, 415, 60, 25));
@@ -226,89 +226,90 @@ void TForm1::BuildCommands() {
 
 // The copy command: a window shortcut, so that it runs whichever control has
 // the focus.
-void TForm1::BuildCopyCommand() {
-  MainMenu1 = new QMenu(this);
-  Rechts1 = new QAction(QStringLiteral("CTRLC"), this);
-  Rechts1->setObjectName(QStringLiteral("Rechts1"));
-  Rechts1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  Rechts1->setShortcutContext(Qt::WindowShortcut);
-  MainMenu1->addAction(Rechts1);
-  addAction(Rechts1);
+void MainWindow::BuildCopyCommand() {
+  hiddenMenu = new QMenu(this);
+  copyAction = new QAction(QStringLiteral("CTRLC"), this);
+  copyAction->setObjectName(QStringLiteral("copyAction"));
+  copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  copyAction->setShortcutContext(Qt::WindowShortcut);
+  hiddenMenu->addAction(copyAction);
+  addAction(copyAction);
   // An application shortcut reaches the info and help windows too while this
   // window is open.
-  Help1 = new QAction(this);
-  Help1->setShortcut(QKeySequence(Qt::Key_F1));
-  Help1->setShortcutContext(Qt::ApplicationShortcut);
-  addAction(Help1);
+  helpAction = new QAction(this);
+  helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction->setShortcutContext(Qt::ApplicationShortcut);
+  addAction(helpAction);
 }
 
 // The Tab chain, from the left list round to "Einde"; the start focus is on the
 // left list.
-void TForm1::BuildTabOrder() {
-  setTabOrder(ListBox1, Edit3);
-  setTabOrder(Edit3, Button9);
-  setTabOrder(Button9, Edit4);
-  setTabOrder(Edit4, Button2);
-  setTabOrder(Button2, ComboBox3);
-  setTabOrder(ComboBox3, ComboBox1);
-  setTabOrder(ComboBox1, ComboBox2);
-  setTabOrder(ComboBox2, ListBox2);
-  setTabOrder(ListBox2, Button4);
-  setTabOrder(Button4, Button3);
-  ListBox1->setFocus();
+void MainWindow::BuildTabOrder() {
+  setTabOrder(resultList, lookupEdit);
+  setTabOrder(lookupEdit, lookupButton);
+  setTabOrder(lookupButton, rhymeEdit);
+  setTabOrder(rhymeEdit, rhymeButton);
+  setTabOrder(rhymeButton, rhymeKindBox);
+  setTabOrder(rhymeKindBox, sourceLanguageBox);
+  setTabOrder(sourceLanguageBox, targetLanguageBox);
+  setTabOrder(targetLanguageBox, translationList);
+  setTabOrder(translationList, infoButton);
+  setTabOrder(infoButton, endButton);
+  resultList->setFocus();
 }
 
-void TForm1::BuildPopupMenu() {
-  PopupMenu1 = new QMenu(this);
-  Kopieren1 = PopupMenu1->addAction(QStringLiteral("Kopiëren"));
-  Kopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));  // shown beside it, as a reminder
-  Rijmwoorden1 = PopupMenu1->addAction(QStringLiteral("Rijmwoorden zoeken"));
+void MainWindow::BuildPopupMenu() {
+  listMenu = new QMenu(this);
+  copyMenuAction = listMenu->addAction(QStringLiteral("Kopiëren"));
+  copyMenuAction->setShortcut(
+      QKeySequence(Qt::CTRL | Qt::Key_C));  // shown beside it, as a reminder
+  rhymesMenuAction = listMenu->addAction(QStringLiteral("Rijmwoorden zoeken"));
 }
 
 // "Werkblad" in the result panel's free strip, left of "Info" as high and in
 // the same font, last in the Tab chain; "Naar werkblad" last in the lists'
 // context menu.
-void TForm1::BuildPadCommands() {
+void MainWindow::BuildPadCommands() {
   constexpr int kGap = 6;  // as between "Info" and "Einde"
   constexpr int kWidth = 70;
-  const QRect info = Button4->geometry();
-  Button12 = MakeButton(this, QStringLiteral("&Werkblad"),
-                        QRect(info.left() - kGap - kWidth, info.top(), kWidth, info.height()));
-  Button12->setFont(Button4->font());
-  setTabOrder(Button3, Button12);
-  Button12->setAccessibleName(QStringLiteral("Werkblad"));
-  Button12->setAccessibleDescription(
+  const QRect info = infoButton->geometry();
+  padButton = MakeButton(this, QStringLiteral("&Werkblad"),
+                         QRect(info.left() - kGap - kWidth, info.top(), kWidth, info.height()));
+  padButton->setFont(infoButton->font());
+  setTabOrder(endButton, padButton);
+  padButton->setAccessibleName(QStringLiteral("Werkblad"));
+  padButton->setAccessibleDescription(
       QStringLiteral("Opent het werkblad: uw tekst met lettergrepen, "
                      "rijmschema en rijmwoorden"));
-  NaarWerkblad1 = PopupMenu1->addAction(QStringLiteral("Naar werkblad"));
+  toPadMenuAction = listMenu->addAction(QStringLiteral("Naar werkblad"));
 }
 
 // What a screen reader says of each control: its name and what it is for.
-void TForm1::DescribeControls() {
+void MainWindow::DescribeControls() {
   const struct {
     QWidget* control;
     const char* name;
     const char* description;
   } controls[] = {
-      {ComboBox1, "Brontaal", "De taal waarin u zoekt: Nederlands of Brimmels Dialect"},
-      {ListBox1, "Zoekresultaten",
+      {sourceLanguageBox, "Brontaal", "De taal waarin u zoekt: Nederlands of Brimmels Dialect"},
+      {resultList, "Zoekresultaten",
        "De gevonden woorden. Selecteer een regel om de vertaling te zien; "
        "Ctrl+C kopieert hem"},
-      {Edit6, "Aantal resultaten", "Het aantal regels in de zoekresultaten"},
-      {Edit3, "U zoekt het woord", "Typ het begin van een woord en druk op Enter"},
-      {Button9, "Zoek woord", "Zoekt de woorden die beginnen met de ingetypte tekst"},
-      {Edit4, "U zoekt een woord rijmend op", "Typ een uitgang en druk op Enter"},
-      {Button2, "Zoek rijmwoorden", "Zoekt de woorden die rijmen op de ingetypte uitgang"},
-      {ComboBox3, "Soort rijm", "Exact rijm of klank rijm"},
-      {ComboBox2, "Doeltaal", "De taal van de vertaling"},
-      {ListBox2, "Vertaling",
+      {countDisplay, "Aantal resultaten", "Het aantal regels in de zoekresultaten"},
+      {lookupEdit, "U zoekt het woord", "Typ het begin van een woord en druk op Enter"},
+      {lookupButton, "Zoek woord", "Zoekt de woorden die beginnen met de ingetypte tekst"},
+      {rhymeEdit, "U zoekt een woord rijmend op", "Typ een uitgang en druk op Enter"},
+      {rhymeButton, "Zoek rijmwoorden", "Zoekt de woorden die rijmen op de ingetypte uitgang"},
+      {rhymeKindBox, "Soort rijm", "Exact rijm of klank rijm"},
+      {targetLanguageBox, "Doeltaal", "De taal van de vertaling"},
+      {translationList, "Vertaling",
        "De vertalingen, vormen en plaatsnamen van het geselecteerde woord; "
        "Ctrl+C kopieert het "
        "woord van de geselecteerde regel"},
-      {Edit1, "Gekopieerde tekst", "De tekst die Ctrl+C het laatst kopieerde"},
-      {Button4, "Info", "Toont hoeveel woorden en plaatsnamen het woordenboek bevat"},
-      {Button3, "Einde", "Sluit het programma"},
-      {Button11, "Toelichting", "Toont de toelichting bij het gebruik"},
+      {copyBuffer, "Gekopieerde tekst", "De tekst die Ctrl+C het laatst kopieerde"},
+      {infoButton, "Info", "Toont hoeveel woorden en plaatsnamen het woordenboek bevat"},
+      {endButton, "Einde", "Sluit het programma"},
+      {helpButton, "Toelichting", "Toont de toelichting bij het gebruik"},
   };
   for (const auto& c : controls) {
     c.control->setAccessibleName(QString::fromUtf8(c.name));

@@ -22,7 +22,7 @@ class SpellingTest : public ::testing::Test {
     Add("kómme", "", "kump", "", "komen");
     Add("vastelaovend", "d'r", "", "", "carnaval");
     Add("weer", "", "", "", "weer");
-    PlaceEntry& place = store_.lijst4[++store_.index4];
+    PlaceEntry& place = store_.places[++store_.placeCount];
     place.dutchName.Assign("Heerlen");
     place.dialectName.Assign("Heale");
     own_.Parse("Zjoep\nhoi\n", dir_ / "eigen-woorden.txt");
@@ -30,7 +30,7 @@ class SpellingTest : public ::testing::Test {
 
   void Add(const char* headword, const char* article, const char* form1, const char* form2,
            const char* dutch) {
-    WordEntry& e = store_.lijst[++store_.index];
+    WordEntry& e = store_.words[++store_.wordCount];
     e.headword.Assign(Cp1252(headword));
     e.headwordAddition.Assign(article);
     e.form1.Assign(Cp1252(form1));

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CopyTextTest, LeftLinesAsTheyStandRightLinesStripped) {
   EXPECT_EQ(CopyText(ResultLine{u"    huis   (zn)\t(x)", LineKind::DutchWord, 1}),
             u"    huis   (zn)\t(x)");
-  EXPECT_EQ(CopyText(TranslationLine{Form1Line(kNoun), TranslationKind::Form1, 1}), u"hoezer, de");
+  EXPECT_EQ(CopyText(TranslationLine{Form1Line(kNoun), TranslationKind::mainWindow, 1}),
+            u"hoezer, de");
   EXPECT_EQ(CopyText(TranslationLine{u"", TranslationKind::Separator, 0}), u"");
 }
 
@@ -78,11 +79,11 @@ TEST_F(LineWordTest, RightLinesNameTheirEntrysWord) {
     std::u16string fromDutch;
     std::u16string fromDialect;
   } cases[] = {
-      {{DialectMainLine(store_.lijst[1]), K::DialectMain, 1}, u"huus", u"huus", u"huus"},
-      {{DialectMainLine(store_.lijst[2]), K::DialectMain, 2}, u"jaor", u"jaor", u"jaor"},
-      {{Form1Line(store_.lijst[1]), K::Form1, 1}, u"hoezer", u"hoezer", u"hoezer"},
-      {{Form2Line(store_.lijst[2]), K::Form2, 2}, u"g\u00EB", u"g\u00EB", u"g\u00EB"},
-      {{DutchMainLine(store_.lijst[2]), K::DutchMain, 2}, u"", u"jaar", u"jaar"},
+      {{DialectMainLine(store_.words[1]), K::DialectMain, 1}, u"huus", u"huus", u"huus"},
+      {{DialectMainLine(store_.words[2]), K::DialectMain, 2}, u"jaor", u"jaor", u"jaor"},
+      {{Form1Line(store_.words[1]), K::mainWindow, 1}, u"hoezer", u"hoezer", u"hoezer"},
+      {{Form2Line(store_.words[2]), K::infoWindow, 2}, u"g\u00EB", u"g\u00EB", u"g\u00EB"},
+      {{DutchMainLine(store_.words[2]), K::DutchMain, 2}, u"", u"jaar", u"jaar"},
       {{PlaceLine(u"Mestreech"), K::Place, 1}, u"", u"Mestreech", u"Maastricht"},
       {{u"", K::Separator, 0}, u"", u"", u""},
   };

@@ -52,11 +52,11 @@ inline const Word kHuus{.headword = "huus",
 // A store, filled by the test.
 class PresentFixture {
  public:
-  void AddWord(const Word& w) { store_.lijst[++store_.index] = MakeEntry(w); }
+  void AddWord(const Word& w) { store_.words[++store_.wordCount] = MakeEntry(w); }
   void AddPlace(const std::string& dutchName, const std::string& dialectName) {
-    ++store_.index4;
-    store_.lijst4[store_.index4].dutchName.Assign(dutchName);
-    store_.lijst4[store_.index4].dialectName.Assign(dialectName);
+    ++store_.placeCount;
+    store_.places[store_.placeCount].dutchName.Assign(dutchName);
+    store_.places[store_.placeCount].dialectName.Assign(dialectName);
   }
 
  protected:

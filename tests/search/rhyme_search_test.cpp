@@ -147,7 +147,7 @@ TEST_F(RhymeSearchTest, EmptyTypedTextFindsNothing) {
 }
 
 TEST_F(RhymeSearchTest, EmptyStoreShowsZero) {
-  store->index = 0;
+  store->wordCount = 0;
   EXPECT_EQ(Rhyme("oa", true, false), TextList{});
 }
 

@@ -52,7 +52,7 @@ inline std::vector<std::string> Utf8(const std::vector<std::u16string>& texts) {
 struct SearchFixture {
   void Word(std::string_view headword, std::string_view form1 = "", std::string_view form2 = "",
             std::string_view dutch = "") {
-    WordEntry& e = store->lijst[++store->index];
+    WordEntry& e = store->words[++store->wordCount];
     e.headword.Assign(Latin1(headword));
     e.form1.Assign(Latin1(form1));
     e.form2.Assign(Latin1(form2));
@@ -60,7 +60,7 @@ struct SearchFixture {
   }
   void Dutch(std::string_view dutch) { Word("", "", "", dutch); }
   void Place(std::string_view dutchName, std::string_view dialectName) {
-    PlaceEntry& p = store->lijst4[++store->index4];
+    PlaceEntry& p = store->places[++store->placeCount];
     p.dutchName.Assign(Latin1(dutchName));
     p.dialectName.Assign(Latin1(dialectName));
   }

@@ -175,13 +175,13 @@ TEST(SuggestWordsRandomTest, FollowsTheRanksPlainlyApplied) {
   for (int run = 0; run < 300; ++run) {
     auto store = std::make_unique<WordStore>();
     for (int k = 1; k <= 12; ++k) {
-      WordEntry& e = store->lijst[++store->index];
+      WordEntry& e = store->words[++store->wordCount];
       e.headword.Assign(text(6));
       e.form1.Assign(text(8));
       e.dutch.Assign(text(8));
     }
     for (int k = 1; k <= 4; ++k) {
-      PlaceEntry& p = store->lijst4[++store->index4];
+      PlaceEntry& p = store->places[++store->placeCount];
       p.dutchName.Assign(text(8));
       p.dialectName.Assign(text(8));
     }
@@ -205,18 +205,18 @@ TEST(SuggestWordsRandomTest, FollowsTheRanksPlainlyApplied) {
       if (rank > 0 && !LookUpWords(*store, shown.ToU16(), language).empty())
         fits.emplace_back(rank, shown.ToU16());
     };
-    for (int k = 1; k <= store->index; ++k) {
-      const WordEntry& e = store->lijst[k];
+    for (int k = 1; k <= store->wordCount; ++k) {
+      const WordEntry& e = store->words[k];
       if (language == Language::Dutch) offer(e.dutch, e.dutch, false);
       if (language == Language::Dialect) {
         offer(e.headword, e.headword, false);
         offer(e.form1, e.headword, true);
       }
     }
-    for (int k = 1; k <= store->index4; ++k) {
+    for (int k = 1; k <= store->placeCount; ++k) {
       if (language == Language::Dutch)
-        offer(store->lijst4[k].dutchName, store->lijst4[k].dutchName, false);
-      offer(store->lijst4[k].dialectName, store->lijst4[k].dialectName, false);
+        offer(store->places[k].dutchName, store->places[k].dutchName, false);
+      offer(store->places[k].dialectName, store->places[k].dialectName, false);
     }
     const DutchCollation& collation = DutchCollation::Instance();
     std::sort(fits.begin(), fits.end(), [&](const auto& a, const auto& b) {

@@ -267,8 +267,8 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), "AB");
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), "xy");
+             EXPECT_EQ(Text(s.places[1].dutchName), "AB");
+             EXPECT_EQ(Text(s.places[1].dialectName), "xy");
            }},
       {.name = "CtrlZInEncodedFile",
        .setup =
@@ -292,8 +292,8 @@ inline std::vector<BrokenDataCase> EncodedLineCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), "AB");
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), "C");
+             EXPECT_EQ(Text(s.places[1].dutchName), "AB");
+             EXPECT_EQ(Text(s.places[1].dialectName), "C");
            }},
   };
 }
@@ -314,9 +314,9 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string(100, 'b'));
-             EXPECT_EQ(Text(s.lijst[1].form3), std::string(50, 'w'));
-             EXPECT_EQ(Text(s.lijst[1].headword), "");
+             EXPECT_EQ(Text(s.places[1].dialectName), std::string(100, 'b'));
+             EXPECT_EQ(Text(s.words[1].form3), std::string(50, 'w'));
+             EXPECT_EQ(Text(s.words[1].headword), "");
            }},
       {.name = "NulBytesInSource",
        .setup =
@@ -329,8 +329,8 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), std::string("a\0b", 3));
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string("c\0d", 3));
+             EXPECT_EQ(Text(s.places[1].dutchName), std::string("a\0b", 3));
+             EXPECT_EQ(Text(s.places[1].dialectName), std::string("c\0d", 3));
            }},
       {.name = "CtrlZInSource",
        .setup =
@@ -353,8 +353,8 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Brimmel");
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), "BrummelEcht;Ech");
+             EXPECT_EQ(Text(s.places[1].dutchName), "Brimmel");
+             EXPECT_EQ(Text(s.places[1].dialectName), "BrummelEcht;Ech");
            }},
       {.name = "WordFileOfOnlyAHeader",
        .setup =
@@ -389,8 +389,8 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .places = 1,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), "");
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), "");
+             EXPECT_EQ(Text(s.places[1].dutchName), "");
+             EXPECT_EQ(Text(s.places[1].dialectName), "");
            }},
       {.name = "EmptyEncodedFiles",
        .setup =
@@ -420,8 +420,8 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xE9");
-             EXPECT_EQ(Text(s.lijst4[2].dutchName), "Echt\xE9");
+             EXPECT_EQ(Text(s.places[1].dutchName), "Caf\xE9");
+             EXPECT_EQ(Text(s.places[2].dutchName), "Echt\xE9");
            }},
       {.name = "Utf8WithByteOrderMark",
        .setup =
@@ -436,8 +436,8 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .groups = 2,
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), "Caf\xE9");
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), "Kaf\xE9");
+             EXPECT_EQ(Text(s.places[1].dutchName), "Caf\xE9");
+             EXPECT_EQ(Text(s.places[1].dialectName), "Kaf\xE9");
            }},
       // A character that Windows-1252 cannot hold is "?" in the encoded line; the rest loads.
       {.name = "CharacterBeyondWindows1252BecomesQuestionMark",
@@ -454,8 +454,8 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .messages = {{kWordSourceName, "regel 2", "U+1F600"}},
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.lijst[1].headword), "lach ?");
-             EXPECT_EQ(Text(s.lijst[2].dutch), "tien \x80");
+             EXPECT_EQ(Text(s.words[1].headword), "lach ?");
+             EXPECT_EQ(Text(s.words[2].dutch), "tien \x80");
            }},
       // A byte-order mark before text that is not UTF-8 is three characters of the header line.
       {.name = "ByteOrderMarkBeforeInvalidUtf8IsWindows1252",
@@ -467,7 +467,7 @@ inline std::vector<BrokenDataCase> CodePageCases() {
        .words = 1,
        .places = 2,
        .groups = 2,
-       .check = [](const WordStore& s, Dir) { EXPECT_EQ(Text(s.lijst[1].headword), "fout\xE9"); }},
+       .check = [](const WordStore& s, Dir) { EXPECT_EQ(Text(s.words[1].headword), "fout\xE9"); }},
   };
 }
 
@@ -489,7 +489,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .groups = 1,
        .check =
            [](const WordStore& s, Dir) {
-             const WordEntry& w = s.lijst[1];
+             const WordEntry& w = s.words[1];
              EXPECT_EQ(Text(w.headword), std::string(50, 'a'));
              EXPECT_EQ(Text(w.column2), std::string(10, 'b'));
              EXPECT_EQ(Text(w.qualifier), std::string(20, 'c'));
@@ -497,8 +497,8 @@ inline std::vector<BrokenDataCase> CapacityCases() {
              EXPECT_EQ(Text(w.column9), std::string(10, 'i'));
              EXPECT_EQ(Text(w.dutch), std::string(50, 'j'));
              EXPECT_EQ(Text(w.form3), std::string(50, 'k'));
-             EXPECT_EQ(Text(s.lijst4[1].dutchName), std::string(100, 'p'));
-             EXPECT_EQ(Text(s.lijst4[1].dialectName), std::string(100, 'q'));
+             EXPECT_EQ(Text(s.places[1].dutchName), std::string(100, 'p'));
+             EXPECT_EQ(Text(s.places[1].dialectName), std::string(100, 'q'));
              EXPECT_EQ(Text(s.soundGroups.At(1, 1)), std::string(10, 'r'));
            }},
       {.name = "MoreThan15000Words",
@@ -514,7 +514,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .groups = 2,
        .messages = {{"woordenboek", "15000", "woordenboek.csv, regel 15002"}},
        .check = [](const WordStore& s,
-                   Dir) { EXPECT_EQ(Text(s.lijst[kWordCapacity].headword), "w15000"); }},
+                   Dir) { EXPECT_EQ(Text(s.words[kWordCapacity].headword), "w15000"); }},
       {.name = "MoreThan25000Places",
        .setup =
            [](Dir d, Dir) {
@@ -527,7 +527,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
        .groups = 2,
        .messages = {{"plaatsnamen", "25000", "plaatsnamen.csv, regel 25001"}},
        .check = [](const WordStore& s,
-                   Dir) { EXPECT_EQ(Text(s.lijst4[kPlaceCapacity].dutchName), "p25000"); }},
+                   Dir) { EXPECT_EQ(Text(s.places[kPlaceCapacity].dutchName), "p25000"); }},
       {.name = "MoreThan50SoundGroups",
        .setup =
            [](Dir d, Dir) {

@@ -65,8 +65,8 @@ TEST_P(BrokenDataLoad, StoresWhatFitsAndNamesTheFile) {
 
   EXPECT_EQ(got.failure, c.failure) << got.what;
   if (c.failure != Failure::None && got.failure == c.failure) ExpectNamesFileAndLine(c, got);
-  EXPECT_EQ(store.index, c.words);
-  EXPECT_EQ(store.index4, c.places);
+  EXPECT_EQ(store.wordCount, c.words);
+  EXPECT_EQ(store.placeCount, c.places);
   EXPECT_EQ(store.groupCount, c.groups);
   ASSERT_EQ(host.messages.size(), c.messages.size()) << Readable(host.messages);
   for (std::size_t i = 0; i < c.messages.size(); ++i) {

@@ -23,10 +23,10 @@ using namespace test;  // the table of broken data folders
 
 // Every text of the store's filled entries, one line an entry, and its counters.
 std::string Contents(const WordStore& store) {
-  std::string out = std::to_string(store.index) + " " + std::to_string(store.index4) + " " +
+  std::string out = std::to_string(store.wordCount) + " " + std::to_string(store.placeCount) + " " +
                     std::to_string(store.groupCount) + "\n";
-  for (int i = 1; i <= store.index; ++i) {
-    const WordEntry& e = store.lijst[i];
+  for (int i = 1; i <= store.wordCount; ++i) {
+    const WordEntry& e = store.words[i];
     for (auto text :
          {e.headword.View(), e.column2.View(), e.qualifier.View(), e.headwordAddition.View(),
           e.form1.View(), e.form1Addition.View(), e.form2.View(), e.form2Addition.View(),
@@ -35,9 +35,9 @@ std::string Contents(const WordStore& store) {
     }
     out += '\n';
   }
-  for (int i = 1; i <= store.index4; ++i) {
-    out.append(store.lijst4[i].dutchName.View()).push_back(';');
-    out.append(store.lijst4[i].dialectName.View()).push_back('\n');
+  for (int i = 1; i <= store.placeCount; ++i) {
+    out.append(store.places[i].dutchName.View()).push_back(';');
+    out.append(store.places[i].dialectName.View()).push_back('\n');
   }
   for (int group = 1; group <= kGroupCapacity; ++group) {
     for (int slot = 1; slot <= kGroupSlots; ++slot) {
@@ -161,7 +161,7 @@ TEST(LoadAhead, WaitsForTheLoadingWhenNotFinished) {
   WordStore store;
   RecordingHost host;
   LoadStore(root.Data(), store, host);  // from the encoded files the loading left
-  EXPECT_EQ(store.index, 10000);
+  EXPECT_EQ(store.wordCount, 10000);
   EXPECT_TRUE(host.messages.empty());
 }
 

@@ -97,18 +97,19 @@ TEST(LoadWords, SplitsColumnsExactly) {
       Columns({"h", "", std::string(20, 'q'), "", "", "", "", "", ""}, sixty.substr(0, 50)),
       Columns({"caf\xE9"}, ""),
   };
-  ASSERT_EQ(store.index, static_cast<int>(expected.size()));
-  for (int k = 1; k <= store.index; ++k) EXPECT_EQ(FieldsOf(store.lijst[k]), expected[k - 1]) << k;
+  ASSERT_EQ(store.wordCount, static_cast<int>(expected.size()));
+  for (int k = 1; k <= store.wordCount; ++k)
+    EXPECT_EQ(FieldsOf(store.words[k]), expected[k - 1]) << k;
   EXPECT_TRUE(host.events.empty());
 }
 
 TEST(LoadWords, HeaderOnlyAndEmptyFilesLoadNothing) {
   for (const std::string bytes : {"41424344454647\r\n", "zz", "", "\r\n\r\n"}) {
     WordStore store;
-    store.index = 7;
+    store.wordCount = 7;
     RecordingHost host;
     LoadWords(bytes, "woordenboek.wbx", store, host);
-    EXPECT_EQ(store.index, 0) << bytes;
+    EXPECT_EQ(store.wordCount, 0) << bytes;
   }
 }
 
@@ -125,10 +126,10 @@ TEST(LoadPlaces, SplitsAtTheFirstSemicolon) {
       {"", ""},
       {std::string(100, 'p'), std::string(100, 'p')},
       {"", ""}};
-  ASSERT_EQ(store.index4, 6);
-  for (int k = 1; k <= store.index4; ++k) {
-    EXPECT_EQ(store.lijst4[k].dutchName.View(), expected[k - 1].first) << k;
-    EXPECT_EQ(store.lijst4[k].dialectName.View(), expected[k - 1].second) << k;
+  ASSERT_EQ(store.placeCount, 6);
+  for (int k = 1; k <= store.placeCount; ++k) {
+    EXPECT_EQ(store.places[k].dutchName.View(), expected[k - 1].first) << k;
+    EXPECT_EQ(store.places[k].dialectName.View(), expected[k - 1].second) << k;
   }
 }
 
@@ -137,9 +138,9 @@ TEST(LoadPlaces, OneEmptyLineIsOneEntry) {
     WordStore store;
     RecordingHost host;
     LoadPlaces(bytes, "plaatsnamen.wbx", store, host);
-    EXPECT_EQ(store.index4, 1);
-    EXPECT_TRUE(store.lijst4[1].dutchName.Empty());
-    EXPECT_TRUE(store.lijst4[1].dialectName.Empty());
+    EXPECT_EQ(store.placeCount, 1);
+    EXPECT_TRUE(store.places[1].dutchName.Empty());
+    EXPECT_TRUE(store.places[1].dialectName.Empty());
   }
 }
 
@@ -273,10 +274,10 @@ TEST(LoadCapacity, LinesBeyondTheTablesAreCountedOnceAndNotStored) {
   RecordingHost host;
   LoadWords(words, "woordenboek.wbx", store, host);
   LoadPlaces(places, "plaatsnamen.wbx", store, host);
-  EXPECT_EQ(store.index, kWordCapacity);
-  EXPECT_EQ(store.lijst[kWordCapacity].form3.View(), "woord15000");
-  EXPECT_EQ(store.index4, kPlaceCapacity);
-  EXPECT_EQ(store.lijst4[kPlaceCapacity].dialectName.View(), "25000");
+  EXPECT_EQ(store.wordCount, kWordCapacity);
+  EXPECT_EQ(store.words[kWordCapacity].form3.View(), "woord15000");
+  EXPECT_EQ(store.placeCount, kPlaceCapacity);
+  EXPECT_EQ(store.places[kPlaceCapacity].dialectName.View(), "25000");
   EXPECT_EQ(host.events,
             (std::vector<std::string>{
                 "\"woordenboek.wbx\" bevat meer dan 15000 woorden; de woorden vanaf regel 15003 "
@@ -306,7 +307,9 @@ class LoadStoreTest : public testing::Test {
     Write(kWordFileName, WordFile({"hoes;;;;hoezer;;hoeske;;;huis;", "abc", "moel;;;;;;;;;mond;"}));
   }
   // How many places, sound groups and words the store holds: the loading's order.
-  std::array<int, 3> Filled() const { return {store_.index4, store_.groupCount, store_.index}; }
+  std::array<int, 3> Filled() const {
+    return {store_.placeCount, store_.groupCount, store_.wordCount};
+  }
 
   TempDir dir_;
   WordStore store_;
@@ -317,14 +320,14 @@ TEST_F(LoadStoreTest, LoadsHandMadeEncodedFiles) {
   WriteAllThree();
   EXPECT_EQ(Load(), "");
   EXPECT_TRUE(host_.events.empty());
-  EXPECT_EQ(store_.index4, 2);
-  EXPECT_EQ(store_.lijst4[2].dialectName.View(), "Zittesj");
+  EXPECT_EQ(store_.placeCount, 2);
+  EXPECT_EQ(store_.places[2].dialectName.View(), "Zittesj");
   EXPECT_EQ(store_.groupCount, 2);
-  EXPECT_EQ(store_.index, 2);
-  EXPECT_EQ(store_.lijst[1].form2.View(), "hoeske");
-  EXPECT_EQ(store_.lijst[2].dutch.View(), "mond");
+  EXPECT_EQ(store_.wordCount, 2);
+  EXPECT_EQ(store_.words[1].form2.View(), "hoeske");
+  EXPECT_EQ(store_.words[2].dutch.View(), "mond");
   EXPECT_EQ(CountForms(store_), 4);
-  EXPECT_EQ(store_.aantalwoorden, 0);  // only the info window sets it
+  EXPECT_EQ(store_.formCount, 0);  // only the info window sets it
 }
 
 TEST_F(LoadStoreTest, ConvertsSourcesFirst) {
@@ -333,16 +336,16 @@ TEST_F(LoadStoreTest, ConvertsSourcesFirst) {
   Write(kWordSourceName, wordSource);
   Write(kPlaceSourceName, "Hoensbroek;Hoensbrook");
   EXPECT_EQ(Load(), "");
-  EXPECT_EQ(store_.index, 1);
-  EXPECT_EQ(store_.lijst[1].headword.View(), "sjp\xE4\xF6s");
-  EXPECT_EQ(store_.index4, 1);
+  EXPECT_EQ(store_.wordCount, 1);
+  EXPECT_EQ(store_.words[1].headword.View(), "sjp\xE4\xF6s");
+  EXPECT_EQ(store_.placeCount, 1);
   EXPECT_EQ(store_.groupCount, 2);  // no source: the encoded file is used as it is
   EXPECT_EQ(ReadBytes(dir_ / kWordSourceName), wordSource);
   EXPECT_EQ(ReadBytes(dir_ / kPlaceFileName), Encoded({"Hoensbroek;Hoensbrook"}));
 }
 
 TEST_F(LoadStoreTest, AllFilesMissing) {
-  store_.index = 3;  // whatever a store held before, a failed loading leaves no table filled
+  store_.wordCount = 3;  // whatever a store held before, a failed loading leaves no table filled
   EXPECT_EQ(Load(),
             "Het bestand \"plaatsnamen.wbx\" kan niet worden geopend: het bestand bestaat niet.");
   EXPECT_EQ(host_.events,
@@ -376,7 +379,7 @@ TEST_F(LoadStoreTest, UnreadableFile) {
   WriteAllThree();
   std::filesystem::permissions(dir_ / kPlaceFileName, std::filesystem::perms::none);
   EXPECT_EQ(Load(), "Het bestand \"plaatsnamen.wbx\" kan niet worden geopend: geen toegang.");
-  EXPECT_EQ(store_.index4, 0);
+  EXPECT_EQ(store_.placeCount, 0);
 }
 
 // A word list as people save it, through the whole loading: the encoded file written, the
@@ -423,7 +426,7 @@ TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
        {"\"woordenboek.csv\" is niet leeg, maar er is geen enkel woord uit geladen. Zijn regels "
         "eindigen op CR alleen, een regeleinde dat het programma niet kent: zo is het hele "
         "bestand één regel. Bewaar het met LF of CR LF als regeleinde. \"zizu controleer\" zegt "
-        "wat er aan de lijst mankeert."}},
+        "wat er aan de words mankeert."}},
       {"LineWithAnEmoji",
        Kind::File,
        "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nvief;;;;;;;;;\xE2\x82\xAC 5;\r\n",
@@ -465,9 +468,9 @@ TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
     EXPECT_EQ(ErrorOf([&] { LoadStore(dir.path(), store, host); }), c.error);
     EXPECT_EQ(ReadBytes(dir / kWordFileName), c.encoded);
     Fields texts;
-    for (int k = 1; k <= store.index; ++k) {
-      texts.push_back(Cp1252ToUtf8(store.lijst[k].headword.View()) + "|" +
-                      Cp1252ToUtf8(store.lijst[k].dutch.View()));
+    for (int k = 1; k <= store.wordCount; ++k) {
+      texts.push_back(Cp1252ToUtf8(store.words[k].headword.View()) + "|" +
+                      Cp1252ToUtf8(store.words[k].dutch.View()));
     }
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(host.events, c.events);
@@ -482,7 +485,7 @@ TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
     const char* file;
     std::string bad;
     std::string message;
-    int index4, groupCount, index;
+    int placeCount, groupCount, index;
   } cases[] = {
       {kPlaceFileName, Encoded({"A;B"}) + "4G\r\n" + Encoded({"C;D"}),
        "\"plaatsnamen.wbx\", regel 2: \"4G\" (teken 1) is geen hexadecimaal getal.", 1, 0, 0},
@@ -501,9 +504,9 @@ TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
     WriteBytes(dir / c.file, c.bad);
     EXPECT_EQ(ErrorOf([&] { LoadStore(dir.path(), store, host); }), c.message);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_EQ(store.index4, c.index4) << c.file;
+    EXPECT_EQ(store.placeCount, c.placeCount) << c.file;
     EXPECT_EQ(store.groupCount, c.groupCount) << c.file;
-    EXPECT_EQ(store.index, c.index) << c.file;
+    EXPECT_EQ(store.wordCount, c.index) << c.file;
   }
 }
 

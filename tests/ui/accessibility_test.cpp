@@ -1,9 +1,9 @@
 #include <QAccessible>
 #include <QPushButton>
 
+#include "ui/help_window.h"
+#include "ui/info_window.h"
 #include "ui/main_window_fixture.h"
-#include "ui/unit2.h"
-#include "ui/unit4.h"
 
 namespace zizu {
 namespace {
@@ -27,15 +27,16 @@ QStringList ChildNames(QAccessibleInterface* parent) {
 
 // The main window is a frame of the controls it shows; the info and help windows are dialogs.
 TEST_F(AccessibilityTest, WindowsShowOnlyTheirShownControls) {
-  TForm1& form = Start();
-  TForm2 info(form.Store());
-  TForm4 help;
+  MainWindow& form = Start();
+  InfoWindow info(form.Store());
+  HelpWindow help;
   EXPECT_EQ(Of(&form)->role(), QAccessible::Window);
   EXPECT_EQ(Of(&info)->role(), QAccessible::Dialog);
   EXPECT_EQ(Of(&help)->role(), QAccessible::Dialog);
   const QStringList names = ChildNames(Of(&form));
-  for (QWidget* hidden : std::initializer_list<QWidget*>{form.Button5, form.Button6, form.Button7,
-                                                         form.Button8, form.Button10, form.Edit1}) {
+  for (QWidget* hidden : std::initializer_list<QWidget*>{
+           form.translationBureauButton, form.spellingCheckButton, form.spellingRulesButton,
+           form.pronunciationButton, form.sortButton, form.copyBuffer}) {
     EXPECT_FALSE(names.contains(Of(hidden)->text(QAccessible::Name)))
         << Of(hidden)->text(QAccessible::Name).toStdString();
     EXPECT_EQ(hidden->focusPolicy(), Qt::NoFocus);
@@ -48,16 +49,16 @@ TEST_F(AccessibilityTest, WindowsShowOnlyTheirShownControls) {
 // Each selector is named for what it chooses and has its current item as its value and text;
 // the count display is read-only text.
 TEST_F(AccessibilityTest, SelectorsAndTheCountDisplay) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   LookUp(form, "k");
   const struct {
     QWidget* control;
     QString name;
     QString value;
-  } cases[] = {{form.ComboBox1, "Brontaal", "Nederlands"},
-               {form.ComboBox2, "Doeltaal", "Brimmels Dialect"},
-               {form.ComboBox3, "Soort rijm", "Exact rijm"},
-               {form.Edit6, "Aantal resultaten", "[2]"}};
+  } cases[] = {{form.sourceLanguageBox, "Brontaal", "Nederlands"},
+               {form.targetLanguageBox, "Doeltaal", "Brimmels Dialect"},
+               {form.rhymeKindBox, "Soort rijm", "Exact rijm"},
+               {form.countDisplay, "Aantal resultaten", "[2]"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     QAccessibleInterface* control = Of(c.control);
@@ -66,21 +67,21 @@ TEST_F(AccessibilityTest, SelectorsAndTheCountDisplay) {
     ASSERT_NE(control->textInterface(), nullptr);
     EXPECT_EQ(control->textInterface()->text(0, -1), c.value);
   }
-  EXPECT_EQ(Of(form.ComboBox1)->role(), QAccessible::ComboBox);
-  EXPECT_TRUE(Of(form.Edit6)->state().readOnly);
-  EXPECT_FALSE(Of(form.Edit6)->state().editable);
-  EXPECT_TRUE(Of(form.Edit3)->state().editable);
+  EXPECT_EQ(Of(form.sourceLanguageBox)->role(), QAccessible::ComboBox);
+  EXPECT_TRUE(Of(form.countDisplay)->state().readOnly);
+  EXPECT_FALSE(Of(form.countDisplay)->state().editable);
+  EXPECT_TRUE(Of(form.lookupEdit)->state().editable);
 }
 
 // The right list's lines are read as their words, the separators as "scheiding".
 TEST_F(AccessibilityTest, RightListLinesAreReadAsWords) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   LookUp(form, "hu");
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Down);
   QStringList read;
-  for (int row = 0; row < form.ListBox2->model()->rowCount(); ++row) {
-    const QModelIndex line = form.ListBox2->model()->index(row, 0);
+  for (int row = 0; row < form.translationList->model()->rowCount(); ++row) {
+    const QModelIndex line = form.translationList->model()->index(row, 0);
     read << line.data(Qt::AccessibleTextRole).toString() + " | " +
                 line.data(Qt::AccessibleDescriptionRole).toString();
   }

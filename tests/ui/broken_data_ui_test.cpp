@@ -13,8 +13,8 @@
 
 #include "store/broken_data_cases.h"
 #include "ui/fake_desktop.h"
+#include "ui/main_window.h"
 #include "ui/settings.h"
-#include "ui/unit1.h"
 
 namespace zizu {
 namespace {
@@ -70,12 +70,12 @@ TEST_P(BrokenDataWindow, ShowsWhatLoadingSays) {
   const auto before = Snapshot(root.Root(), rewritable);
   ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(root.Data().string())));
 
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<MainWindow>();
   form->show();
   QApplication::processEvents();
 
-  EXPECT_EQ(form->Store().index, c.words);
-  EXPECT_EQ(form->Store().index4, c.places);
+  EXPECT_EQ(form->Store().wordCount, c.words);
+  EXPECT_EQ(form->Store().placeCount, c.places);
   EXPECT_EQ(form->Store().groupCount, c.groups);
   const std::vector<std::string> messages = Shown(MessageKind::Message);
   const std::vector<std::string> reports = Shown(MessageKind::ErrorReport);

@@ -19,42 +19,43 @@ class ContextMenuTest : public SampleWindowTest {
   }
 
   // Picks the menu's `n`th visible item with the keyboard.
-  static void Pick(TForm1& form, int n) {
-    for (int i = 0; i < n; ++i) QTest::keyClick(form.PopupMenu1, Qt::Key_Down);
-    QTest::keyClick(form.PopupMenu1, Qt::Key_Return);
+  static void Pick(MainWindow& form, int n) {
+    for (int i = 0; i < n; ++i) QTest::keyClick(form.listMenu, Qt::Key_Down);
+    QTest::keyClick(form.listMenu, Qt::Key_Return);
   }
 
   // Looks `lookup` up and selects the first result, which shows its translation.
-  static void LookUpAndSelect(TForm1& form, const char* lookup) {
+  static void LookUpAndSelect(MainWindow& form, const char* lookup) {
     LookUp(form, lookup);
-    form.ListBox1->setFocus();
-    QTest::keyClick(form.ListBox1, Qt::Key_Down);
+    form.resultList->setFocus();
+    QTest::keyClick(form.resultList, Qt::Key_Down);
   }
 };
 
 TEST_F(ContextMenuTest, CopyCopiesTheLineAsCtrlCDoes) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   LookUpAndSelect(form, "hu");
   struct Case {
     ListView* list;
     int row;
     QString copied;
-  } cases[] = {{form.ListBox2, 3, "hoezer, x"}, {form.ListBox1, 0, "huis"}};
+  } cases[] = {{form.translationList, 3, "hoezer, x"}, {form.resultList, 0, "huis"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.copied.toStdString());
     OpenMenu(c.list, c.row);
-    ASSERT_TRUE(form.PopupMenu1->isVisible());
-    EXPECT_EQ(form.Kopieren1->text(), "Kopiëren");
+    ASSERT_TRUE(form.listMenu->isVisible());
+    EXPECT_EQ(form.copyMenuAction->text(), "Kopiëren");
     Pick(form, 1);
-    EXPECT_FALSE(form.PopupMenu1->isVisible());
+    EXPECT_FALSE(form.listMenu->isVisible());
     EXPECT_EQ(desktop_.clipboard, c.copied);
     EXPECT_EQ(SelectedRow(c.list), c.row);
   }
   const QPoint below =
-      form.ListBox1->visualRect(form.ListBox1->model()->index(0, 0)).bottomLeft() + QPoint(5, 10);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, below, form.ListBox1->mapToGlobal(below));
-  QApplication::sendEvent(form.ListBox1->viewport(), &event);
-  EXPECT_FALSE(form.PopupMenu1->isVisible());  // below the last line: no menu
+      form.resultList->visualRect(form.resultList->model()->index(0, 0)).bottomLeft() +
+      QPoint(5, 10);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, below, form.resultList->mapToGlobal(below));
+  QApplication::sendEvent(form.resultList->viewport(), &event);
+  EXPECT_FALSE(form.listMenu->isVisible());  // below the last line: no menu
 }
 
 // "Rijmwoorden zoeken" is offered on a line that holds a dialect word, and gives what the rhyme
@@ -79,31 +80,31 @@ TEST_F(ContextMenuTest, RhymeSearchOnTheDialectWordOfALine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TForm1& form = Start();
+    MainWindow& form = Start();
     if (c.dialectSource) PickDialectAsSource(form);
     LookUpAndSelect(form, c.lookup);
-    ListView* list = c.rightList ? form.ListBox2 : form.ListBox1;
+    ListView* list = c.rightList ? form.translationList : form.resultList;
     OpenMenu(list, c.row);
-    ASSERT_TRUE(form.PopupMenu1->isVisible());
-    EXPECT_EQ(form.Rijmwoorden1->isVisible(), !c.word.isEmpty());
+    ASSERT_TRUE(form.listMenu->isVisible());
+    EXPECT_EQ(form.rhymesMenuAction->isVisible(), !c.word.isEmpty());
     if (c.word.isEmpty()) {
-      form.PopupMenu1->close();
+      form.listMenu->close();
       continue;
     }
-    EXPECT_EQ(form.Rijmwoorden1->text(), "Rijmwoorden zoeken");
+    EXPECT_EQ(form.rhymesMenuAction->text(), "Rijmwoorden zoeken");
     Pick(form, 2);
-    EXPECT_EQ(form.ComboBox1->currentText(), "Brimmels Dialect");
-    EXPECT_EQ(form.ComboBox2->currentText(), "Nederlands");
-    EXPECT_EQ(form.Edit4->text(), c.word);
-    EXPECT_TRUE(form.Edit3->text().isEmpty());
-    const QStringList found = Rows(form.ListBox1);
-    const QString count = form.Edit6->text();
+    EXPECT_EQ(form.sourceLanguageBox->currentText(), "Brimmels Dialect");
+    EXPECT_EQ(form.targetLanguageBox->currentText(), "Nederlands");
+    EXPECT_EQ(form.rhymeEdit->text(), c.word);
+    EXPECT_TRUE(form.lookupEdit->text().isEmpty());
+    const QStringList found = Rows(form.resultList);
+    const QString count = form.countDisplay->text();
     EXPECT_FALSE(found.isEmpty());
 
-    form.Edit4->setText(c.word);
-    form.Button2->click();
-    EXPECT_EQ(found, Rows(form.ListBox1));
-    EXPECT_EQ(count, form.Edit6->text());
+    form.rhymeEdit->setText(c.word);
+    form.rhymeButton->click();
+    EXPECT_EQ(found, Rows(form.resultList));
+    EXPECT_EQ(count, form.countDisplay->text());
   }
 }
 

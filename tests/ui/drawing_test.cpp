@@ -30,17 +30,17 @@ bool Ink(QColor c) { return c.lightness() < 200; }
 class DrawingTest : public SampleWindowTest {
  protected:
   // Looks up "huis", selects it with the focus in the left list, and grabs the window.
-  QImage Draw(TForm1& form) {
+  QImage Draw(MainWindow& form) {
     LookUp(form, "hu");
-    form.ListBox1->setFocus();
-    QTest::keyClick(form.ListBox1, Qt::Key_Down);
+    form.resultList->setFocus();
+    QTest::keyClick(form.resultList, Qt::Key_Down);
     Settle();
     scale_ = form.devicePixelRatio();
     return form.grab().toImage();
   }
 
   // The device pixels `widget` covers, rounded outwards.
-  QRect DeviceRect(const TForm1& form, const QWidget* widget) const {
+  QRect DeviceRect(const MainWindow& form, const QWidget* widget) const {
     const QRectF place(widget->mapTo(&form, QPoint(0, 0)), widget->size());
     return QRectF(place.topLeft() * scale_, place.size() * scale_).toAlignedRect();
   }
@@ -70,26 +70,26 @@ class DrawingTest : public SampleWindowTest {
 };
 
 TEST_F(DrawingTest, ListsShowEveryBorderAndTheFocusFrame) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   const QImage image = Draw(form);
   ASSERT_FALSE(image.isNull());
   const int depth = static_cast<int>(std::ceil(scale_)) + 1;
-  for (ListView* list : {form.ListBox1, form.ListBox2}) {
+  for (ListView* list : {form.resultList, form.translationList}) {
     SCOPED_TRACE(list->accessibleName().toStdString() + " at " + std::to_string(scale_));
     for (Qt::Edge edge : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}) {
       EXPECT_TRUE(EdgeDrawn(image, DeviceRect(form, list), edge, list->FrameColor(), depth))
           << "edge " << edge;
     }
   }
-  EXPECT_NE(form.ListBox1->FrameColor(), form.ListBox2->FrameColor());
+  EXPECT_NE(form.resultList->FrameColor(), form.translationList->FrameColor());
 }
 
 // The right list's tags start in one column, at the tab stop, and end inside the list; the words
 // before them are drawn.
 TEST_F(DrawingTest, TagColumnAndTextStayWhole) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   const QImage image = Draw(form);
-  const QListView* list = form.ListBox2;
+  const QListView* list = form.translationList;
   const auto* delegate = qobject_cast<const TabStopDelegate*>(list->itemDelegate());
   const QRect viewport = DeviceRect(form, list->viewport()).intersected(image.rect());
   // The text starts a focus-frame margin and a pixel into the line.
@@ -133,12 +133,12 @@ TEST_F(DrawingTest, TagColumnAndTextStayWhole) {
 // Buttons and selectors show the focus as the lists do: every edge carries a frame at least two
 // layout pixels deep in the focus colour while the control has the focus, and none without it.
 TEST_F(DrawingTest, ButtonsAndSelectorsShowTheFocusFrame) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   Draw(form);
   const int deep = static_cast<int>(2 * scale_);  // whole device pixels in two layout pixels
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{form.Button9, form.Button2, form.Button4, form.Button3,
-                                       form.ComboBox1, form.ComboBox2, form.ComboBox3}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           form.lookupButton, form.rhymeButton, form.infoButton, form.endButton,
+           form.sourceLanguageBox, form.targetLanguageBox, form.rhymeKindBox}) {
     SCOPED_TRACE(control->accessibleName().toStdString() + " at " + std::to_string(scale_));
     const QColor focus = FocusColor(control);
     const QRect area = DeviceRect(form, control);

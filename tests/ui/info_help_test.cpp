@@ -16,9 +16,9 @@
 
 #include "store/word_store.h"
 #include "ui/fake_desktop.h"
+#include "ui/help_window.h"
+#include "ui/info_window.h"
 #include "ui/settings.h"
-#include "ui/unit2.h"
-#include "ui/unit4.h"
 
 namespace zizu {
 namespace {
@@ -26,10 +26,10 @@ namespace {
 // An info window over a store of our own, on a fake desktop.
 class InfoWindowTest : public ::testing::Test {
  protected:
-  InfoWindowTest() { form_ = std::make_unique<TForm2>(store_); }
+  InfoWindowTest() { form_ = std::make_unique<InfoWindow>(store_); }
 
   void AddWord(const char* headword, const char* form1, const char* form2) {
-    zizu::WordEntry& entry = store_.lijst[++store_.index];
+    zizu::WordEntry& entry = store_.words[++store_.wordCount];
     entry.headword.Assign(headword);
     entry.form1.Assign(form1);
     entry.form2.Assign(form2);
@@ -38,32 +38,32 @@ class InfoWindowTest : public ::testing::Test {
 
   test::FakeDesktop desktop_;
   zizu::WordStore store_;
-  std::unique_ptr<TForm2> form_;
+  std::unique_ptr<InfoWindow> form_;
 };
 
 TEST_F(InfoWindowTest, ShowsTheCountedFormsAndPlaceNames) {
   AddWord("hoes", "hoezer", "hoeze");
   AddWord("boek", "", "");
   AddWord(" ", "", "kaan");  // a blank counts as a form
-  store_.index4 = 12345;
-  store_.aantalwoorden = zizu::CountForms(store_);
+  store_.placeCount = 12345;
+  store_.formCount = zizu::CountForms(store_);
   form_->show();
-  EXPECT_EQ(form_->Label5->text(), "- 6 Brimmelse woorden");
-  EXPECT_EQ(form_->Label10->text(), "- 12345 Limburgse namen van steden, dorpen en wijken");
+  EXPECT_EQ(form_->wordCountLabel->text(), "- 6 Brimmelse woorden");
+  EXPECT_EQ(form_->placeCountLabel->text(), "- 12345 Limburgse namen van steden, dorpen en wijken");
 }
 
 TEST_F(InfoWindowTest, EmptyStoreShowsZeros) {
   form_->show();
-  EXPECT_EQ(form_->Label5->text(), "- 0 Brimmelse woorden");
-  EXPECT_EQ(form_->Label10->text(), "- 0 Limburgse namen van steden, dorpen en wijken");
+  EXPECT_EQ(form_->wordCountLabel->text(), "- 0 Brimmelse woorden");
+  EXPECT_EQ(form_->placeCountLabel->text(), "- 0 Limburgse namen van steden, dorpen en wijken");
 }
 
 TEST_F(InfoWindowTest, EveryTextLineStaysInsideTheWindow) {
-  store_.aantalwoorden = 1234567;
-  store_.index4 = 25000;
+  store_.formCount = 1234567;
+  store_.placeCount = 25000;
   form_->show();
   for (const QLabel* label : form_->findChildren<QLabel*>()) {
-    if (label->objectName() == "Image1") continue;  // the picture's box may reach past the edge
+    if (label->objectName() == "background") continue;  // the picture's box may reach past the edge
     const int textWidth =
         label->wordWrap() ? label->width() : label->fontMetrics().horizontalAdvance(label->text());
     EXPECT_LE(label->x() + textWidth, form_->width()) << label->text().toStdString();
@@ -71,40 +71,40 @@ TEST_F(InfoWindowTest, EveryTextLineStaysInsideTheWindow) {
 }
 
 TEST_F(InfoWindowTest, CountsAreRewrittenOnlyWhenShownFromHidden) {
-  store_.aantalwoorden = 5;
+  store_.formCount = 5;
   form_->show();
-  store_.aantalwoorden = 7;
+  store_.formCount = 7;
   form_->show();  // already open: only brought to the front
-  EXPECT_EQ(form_->Label5->text(), "- 5 Brimmelse woorden");
+  EXPECT_EQ(form_->wordCountLabel->text(), "- 5 Brimmelse woorden");
 
-  form_->Button1->click();
+  form_->okButton->click();
   EXPECT_FALSE(form_->isVisible());
-  EXPECT_EQ(form_->Label5->text(), "- 5 Brimmelse woorden");
+  EXPECT_EQ(form_->wordCountLabel->text(), "- 5 Brimmelse woorden");
   form_->show();
-  EXPECT_EQ(form_->Label5->text(), "- 7 Brimmelse woorden");
+  EXPECT_EQ(form_->wordCountLabel->text(), "- 7 Brimmelse woorden");
 
   // The close box hides the window as well; it is kept for the next show.
-  QPointer<TForm2> alive(form_.get());
-  store_.aantalwoorden = 9;
+  QPointer<InfoWindow> alive(form_.get());
+  store_.formCount = 9;
   form_->close();
   QCoreApplication::processEvents();
   ASSERT_TRUE(alive);
   EXPECT_FALSE(form_->isVisible());
   form_->show();
-  EXPECT_EQ(form_->Label5->text(), "- 9 Brimmelse woorden");
+  EXPECT_EQ(form_->wordCountLabel->text(), "- 9 Brimmelse woorden");
 }
 
 TEST_F(InfoWindowTest, AddressButtonOpensTheAddressAndReportsFailure) {
-  EXPECT_EQ(form_->Button2->text(), QString("Ga naar: ") + zizu::settings::webadres);
+  EXPECT_EQ(form_->addressButton->text(), QString("Ga naar: ") + zizu::settings::webadres);
   form_->show();
 
-  form_->Button2->click();
+  form_->addressButton->click();
   ASSERT_EQ(desktop_.openedUrls.size(), 1u);
   EXPECT_EQ(desktop_.openedUrls[0], QUrl(zizu::settings::webadres));
   EXPECT_TRUE(desktop_.messages.empty());
 
   desktop_.urlOpens = false;
-  form_->Button2->click();
+  form_->addressButton->click();
   ASSERT_EQ(desktop_.messages.size(), 1u);
   const test::FakeDesktop::Message failure = {ui::MessageKind::Message, "Fout",
                                               "Could not find associated program"};
@@ -115,7 +115,7 @@ TEST_F(InfoWindowTest, AddressButtonOpensTheAddressAndReportsFailure) {
 TEST_F(InfoWindowTest, WindowShowsThePictureAtItsScaledSize) {
   EXPECT_EQ(form_->windowTitle(), ":: Info");
   EXPECT_EQ(form_->size(), QSize(297, 393));
-  const auto* image = form_->findChild<QLabel*>("Image1");
+  const auto* image = form_->findChild<QLabel*>("background");
   ASSERT_NE(image, nullptr);
   form_->show();
   EXPECT_EQ(image->pixmap().size(), QSize(281, 376));
@@ -123,8 +123,8 @@ TEST_F(InfoWindowTest, WindowShowsThePictureAtItsScaledSize) {
 }
 
 TEST(HelpWindowTest, HelpTextHasFourSectionsInThirtyFourLines) {
-  TForm4 form;
-  const QStringList lines = form.Memo1->toPlainText().split('\n');
+  HelpWindow form;
+  const QStringList lines = form.helpText->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 34);
   EXPECT_EQ(lines.front(), "ALGEMEEN");
   for (const char* heading : {"GEBRUIK", "RIJMWOORDENBOEK", "HANDIGE TIP"}) {
@@ -137,7 +137,7 @@ TEST(HelpWindowTest, HelpTextHasFourSectionsInThirtyFourLines) {
                              "- voer het zoekargument in"})
     EXPECT_TRUE(lines.contains(quoted)) << quoted;
   EXPECT_TRUE(lines.back().startsWith("Werkblad (Alt+W)"));
-  const QString text = form.Memo1->toPlainText();
+  const QString text = form.helpText->toPlainText();
   for (const char* piece :
        {"\"oe\"", "\"klinken als ...\"", "EXACT", "KLANK", "\"oa\"",
         "Stap 1: selecteer de regel met het betreffende woord, in het zoekscherm (links)\n ",
@@ -151,23 +151,23 @@ TEST(HelpWindowTest, HelpTextHasFourSectionsInThirtyFourLines) {
 }
 
 TEST(HelpWindowTest, TextCannotBeReachedAndFitsWithoutScrolling) {
-  TForm4 form;
+  HelpWindow form;
   form.show();
   EXPECT_EQ(form.windowTitle(), ":: Toelichting");
   EXPECT_EQ(form.size(), QSize(482, 545));
-  EXPECT_FALSE(form.Memo1->isEnabled());
-  EXPECT_TRUE(form.Memo1->isReadOnly());
-  EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_FALSE(form.helpText->isEnabled());
+  EXPECT_TRUE(form.helpText->isReadOnly());
+  EXPECT_EQ(form.helpText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   // The user cannot scroll, so every line, wrapped or not, must fit in the field.
-  EXPECT_EQ(form.Memo1->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(form.helpText->verticalScrollBar()->maximum(), 0);
   int shownLines = 0;
-  for (QTextBlock block = form.Memo1->document()->begin(); block.isValid(); block = block.next())
+  for (QTextBlock block = form.helpText->document()->begin(); block.isValid(); block = block.next())
     shownLines += block.layout()->lineCount();
   EXPECT_EQ(shownLines, 34) << "a help line is wrapped";
-  EXPECT_EQ(form.Memo1->palette().color(QPalette::Disabled, QPalette::Text),
-            form.Memo1->palette().color(QPalette::Active, QPalette::Text));
+  EXPECT_EQ(form.helpText->palette().color(QPalette::Disabled, QPalette::Text),
+            form.helpText->palette().color(QPalette::Active, QPalette::Text));
 
-  form.Button1->click();
+  form.okButton->click();
   EXPECT_FALSE(form.isVisible());
   form.show();
   EXPECT_TRUE(form.isVisible());
@@ -177,19 +177,19 @@ TEST(HelpWindowTest, TextCannotBeReachedAndFitsWithoutScrolling) {
 // Space press the focused button.
 TEST(InfoAndHelpTest, KeyboardHidesTheWindowsAndPressesTheirButtons) {
   zizu::WordStore store;
-  TForm2 info(store);
-  TForm4 help;
+  InfoWindow info(store);
+  HelpWindow help;
   struct Case {
     const char* name;
     QWidget* window;
     QPushButton* focus;
     Qt::Key key;
   } cases[] = {
-      {"info, Escape", &info, info.Button2, Qt::Key_Escape},
-      {"info, Enter on Ok", &info, info.Button1, Qt::Key_Return},
-      {"info, Space on Ok", &info, info.Button1, Qt::Key_Space},
-      {"help, Escape", &help, help.Button1, Qt::Key_Escape},
-      {"help, Enter on Ok", &help, help.Button1, Qt::Key_Enter},
+      {"info, Escape", &info, info.addressButton, Qt::Key_Escape},
+      {"info, Enter on Ok", &info, info.okButton, Qt::Key_Return},
+      {"info, Space on Ok", &info, info.okButton, Qt::Key_Space},
+      {"help, Escape", &help, help.okButton, Qt::Key_Escape},
+      {"help, Enter on Ok", &help, help.okButton, Qt::Key_Enter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,22 +202,22 @@ TEST(InfoAndHelpTest, KeyboardHidesTheWindowsAndPressesTheirButtons) {
   }
   test::FakeDesktop desktop;
   info.show();
-  info.Button2->setFocus();
-  QTest::keyClick(info.Button2, Qt::Key_Return);
+  info.addressButton->setFocus();
+  QTest::keyClick(info.addressButton, Qt::Key_Return);
   EXPECT_EQ(desktop.openedUrls.size(), 1u);
 }
 
 TEST(InfoAndHelpTest, BothWindowsCanBeOpenAtOnce) {
   zizu::WordStore store;
-  TForm2 info(store);
-  TForm4 help;
+  InfoWindow info(store);
+  HelpWindow help;
   info.show();
   help.show();
   EXPECT_TRUE(info.isVisible());
   EXPECT_TRUE(help.isVisible());
   EXPECT_FALSE(info.isModal());
   EXPECT_FALSE(help.isModal());
-  help.Button1->click();
+  help.okButton->click();
   EXPECT_TRUE(info.isVisible());
 }
 

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "ui/help_window.h"
+#include "ui/info_window.h"
 #include "ui/main_window_fixture.h"
-#include "ui/unit2.h"
-#include "ui/unit4.h"
 
 namespace zizu {
 namespace {
@@ -32,36 +32,36 @@ TEST_F(KeyboardTest, FirstArrowKeySelectsTheFirstOrTheLastLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TForm1& form = Start();
+    MainWindow& form = Start();
     LookUp(form, c.lookup);
-    QTest::keyClick(form.Edit3, Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), form.ListBox1);
-    ASSERT_EQ(SelectedRow(form.ListBox1), -1);
-    QTest::keyClick(form.ListBox1, c.key);
-    EXPECT_EQ(SelectedRow(form.ListBox1), c.row);
-    EXPECT_GT(form.ListBox2->model()->rowCount(), 0);  // the line's translation is shown
-    QTest::keyClick(form.ListBox1, Qt::Key_Down);
-    EXPECT_EQ(SelectedRow(form.ListBox1), c.afterDown);
+    QTest::keyClick(form.lookupEdit, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form.resultList);
+    ASSERT_EQ(SelectedRow(form.resultList), -1);
+    QTest::keyClick(form.resultList, c.key);
+    EXPECT_EQ(SelectedRow(form.resultList), c.row);
+    EXPECT_GT(form.translationList->model()->rowCount(), 0);  // the line's translation is shown
+    QTest::keyClick(form.resultList, Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(form.resultList), c.afterDown);
   }
 }
 
 TEST_F(KeyboardTest, RightListSelectsItsFirstLineWithTheFirstDown) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   LookUp(form, "hu");
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Down);
-  form.ListBox2->setFocus();
-  QTest::keyClick(form.ListBox2, Qt::Key_Down);
-  EXPECT_EQ(SelectedRow(form.ListBox2), 0);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Down);
+  form.translationList->setFocus();
+  QTest::keyClick(form.translationList, Qt::Key_Down);
+  EXPECT_EQ(SelectedRow(form.translationList), 0);
 }
 
 // The focused list draws its frame in the focus colour; the other one does not.
 TEST_F(KeyboardTest, FocusedListShowsItsFocusFrame) {
-  TForm1& form = Start();
-  const QColor focus = form.ListBox1->palette().color(QPalette::Active, QPalette::Highlight);
-  for (ListView* list : {form.ListBox1, form.ListBox2}) {
+  MainWindow& form = Start();
+  const QColor focus = form.resultList->palette().color(QPalette::Active, QPalette::Highlight);
+  for (ListView* list : {form.resultList, form.translationList}) {
     list->setFocus();
-    ListView* other = list == form.ListBox1 ? form.ListBox2 : form.ListBox1;
+    ListView* other = list == form.resultList ? form.translationList : form.resultList;
     EXPECT_EQ(list->FrameColor(), focus);
     EXPECT_NE(other->FrameColor(), focus);
     const QImage image = list->grab().toImage();
@@ -72,9 +72,9 @@ TEST_F(KeyboardTest, FocusedListShowsItsFocusFrame) {
 
 // Enter, Return and Space press the focused push button.
 TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    for (QPushButton* button : {form.Button9, form.Button2, form.Button4}) {
+    for (QPushButton* button : {form.lookupButton, form.rhymeButton, form.infoButton}) {
       SCOPED_TRACE(button->accessibleName().toStdString() + ", key " + std::to_string(key));
       QSignalSpy clicked(button, &QPushButton::clicked);
       button->setFocus();
@@ -82,8 +82,8 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
       EXPECT_EQ(clicked.count(), 1);
     }
   }
-  form.Button3->setFocus();
-  QTest::keyClick(form.Button3, Qt::Key_Return);  // "Einde"
+  form.endButton->setFocus();
+  QTest::keyClick(form.endButton, Qt::Key_Return);  // "Einde"
   EXPECT_FALSE(form.isVisible());
 }
 
@@ -91,17 +91,17 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
 // through its filter (capitals become small), and the focus with it. A list with lines keeps its
 // keys.
 TEST_F(KeyboardTest, TypingIntoTheEmptyLeftListGoesToTheLookupEdit) {
-  TForm1& form = Start();
-  ASSERT_EQ(QApplication::focusWidget(), form.ListBox1);
-  QTest::keyClicks(form.ListBox1, "HU");
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit3);
-  EXPECT_EQ(form.Edit3->text(), "hu");
-  QTest::keyClick(form.Edit3, Qt::Key_Return);
-  ASSERT_EQ(Rows(form.ListBox1), QStringList({"huis"}));
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_X);
-  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
-  EXPECT_EQ(form.Edit3->text(), "hu");
+  MainWindow& form = Start();
+  ASSERT_EQ(QApplication::focusWidget(), form.resultList);
+  QTest::keyClicks(form.resultList, "HU");
+  EXPECT_EQ(QApplication::focusWidget(), form.lookupEdit);
+  EXPECT_EQ(form.lookupEdit->text(), "hu");
+  QTest::keyClick(form.lookupEdit, Qt::Key_Return);
+  ASSERT_EQ(Rows(form.resultList), QStringList({"huis"}));
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_X);
+  EXPECT_EQ(QApplication::focusWidget(), form.resultList);
+  EXPECT_EQ(form.lookupEdit->text(), "hu");
 }
 
 // Down in either search edit goes into the left list with its first line selected (and its
@@ -119,8 +119,8 @@ TEST_F(KeyboardTest, DownInASearchEditEntersTheResults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TForm1& form = Start();
-    LineEdit* edit = c.lookup ? form.Edit3 : form.Edit4;
+    MainWindow& form = Start();
+    LineEdit* edit = c.lookup ? form.lookupEdit : form.rhymeEdit;
     edit->setFocus();
     QTest::keyClicks(edit, c.typed);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -129,18 +129,18 @@ TEST_F(KeyboardTest, DownInASearchEditEntersTheResults) {
       EXPECT_EQ(QApplication::focusWidget(), edit);
       continue;
     }
-    EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
-    EXPECT_EQ(SelectedRow(form.ListBox1), 0);
-    EXPECT_GT(form.ListBox2->model()->rowCount(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form.resultList);
+    EXPECT_EQ(SelectedRow(form.resultList), 0);
+    EXPECT_GT(form.translationList->model()->rowCount(), 0);
   }
 }
 
 // F1 opens the help window from the main window and from the info and help windows.
 TEST_F(KeyboardTest, F1OpensTheHelpFromEveryWindow) {
-  TForm1& form = Start();
-  TForm2 info(form.Store());
-  TForm4 help;
-  Form4 = &help;
+  MainWindow& form = Start();
+  InfoWindow info(form.Store());
+  HelpWindow help;
+  helpWindow = &help;
   for (QWidget* window :
        {static_cast<QWidget*>(&form), static_cast<QWidget*>(&info), static_cast<QWidget*>(&help)}) {
     SCOPED_TRACE(window->windowTitle().toStdString());
@@ -151,22 +151,23 @@ TEST_F(KeyboardTest, F1OpensTheHelpFromEveryWindow) {
     QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
     EXPECT_TRUE(help.isVisible());
   }
-  Form4 = nullptr;
+  helpWindow = nullptr;
 }
 
 // "Rijmwoorden zoeken" leaves the focus in the left list, on its new results.
 TEST_F(KeyboardTest, RhymeSearchFromTheMenuFocusesTheResults) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   LookUp(form, "huis");
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Down);
-  const QPoint at = form.ListBox2->visualRect(form.ListBox2->model()->index(1, 0)).center();
-  form.PopupMenu1Popup(form.ListBox2, at);
-  ASSERT_TRUE(form.Rijmwoorden1->isVisible());
-  form.PopupMenu1->close();
-  form.Rijmwoorden1->trigger();
-  EXPECT_EQ(form.Edit4->text(), "oes");  // the rhyme part of hoes
-  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Down);
+  const QPoint at =
+      form.translationList->visualRect(form.translationList->model()->index(1, 0)).center();
+  form.ShowListMenu(form.translationList, at);
+  ASSERT_TRUE(form.rhymesMenuAction->isVisible());
+  form.listMenu->close();
+  form.rhymesMenuAction->trigger();
+  EXPECT_EQ(form.rhymeEdit->text(), "oes");  // the rhyme part of hoes
+  EXPECT_EQ(QApplication::focusWidget(), form.resultList);
 }
 
 }  // namespace

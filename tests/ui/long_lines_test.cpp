@@ -59,36 +59,36 @@ class LongLinesTest : public SampleWindowTest {
 };
 
 TEST_F(LongLinesTest, ListsScrollSidewaysToTheEndOfTheirLongestLine) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   LookUp(form, "l");  // the long place name
   Settle();
-  EXPECT_TRUE(form.ListBox1->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(EveryLineCanBeRead(form.ListBox1));
+  EXPECT_TRUE(form.resultList->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(EveryLineCanBeRead(form.resultList));
 
   LookUp(form, "lang");
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Down);
-  ASSERT_EQ(Rows(form.ListBox2).size(), 2);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Down);
+  ASSERT_EQ(Rows(form.translationList).size(), 2);
   Settle();
-  EXPECT_TRUE(form.ListBox2->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(EveryLineCanBeRead(form.ListBox2));
-  EXPECT_FALSE(form.ListBox1->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(form.translationList->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(EveryLineCanBeRead(form.translationList));
+  EXPECT_FALSE(form.resultList->horizontalScrollBar()->isVisible());
 
   LookUp(form, "kort");
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Down);
   Settle();
-  EXPECT_FALSE(form.ListBox2->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(form.translationList->horizontalScrollBar()->isVisible());
 }
 
 // The tag column of the right list stays at 200 dialog units, a quarter of the font's average
 // character width each.
 TEST_F(LongLinesTest, RightListTabStopStaysAt200DialogUnits) {
-  TForm1 form;
-  const auto* delegate = qobject_cast<const TabStopDelegate*>(form.ListBox2->itemDelegate());
+  MainWindow form;
+  const auto* delegate = qobject_cast<const TabStopDelegate*>(form.translationList->itemDelegate());
   ASSERT_NE(delegate, nullptr);
-  EXPECT_DOUBLE_EQ(delegate->TabStopDistance(form.ListBox2->font()),
-                   50 * QFontMetricsF(form.ListBox2->font()).averageCharWidth());
+  EXPECT_DOUBLE_EQ(delegate->TabStopDistance(form.translationList->font()),
+                   50 * QFontMetricsF(form.translationList->font()).averageCharWidth());
 }
 
 }  // namespace

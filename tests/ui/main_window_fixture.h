@@ -17,8 +17,8 @@
 #include "ui/fake_desktop.h"
 #include "ui/line_edit.h"
 #include "ui/list_view.h"
+#include "ui/main_window.h"
 #include "ui/settings.h"
-#include "ui/unit1.h"
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -58,8 +58,8 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // Creates the window and shows it (which loads the folder), active, focus where it starts.
-  TForm1& Start() {
-    form_ = std::make_unique<TForm1>();
+  MainWindow& Start() {
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     form_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -88,7 +88,7 @@ class MainWindowTest : public ::testing::Test {
   TempDir dir_;
   QString oldDir_;
   FakeDesktop desktop_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 // A main window on the small dictionary, with helpers for what the user does in it.
@@ -100,17 +100,17 @@ class SampleWindowTest : public MainWindowTest {
   }
 
   // Types `text` into the lookup edit and presses Enter.
-  static void LookUp(TForm1& form, const char* text) {
-    form.Edit3->setFocus();
-    form.Edit3->clear();
-    QTest::keyClicks(form.Edit3, text);
-    QTest::keyClick(form.Edit3, Qt::Key_Return);
+  static void LookUp(MainWindow& form, const char* text) {
+    form.lookupEdit->setFocus();
+    form.lookupEdit->clear();
+    QTest::keyClicks(form.lookupEdit, text);
+    QTest::keyClick(form.lookupEdit, Qt::Key_Return);
   }
 
   // Picks the dialect as source language, with the keyboard as a user would.
-  static void PickDialectAsSource(TForm1& form) {
-    form.ComboBox1->setFocus();
-    QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+  static void PickDialectAsSource(MainWindow& form) {
+    form.sourceLanguageBox->setFocus();
+    QTest::keyClick(form.sourceLanguageBox, Qt::Key_Down);
   }
 
   // Lets the views lay out what changed (they do it from the event loop) and show or hide their

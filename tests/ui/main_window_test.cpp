@@ -19,30 +19,32 @@ const QString kGoodbye = QStringLiteral("Bedankt & Adieë Wa !");
 
 TEST_F(MainWindowTest, StartsWithSelectorsFilledAndEverythingEmpty) {
   WriteSampleSources();
-  TForm1& form = Start();
+  MainWindow& form = Start();
 
-  EXPECT_EQ(Items(form.ComboBox1), QStringList({"Nederlands", "Brimmels Dialect"}));
-  EXPECT_EQ(form.ComboBox1->currentText(), "Nederlands");
-  EXPECT_EQ(Items(form.ComboBox2), QStringList({"Brimmels Dialect", "Nederlands"}));
-  EXPECT_EQ(form.ComboBox2->currentText(), "Brimmels Dialect");
-  EXPECT_EQ(Items(form.ComboBox3), QStringList({"Exact rijm", "Klank rijm"}));
-  EXPECT_EQ(form.ComboBox3->currentText(), "Exact rijm");
-  EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
-  EXPECT_EQ(form.ListBox2->model()->rowCount(), 0);
-  for (const QLineEdit* edit : {form.Edit1, form.Edit3, form.Edit4, form.Edit6}) {
+  EXPECT_EQ(Items(form.sourceLanguageBox), QStringList({"Nederlands", "Brimmels Dialect"}));
+  EXPECT_EQ(form.sourceLanguageBox->currentText(), "Nederlands");
+  EXPECT_EQ(Items(form.targetLanguageBox), QStringList({"Brimmels Dialect", "Nederlands"}));
+  EXPECT_EQ(form.targetLanguageBox->currentText(), "Brimmels Dialect");
+  EXPECT_EQ(Items(form.rhymeKindBox), QStringList({"Exact rijm", "Klank rijm"}));
+  EXPECT_EQ(form.rhymeKindBox->currentText(), "Exact rijm");
+  EXPECT_EQ(form.resultList->model()->rowCount(), 0);
+  EXPECT_EQ(form.translationList->model()->rowCount(), 0);
+  for (const QLineEdit* edit :
+       {form.copyBuffer, form.lookupEdit, form.rhymeEdit, form.countDisplay}) {
     EXPECT_TRUE(edit->text().isEmpty());
   }
-  EXPECT_FALSE(form.Edit1->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+  EXPECT_FALSE(form.copyBuffer->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form.resultList);
   EXPECT_TRUE(desktop_.messages.empty());
   EXPECT_EQ(form.size(), QSize(807, 458));
   EXPECT_TRUE(form.windowTitle().startsWith(":: "));
-  EXPECT_EQ(form.Store().index, 4);
+  EXPECT_EQ(form.Store().wordCount, 4);
 }
 
 TEST_F(MainWindowTest, SearchButtonsReachFromAboveTheirEditToItsLowerEdge) {
-  TForm1 form;
-  for (auto [button, edit] : {std::pair{form.Button9, form.Edit3}, {form.Button2, form.Edit4}}) {
+  MainWindow form;
+  for (auto [button, edit] :
+       {std::pair{form.lookupButton, form.lookupEdit}, {form.rhymeButton, form.rhymeEdit}}) {
     EXPECT_EQ(button->y(), edit->y() - 1);
     EXPECT_EQ(button->height(), edit->height() + 1);
     EXPECT_EQ(button->geometry().bottom(), edit->geometry().bottom());
@@ -52,33 +54,35 @@ TEST_F(MainWindowTest, SearchButtonsReachFromAboveTheirEditToItsLowerEdge) {
 // The count display shows every count whole up to five digits: where its 42 pixels do not hold it,
 // it grows to the left, keeping its right edge and staying clear of the panel's heading.
 TEST_F(MainWindowTest, CountDisplayShowsWholeCountsUpToFiveDigits) {
-  TForm1 form;
-  const int right = form.Edit6->geometry().right();
-  const int heading = form.Label6->x() + form.Label6->fontMetrics().horizontalAdvance("Zoekscherm");
+  MainWindow form;
+  const int right = form.countDisplay->geometry().right();
+  const int heading =
+      form.searchHeading->x() + form.searchHeading->fontMetrics().horizontalAdvance("Zoekscherm");
   for (const char* count : {"[7]", "[4164]", "[10246]", "[99999]", "[8]"}) {
     SCOPED_TRACE(count);
-    form.Edit6->setText(count);
-    form.Edit6->grab();  // lays the text out as painted
-    const int middle = form.Edit6->height() / 2;
-    EXPECT_EQ(form.Edit6->cursorPositionAt(QPoint(0, middle)), 0);
-    EXPECT_EQ(form.Edit6->cursorPositionAt(QPoint(form.Edit6->width() - 1, middle)),
-              form.Edit6->text().size());
-    EXPECT_EQ(form.Edit6->geometry().right(), right);
-    EXPECT_GE(form.Edit6->width(), 42);
-    EXPECT_GT(form.Edit6->x(), heading);
+    form.countDisplay->setText(count);
+    form.countDisplay->grab();  // lays the text out as painted
+    const int middle = form.countDisplay->height() / 2;
+    EXPECT_EQ(form.countDisplay->cursorPositionAt(QPoint(0, middle)), 0);
+    EXPECT_EQ(form.countDisplay->cursorPositionAt(QPoint(form.countDisplay->width() - 1, middle)),
+              form.countDisplay->text().size());
+    EXPECT_EQ(form.countDisplay->geometry().right(), right);
+    EXPECT_GE(form.countDisplay->width(), 42);
+    EXPECT_GT(form.countDisplay->x(), heading);
   }
-  EXPECT_EQ(form.Edit6->width(), 42);  // back to its width for a short count
+  EXPECT_EQ(form.countDisplay->width(), 42);  // back to its width for a short count
 }
 
 // Tab walks the controls in their order ("Werkblad" last), back to the left list; each control,
 // those outside the Tab chain included, tells a screen reader its Dutch name and what it is for.
 TEST_F(MainWindowTest, TabOrderAndAccessibleNames) {
   WriteSampleSources();
-  TForm1& form = Start();
+  MainWindow& form = Start();
   const std::vector<QWidget*> order = {
-      form.ListBox1,  form.Edit3,     form.Button9,   form.Edit4,    form.Button2,
-      form.ComboBox3, form.ComboBox1, form.ComboBox2, form.ListBox2, form.Button4,
-      form.Button3,   form.Button12,  form.ListBox1};
+      form.resultList,      form.lookupEdit,   form.lookupButton,      form.rhymeEdit,
+      form.rhymeButton,     form.rhymeKindBox, form.sourceLanguageBox, form.targetLanguageBox,
+      form.translationList, form.infoButton,   form.endButton,         form.padButton,
+      form.resultList};
   std::vector<QWidget*> walked = {QApplication::focusWidget()};
   for (size_t i = 1; i < order.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -86,7 +90,7 @@ TEST_F(MainWindowTest, TabOrderAndAccessibleNames) {
   }
   EXPECT_EQ(walked, order);
   std::vector<QWidget*> described = order;
-  described.insert(described.end(), {form.Edit6, form.Button11});
+  described.insert(described.end(), {form.countDisplay, form.helpButton});
   for (QWidget* control : described) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     ASSERT_NE(accessible, nullptr);
@@ -101,7 +105,7 @@ TEST_F(MainWindowTest, TabOrderAndAccessibleNames) {
 TEST_F(MainWindowTest, PickingALanguageRebuildsOnlyTheOtherSelector) {
   struct Case {
     const char* name;
-    bool source;  // pick in ComboBox1, else in ComboBox2
+    bool source;  // pick in sourceLanguageBox, else in targetLanguageBox
     QStringList items1, items2;
     QString shown1, shown2;
   } cases[] = {
@@ -121,31 +125,31 @@ TEST_F(MainWindowTest, PickingALanguageRebuildsOnlyTheOtherSelector) {
   WriteSampleSources();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TForm1& form = Start();
-    form.Edit3->setText("hu");
-    form.Button9->click();
-    ASSERT_EQ(form.ListBox1->model()->rowCount(), 1);
-    QComboBox* picked = c.source ? form.ComboBox1 : form.ComboBox2;
-    QComboBox* other = c.source ? form.ComboBox2 : form.ComboBox1;
+    MainWindow& form = Start();
+    form.lookupEdit->setText("hu");
+    form.lookupButton->click();
+    ASSERT_EQ(form.resultList->model()->rowCount(), 1);
+    QComboBox* picked = c.source ? form.sourceLanguageBox : form.targetLanguageBox;
+    QComboBox* other = c.source ? form.targetLanguageBox : form.sourceLanguageBox;
     QSignalSpy otherActivated(other, &QComboBox::activated);
     picked->setFocus();
     QTest::keyClick(picked, Qt::Key_Down);
 
-    EXPECT_EQ(Items(form.ComboBox1), c.items1);
-    EXPECT_EQ(Items(form.ComboBox2), c.items2);
-    EXPECT_EQ(form.ComboBox1->currentText(), c.shown1);
-    EXPECT_EQ(form.ComboBox2->currentText(), c.shown2);
+    EXPECT_EQ(Items(form.sourceLanguageBox), c.items1);
+    EXPECT_EQ(Items(form.targetLanguageBox), c.items2);
+    EXPECT_EQ(form.sourceLanguageBox->currentText(), c.shown1);
+    EXPECT_EQ(form.targetLanguageBox->currentText(), c.shown2);
     EXPECT_EQ(otherActivated.count(), 0);
-    EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
-    EXPECT_EQ(form.ListBox2->model()->rowCount(), 0);
-    EXPECT_EQ(form.Edit6->text(), "[1]");  // the count display keeps its last value
-    EXPECT_EQ(form.Edit3->text(), "hu");
+    EXPECT_EQ(form.resultList->model()->rowCount(), 0);
+    EXPECT_EQ(form.translationList->model()->rowCount(), 0);
+    EXPECT_EQ(form.countDisplay->text(), "[1]");  // the count display keeps its last value
+    EXPECT_EQ(form.lookupEdit->text(), "hu");
   }
 }
 
 TEST_F(MainWindowTest, MissingFilesAreReportedAndEndTheProgram) {
-  TForm1 form;
-  QSignalSpy closed(&form, &TForm1::Closed);
+  MainWindow form;
+  QSignalSpy closed(&form, &MainWindow::Closed);
   form.show();
 
   ASSERT_EQ(desktop_.messages.size(), 5u);
@@ -167,14 +171,14 @@ TEST_F(MainWindowTest, ConversionErrorIsReportedAndTheProgramRunsOn) {
   WriteSampleSources();
   QFile::remove("plaatsnamen.csv");
   WriteBytes("plaatsnamen.wbx", "4865\r\n4G\r\n");
-  TForm1& form = Start();
+  MainWindow& form = Start();
 
   ASSERT_EQ(desktop_.messages.size(), 1u);
   EXPECT_EQ(desktop_.messages[0].kind, MessageKind::ErrorReport);
   QTest::qWait(10);
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.Store().index4, 1);
-  EXPECT_EQ(form.Store().index, 0);
+  EXPECT_EQ(form.Store().placeCount, 1);
+  EXPECT_EQ(form.Store().wordCount, 0);
 }
 
 TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {
@@ -216,11 +220,11 @@ TEST_F(MainWindowTest, ClosingSaysGoodbyeOnceUnlessTheMarkerFileExists) {
         fs::create_symlink("doel.txt", marker);
         break;
     }
-    TForm1& form = Start();
-    QSignalSpy closed(&form, &TForm1::Closed);
+    MainWindow& form = Start();
+    QSignalSpy closed(&form, &MainWindow::Closed);
     desktop_.messages.clear();
     if (c.viaEinde) {
-      form.Button3->click();
+      form.endButton->click();
     } else {
       form.close();
     }

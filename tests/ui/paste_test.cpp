@@ -65,15 +65,15 @@ TEST_F(PasteTest, PastedTextKeepsWhatStandsBeforeItsFirstLineBreak) {
       {"blanks kept", "", 0, " kaas \n", " kaas "},
       {"one line, capitals kept", "", 0, "Kaas", "Kaas"},
   };
-  TForm1& form = Start();
+  MainWindow& form = Start();
   for (Way way : {Way::CtrlV, Way::ShiftInsert, Way::ContextMenu}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + ", way " + std::to_string(static_cast<int>(way)));
-      form.Edit3->setText(c.before);
-      form.Edit3->setCursorPosition(c.cursor);
-      form.Edit3->setFocus();
-      Paste(form.Edit3, way, c.pasted);
-      EXPECT_EQ(form.Edit3->text(), c.after);
+      form.lookupEdit->setText(c.before);
+      form.lookupEdit->setCursorPosition(c.cursor);
+      form.lookupEdit->setFocus();
+      Paste(form.lookupEdit, way, c.pasted);
+      EXPECT_EQ(form.lookupEdit->text(), c.after);
     }
   }
   DropTarget edit;
@@ -85,18 +85,18 @@ TEST_F(PasteTest, PastedTextKeepsWhatStandsBeforeItsFirstLineBreak) {
 }
 
 TEST_F(PasteTest, EnterFindsThePastedFirstLine) {
-  TForm1& form = Start();
-  form.Edit3->setFocus();
-  Paste(form.Edit3, Way::CtrlV, "kaas\nvogel");
-  QTest::keyClick(form.Edit3, Qt::Key_Return);
-  EXPECT_EQ(Rows(form.ListBox1), QStringList({"kaas"}));
-  EXPECT_EQ(form.Edit6->text(), "[1]");
+  MainWindow& form = Start();
+  form.lookupEdit->setFocus();
+  Paste(form.lookupEdit, Way::CtrlV, "kaas\nvogel");
+  QTest::keyClick(form.lookupEdit, Qt::Key_Return);
+  EXPECT_EQ(Rows(form.resultList), QStringList({"kaas"}));
+  EXPECT_EQ(form.countDisplay->text(), "[1]");
 }
 
 TEST_F(PasteTest, TypedBlanksStayAndCapitalsBecomeSmall) {
-  TForm1& form = Start();
-  QTest::keyClicks(form.Edit4, " OA ");
-  EXPECT_EQ(form.Edit4->text(), " oa ");
+  MainWindow& form = Start();
+  QTest::keyClicks(form.rhymeEdit, " OA ");
+  EXPECT_EQ(form.rhymeEdit->text(), " oa ");
 }
 
 }  // namespace

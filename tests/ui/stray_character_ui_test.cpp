@@ -22,7 +22,7 @@ TEST_F(MainWindowTest, StrayCharacterIsShownOnceAndEveryWordIsFound) {
              "hoes;;zn;;;;;;;huis;\r\n");
   WriteBytes("rijmwoorden.txt", "**\r\noa\r\n");
   WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
-  TForm1& form = Start();
+  MainWindow& form = Start();
 
   ASSERT_EQ(desktop_.messages.size(), 1u);
   EXPECT_EQ(desktop_.messages[0].kind, MessageKind::Message);
@@ -44,27 +44,28 @@ TEST_F(MainWindowTest, StrayCharacterIsShownOnceAndEveryWordIsFound) {
   };
   for (const auto& lookup : lookups) {
     SCOPED_TRACE(lookup.typed.toStdString());
-    if (lookup.dialect && form.ComboBox1->currentIndex() == 0) {
-      form.ComboBox1->setFocus();
-      QTest::keyClick(form.ComboBox1, Qt::Key_Down);
-      ASSERT_EQ(form.ComboBox1->currentText(), "Brimmels Dialect");
+    if (lookup.dialect && form.sourceLanguageBox->currentIndex() == 0) {
+      form.sourceLanguageBox->setFocus();
+      QTest::keyClick(form.sourceLanguageBox, Qt::Key_Down);
+      ASSERT_EQ(form.sourceLanguageBox->currentText(), "Brimmels Dialect");
     }
-    form.Edit3->setText(lookup.typed);
-    form.Button9->click();
-    EXPECT_EQ(Rows(form.ListBox1), lookup.rows);
+    form.lookupEdit->setText(lookup.typed);
+    form.lookupButton->click();
+    EXPECT_EQ(Rows(form.resultList), lookup.rows);
   }
 
   // The last lookup found "hoes"; "d’r huus" shows its translation with the € kept, and copies
   // with its ’.
-  form.Edit3->setText(QStringLiteral("d’"));
-  form.Button9->click();
-  ASSERT_EQ(Rows(form.ListBox1), QStringList({QStringLiteral("d’r huus")}));
-  const QRect line = form.ListBox1->visualRect(form.ListBox1->model()->index(0, 0));
-  QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, line.center());
-  EXPECT_TRUE(Rows(form.ListBox2).contains(QStringLiteral("    het huis   (€ 5)\t(Nederlands)")))
-      << Rows(form.ListBox2).join('|').toStdString();
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
+  form.lookupEdit->setText(QStringLiteral("d’"));
+  form.lookupButton->click();
+  ASSERT_EQ(Rows(form.resultList), QStringList({QStringLiteral("d’r huus")}));
+  const QRect line = form.resultList->visualRect(form.resultList->model()->index(0, 0));
+  QTest::mouseClick(form.resultList->viewport(), Qt::LeftButton, {}, line.center());
+  EXPECT_TRUE(
+      Rows(form.translationList).contains(QStringLiteral("    het huis   (€ 5)\t(Nederlands)")))
+      << Rows(form.translationList).join('|').toStdString();
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(desktop_.clipboard, QStringLiteral("d’r huus"));
   EXPECT_EQ(desktop_.messages.size(), 1u);
 }

@@ -16,71 +16,73 @@ using test::SampleWindowTest;
 class SuggestionOverlayTest : public SampleWindowTest {
  protected:
   // The texts the overlay shows, top to bottom; empty while it is hidden.
-  static QStringList Shown(const TForm1& form) {
+  static QStringList Shown(const MainWindow& form) {
     QStringList texts;
-    for (const QLabel* label : form.ListBox1->viewport()->findChildren<QLabel*>()) {
+    for (const QLabel* label : form.resultList->viewport()->findChildren<QLabel*>()) {
       if (!label->isHidden()) texts << label->text();
     }
-    texts << form.Suggestions1->ShownLinks();
+    texts << form.suggestionOverlay->ShownLinks();
     return texts;
   }
 
-  static QPushButton* FirstLink(const TForm1& form) { return form.Suggestions1->Links().front(); }
+  static QPushButton* FirstLink(const MainWindow& form) {
+    return form.suggestionOverlay->Links().front();
+  }
 };
 
 // A lookup without results: the texts and a link; the list stays empty, the count [0]. A click on
 // the link puts it into the lookup edit and searches it; the texts go.
 TEST_F(SuggestionOverlayTest, ClickOnALinkSearchesIt) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   PickDialectAsSource(form);
   LookUp(form, "hoezer");
   EXPECT_EQ(Shown(form), (QStringList{"Niets gevonden.", "Bedoelt u:", "hoes"}));
-  EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
-  EXPECT_EQ(form.Edit6->text(), "[0]");
+  EXPECT_EQ(form.resultList->model()->rowCount(), 0);
+  EXPECT_EQ(form.countDisplay->text(), "[0]");
 
   QTest::mouseClick(FirstLink(form), Qt::LeftButton);
-  EXPECT_EQ(form.Edit3->text(), "hoes");
-  EXPECT_EQ(Rows(form.ListBox1), QStringList{"hoes"});
-  EXPECT_EQ(form.Edit6->text(), "[1]");
+  EXPECT_EQ(form.lookupEdit->text(), "hoes");
+  EXPECT_EQ(Rows(form.resultList), QStringList{"hoes"});
+  EXPECT_EQ(form.countDisplay->text(), "[1]");
   EXPECT_EQ(Shown(form), QStringList());
 }
 
 // The links follow the left list in the Tab chain only while they are shown; Enter on one runs
 // the rhyme search on it.
 TEST_F(SuggestionOverlayTest, TabReachesTheLinksAndEnterSearches) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   PickDialectAsSource(form);
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit3);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.lookupEdit);
 
-  form.Edit4->setFocus();
-  form.Edit4->setText(QStringLiteral("oä"));
-  QTest::keyClick(form.Edit4, Qt::Key_Return);
+  form.rhymeEdit->setFocus();
+  form.rhymeEdit->setText(QStringLiteral("oä"));
+  QTest::keyClick(form.rhymeEdit, Qt::Key_Return);
   EXPECT_EQ(Shown(form), (QStringList{"Niets gevonden.", "Bedoelt u:", "oa", "boa", "loa"}));
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Tab);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), FirstLink(form));
   for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit3);
-  QTest::keyClick(form.Edit3, Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), form.Suggestions1->Links()[2]);
+  EXPECT_EQ(QApplication::focusWidget(), form.lookupEdit);
+  QTest::keyClick(form.lookupEdit, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.suggestionOverlay->Links()[2]);
 
   FirstLink(form)->setFocus();
   QTest::keyClick(FirstLink(form), Qt::Key_Return);
-  EXPECT_EQ(form.Edit4->text(), "oa");
-  EXPECT_EQ(Rows(form.ListBox1), (QStringList{"boa", "kloa"}));
-  EXPECT_EQ(QApplication::focusWidget(), form.ListBox1);
+  EXPECT_EQ(form.rhymeEdit->text(), "oa");
+  EXPECT_EQ(Rows(form.resultList), (QStringList{"boa", "kloa"}));
+  EXPECT_EQ(QApplication::focusWidget(), form.resultList);
 }
 
 // A screen reader finds the shown links in the window, as links named by their words, over the
 // list where they are drawn; pressing one searches it.
 TEST_F(SuggestionOverlayTest, TheLinksAreInTheAccessibilityTreeAsLinks) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   PickDialectAsSource(form);
-  form.Edit4->setFocus();
-  form.Edit4->setText(QStringLiteral("oä"));
-  QTest::keyClick(form.Edit4, Qt::Key_Return);
+  form.rhymeEdit->setFocus();
+  form.rhymeEdit->setText(QStringLiteral("oä"));
+  QTest::keyClick(form.rhymeEdit, Qt::Key_Return);
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
   QStringList links;
   QAccessibleInterface* first = nullptr;
@@ -91,23 +93,23 @@ TEST_F(SuggestionOverlayTest, TheLinksAreInTheAccessibilityTreeAsLinks) {
     if (first == nullptr) first = child;
   }
   EXPECT_EQ(links, (QStringList{"oa", "boa", "loa"}));
-  EXPECT_TRUE(form.ListBox1->geometry().contains(FirstLink(form)->geometry()));
+  EXPECT_TRUE(form.resultList->geometry().contains(FirstLink(form)->geometry()));
   ASSERT_NE(first, nullptr);
   first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(form.Edit4->text(), "oa");
+  EXPECT_EQ(form.rhymeEdit->text(), "oa");
 }
 
 // Without suggestions only "Niets gevonden." shows; a change of language takes it away, and so
 // does a search that finds something. Ctrl+C on the empty list leaves the clipboard as it was.
 TEST_F(SuggestionOverlayTest, TextGoesWithTheLanguageOrAResult) {
-  TForm1& form = Start();
+  MainWindow& form = Start();
   desktop_.clipboard = "onveranderd";
   LookUp(form, "xyz");
   EXPECT_EQ(Shown(form), QStringList{"Niets gevonden."});
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(desktop_.clipboard, "onveranderd");
-  EXPECT_EQ(form.ListBox1->model()->rowCount(), 0);
+  EXPECT_EQ(form.resultList->model()->rowCount(), 0);
 
   PickDialectAsSource(form);
   EXPECT_EQ(Shown(form), QStringList());

@@ -135,13 +135,13 @@ class WerkbladTest : public MainWindowTest {
 };
 
 TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
-  TForm1& form = Start();
-  EXPECT_EQ(form.Button12->text(), "&Werkblad");
+  MainWindow& form = Start();
+  EXPECT_EQ(form.padButton->text(), "&Werkblad");
   // In the free strip left of "Info", as high, in the same font.
-  EXPECT_EQ(form.Button12->geometry().right() + 1 + 6, form.Button4->x());
-  EXPECT_EQ(form.Button12->y(), form.Button4->y());
-  EXPECT_EQ(form.Button12->height(), form.Button4->height());
-  EXPECT_EQ(form.Button12->font(), form.Button4->font());
+  EXPECT_EQ(form.padButton->geometry().right() + 1 + 6, form.infoButton->x());
+  EXPECT_EQ(form.padButton->y(), form.infoButton->y());
+  EXPECT_EQ(form.padButton->height(), form.infoButton->height());
+  EXPECT_EQ(form.padButton->font(), form.infoButton->font());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
   // The mnemonic presses the button as a click would, shortly after the key.
   auto shownPad = [] {
@@ -467,19 +467,20 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
 }
 
 TEST_F(WerkbladTest, NaarWerkbladInsertsTheLinesBareWord) {
-  TForm1& form = Start();
-  form.Edit3->setFocus();
-  QTest::keyClicks(form.Edit3, "ja");
-  QTest::keyClick(form.Edit3, Qt::Key_Return);
-  form.ListBox1->setFocus();
-  QTest::keyClick(form.ListBox1, Qt::Key_Down);  // "jaar": its dialect line is row 1 on the right
-  const QPoint at = form.ListBox2->visualRect(form.ListBox2->model()->index(1, 0)).center();
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, form.ListBox2->mapToGlobal(at));
-  QApplication::sendEvent(form.ListBox2->viewport(), &event);
-  ASSERT_TRUE(form.NaarWerkblad1->isVisible());
-  EXPECT_EQ(form.NaarWerkblad1->text(), "Naar werkblad");
-  form.NaarWerkblad1->trigger();
-  form.PopupMenu1->close();
+  MainWindow& form = Start();
+  form.lookupEdit->setFocus();
+  QTest::keyClicks(form.lookupEdit, "ja");
+  QTest::keyClick(form.lookupEdit, Qt::Key_Return);
+  form.resultList->setFocus();
+  QTest::keyClick(form.resultList, Qt::Key_Down);  // "jaar": its dialect line is row 1 on the right
+  const QPoint at =
+      form.translationList->visualRect(form.translationList->model()->index(1, 0)).center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, form.translationList->mapToGlobal(at));
+  QApplication::sendEvent(form.translationList->viewport(), &event);
+  ASSERT_TRUE(form.toPadMenuAction->isVisible());
+  EXPECT_EQ(form.toPadMenuAction->text(), "Naar werkblad");
+  form.toPadMenuAction->trigger();
+  form.listMenu->close();
   EXPECT_TRUE(form.Pad()->isVisible());
   EXPECT_EQ(form.Pad()->text->toPlainText(), "jaor");
 }
