@@ -81,9 +81,7 @@ bool Run(WordStore& store, const Request& request, std::ostream& out) {
 // gives kExitFailed.
 int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
   WordStore store;
-  StderrHost host(err);
-  LoadStore(request.dataDir, store, host);
-  if (host.CloseRequested()) return kExitFailed;
+  if (!LoadForCommand(request.dataDir, store, err)) return kExitFailed;
 
   if (Run(store, request, out)) PrintSuggestions(store, request, err);
 
@@ -96,6 +94,12 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
+
+bool LoadForCommand(const std::filesystem::path& dataDir, WordStore& store, std::ostream& err) {
+  StderrHost host(err);
+  LoadStore(dataDir, store, host);
+  return !host.CloseRequested();
+}
 
 int RunRequest(const Request& request, std::ostream& out, std::ostream& err) {
   // Without this, a mistyped --data would read as three missing lists.

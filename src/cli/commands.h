@@ -37,4 +37,9 @@ inline constexpr int kExitUsage = 2;
 // to `err` may throw.
 int RunRequest(const Request& request, std::ostream& out, std::ostream& err);
 
+struct WordStore;
+// Loads the data folder into `store` as every command does, the loading's messages as lines on
+// `err`; false when the loading would have ended the program. Errors are thrown.
+bool LoadForCommand(const std::filesystem::path& dataDir, WordStore& store, std::ostream& err);
+
 }  // namespace zizu

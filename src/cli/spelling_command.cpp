@@ -3,6 +3,7 @@
 #include <exception>
 #include <system_error>
 
+#include "cli/commands.h"
 #include "cli/text_input.h"
 #include "pad/own_words.h"
 #include "pad/spelling.h"
@@ -21,18 +22,6 @@ bool IsWord(std::string_view given, std::string_view word) {
   }
   return true;
 }
-
-class MessageHost : public LoadHost {
- public:
-  explicit MessageHost(std::ostream& err) : err_(err) {}
-  void ShowMessage(const std::string& text) override { err_ << text << '\n'; }
-  void RequestClose() override { closeRequested_ = true; }
-  bool closeRequested() const { return closeRequested_; }
-
- private:
-  std::ostream& err_;
-  bool closeRequested_ = false;
-};
 
 // Prints the unknown words; true when there were any.
 bool PrintUnknown(const SpellingRequest& request, const WordStore& store, std::istream& in,
@@ -90,9 +79,7 @@ int RunSpelling(const SpellingRequest& request, std::istream& in, std::ostream& 
   bool found = false;
   try {
     WordStore store;
-    MessageHost host(err);
-    LoadStore(request.dataDir, store, host);
-    if (host.closeRequested()) return kExitFailed;
+    if (!LoadForCommand(request.dataDir, store, err)) return kExitFailed;
     found = PrintUnknown(request, store, in, out, err);
   } catch (const ZizuError& e) {
     err << e.what() << '\n';

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/verse_margin.h"
-
 namespace zizu::ui {
 
 namespace {
@@ -28,7 +26,7 @@ VerseData* DataOf(const QTextBlock& block) { return static_cast<VerseData*>(bloc
 
 PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
-  margin_ = new VerseMargin(this);
+  margin_ = new VerseMargin(this, this);
   setViewportMargins(margin_->Width(), 0, 0, 0);
   connect(document(), &QTextDocument::contentsChange, this, &PadEdit::OnContentsChange);
   connect(this, &QPlainTextEdit::updateRequest, this, &PadEdit::FollowScroll);

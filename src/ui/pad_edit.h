@@ -6,11 +6,10 @@
 #include <unordered_map>
 
 #include "search/language.h"
+#include "ui/verse_margin.h"
 #include "verse/verse.h"
 
 namespace zizu::ui {
-
-class VerseMargin;
 
 // The writing pad's text: a plain-text editor (undo, redo and the usual editing keys) with a
 // margin on its left that shows, for every line that holds words, its syllables and its rhyme
@@ -18,7 +17,7 @@ class VerseMargin;
 // measures only the lines it touches again, then letters the whole text in one pass over the kept
 // keys, as RhymeScheme letters it. The editor's accessible description tells the cursor's line as
 // the margin shows it.
-class PadEdit : public QPlainTextEdit {
+class PadEdit : public QPlainTextEdit, public MarginSource {
   Q_OBJECT
 
  public:
@@ -46,8 +45,14 @@ class PadEdit : public QPlainTextEdit {
   int LettersInUse() const { return lettersInUse_; }
 
   // For the margin: the first block shown and where a block stands in the viewport.
-  QTextBlock FirstShownBlock() const { return firstVisibleBlock(); }
-  QRectF ShownRect(const QTextBlock& block) const;
+  QTextBlock FirstShownBlock() const override { return firstVisibleBlock(); }
+  QRectF ShownRect(const QTextBlock& block) const override;
+  QTextDocument* MarginDocument() const override { return document(); }
+  QFont MarginFont() const override { return font(); }
+  VerseLine MarginLine(const QTextBlock& block) const override { return LineOf(block); }
+  QString MarginDescription(int block, const VerseLine& line) const override {
+    return Describe(block, line);
+  }
 
  signals:
   void cursorLineSplitChanged(const QString& split);

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/pad_edit.h"
-
 namespace zizu::ui {
 
 namespace {
@@ -42,7 +40,8 @@ QString LetterNamed(int n) {
 
 }  // namespace
 
-VerseMargin::VerseMargin(PadEdit* edit) : QWidget(edit), edit_(edit) {
+VerseMargin::VerseMargin(QWidget* text, const MarginSource* source)
+    : QWidget(text), source_(source) {
   static const bool installed = [] {
     QAccessible::installFactory(MarginFactory);
     return true;
@@ -54,15 +53,15 @@ VerseMargin::VerseMargin(PadEdit* edit) : QWidget(edit), edit_(edit) {
 }
 
 int VerseMargin::Width() const {
-  const QFontMetrics metrics(edit_->font());
+  const QFontMetrics metrics(source_->MarginFont());
   return kPadding + countWidth_ + metrics.horizontalAdvance(QLatin1Char(' ')) + letterWidth_ +
          2 * kPadding;
 }
 
 bool VerseMargin::Fit(int mostSyllables, int letters) {
   const int before = Width();
-  const QFontMetrics metrics(edit_->font());
-  QFont boldFont = edit_->font();
+  const QFontMetrics metrics(source_->MarginFont());
+  QFont boldFont = source_->MarginFont();
   boldFont.setBold(true);
   const QFontMetrics bold(boldFont);
   const QString count = QString::number(std::max(mostSyllables, 99));
@@ -94,10 +93,10 @@ QColor VerseMargin::LetterColour(std::u16string_view letter) {
 QString VerseMargin::Description() const {
   QStringList lines;
   int number = 0;
-  for (QTextBlock block = edit_->document()->firstBlock(); block.isValid();
+  for (QTextBlock block = source_->MarginDocument()->firstBlock(); block.isValid();
        block = block.next(), ++number) {
-    const VerseLine line = PadEdit::LineOf(block);
-    if (line.hasWords) lines << PadEdit::Describe(number, line);
+    const VerseLine line = source_->MarginLine(block);
+    if (line.hasWords) lines << source_->MarginDescription(number, line);
   }
   return lines.join(QStringLiteral("; "));
 }
@@ -105,20 +104,20 @@ QString VerseMargin::Description() const {
 void VerseMargin::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), QColor(244, 244, 244));
-  QFont bold = edit_->font();
+  QFont bold = source_->MarginFont();
   bold.setBold(true);
-  const QFontMetrics metrics(edit_->font());
+  const QFontMetrics metrics(source_->MarginFont());
   const int countRight = kPadding + countWidth_;
   const int letterLeft = countRight + metrics.horizontalAdvance(QLatin1Char(' '));
-  for (QTextBlock block = edit_->FirstShownBlock(); block.isValid(); block = block.next()) {
-    const QRectF shown = edit_->ShownRect(block);
+  for (QTextBlock block = source_->FirstShownBlock(); block.isValid(); block = block.next()) {
+    const QRectF shown = source_->ShownRect(block);
     if (shown.top() > event->rect().bottom()) break;
     if (!block.isVisible() || shown.bottom() < event->rect().top()) continue;
-    const VerseLine line = PadEdit::LineOf(block);
+    const VerseLine line = source_->MarginLine(block);
     if (!line.hasWords) continue;
     const int top = static_cast<int>(shown.top());
     const int height = metrics.height();
-    painter.setFont(edit_->font());
+    painter.setFont(source_->MarginFont());
     painter.setPen(QColor(120, 120, 120));
     painter.drawText(QRect(0, top, countRight, height), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(line.syllables));

@@ -1,23 +1,42 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QTextBlock>
 #include <QWidget>
 #include <string_view>
 
+#include "verse/verse.h"
+
 namespace zizu::ui {
 
-class PadEdit;
+// What the margin reads of the text it stands beside (the pad's editor): its lines, where they
+// are shown, and what each line's entry is and says to a screen reader.
+class MarginSource {
+ public:
+  virtual QTextDocument* MarginDocument() const = 0;
+  virtual QFont MarginFont() const = 0;
+  virtual QTextBlock FirstShownBlock() const = 0;
+  virtual QRectF ShownRect(const QTextBlock& block) const = 0;
+  virtual VerseLine MarginLine(const QTextBlock& block) const = 0;
+  virtual QString MarginDescription(int block, const VerseLine& line) const = 0;
+
+ protected:
+  ~MarginSource() = default;
+};
 
 // The margin of the pad's text: for each shown line that holds words, its syllable count (grey,
 // right-aligned) and its rhyme letter, each letter in a colour of its own ("-" in grey), so that
 // ABAB shows at a glance. It is as wide as its widest entry (at least two digits and one letter),
-// so nothing is clipped. Its accessible description lists every line as PadEdit::Describe says
+// so nothing is clipped. Its accessible description lists every line as the source describes
 // it; it is made only when a screen reader asks for it.
 class VerseMargin : public QWidget {
   Q_OBJECT
 
  public:
-  explicit VerseMargin(PadEdit* edit);
+  // A child of `text`, reading its lines from `source` (the same editor).
+  VerseMargin(QWidget* text, const MarginSource* source);
 
   // The width the margin needs for its entries in the edit's font.
   int Width() const;
@@ -26,7 +45,7 @@ class VerseMargin : public QWidget {
   bool Fit(int mostSyllables, int letters);
   // The colour of a rhyme letter: A, B, C … each its own (repeating after twelve), "-" grey.
   static QColor LetterColour(std::u16string_view letter);
-  // Every line with words as PadEdit::Describe says it, joined by "; ".
+  // Every line with words as the source describes it, joined by "; ".
   QString Description() const;
 
   QSize sizeHint() const override { return {Width(), 0}; }
@@ -35,7 +54,7 @@ class VerseMargin : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  PadEdit* edit_;
+  const MarginSource* source_;
   int countWidth_ = 0;   // of the widest count
   int letterWidth_ = 0;  // of the widest letter, in bold
 };

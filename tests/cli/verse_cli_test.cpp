@@ -34,21 +34,25 @@ class VerseCliTest : public ::testing::Test {
   test::TempDir root_;
 };
 
-TEST_F(VerseCliTest, LettergrepenCountsEveryArgument) {
-  const ZizuRun dutch = Run({"lettergrepen", "koala", "zeeën", "d’r huus", "", "Eijsden"});
-  EXPECT_EQ(dutch.exitCode, 0) << dutch.err;
-  EXPECT_EQ(dutch.out, "3\tkoala\n2\tzeeën\n1\td’r huus\n0\t\n2\tEijsden\n");
-  EXPECT_EQ(Run({"lettergrepen", "koala", "mäöt", "--taal", "brimmels"}).out,
-            "2\tkoala\n1\tmäöt\n");
-  EXPECT_EQ(Run({"lettergrepen", "--", "-lopen"}).out, "2\t-lopen\n");
-}
-
-TEST_F(VerseCliTest, LettergrepenUitlegSplitsAndGivesTheRhymePart) {
-  const ZizuRun r = Run({"lettergrepen", "--uitleg", "venster", "De koning!", "daar 't", "'t"});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out, "2\tven·ster\t-enster\n3\tDe ko·ning!\t-oning\n1\tdaar 't\t-aar 't\n0\t't\t\n");
-  EXPECT_EQ(Run({"lettergrepen", "--uitleg", "kwestieë", "--taal", "brimmels"}).out,
-            "3\tkwes·tie·ë\t-estiee\n");
+// Every argument counted; with --uitleg split into syllables, with its rhyme part.
+TEST_F(VerseCliTest, LettergrepenCountsAndExplainsEveryArgument) {
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {{"lettergrepen", "koala", "zeeën", "d’r huus", "", "Eijsden"},
+       "3\tkoala\n2\tzeeën\n1\td’r huus\n0\t\n2\tEijsden\n"},
+      {{"lettergrepen", "koala", "mäöt", "--taal", "brimmels"}, "2\tkoala\n1\tmäöt\n"},
+      {{"lettergrepen", "--", "-lopen"}, "2\t-lopen\n"},
+      {{"lettergrepen", "--uitleg", "venster", "De koning!", "daar 't", "'t"},
+       "2\tven·ster\t-enster\n3\tDe ko·ning!\t-oning\n1\tdaar 't\t-aar 't\n0\t't\t\n"},
+      {{"lettergrepen", "--uitleg", "kwestieë", "--taal", "brimmels"}, "3\tkwes·tie·ë\t-estiee\n"},
+  };
+  for (const auto& c : cases) {
+    const ZizuRun r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 0) << c.args[1] << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
 }
 
 // Two stanzas in UTF-8 with CR LF and a final line break, the same in Windows-1252, and the

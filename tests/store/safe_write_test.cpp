@@ -19,14 +19,6 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
 
-// The names in `dir`, to see that no temporary file was left behind.
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 mode_t Mode(const fs::path& path) {
   struct stat info {};
   stat(path.c_str(), &info);
@@ -43,7 +35,7 @@ TEST(SafeWriteTest, ReplacesTheFileKeepingItsPermissionsAndFollowingALink) {
   EXPECT_TRUE(fs::is_symlink(dir / "koppeling.txt"));
   EXPECT_EQ(ReadBytes(dir / "gedicht.txt"), "nieuw\n");
   EXPECT_EQ(Mode(dir / "gedicht.txt"), 0640u);
-  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"gedicht.txt", "koppeling.txt"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"gedicht.txt", "koppeling.txt"}));
 
   // A new file, also through a dangling link, gets what the umask allows.
   fs::create_symlink("nieuw.txt", dir / "los.txt");
@@ -72,7 +64,7 @@ TEST(SafeWriteTest, AFailingWriteLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(failure.reason, "het bestand wordt te groot");
     EXPECT_EQ(failure.file, dir / "gedicht.txt");
     EXPECT_EQ(ReadBytes(dir / "gedicht.txt"), "het oude gedicht");
-    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"gedicht.txt"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"gedicht.txt"});
   }
 }
 
@@ -92,7 +84,7 @@ TEST(SafeWriteTest, RefusesWhatItMayNotReplace) {
     EXPECT_FALSE(SafeWrite(dir / c.name, "x", failure));
     EXPECT_EQ(failure.reason, c.reason);
   }
-  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a", "map"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a", "map"}));
 }
 
 TEST(SafeWriteTest, ReasonsInDutch) {
