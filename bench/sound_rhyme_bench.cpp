@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "search/main_state.h"
 #include "search/rhyme_kinds.h"
 #include "search/rhyme_search.h"
 #include "search/sound_rhymes.h"
@@ -61,19 +60,13 @@ void BuildIndex(benchmark::State& state, WordStore* store, Language language) {
 void Search(benchmark::State& state, WordStore* store, Language language, RhymeKind kind,
             const std::u16string& typed) {
   PrepareSoundRhymes(*store, language);
-  MainState s(*store);
-  FillSelectors(s);
-  if (language == Language::Dialect) {
-    s.comboBox1.Select(kDialectLabel);
-    SourceLanguageChosen(s);
-  }
-  s.comboBox3.Select(RowOf(kind).label);
+  std::size_t lines = 0;
   for (auto _ : state) {
-    s.edit4 = typed;
-    SearchRhymes(s);
-    benchmark::DoNotOptimize(s.listBox1.Items().data());
+    const std::vector<ResultLine> found = FindRhymes(*store, typed, language, kind);
+    benchmark::DoNotOptimize(found.data());
+    lines = found.size();
   }
-  state.counters["lines"] = s.listBox1.Count();
+  state.counters["lines"] = static_cast<double>(lines);
 }
 
 void Register(const std::string& name, auto function, auto... args) {

@@ -168,22 +168,15 @@ TEST_F(SoundRhymeTest, LinesInTheListsOrder) {
   EXPECT_EQ(lines[1].entry, 1);
 }
 
-// The main window's rhyme search with a kind by ear selected: its lines, as FindRhymes gives
-// them, and their count.
-TEST_F(SoundRhymeTest, MainWindowShowsTheKindsLines) {
-  state.comboBox1.Select(kDutchLabel);
-  ASSERT_TRUE(state.comboBox3.Select(u"Volrijm"));
-  state.edit4 = u"Hond";
-  SearchRhymes(state);
-  EXPECT_EQ(Left(), (Lines{"mond", "Roermond"}));
-  EXPECT_EQ(state.edit6, u"[2]");
-  ASSERT_TRUE(state.comboBox3.Select(u"Klinkerrijm"));
-  state.edit4 = u"stad";
-  SearchRhymes(state);
-  // Ordered by ending; "Kat" and "kat" are two texts, "hoofdstad" stands where its ending puts it.
-  EXPECT_EQ(Left(), (Lines{"blad", "hoofdstad", "dak", "zak", "pan", "gat", "kat", "Kat", "nat",
-                           "krat", "wat"}));
-  EXPECT_EQ(state.edit6, u"[11]");
+// A search by ear gives its lines in the list's usual order (by ending), as the windows show them;
+// the typed text may have capitals.
+TEST_F(SoundRhymeTest, LinesComeInTheListsOrder) {
+  EXPECT_EQ(test::Utf8(Texts(FindRhymes(*store, u"Hond", Language::Dutch, RhymeKind::Full))),
+            (Lines{"mond", "Roermond"}));
+  // "Kat" and "kat" are two texts, "hoofdstad" stands where its ending puts it.
+  EXPECT_EQ(
+      test::Utf8(Texts(FindRhymes(*store, u"stad", Language::Dutch, RhymeKind::Assonance))),
+      (Lines{"blad", "hoofdstad", "dak", "zak", "pan", "gat", "kat", "Kat", "nat", "krat", "wat"}));
 }
 
 TEST_F(SoundRhymeTest, TextsWithoutAVowelFindNothing) {
