@@ -34,7 +34,8 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   connect(pause_, &QTimer::timeout, this, &SpellingHighlighter::CheckPending);
   connect(edit->document(), &QTextDocument::contentsChange, this,
           &SpellingHighlighter::OnContentsChange);
-  edit->viewport()->installEventFilter(this);
+  viewport_ = edit->viewport();
+  viewport_->installEventFilter(this);
 
   // Hunspell's dictionary takes a few hundred milliseconds to load: not on the interface thread.
   auto made = std::make_shared<std::unique_ptr<SpellingChecker>>();
@@ -179,7 +180,7 @@ QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
 }
 
 bool SpellingHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_->viewport() && event->type() == QEvent::ContextMenu) {
+  if (event->type() == QEvent::ContextMenu && watched == viewport_) {
     const auto* asked = static_cast<QContextMenuEvent*>(event);
     QMenu* menu = MenuAt(asked->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);

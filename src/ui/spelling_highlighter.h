@@ -74,6 +74,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
 
   const WordStore& store_;
   QPlainTextEdit* edit_;
+  // The editor's viewport, whose context menu this offers; kept apart so that its events are
+  // told apart without asking the editor, which may be in the middle of being destroyed.
+  QObject* viewport_ = nullptr;
   OwnWords own_;
   std::unique_ptr<SpellingChecker> checker_;
   Language language_ = Language::Dialect;

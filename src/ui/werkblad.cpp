@@ -293,7 +293,7 @@ int Werkblad::MarginLineAt(int y) const {
 }
 
 bool Werkblad::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text->margin() && event->type() == QEvent::MouseButtonPress) {
+  if (event->type() == QEvent::MouseButtonPress && watched == text->margin()) {
     const auto* press = static_cast<QMouseEvent*>(event);
     if (press->button() == Qt::LeftButton) {
       const int line = MarginLineAt(static_cast<int>(press->position().y()));
