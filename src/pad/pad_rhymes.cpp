@@ -6,6 +6,7 @@
 #include <map>
 
 #include "present/translation_view.h"
+#include "search/rhyme_kinds.h"
 #include "search/sound_rhymes.h"
 #include "verse/verse.h"
 
@@ -36,16 +37,7 @@ std::vector<PadRhymeGroup> Groups(const WordStore& store, std::u16string_view wo
                                   int syllables, bool translate, std::u16string_view lead) {
   // The described kinds search the rhyme part as an ending; the kinds by ear take the word, so
   // that they know its own entry.
-  std::u16string_view typed = rhymePart;
-  switch (kind) {
-    case RhymeKind::Exact:
-    case RhymeKind::Sound:
-      break;
-    case RhymeKind::Full:
-    case RhymeKind::Assonance:
-      typed = word;
-      break;
-  }
+  const std::u16string_view typed = ByEar(kind) ? word : rhymePart;
   // Few distinct counts: a small ordered map keeps the groups sorted and each group in order.
   std::map<int, std::vector<PadRhyme>> bySyllables;
   std::vector<PadRhyme> compounds;

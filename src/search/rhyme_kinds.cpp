@@ -36,4 +36,16 @@ std::optional<RhymeKind> RhymeKindNamed(std::string_view word) {
   return Find(&RhymeKindRow::word, word);
 }
 
+bool ByEar(RhymeKind kind) {
+  switch (kind) {
+    case RhymeKind::Exact:
+    case RhymeKind::Sound:
+      return false;
+    case RhymeKind::Full:
+    case RhymeKind::Assonance:
+      return true;
+  }
+  return false;
+}
+
 }  // namespace zizu

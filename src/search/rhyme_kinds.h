@@ -35,5 +35,9 @@ const RhymeKindRow& RowOf(RhymeKind kind);
 std::optional<RhymeKind> RhymeKindLabelled(std::u16string_view label);
 // The kind whose zizu word is `word` exactly; none for any other text.
 std::optional<RhymeKind> RhymeKindNamed(std::string_view word);
+// True for the kinds by ear (Full, Assonance): they match the sound of a whole word's rhyme part
+// through the index of sound_rhymes.h, where the described kinds match spelled endings; a search
+// by ear takes the word itself and offers no "Bedoelt u" line.
+bool ByEar(RhymeKind kind);
 
 }  // namespace zizu

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/result_order.h"
+#include "search/rhyme_kinds.h"
 #include "search/sound_rhymes.h"
 #include "search/text_match.h"
 
@@ -203,14 +204,7 @@ bool VowelRuleKeeps(std::u16string_view candidate, std::u16string_view typed) {
 
 std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view ending,
                                    Language language, RhymeKind kind) {
-  switch (kind) {
-    case RhymeKind::Exact:
-    case RhymeKind::Sound:
-      break;
-    case RhymeKind::Full:
-    case RhymeKind::Assonance:
-      return FindSoundRhymes(store, LowerAscii(ending), language, kind);
-  }
+  if (ByEar(kind)) return FindSoundRhymes(store, LowerAscii(ending), language, kind);
   RhymeScan scan(store, LowerAscii(ending));
   switch (language) {
     case Language::Dialect:

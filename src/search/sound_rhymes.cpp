@@ -210,4 +210,12 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
 
 void PrepareSoundRhymes(const WordStore& store, Language language) { IndexOf(store, language); }
 
+bool SoundRhymesReady(const WordStore& store, Language language) {
+  DerivedData& derived = *store.derived;
+  const std::lock_guard<std::mutex> lock(derived.mutex);
+  const auto* indexes = static_cast<const SoundRhymeIndexes*>(derived.value.get());
+  return indexes != nullptr && indexes->index == store.wordCount &&
+         indexes->placeCount == store.placeCount && indexes->of[Slot(language)] != nullptr;
+}
+
 }  // namespace zizu

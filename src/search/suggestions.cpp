@@ -7,6 +7,7 @@
 
 #include "search/collation.h"
 #include "search/query.h"
+#include "search/rhyme_kinds.h"
 #include "search/rhyme_search.h"
 #include "search/text_fold.h"
 #include "search/text_match.h"
@@ -301,16 +302,9 @@ std::vector<std::u16string> SuggestWords(const WordStore& store, std::u16string_
 
 std::vector<std::u16string> SuggestEndings(const WordStore& store, std::u16string_view ending,
                                            Language language, RhymeKind kind) {
-  switch (kind) {
-    case RhymeKind::Exact:
-    case RhymeKind::Sound:
-      break;
-    case RhymeKind::Full:
-    case RhymeKind::Assonance:
-      // The kinds by ear match sounds, not endings: an ending one letter away is no better
-      // guess of what was meant.
-      return {};
-  }
+  // The kinds by ear match sounds, not endings: an ending one letter away is no better guess of
+  // what was meant.
+  if (ByEar(kind)) return {};
   if (ending.empty()) return {};
   const std::u16string typed = LowerAscii(ending);
   EndingCounter counter(typed, RuleOf(kind).charactersAfterEnding);

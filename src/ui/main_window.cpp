@@ -89,6 +89,11 @@ void MainWindow::Connect() {
   connect(targetLanguageBox, &QComboBox::activated, this, &MainWindow::TargetLanguageChosen);
   connect(lookupButton, &QPushButton::clicked, this, &MainWindow::LookUp);
   connect(rhymeButton, &QPushButton::clicked, this, &MainWindow::SearchRhymes);
+  connect(rhymeKindBox, &QComboBox::currentIndexChanged, this, [this] {
+    const std::optional<zizu::RhymeKind> kind =
+        zizu::RhymeKindLabelled(rhymeKindBox->currentText().toStdU16String());
+    if (kind && zizu::ByEar(*kind)) WarmUpSoundRhymes();
+  });
   connect(endButton, &QPushButton::clicked, this, &MainWindow::End);
   connect(infoButton, &QPushButton::clicked, this, &MainWindow::ShowInfo);
   connect(helpButton, &QPushButton::clicked, this, &MainWindow::ShowHelp);
@@ -182,6 +187,7 @@ void MainWindow::FinishLoading() {
       zizu::LoadStore(std::filesystem::current_path(), store_, host);
     }
   });
+  loaded_ = true;
   // The program ends once the loading has returned, when the event loop takes
   // over.
   if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
@@ -408,8 +414,15 @@ void MainWindow::LineToPad() {
 }
 
 zizu::ui::Werkblad* MainWindow::Pad() {
-  if (pad_ == nullptr) pad_ = new zizu::ui::Werkblad(store_);
+  if (pad_ == nullptr) {
+    pad_ = new zizu::ui::Werkblad(store_);
+    WarmUpSoundRhymes();
+  }
   return pad_;
+}
+
+void MainWindow::WarmUpSoundRhymes() {
+  if (loaded_) soundRhymeWarmUp_.Start();
 }
 
 std::u16string MainWindow::PopupWord() const {

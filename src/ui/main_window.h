@@ -10,6 +10,7 @@
 #include "store/load_ahead.h"
 #include "store/word_store.h"
 #include "ui/list_model.h"
+#include "ui/sound_rhyme_warm_up.h"
 
 // The main window, one of the program's three windows beside InfoWindow and HelpWindow.
 
@@ -82,6 +83,11 @@ class MainWindow : public QWidget {
   void LineToPad();
   // The writing pad, made on first use (it then brings back the text it kept).
   zizu::ui::Werkblad* Pad();
+  // Starts working out the index of the rhyme kinds by ear off this thread, once the store is
+  // loaded (soundRhymeWarmUp_).
+  void WarmUpSoundRhymes();
+  // Waits until that work, when started, is done.
+  void WaitForSoundRhymes() { soundRhymeWarmUp_.Wait(); }
 
   // The controls, under the names the handlers use.
   QFrame* topRule = nullptr;                      // the thin rule across the top edge
@@ -190,7 +196,11 @@ class MainWindow : public QWidget {
   void RequestClose();
 
   zizu::WordStore store_;
-  std::unique_ptr<zizu::LoadAhead> loading_;                    // taken by FinishLoading
+  std::unique_ptr<zizu::LoadAhead> loading_;  // taken by FinishLoading
+  bool loaded_ = false;  // FinishLoading has returned: the store no longer changes
+  // The index of the rhyme kinds by ear, worked out off this thread once a by-ear kind is chosen
+  // or the pad (which starts on one) is made; waits for its thread before store_ goes.
+  zizu::ui::SoundRhymeWarmUp soundRhymeWarmUp_{store_};
   zizu::ui::ResultListModel* resultModel_ = nullptr;            // the lines of resultList
   zizu::ui::TranslationListModel* translationModel_ = nullptr;  // the lines of translationList
   zizu::ui::ListView* popupList_ = nullptr;  // the list whose context menu is open

@@ -300,7 +300,7 @@ void MainWindow::DescribeControls() {
       {lookupButton, "Zoek woord", "Zoekt de woorden die beginnen met de ingetypte tekst"},
       {rhymeEdit, "U zoekt een woord rijmend op", "Typ een uitgang en druk op Enter"},
       {rhymeButton, "Zoek rijmwoorden", "Zoekt de woorden die rijmen op de ingetypte uitgang"},
-      {rhymeKindBox, "Soort rijm", "Exact rijm of klank rijm"},
+      {rhymeKindBox, "Soort rijm", "Exact rijm, klank rijm, volrijm of klinkerrijm"},
       {targetLanguageBox, "Doeltaal", "De taal van de vertaling"},
       {translationList, "Vertaling",
        "De vertalingen, vormen en plaatsnamen van het geselecteerde woord; "

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "search/list_control.h"
 #include "search/result_order.h"
 #include "search/search_fixture.h"
 #include "store/code_page.h"
@@ -181,7 +180,7 @@ std::vector<std::u16string> RandomTexts(std::mt19937& random, int count, bool ou
   return texts;
 }
 
-TEST(OrderPropertyTest, SortedAddsSwitchAndEndingsAgreeWithTheRuleWrittenOut) {
+TEST(OrderPropertyTest, ForwardAndEndingOrdersAgreeWithTheRuleWrittenOut) {
   std::mt19937 random(20261216);
   ReferenceOrder reference;
   for (int round = 0; round < 20; ++round) {
@@ -190,17 +189,14 @@ TEST(OrderPropertyTest, SortedAddsSwitchAndEndingsAgreeWithTheRuleWrittenOut) {
     std::stable_sort(expected.begin(), expected.end(),
                      [&](const auto& a, const auto& b) { return reference.Before(a, b); });
 
-    ListControl added(true);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      added.Add(texts[i]);
-      if (i % 7 == 0) added.Get(0);  // a read merges the adds gathered so far
-    }
-    EXPECT_EQ(Utf8(added.Items()), Utf8(expected)) << "sorted adds, round " << round;
-
-    ListControl switched(false);
-    for (const auto& t : texts) switched.Add(t);
-    switched.SetSorted(true);
-    EXPECT_EQ(Utf8(switched.Items()), Utf8(expected)) << "switch, round " << round;
+    // The lists' order of distinct texts as a search shows them.
+    std::vector<ResultLine> forward;
+    for (const auto& t : texts) forward.push_back({t, LineKind::Headword, 1});
+    SortLines(forward, /*backwards=*/false);
+    DropRepeats(forward);
+    std::vector<std::u16string> distinct = expected;
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(Utf8(Texts(forward)), Utf8(distinct)) << "forward, round " << round;
 
     std::vector<std::u16string> reversed;
     for (const auto& t : texts) reversed.emplace_back(t.rbegin(), t.rend());

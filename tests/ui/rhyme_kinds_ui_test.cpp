@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QTest>
 
+#include "search/sound_rhymes.h"
 #include "ui/main_window_fixture.h"
 
 namespace zizu {
@@ -23,7 +24,13 @@ void Rhyme(MainWindow& form, const char* text) {
 TEST_F(SampleWindowTest, KindsByEarFillTheListAndTheCount) {
   MainWindow& form = Start();
   PickDialectAsSource(form);
+  for (const Language language : {Language::Dialect, Language::Dutch})
+    EXPECT_FALSE(SoundRhymesReady(form.Store(), language)) << "nothing by ear at start";
   form.rhymeKindBox->setCurrentText("Volrijm");
+  // Choosing a kind by ear works out its index off the interface thread, for both languages.
+  form.WaitForSoundRhymes();
+  for (const Language language : {Language::Dialect, Language::Dutch})
+    EXPECT_TRUE(SoundRhymesReady(form.Store(), language));
   Rhyme(form, "boa");
   EXPECT_EQ(Rows(form.resultList), QStringList({"kloa"}));  // "boa" itself is left out
   EXPECT_EQ(form.countDisplay->text(), "[1]");

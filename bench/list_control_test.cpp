@@ -1,4 +1,4 @@
-#include "search/list_control.h"
+#include "list_control.h"
 
 #include <gtest/gtest.h>
 
