@@ -26,6 +26,9 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // The language of the syllable tables; changing it recomputes every line.
   void SetLanguage(Language language);
   Language language() const { return language_; }
+  // The counts that come before the rules (the writer's own; null for none); `own` must outlive
+  // the edit. Every line is measured again, also when only the counts changed.
+  void SetOwnCounts(const SyllableCounts* own);
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
@@ -75,6 +78,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
 
   VerseMargin* margin_ = nullptr;
   Language language_ = Language::Dialect;
+  const SyllableCounts* own_ = nullptr;
   std::unordered_map<std::u16string, int> groups_;  // rhyme key: group number
   int mostSyllables_ = 0;
   int lettersInUse_ = 0;
