@@ -172,6 +172,15 @@ void PadEdit::OnCursorMoved() {
     cursorLineSplit_ = split;
     emit cursorLineSplitChanged(cursorLineSplit_);
   }
+  const VerseLine line = LineOf(block);
+  const QString shown = !line.hasWords ? QString()
+                        : line.syllables == 1
+                            ? split + QStringLiteral(" — 1 lettergreep")
+                            : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
+  if (shown != cursorLineShown_) {
+    cursorLineShown_ = shown;
+    emit cursorLineShownChanged(cursorLineShown_);
+  }
 }
 
 void PadEdit::FollowScroll(const QRect& rect, int dy) {

@@ -41,6 +41,9 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // The cursor's line with a middle dot between the syllables of its words (SyllableSplit), for
   // the window's status line; cursorLineSplitChanged tells when it changes.
   QString CursorLineSplit() const { return cursorLineSplit_; }
+  // What the status line shows of the cursor's line: its split and its count ("ven·ster dicht —
+  // 3 lettergrepen"), empty for a line without words; cursorLineShownChanged tells when it changes.
+  QString CursorLineShown() const { return cursorLineShown_; }
 
   // The most syllables of a line and the number of rhyme letters in use: what the margin must
   // be wide enough for.
@@ -59,6 +62,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
 
  signals:
   void cursorLineSplitChanged(const QString& split);
+  void cursorLineShownChanged(const QString& shown);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +87,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   int mostSyllables_ = 0;
   int lettersInUse_ = 0;
   QString cursorLineSplit_;
+  QString cursorLineShown_;
 };
 
 }  // namespace zizu::ui

@@ -64,12 +64,12 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   status = new QLabel(this);
   status->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status, 1);
-  // The cursor's line split into syllables, with its rhyme part: how the margin counted it.
+  // The cursor's line split into syllables, with its count: how the margin counted it.
   lineSplit = new QLabel(this);
   lineSplit->setTextFormat(Qt::PlainText);
   lineSplit->setAccessibleName(QStringLiteral("Lettergrepen van de regel"));
   statusBar()->addPermanentWidget(lineSplit);
-  connect(text, &PadEdit::cursorLineSplitChanged, lineSplit, &QLabel::setText);
+  connect(text, &PadEdit::cursorLineShownChanged, lineSplit, &QLabel::setText);
   messageTimer_ = new QTimer(this);
   messageTimer_->setSingleShot(true);
   messageTimer_->setInterval(MessageMs);

@@ -91,7 +91,8 @@ TEST_F(WerkbladOwnCountsTest, OwnCountsFromTheFileAreUsedEverywhere) {
   pad.rhymes->syllables->setCurrentIndex(3);  // "2"
   EXPECT_EQ(pad.rhymes->Lines().size(), 2);
   QTest::keyClick(pad.text, Qt::Key_Up);
-  EXPECT_EQ(pad.lineSplit->text(), "is kroa") << "a word counted otherwise stands whole";
+  EXPECT_EQ(pad.lineSplit->text(), "is kroa — 3 lettergrepen")
+      << "a word counted otherwise stands whole";
   EXPECT_TRUE(pad.StatusText().isEmpty()) << pad.StatusText().toStdString();
 }
 
@@ -111,6 +112,7 @@ TEST_F(WerkbladOwnCountsTest, TheMenuKeepsAndRemovesACount) {
   desktop_.number = 2;
   Entry(*menu, "Lettergrepen van ‘doa’…")->trigger();
   EXPECT_EQ(pad.text->LineInfo(1).syllables, 2);
+  EXPECT_EQ(pad.lineSplit->text(), "doa — 2 lettergrepen") << "the cursor's line, counted again";
   EXPECT_EQ(test::ReadBytes(CountsPath().toStdString()), "doa\t2\n");
   // The message takes the status line, then gives it back to the line split.
   EXPECT_EQ(pad.StatusText(), "‘doa’ telt voortaan 2 lettergrepen.");
