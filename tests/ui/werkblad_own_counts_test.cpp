@@ -1,6 +1,7 @@
 // The writer's own syllable counts in the pad: read from their file into the margin, the line
 // split and the rhyme panel, kept and taken away from a word's context menu.
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -127,6 +128,17 @@ TEST_F(WerkbladOwnCountsTest, TheMenuKeepsAndRemovesACount) {
   Entry(*menu, "Eigen telling van ‘doa’ verwijderen")->trigger();
   EXPECT_EQ(pad.text->LineInfo(1).syllables, 1);
   EXPECT_EQ(test::ReadBytes(CountsPath().toStdString()), "");
+}
+
+// The menu key opens the text's menu at the cursor, with the entries of the word there.
+TEST_F(WerkbladOwnCountsTest, TheMenuKeyOpensTheMenuAtTheCursor) {
+  Werkblad& pad = PadWith("is kroa");
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+  QApplication::sendEvent(pad.text, &key);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_NE(Entry(*menu, "Lettergrepen van ‘kroa’…"), nullptr);
+  menu->close();
 }
 
 // A broken line is skipped and said once in the status line, naming the file and the line; the
