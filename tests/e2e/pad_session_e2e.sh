@@ -46,14 +46,11 @@ own_counts="$XDG_DATA_HOME/zizuzazaduravid/lettergrepen.txt"
 new_word="Zjwiepsj"  # a word no dictionary knows
 rhymes=$("$zizu" rijm oa --taal brimmels --data "$work") || die "zizu rijm oa failed"
 [[ $rhymes == $'doa\nkroa\nbergkroa' ]] || die "zizu rijm oa printed [$rhymes]"
-# The menu of an unknown word lists its corrections first: as many as zizu gives.
+# The menu of an unknown word lists its corrections first: the word has none, so that
+# "Toevoegen aan eigen woorden" is the menu's first entry.
 spelled=$(printf '%s\n' "$new_word" | "$zizu" spelling - --taal brimmels --data "$work")
-[[ $spelled == "regel 1: $new_word"* ]] || die "zizu spelling does not find [$new_word] unknown: [$spelled]"
-corrections=0
-if [[ $spelled == *" → "* ]]; then
-  list=${spelled#*" → "}
-  corrections=$(($(tr -cd ',' <<<"$list" | wc -c) + 1))
-fi
+[[ $spelled == "regel 1: $new_word" ]] ||
+  die "zizu spelling should find [$new_word] unknown without corrections: [$spelled]"
 
 # --- Windows and reading through the selections ------------------------------------------------
 find_named() {
@@ -128,12 +125,22 @@ expected="${stanzas[0]}"$'\n'"zit $new_word de $chosen"$'\n\n'"${stanzas[3]}"$'\
 
 # --- The unknown word added to the own words, then given its own count ---------------------------
 xdotool key ctrl+Home Down Home ctrl+Right Right  # in the new word
-sleep 1  # the spelling check loads its dictionaries while the pad opens
-xdotool key Menu
-for ((i = 0; i <= corrections; i++)); do xdotool key Down; done
-xdotool key Return
-wait_for 10 file_is "$own_words" "$new_word" ||
-  die "\"Toevoegen aan eigen woorden\" left [$(cat "$own_words" 2>&1)]"
+# The spelling check loads its dictionaries while the pad opens; until then the menu has no
+# spelling entries, and the first entry asks for the syllables: that question is cancelled and
+# the menu asked again.
+added=0
+for ((attempt = 0; attempt < 20 && !added; attempt++)); do
+  xdotool key Menu
+  xdotool key Down Return
+  if wait_for 1 file_is "$own_words" "$new_word"; then
+    added=1
+  elif find_named '^Lettergrepen$'; then
+    xdotool key Escape
+    wait_for 5 gone_named '^Lettergrepen$' || die "Escape did not close the question \"Lettergrepen\""
+    xdotool windowfocus --sync "$pad"
+  fi
+done
+((added)) || die "\"Toevoegen aan eigen woorden\" left [$(cat "$own_words" 2>&1)]"
 # Known now: the menu begins with the syllables.
 xdotool key Menu Down Return
 wait_for 10 find_named '^Lettergrepen$' || die "\"Lettergrepen van ‘$new_word’…\" asked nothing"
@@ -157,4 +164,4 @@ wait_for 10 find_named '^:: Werkblad — lied.txt$' || die "the pad was not save
 saved=$(cat "$work/lied.txt")
 [[ $saved == "$expected" ]] || die "lied.txt holds [$saved], expected [$expected]"
 kill -0 "$program_pid" 2>/dev/null || die "the program ended during the session"
-echo "pad_session_e2e: passed (replaced by [$chosen], pinned rhyme [$second], $corrections corrections)"
+echo "pad_session_e2e: passed (replaced by [$chosen], pinned rhyme [$second])"
