@@ -52,7 +52,7 @@ void PrintCounts(WordStore& store, std::ostream& out) {
 }
 
 // Returns true when zoek or rijm found nothing.
-bool Run(WordStore& store, const Request& request, std::ostream& out) {
+bool Run(WordStore& store, const Request& request, std::ostream& out, std::ostream& err) {
   std::vector<ResultLine> lines;
   switch (request.command) {
     case Command::Zoek:
@@ -61,7 +61,7 @@ bool Run(WordStore& store, const Request& request, std::ostream& out) {
       return lines.empty();
     case Command::Rijm:
       lines = FindRhymes(store, request.text, request.language, request.rhymeKind);
-      PrintLines(RhymeLinesToPrint(lines, request), out);
+      PrintLines(RhymeLinesToPrint(lines, request, err), out);
       return lines.empty();
     case Command::Vertaal:
       Translate(store, request, out);
@@ -83,7 +83,7 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
   WordStore store;
   if (!LoadForCommand(request.dataDir, store, err)) return kExitFailed;
 
-  if (Run(store, request, out)) PrintSuggestions(store, request, err);
+  if (Run(store, request, out, err)) PrintSuggestions(store, request, err);
 
   out.flush();
   if (!out) {

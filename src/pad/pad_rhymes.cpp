@@ -34,7 +34,8 @@ namespace {
 // The groups of FindPadRhymes for one kind, their headings led by `lead`.
 std::vector<PadRhymeGroup> Groups(const WordStore& store, std::u16string_view word,
                                   std::u16string_view rhymePart, Language language, RhymeKind kind,
-                                  int syllables, bool translate, std::u16string_view lead) {
+                                  int syllables, bool translate, std::u16string_view lead,
+                                  const SyllableCounts* own) {
   // The described kinds search the rhyme part as an ending; the kinds by ear take the word, so
   // that they know its own entry.
   const std::u16string_view typed = ByEar(kind) ? word : rhymePart;
@@ -43,7 +44,7 @@ std::vector<PadRhymeGroup> Groups(const WordStore& store, std::u16string_view wo
   std::vector<PadRhyme> compounds;
   for (ResultLine& line : FindRhymes(store, typed, language, kind)) {
     if (SameWithoutCase(line.text, word)) continue;
-    const int count = WordSyllables(line.text, language);
+    const int count = WordSyllables(line.text, language, own);
     if (syllables != kAllSyllables && count != syllables) continue;
     std::u16string translation = translate ? FirstTranslation(store, line) : std::u16string();
     (IsCompoundOf(line.text, word, language) ? compounds : bySyllables[count])
@@ -61,17 +62,18 @@ std::vector<PadRhymeGroup> Groups(const WordStore& store, std::u16string_view wo
 }  // namespace
 
 PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Language language,
-                        RhymeKind kind, int syllables, bool translate) {
+                        RhymeKind kind, int syllables, bool translate, const SyllableCounts* own) {
   PadRhymes result;
   result.word = std::u16string(word);
   result.rhymePart = RhymePart(word, language);
-  result.wordSyllables = WordSyllables(word, language);
+  result.wordSyllables = WordSyllables(word, language, own);
   if (result.rhymePart.empty()) return result;
-  result.groups = Groups(store, word, result.rhymePart, language, kind, syllables, translate, u"");
+  result.groups =
+      Groups(store, word, result.rhymePart, language, kind, syllables, translate, u"", own);
   if (!result.groups.empty() || kind != RhymeKind::Full) return result;
   // Without a full rhyme the same vowels are the next best thing a writer can use.
   result.groups = Groups(store, word, result.rhymePart, language, RhymeKind::Assonance, syllables,
-                         translate, u"Klinkerrijm: ");
+                         translate, u"Klinkerrijm: ", own);
   if (!result.groups.empty())
     result.groups.insert(result.groups.begin(), {0, {}, u"Geen volrijm gevonden."});
   return result;

@@ -7,6 +7,7 @@
 #include "search/language.h"
 #include "search/query.h"
 #include "store/word_store.h"
+#include "verse/verse.h"
 
 namespace zizu {
 
@@ -44,9 +45,11 @@ inline constexpr int kAllSyllables = 0;
 // `syllables` other than kAllSyllables only the texts of that many syllables are kept. A word
 // without a rhyme part (no vowel) finds nothing. When "Volrijm" (RhymeKind::Full) finds nothing,
 // the list is the notice "Geen volrijm gevonden." followed by the "Klinkerrijm" words, their
-// headings led by "Klinkerrijm: " (nothing at all when they find nothing either).
+// headings led by "Klinkerrijm: " (nothing at all when they find nothing either). Syllables are
+// counted with the counts of `own` (the writer's own) first.
 PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Language language,
-                        RhymeKind kind, int syllables = kAllSyllables, bool translate = true);
+                        RhymeKind kind, int syllables = kAllSyllables, bool translate = true,
+                        const SyllableCounts* own = nullptr);
 
 // The heading of a group: "1 lettergreep", "2 lettergrepen" …
 std::u16string SyllableHeading(int syllables);

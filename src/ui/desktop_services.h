@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QUrl;
 class QWidget;
@@ -38,6 +39,10 @@ class DesktopServices {
   // Asks for a file name to save under, like AskOpenFileName, `suggested` filled in.
   virtual QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                   const QString& types) = 0;
+  // Asks for a whole number from `least` to `most` in a modal dialog over `parent`, captioned
+  // `caption`, with `label` above a spin box holding `value`. Empty when cancelled.
+  virtual std::optional<int> AskNumber(QWidget* parent, const QString& caption,
+                                       const QString& label, int value, int least, int most) = 0;
 };
 
 // The real desktop's services (qt_desktop.cpp, over the message boxes of message_box.h).

@@ -42,6 +42,12 @@ void PadEdit::SetLanguage(Language language) {
   Letter();
 }
 
+void PadEdit::SetOwnCounts(const SyllableCounts* own) {
+  own_ = own;
+  Measure(document()->firstBlock(), document()->lastBlock());
+  Letter();
+}
+
 VerseLine PadEdit::LineInfo(int block) const {
   return LineOf(document()->findBlockByNumber(block));
 }
@@ -92,7 +98,7 @@ void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {
 
 void PadEdit::Measure(QTextBlock first, const QTextBlock& last) {
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
-    VerseLine line = MeasureLine(block.text().toStdU16String(), language_);
+    VerseLine line = MeasureLine(block.text().toStdU16String(), language_, own_);
     const int group = GroupOf(line);
     block.setUserData(new VerseData(std::move(line), group));
     if (block == last) break;
@@ -122,7 +128,7 @@ void PadEdit::Letter() {
   for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
     VerseData* data = DataOf(block);
     if (data == nullptr) {  // a block no change has reported yet
-      VerseLine line = MeasureLine(block.text().toStdU16String(), language_);
+      VerseLine line = MeasureLine(block.text().toStdU16String(), language_, own_);
       const int group = GroupOf(line);
       data = new VerseData(std::move(line), group);
       block.setUserData(data);
@@ -161,10 +167,19 @@ void PadEdit::OnCursorMoved() {
   const QTextBlock block = textCursor().block();
   setAccessibleDescription(Describe(block.blockNumber(), LineOf(block)));
   const QString split =
-      QString::fromStdU16String(SyllableSplit(block.text().toStdU16String(), language_));
+      QString::fromStdU16String(SyllableSplit(block.text().toStdU16String(), language_, own_));
   if (split != cursorLineSplit_) {
     cursorLineSplit_ = split;
     emit cursorLineSplitChanged(cursorLineSplit_);
+  }
+  const VerseLine line = LineOf(block);
+  const QString shown = !line.hasWords ? QString()
+                        : line.syllables == 1
+                            ? split + QStringLiteral(" — 1 lettergreep")
+                            : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
+  if (shown != cursorLineShown_) {
+    cursorLineShown_ = shown;
+    emit cursorLineShownChanged(cursorLineShown_);
   }
 }
 

@@ -26,6 +26,9 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // The language of the syllable tables; changing it recomputes every line.
   void SetLanguage(Language language);
   Language language() const { return language_; }
+  // The counts that come before the rules (the writer's own; null for none); `own` must outlive
+  // the edit. Every line is measured again, also when only the counts changed.
+  void SetOwnCounts(const SyllableCounts* own);
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
@@ -38,6 +41,9 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // The cursor's line with a middle dot between the syllables of its words (SyllableSplit), for
   // the window's status line; cursorLineSplitChanged tells when it changes.
   QString CursorLineSplit() const { return cursorLineSplit_; }
+  // What the status line shows of the cursor's line: its split and its count ("ven·ster dicht —
+  // 3 lettergrepen"), empty for a line without words; cursorLineShownChanged tells when it changes.
+  QString CursorLineShown() const { return cursorLineShown_; }
 
   // The most syllables of a line and the number of rhyme letters in use: what the margin must
   // be wide enough for.
@@ -56,6 +62,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
 
  signals:
   void cursorLineSplitChanged(const QString& split);
+  void cursorLineShownChanged(const QString& shown);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -75,10 +82,12 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
 
   VerseMargin* margin_ = nullptr;
   Language language_ = Language::Dialect;
+  const SyllableCounts* own_ = nullptr;
   std::unordered_map<std::u16string, int> groups_;  // rhyme key: group number
   int mostSyllables_ = 0;
   int lettersInUse_ = 0;
   QString cursorLineSplit_;
+  QString cursorLineShown_;
 };
 
 }  // namespace zizu::ui

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QUrl>
 
 #include "ui/desktop_services.h"
@@ -38,6 +39,14 @@ class QtDesktop : public DesktopServices {
   QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                           const QString& types) override {
     return QFileDialog::getSaveFileName(parent, caption, suggested, types);
+  }
+
+  std::optional<int> AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                               int value, int least, int most) override {
+    bool given = false;
+    const int number = QInputDialog::getInt(parent, caption, label, value, least, most, 1, &given);
+    if (!given) return std::nullopt;
+    return number;
   }
 };
 

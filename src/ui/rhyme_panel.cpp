@@ -122,6 +122,11 @@ void RhymePanel::ShowRhymesOf(const QString& word, Language language) {
   Refresh();
 }
 
+void RhymePanel::SetOwnCounts(const SyllableCounts* own) {
+  own_ = own;
+  Refresh();
+}
+
 void RhymePanel::SetPinned(bool pinned) {
   pinned_ = pinned;
   release->setVisible(pinned);
@@ -133,7 +138,7 @@ void RhymePanel::Refresh() {
       RhymeKindLabelled(kind->currentText().toStdU16String()).value_or(kRhymeKinds[0].kind);
   int filter = kAllSyllables;
   if (syllables->currentIndex() == kSameSyllablesItem) {
-    filter = WordSyllables(word_.toStdU16String(), language_);
+    filter = WordSyllables(word_.toStdU16String(), language_, own_);
   } else if (syllables->currentIndex() > kSameSyllablesItem) {
     filter = syllables->currentIndex() - kSameSyllablesItem;
   }
@@ -141,7 +146,7 @@ void RhymePanel::Refresh() {
   rhymes_ = word_.isEmpty()
                 ? PadRhymes{}
                 : FindPadRhymes(store_, word_.toStdU16String(), language_, rhymeKind, filter,
-                                /*translate=*/false);  // the model translates the rows shown
+                                /*translate=*/false, own_);  // the model translates the rows shown
   model_->Reset(&rhymes_, &store_);
   shown_ = true;
   ShowHeading();

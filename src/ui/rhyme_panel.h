@@ -33,6 +33,10 @@ class RhymePanel : public QWidget {
   // Shows the rhymes of `word` in `language`; nothing is searched again when neither they nor the
   // selectors changed. An empty word empties the list.
   void ShowRhymesOf(const QString& word, Language language);
+  // The counts that come before the rules in the syllable groups and filter (the writer's own;
+  // null for none); `own` must outlive the panel. Searches again, also when only the counts
+  // changed.
+  void SetOwnCounts(const SyllableCounts* own);
   // Whether the panel is pinned to its word: the heading and the release mark show it.
   void SetPinned(bool pinned);
   bool pinned() const { return pinned_; }
@@ -83,6 +87,7 @@ class RhymePanel : public QWidget {
   Language language_ = Language::Dialect;
   bool shown_ = false;  // rhymes_ is the search for word_, language_ and the selectors
   bool pinned_ = false;
+  const SyllableCounts* own_ = nullptr;
 };
 
 }  // namespace zizu::ui

@@ -36,6 +36,9 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
           &SpellingHighlighter::OnContentsChange);
   viewport_ = edit->viewport();
   viewport_->installEventFilter(this);
+  // The menu key reaches the editor itself, not its viewport: its menu opens at the text cursor.
+  editWidget_ = edit;
+  edit->installEventFilter(this);
 
   // Hunspell's dictionary takes a few hundred milliseconds to load: not on the interface thread.
   auto made = std::make_shared<std::unique_ptr<SpellingChecker>>();
@@ -141,7 +144,14 @@ void SpellingHighlighter::Replace(int position, int length, const QString& word)
 
 QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
   QMenu* menu = edit_->createStandardContextMenu();
-  if (!enabled_ || checker_ == nullptr) return menu;
+  QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+  AddSpellingEntries(menu, first, at);
+  emit menuMade(menu, first, at);
+  return menu;
+}
+
+void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const QPoint& at) {
+  if (!enabled_ || checker_ == nullptr) return;
   const QTextCursor cursor = edit_->cursorForPosition(at);
   const QTextBlock block = cursor.block();
   const int offset = cursor.position() - block.position();
@@ -152,7 +162,6 @@ QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
     if (offset < start || offset > start + length || !IsUnknown(word.text)) continue;
     const int position = block.position() + start;
     const std::u16string text(word.text);
-    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
     for (const std::u16string& correction : checker_->Corrections(text, language_)) {
       const QString shown = ToQString(correction);
       QAction* action = new QAction(shown, menu);
@@ -176,15 +185,20 @@ QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
     menu->insertSeparator(first);
     break;
   }
-  return menu;
 }
 
 bool SpellingHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ContextMenu && watched == viewport_) {
+  if (event->type() == QEvent::ContextMenu && (watched == viewport_ || watched == editWidget_)) {
     const auto* asked = static_cast<QContextMenuEvent*>(event);
-    QMenu* menu = MenuAt(asked->pos());
+    QPoint at = asked->pos();
+    QPoint global = asked->globalPos();
+    if (watched == editWidget_) {
+      at = edit_->cursorRect().center();
+      global = edit_->viewport()->mapToGlobal(at);
+    }
+    QMenu* menu = MenuAt(at);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(asked->globalPos());
+    menu->popup(global);
     return true;
   }
   return QSyntaxHighlighter::eventFilter(watched, event);

@@ -49,7 +49,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   // The words of line `block` (0-based) now underlined, in order.
   QStringList UnknownIn(int block) const;
   // The context menu for viewport position `at` of the editor: the spelling entries when an
-  // underlined word stands there, then the editor's own menu. The caller owns it.
+  // underlined word stands there, what menuMade adds, then the editor's own menu. The caller owns
+  // it.
   QMenu* MenuAt(const QPoint& at);
 
  signals:
@@ -58,6 +59,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void notice(const QString& text);
   // The checker is ready and the text was checked.
   void checked();
+  // MenuAt made `menu` for viewport position `at`: a receiver may add entries of its own before
+  // `editorEntries`, the first of the editor's own (null when it has none).
+  void menuMade(QMenu* menu, QAction* editorEntries, const QPoint& at);
 
  protected:
   void highlightBlock(const QString& text) override;
@@ -68,6 +72,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void CheckPending();
   bool IsUnknown(std::u16string_view word) const;
   void Replace(int position, int length, const QString& word);
+  // The spelling entries of MenuAt, before `first`.
+  void AddSpellingEntries(QMenu* menu, QAction* first, const QPoint& at);
   // Checks `block` again, or the whole text for an invalid block, without taking the format
   // changes for typing.
   void Rehighlight(const QTextBlock& block);
@@ -77,6 +83,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   // The editor's viewport, whose context menu this offers; kept apart so that its events are
   // told apart without asking the editor, which may be in the middle of being destroyed.
   QObject* viewport_ = nullptr;
+  QObject* editWidget_ = nullptr;  // the editor, as its events name it
   OwnWords own_;
   std::unique_ptr<SpellingChecker> checker_;
   Language language_ = Language::Dialect;

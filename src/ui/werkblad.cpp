@@ -23,6 +23,7 @@
 #include "pad/text_codec.h"
 #include "search/language.h"
 #include "ui/fonts.h"
+#include "ui/own_counts_menu.h"
 #include "ui/pad_edit.h"
 #include "ui/rhyme_panel.h"
 #include "ui/spelling_highlighter.h"
@@ -57,17 +58,22 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   splitter->setStretchFactor(1, 2);
   splitter->setChildrenCollapsible(false);
   setCentralWidget(splitter);
+  ownCounts = new OwnCountsMenu(text, rhymes, OwnCountsPath(), this);
   BuildActions();
   BuildToolBar();
   status = new QLabel(this);
   status->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status, 1);
-  // The cursor's line split into syllables, with its rhyme part: how the margin counted it.
+  // The cursor's line split into syllables, with its count: how the margin counted it.
   lineSplit = new QLabel(this);
   lineSplit->setTextFormat(Qt::PlainText);
   lineSplit->setAccessibleName(QStringLiteral("Lettergrepen van de regel"));
   statusBar()->addPermanentWidget(lineSplit);
-  connect(text, &PadEdit::cursorLineSplitChanged, lineSplit, &QLabel::setText);
+  connect(text, &PadEdit::cursorLineShownChanged, lineSplit, &QLabel::setText);
+  messageTimer_ = new QTimer(this);
+  messageTimer_->setSingleShot(true);
+  messageTimer_->setInterval(MessageMs);
+  connect(messageTimer_, &QTimer::timeout, this, [this] { SetStatus({}); });
   Describe();
 
   keepTimer_ = new QTimer(this);
@@ -103,6 +109,9 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   spelling->SetLanguage(text->language());
   spelling->SetEnabled(spellingBox->isChecked());
   connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
+  connect(spelling, &SpellingHighlighter::menuMade, ownCounts, &OwnCountsMenu::AddEntries);
+  connect(ownCounts, &OwnCountsMenu::notice, this, &Werkblad::SetStatus);
+  if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
   connect(spellingBox, &QCheckBox::toggled, this, [this](bool on) {
     spelling->SetEnabled(on);
     PadSettings().setValue(QStringLiteral("spelling"), on);

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace zizu::ui {
 
+class OwnCountsMenu;
 class PadEdit;
 class RhymePanel;
 class SpellingHighlighter;
@@ -102,7 +103,8 @@ class Werkblad : public QMainWindow {
   // The text as the file will hold it: every character as typed (no-break spaces, U+2028 …),
   // lines joined by "\n".
   QString PadText() const;
-  // What the status line says.
+  // What the status line says: a message of the pad, shown for MessageMs (the cursor's line
+  // split gives way to it meanwhile), else nothing.
   QString StatusText() const;
 
   // The folder of the kept copies: $XDG_STATE_HOME/zizuzazaduravid (~/.local/state/… when
@@ -122,12 +124,15 @@ class Werkblad : public QMainWindow {
   // While the user types, the rhyme panel follows once typing pauses this long; a cursor moved
   // without typing it follows at once.
   static constexpr int TypingPauseMs = 150;
+  // How long a message keeps the status line before the line split comes back.
+  static constexpr int MessageMs = 6000;
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
   QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands"
   QCheckBox* spellingBox = nullptr;  // "Spelling"
   SpellingHighlighter* spelling = nullptr;
+  OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries
   QSplitter* splitter = nullptr;
   QAction* newAction = nullptr;
   QAction* openAction = nullptr;
@@ -189,6 +194,7 @@ class Werkblad : public QMainWindow {
 
   QTimer* keepTimer_ = nullptr;
   QTimer* followTimer_ = nullptr;
+  QTimer* messageTimer_ = nullptr;  // ends a message in the status line
   QString fileName_;
   KeptCopySlot keptSlot_;
   int keptError_ = 0;  // why no kept copy could be claimed (an error number)

@@ -122,6 +122,13 @@ QString Werkblad::StatusText() const { return status->text(); }
 void Werkblad::SetStatus(const QString& shown) {
   status->setText(shown);
   status->setAccessibleName(shown);
+  // A message takes the status line for a while; then the line split has it again.
+  lineSplit->setVisible(shown.isEmpty());
+  if (shown.isEmpty()) {
+    messageTimer_->stop();
+  } else {
+    messageTimer_->start();
+  }
 }
 
 void Werkblad::ShowCaption() { setWindowTitle(Caption(fileName_, recovered_)); }

@@ -577,25 +577,40 @@ int CountNuclei(std::u16string_view word, const GroupTable& table) {
   return count;
 }
 
+// The count of `own` for the word, else `byRules`.
+int CountOf(std::u16string_view word, int byRules, const SyllableCounts* own) {
+  if (own == nullptr) return byRules;
+  const int count = own->OwnCount(word);
+  return count == SyllableCounts::kRulesCount ? byRules : count;
+}
+
 }  // namespace
 
-int WordSyllables(std::u16string_view word, Language language) {
+int WordSyllables(std::u16string_view word, Language language, const SyllableCounts* own) {
+  if (own != nullptr) {
+    if (const int count = own->OwnCount(word); count != SyllableCounts::kRulesCount) return count;
+  }
   return CountNuclei(word, TableOf(language));
 }
 
-int LineSyllables(std::u16string_view line, Language language) {
+int LineSyllables(std::u16string_view line, Language language, const SyllableCounts* own) {
   const GroupTable& table = TableOf(language);
   int count = 0;
-  ForEachWord(line, [&](std::u16string_view word) { count += CountNuclei(word, table); });
+  ForEachWord(line, [&](std::u16string_view word) {
+    count += own == nullptr ? CountNuclei(word, table) : WordSyllables(word, language, own);
+  });
   return count;
 }
 
-std::u16string SyllableSplit(std::u16string_view text, Language language) {
+std::u16string SyllableSplit(std::u16string_view text, Language language,
+                             const SyllableCounts* own) {
   std::u16string split;
   std::size_t copied = 0;
   ForEachWord(text, [&](std::u16string_view word) {
     const std::size_t wordStart = static_cast<std::size_t>(word.data() - text.data());
     const std::vector<Nucleus> nuclei = NucleiOf(word, language);
+    const int byRules = static_cast<int>(nuclei.size());
+    if (CountOf(word, byRules, own) != byRules) return;
     const std::u16string lower = LowerCased(word);
     for (std::size_t k = 0; k + 1 < nuclei.size(); ++k) {
       const std::size_t at = wordStart + Boundary(lower, nuclei, k);
@@ -639,13 +654,16 @@ struct RhymeWord {
   bool lineHasWords = false;
 };
 
-RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllables) {
+// The rhyme word is the last with a vowel by the rules, whatever `own` counts: only such a word
+// has a rhyme part.
+RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllables,
+                      const SyllableCounts* own = nullptr) {
   RhymeWord found;
   const char16_t* lastEnd = nullptr;
   const GroupTable& table = TableOf(language);
   ForEachWord(line, [&](std::u16string_view word) {
     const int count = CountNuclei(word, table);
-    if (syllables != nullptr) *syllables += count;
+    if (syllables != nullptr) *syllables += CountOf(word, count, own);
     if (count > 0) found.word = word;
     lastEnd = word.data() + word.size();
     found.lineHasWords = true;
@@ -728,9 +746,9 @@ std::u16string RhymeKey(std::u16string_view rhymePart, Language language) {
   return key;
 }
 
-VerseLine MeasureLine(std::u16string_view line, Language language) {
+VerseLine MeasureLine(std::u16string_view line, Language language, const SyllableCounts* own) {
   VerseLine measured;
-  const RhymeWord rhyme = RhymeWordOf(line, language, &measured.syllables);
+  const RhymeWord rhyme = RhymeWordOf(line, language, &measured.syllables, own);
   measured.hasWords = rhyme.lineHasWords;
   if (!rhyme.word.empty())
     measured.rhymeKey =
@@ -772,10 +790,11 @@ std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::si
   return letters;
 }
 
-std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language) {
+std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language,
+                                   const SyllableCounts* own) {
   const std::vector<std::u16string_view> texts = VerseTextLines(text);
   std::vector<VerseLine> lines(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) lines[i] = MeasureLine(texts[i], language);
+  for (std::size_t i = 0; i < texts.size(); ++i) lines[i] = MeasureLine(texts[i], language, own);
   std::unordered_map<std::u16string_view, int> groupOf;
   std::vector<int> groups(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -812,10 +831,10 @@ std::u16string LowerCased(std::u16string_view text) {
 }
 
 std::vector<std::u16string> WithSyllables(const std::vector<std::u16string>& texts, int syllables,
-                                          Language language) {
+                                          Language language, const SyllableCounts* own) {
   std::vector<std::u16string> kept;
   for (const std::u16string& text : texts) {
-    if (LineSyllables(text, language) == syllables) kept.push_back(text);
+    if (LineSyllables(text, language, own) == syllables) kept.push_back(text);
   }
   return kept;
 }

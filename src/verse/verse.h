@@ -13,16 +13,31 @@ namespace zizu {
 // character.
 char16_t DiaeresisPlain(char16_t c);
 
+// Counts of words that come before the rules (the writer's own counts): the functions below
+// that take one ask it for every word, as the words of a line are found (a run of letters with ’
+// and ' inside it), and count a word by the rules only when it answers kRulesCount.
+class SyllableCounts {
+ public:
+  static constexpr int kRulesCount = -1;
+  virtual int OwnCount(std::u16string_view word) const = 0;
+
+ protected:
+  ~SyllableCounts() = default;
+};
+
 // Syllables counted from spelling: the vowel nuclei of a word (see verse.cpp for the rules and
 // the tables of vowel groups). A word is a run of letters with ’ and ' inside it; a word without
-// a vowel letter counts 0.
-int WordSyllables(std::u16string_view word, Language language);
+// a vowel letter counts 0. A count of `own` comes first.
+int WordSyllables(std::u16string_view word, Language language, const SyllableCounts* own = nullptr);
 // The sum of WordSyllables over the words of a line.
-int LineSyllables(std::u16string_view line, Language language);
+int LineSyllables(std::u16string_view line, Language language, const SyllableCounts* own = nullptr);
 
 // The text with a middle dot (·) between the syllables of each of its words, split as Dutch
-// hyphenation splits: "venster" gives "ven·ster". Everything but the dots stays as it is.
-std::u16string SyllableSplit(std::u16string_view text, Language language);
+// hyphenation splits: "venster" gives "ven·ster". Everything but the dots stays as it is. A word
+// with a count of `own` other than the rules' stands whole: the rules cannot tell where its
+// syllables part.
+std::u16string SyllableSplit(std::u16string_view text, Language language,
+                             const SyllableCounts* own = nullptr);
 
 // The last word of a line, the empty text when it holds none.
 std::u16string_view LastWord(std::u16string_view line);
@@ -51,8 +66,9 @@ struct VerseLine {
   std::u16string rhymeKey;  // RhymeKey of LineRhymePart; empty without a vowel
 };
 
-// A line's words, syllables and rhyme key, without its letter.
-VerseLine MeasureLine(std::u16string_view line, Language language);
+// A line's words, syllables (with the counts of `own` first) and rhyme key, without its letter.
+VerseLine MeasureLine(std::u16string_view line, Language language,
+                      const SyllableCounts* own = nullptr);
 
 // The letters of lines from their rhyme groups: `groups` holds per line a group number (0 or
 // more; lines of one group rhyme), kNoWords for a line without words or kNoRhyme for a line with
@@ -75,8 +91,10 @@ std::u16string RhymeLetterName(int number);
 
 // The scheme of a text split at line breaks ("\n", "\r\n"): one VerseLine per line, lettered over
 // the whole text (RhymeLetters on the lines' rhyme keys). Lines without words (blank, or only
-// punctuation or digits) end a stanza for the eye but do not restart the letters.
-std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language);
+// punctuation or digits) end a stanza for the eye but do not restart the letters. The syllables
+// take the counts of `own` first.
+std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language,
+                                   const SyllableCounts* own = nullptr);
 
 // The lines of a text as RhymeScheme splits it, without their line ends: one more than the text
 // has "\n" (so a text that ends in a line break ends with an empty line). The views point into
@@ -87,8 +105,9 @@ std::vector<std::u16string_view> VerseTextLines(std::u16string_view text);
 // Latin capitals, Œ, Š, Ž, Ÿ and the rest of Latin Extended-A); everything else stays as it is.
 std::u16string LowerCased(std::u16string_view text);
 
-// The texts with exactly `syllables` LineSyllables, in their order.
+// The texts with exactly `syllables` LineSyllables (with the counts of `own` first), in their
+// order.
 std::vector<std::u16string> WithSyllables(const std::vector<std::u16string>& texts, int syllables,
-                                          Language language);
+                                          Language language, const SyllableCounts* own = nullptr);
 
 }  // namespace zizu

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 #include <vector>
 
 #include "ui/desktop_services.h"
@@ -42,6 +43,15 @@ class FakeDesktop : public ui::DesktopServices {
     fileQuestions << caption + " | " + suggested + " | " + types;
     return chosenFile;
   }
+  std::optional<int> AskNumber(QWidget*, const QString& caption, const QString& label, int value,
+                               int least, int most) override {
+    numberQuestions << QStringLiteral("%1 | %2 | %3 (%4 tot %5)")
+                           .arg(caption, label)
+                           .arg(value)
+                           .arg(least)
+                           .arg(most);
+    return number;
+  }
 
   // The messages of one kind, in the order shown.
   std::vector<Message> Messages(ui::MessageKind kind) const {
@@ -57,9 +67,11 @@ class FakeDesktop : public ui::DesktopServices {
   ui::SaveAnswer answer = ui::SaveAnswer::Cancel;
   std::vector<QUrl> openedUrls;
   bool urlOpens = true;
-  QString clipboard;          // the last text put on the clipboard
-  QStringList fileQuestions;  // "caption | folder or suggested name | types"
-  QString chosenFile;         // the answer to every file question; empty: cancelled
+  QString clipboard;            // the last text put on the clipboard
+  QStringList fileQuestions;    // "caption | folder or suggested name | types"
+  QString chosenFile;           // the answer to every file question; empty: cancelled
+  QStringList numberQuestions;  // "caption | label | value (least tot most)"
+  std::optional<int> number;    // the answer to every number question; empty: cancelled
 
  private:
   ui::ScopedDesktop replaced_{*this};

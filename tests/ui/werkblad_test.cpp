@@ -630,12 +630,13 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
   (void)pad;
 }
 
-// The status line shows the cursor's line split into syllables, as the margin counted it.
+// The status line shows the cursor's line split into syllables and its count, as the margin
+// counted it.
 TEST_F(WerkbladTest, TheStatusLineSplitsTheCursorsLine) {
   Werkblad& pad = PadWith("Vastelaovend kump\ndoa");
-  EXPECT_EQ(pad.lineSplit->text(), "doa");
+  EXPECT_EQ(pad.lineSplit->text(), "doa — 1 lettergreep");
   QTest::keyClick(pad.text, Qt::Key_Up);
-  EXPECT_EQ(pad.lineSplit->text(), "Vas·te·lao·vend kump");
+  EXPECT_EQ(pad.lineSplit->text(), "Vas·te·lao·vend kump — 5 lettergrepen");
   EXPECT_TRUE(pad.lineSplit->isVisible());
 }
 

@@ -1,0 +1,89 @@
+// zizu with the writer's own syllable counts: lettergrepen, schema and rijm --lettergrepen take
+// them before the rules; a broken line is said once and the rest is used.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "support/zizu_process.h"
+
+namespace zizu {
+namespace {
+
+using test::WriteBytes;
+using test::ZizuRun;
+
+// Own counts in the test's own XDG_DATA_HOME ("Zjoep" and "hoi" 2, where the rules count 1; a
+// broken third line), and a dialect dictionary with rhymes on -aor.
+class OwnCountsCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(CountsPath().parent_path());
+    WriteBytes(CountsPath(), "Zjoep\t2\nHOI\t2\nkapot\nNaejaor\t1\n");
+    WriteBytes(root_ / "woordenboek.csv",
+               "kop\r\n"
+               "jaor;zn;onz.;'t;;;;;;jaar;\r\n"
+               "Naejaor;zn;;;;;;;;Nieuwjaar;\r\n"
+               "Vastelaovendjaor;zn;;;;;;;;carnavalsjaar;\r\n");
+    WriteBytes(root_ / "rijmwoorden.txt", "**\r\naor\r\n");
+    WriteBytes(root_ / "plaatsnamen.csv", "Heerlen;Heale\r\n");
+    WriteBytes(root_ / "lied.txt", "Zjoep zingt\nhoi-hoi in 't jaor\n\nNaejaor\n");
+  }
+
+  std::filesystem::path CountsPath() const {
+    return root_ / "eigen" / "zizuzazaduravid" / "lettergrepen.txt";
+  }
+
+  ZizuRun Run(std::vector<std::string> args) {
+    return test::RunZizu(args, root_.path(),
+                         {"env", "XDG_DATA_HOME=" + (root_ / "eigen").string()});
+  }
+
+  test::TempDir root_;
+};
+
+TEST_F(OwnCountsCliTest, OwnCountsComeBeforeTheRules) {
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {{"lettergrepen", "Zjoep zingt", "hoi-hoi", "jaor"}, "3\tZjoep zingt\n4\thoi-hoi\n2\tjaor\n"},
+      // A word counted otherwise than the rules count it stands whole in the split.
+      {{"lettergrepen", "--uitleg", "zjoep", "Naejaor", "--taal", "brimmels"},
+       "2\tzjoep\t-oep\n1\tNaejaor\t-aor\n"},
+      {{"schema", "lied.txt", "--taal", "brimmels"},
+       "3\t-\tZjoep zingt\n6\tA\thoi-hoi in 't jaor\n\n1\tA\tNaejaor\n"},
+      {{"rijm", "aor", "--taal", "brimmels", "--lettergrepen", "1", "--data", "."},
+       "jaor\nNaejaor\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const ZizuRun r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    // The broken line is said once, naming the file and the line; the rest is used.
+    EXPECT_EQ(r.err, "De eigen lettergrepen in " + CountsPath().string() +
+                         ", regel 3: geen woord, tab en aantal lettergrepen (1 tot 99); die regel "
+                         "wordt overgeslagen.\n");
+  }
+}
+
+// A file that cannot be read stops nothing: the rules count, and stderr says why.
+TEST_F(OwnCountsCliTest, AnUnreadableFileLeavesTheRules) {
+  std::filesystem::remove(CountsPath());
+  std::filesystem::create_directory(CountsPath());
+  const ZizuRun r = Run({"lettergrepen", "Zjoep"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "1\tZjoep\n");
+  EXPECT_NE(r.err.find(CountsPath().string()), std::string::npos) << r.err;
+  std::filesystem::remove(CountsPath());
+  const ZizuRun missing = Run({"lettergrepen", "Zjoep"});
+  EXPECT_EQ(missing.out, "1\tZjoep\n");
+  EXPECT_EQ(missing.err, "");
+}
+
+}  // namespace
+}  // namespace zizu

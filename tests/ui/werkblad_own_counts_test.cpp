@@ -1,0 +1,156 @@
+// The writer's own syllable counts in the pad: read from their file into the margin, the line
+// split and the rhyme panel, kept and taken away from a word's context menu.
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTextBlock>
+#include <memory>
+
+#include "ui/main_window_fixture.h"
+#include "ui/own_counts_menu.h"
+#include "ui/pad_edit.h"
+#include "ui/rhyme_panel.h"
+#include "ui/spelling_highlighter.h"
+#include "ui/werkblad.h"
+
+namespace zizu {
+namespace {
+
+using namespace ui;  // the layer under test
+using test::MainWindowTest;
+
+// A dialect dictionary with rhymes on "oa"; the pad keeps its text and settings, and reads the own
+// counts, in the test's own folder.
+class WerkbladOwnCountsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    oldState_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
+    oldData_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
+    test::WriteBytes("woordenboek.csv",
+                     "kop\r\n"
+                     "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
+                     "doa;bw;;;;;;;;daar;\r\n");
+    test::WriteBytes("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
+    test::WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
+    QDir().mkpath(Path("data/zizuzazaduravid"));
+  }
+
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    qputenv("XDG_STATE_HOME", oldState_);
+    qputenv("XDG_DATA_HOME", oldData_);
+  }
+
+  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
+  QString CountsPath() const { return Path("data/zizuzazaduravid/lettergrepen.txt"); }
+
+  // The main window's pad, shown, holding `text` with the cursor at its end.
+  Werkblad& PadWith(const QString& text) {
+    Werkblad& pad = *Start().Pad();
+    pad.ShowPad();
+    pad.text->setPlainText(text);
+    pad.text->moveCursor(QTextCursor::End);
+    QTest::qWait(Werkblad::TypingPauseMs + 50);
+    return pad;
+  }
+
+  // The context menu of the pad's text at character `position`.
+  static std::unique_ptr<QMenu> MenuAt(Werkblad& pad, int position) {
+    QTextCursor cursor(pad.text->document());
+    cursor.setPosition(position);
+    return std::unique_ptr<QMenu>(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+  }
+  static QAction* Entry(QMenu& menu, const QString& text) {
+    for (QAction* a : menu.actions()) {
+      if (a->text() == text) return a;
+    }
+    return nullptr;
+  }
+
+  QByteArray oldState_;
+  QByteArray oldData_;
+};
+
+// The file's counts come before the rules in the margin, the line split and the panel's groups
+// and filter.
+TEST_F(WerkbladOwnCountsTest, OwnCountsFromTheFileAreUsedEverywhere) {
+  test::WriteBytes(CountsPath().toStdString(), "KROA\t2\n");
+  Werkblad& pad = PadWith("is kroa\ndoa");
+  EXPECT_EQ(pad.text->LineInfo(0).syllables, 3);
+  EXPECT_EQ(pad.text->LineInfo(1).syllables, 1);
+  EXPECT_EQ(pad.rhymes->Word(), "doa");
+  EXPECT_TRUE(pad.rhymes->Lines().contains("2 lettergrepen"))
+      << pad.rhymes->Lines().join('|').toStdString();
+  EXPECT_FALSE(pad.rhymes->Lines().contains("1 lettergreep"));
+  pad.rhymes->syllables->setCurrentIndex(3);  // "2"
+  EXPECT_EQ(pad.rhymes->Lines().size(), 2);
+  QTest::keyClick(pad.text, Qt::Key_Up);
+  EXPECT_EQ(pad.lineSplit->text(), "is kroa — 3 lettergrepen")
+      << "a word counted otherwise stands whole";
+  EXPECT_TRUE(pad.StatusText().isEmpty()) << pad.StatusText().toStdString();
+}
+
+// "Lettergrepen van ‘doa’…" asks for the count and keeps it; the margin follows at once; the same
+// menu then offers to take it away again. A cancelled question changes nothing.
+TEST_F(WerkbladOwnCountsTest, TheMenuKeepsAndRemovesACount) {
+  Werkblad& pad = PadWith("is kroa\ndoa");
+  std::unique_ptr<QMenu> menu = MenuAt(pad, 9);  // in "doa"
+  EXPECT_EQ(Entry(*menu, "Eigen telling van ‘doa’ verwijderen"), nullptr);
+  ASSERT_NE(Entry(*menu, "Lettergrepen van ‘doa’…"), nullptr);
+  desktop_.number.reset();
+  Entry(*menu, "Lettergrepen van ‘doa’…")->trigger();
+  EXPECT_EQ(desktop_.numberQuestions,
+            QStringList({"Lettergrepen | Aantal lettergrepen van ‘doa’: | 1 (1 tot 99)"}));
+  EXPECT_FALSE(QFile::exists(CountsPath()));
+
+  desktop_.number = 2;
+  Entry(*menu, "Lettergrepen van ‘doa’…")->trigger();
+  EXPECT_EQ(pad.text->LineInfo(1).syllables, 2);
+  EXPECT_EQ(pad.lineSplit->text(), "doa — 2 lettergrepen") << "the cursor's line, counted again";
+  EXPECT_EQ(test::ReadBytes(CountsPath().toStdString()), "doa\t2\n");
+  // The message takes the status line, then gives it back to the line split.
+  EXPECT_EQ(pad.StatusText(), "‘doa’ telt voortaan 2 lettergrepen.");
+  EXPECT_FALSE(pad.lineSplit->isVisibleTo(&pad));
+  QTRY_VERIFY_WITH_TIMEOUT(pad.lineSplit->isVisibleTo(&pad), Werkblad::MessageMs + 2000);
+  EXPECT_TRUE(pad.StatusText().isEmpty());
+
+  menu = MenuAt(pad, 4);  // in "kroa": a word without an own count
+  EXPECT_EQ(Entry(*menu, "Eigen telling van ‘kroa’ verwijderen"), nullptr);
+  menu = MenuAt(pad, 8);  // at the start of "doa"
+  ASSERT_NE(Entry(*menu, "Eigen telling van ‘doa’ verwijderen"), nullptr);
+  Entry(*menu, "Eigen telling van ‘doa’ verwijderen")->trigger();
+  EXPECT_EQ(pad.text->LineInfo(1).syllables, 1);
+  EXPECT_EQ(test::ReadBytes(CountsPath().toStdString()), "");
+}
+
+// The menu key opens the text's menu at the cursor, with the entries of the word there.
+TEST_F(WerkbladOwnCountsTest, TheMenuKeyOpensTheMenuAtTheCursor) {
+  Werkblad& pad = PadWith("is kroa");
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+  QApplication::sendEvent(pad.text, &key);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_NE(Entry(*menu, "Lettergrepen van ‘kroa’…"), nullptr);
+  menu->close();
+}
+
+// A broken line is skipped and said once in the status line, naming the file and the line; the
+// other lines count.
+TEST_F(WerkbladOwnCountsTest, ABrokenLineIsReportedAndSkipped) {
+  test::WriteBytes(CountsPath().toStdString(), "kroa twee\ndoa\t3\n");
+  Werkblad& pad = PadWith("doa");
+  EXPECT_EQ(pad.text->LineInfo(0).syllables, 3);
+  EXPECT_TRUE(
+      pad.StatusText().startsWith("De eigen lettergrepen in " + CountsPath() + ", regel 1:"))
+      << pad.StatusText().toStdString();
+}
+
+}  // namespace
+}  // namespace zizu
