@@ -1,9 +1,11 @@
-// The real desktop's services: Qt's message boxes, browser, clipboard and file dialogs.
+// The real desktop's services: Qt's message boxes, browser, clipboard, file and print dialogs.
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include "ui/desktop_services.h"
@@ -38,6 +40,12 @@ class QtDesktop : public DesktopServices {
   QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                           const QString& types) override {
     return QFileDialog::getSaveFileName(parent, caption, suggested, types);
+  }
+
+  bool AskPrint(QWidget* parent, QPrinter& printer) override {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Afdrukken"));
+    return dialog.exec() == QDialog::Accepted;
   }
 };
 

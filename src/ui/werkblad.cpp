@@ -103,6 +103,7 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   spelling->SetLanguage(text->language());
   spelling->SetEnabled(spellingBox->isChecked());
   connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
+  BuildEditorTools();
   connect(spellingBox, &QCheckBox::toggled, this, [this](bool on) {
     spelling->SetEnabled(on);
     PadSettings().setValue(QStringLiteral("spelling"), on);

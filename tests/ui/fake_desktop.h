@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -42,6 +43,13 @@ class FakeDesktop : public ui::DesktopServices {
     fileQuestions << caption + " | " + suggested + " | " + types;
     return chosenFile;
   }
+  // Prints into the PDF file `printFile`; cancelled when it is empty.
+  bool AskPrint(QWidget*, QPrinter& printer) override {
+    ++printQuestions;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFile);
+    return !printFile.isEmpty();
+  }
 
   // The messages of one kind, in the order shown.
   std::vector<Message> Messages(ui::MessageKind kind) const {
@@ -60,6 +68,8 @@ class FakeDesktop : public ui::DesktopServices {
   QString clipboard;          // the last text put on the clipboard
   QStringList fileQuestions;  // "caption | folder or suggested name | types"
   QString chosenFile;         // the answer to every file question; empty: cancelled
+  int printQuestions = 0;
+  QString printFile;  // where "printing" writes its PDF; empty: cancelled
 
  private:
   ui::ScopedDesktop replaced_{*this};
