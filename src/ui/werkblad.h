@@ -29,7 +29,10 @@ class SpellingHighlighter;
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
 // left (PadEdit, its margin showing syllables and rhyme letters), the rhyme panel on the right
 // (RhymePanel, for the word at the cursor), a splitter between them, and a tool bar: "Nieuw",
-// "Openen…", "Opslaan", "Opslaan als…" and the language of the syllable tables and rhyme search.
+// "Openen…" (its menu: "Recente bestanden"), "Opslaan", "Opslaan als…", "Afdrukken…" (its menu:
+// "Exporteren als PDF…"), the language of the syllable tables and rhyme search, and "Beeld".
+// Ctrl+F and Ctrl+H open a find bar below the text (FindBar); F1 shows the pad's help page; the
+// title carries the unsaved mark while the text differs from its saved state.
 //
 // Nothing typed is lost: while the text changes it is kept, within KeepDelay() of a change and
 // when the pad is destroyed, in the window's own kept copy (KeptCopyPath(): text, file name and
