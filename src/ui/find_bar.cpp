@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace zizu::ui {
 
@@ -81,6 +82,11 @@ FindBar::FindBar(QPlainTextEdit* text, QWidget* parent) : QWidget(parent), text_
   replaceRow->addWidget(replaceAllButton);
   replaceRow->addStretch();
   rows->addWidget(replaceRow_);
+
+  // Tab goes from the texts to their buttons, row by row, and the close button last.
+  QWidget* order[] = {findEdit,    previousButton, nextButton,       wholeWords,
+                      replaceEdit, replaceButton,  replaceAllButton, closeButton};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(previousButton, &QPushButton::clicked, this, &FindBar::FindPrevious);
   connect(nextButton, &QPushButton::clicked, this, &FindBar::FindNext);
