@@ -464,6 +464,17 @@ pad_checks() {
   [[ $chosen != kroa ]] && grep -qxF -- "$chosen" <<<"$rhymes" ||
     die "Ctrl+R and Enter inserted [$chosen], not a rhyme on oa: [$rhymes]"
   expect_caption "$pad_wid" ":: Werkblad — naamloos*"  # the unsaved mark
+  # Ctrl+Shift+E: the save dialog, a name without ".pdf", a PDF that holds the song.
+  xdotool key ctrl+shift+e
+  wait_for 10 find_named '^Exporteren als PDF$' || die "Ctrl+Shift+E showed no save dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$work/lied"
+  xdotool key Return
+  wait_for 10 test -s "$work/lied.pdf" || die "Ctrl+Shift+E wrote no $work/lied.pdf"
+  local pdf
+  pdf=$(pdftotext -layout "$work/lied.pdf" -) || die "pdftotext cannot read $work/lied.pdf"
+  [[ $pdf == *naamloos* && $pdf == *"Boave op 't hoes"* && $pdf == *"zit de kroa $chosen"* ]] ||
+    die "the PDF holds [$pdf], expected the heading naamloos and the song"
   sleep 3.5  # the pad keeps its text within 3 seconds of the last keystroke
   kill -9 "$pad_program"
   wait "$pad_program" 2>/dev/null
