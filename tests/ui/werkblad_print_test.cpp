@@ -82,11 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PadPdfTest,
                                            PdfCase{"NamedWithMargin", true, true, "lied\\.txt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A long song runs over pages, each numbered "Pagina N van M", every line on one of them.
+// A long song runs over pages, each numbered "Pagina N van M", every line on one of them; a line
+// wider than the page is wrapped, not cut off.
 TEST_F(PadTest, LongSongRunsOverNumberedPages) {
   QStringList lines;
   for (int i = 1; i <= 150; ++i) lines << QStringLiteral("regel %1 van het lied").arg(i);
-  Werkblad& pad = PadWith(lines.join('\n'));
+  QStringList words;
+  for (int i = 1; i <= 60; ++i) words << QStringLiteral("woord%1").arg(i);
+  Werkblad& pad = PadWith(lines.join('\n') + '\n' + words.join(' '));
   ASSERT_TRUE(pad.ExportPdfTo(Path("lang.pdf")));
   const QString pdf = PdfText(Path("lang.pdf"));
   const QRegularExpressionMatch last =
@@ -95,6 +98,10 @@ TEST_F(PadTest, LongSongRunsOverNumberedPages) {
   EXPECT_GE(last.captured(2).toInt(), 3);
   EXPECT_EQ(last.captured(1), last.captured(2));
   for (const QString& line : lines) EXPECT_TRUE(pdf.contains(line + "\n")) << line.toStdString();
+  EXPECT_GE(pdf.count(QRegularExpression("^woord", QRegularExpression::MultilineOption)), 3);
+  for (const QString& word : words) {
+    EXPECT_TRUE(pdf.contains(QRegularExpression("\\b" + word + "\\b"))) << word.toStdString();
+  }
 }
 
 // Ctrl+P goes through the print dialog; cancelled, nothing is printed. The box is remembered.
