@@ -12,6 +12,9 @@
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
 //   Pad/Rhymes/panel        the same through the rhyme panel, which looks up the first
 //                           translations of the rows it shows only, until its list is repainted
+//   Pad/Pdf/200_lines       "Exporteren als PDF…" of a 200-line song in stanzas, the margin's
+//                           counts and letters beside the lines: the pages laid out and painted
+//                           into a PDF in memory (the safe write of the bytes not included)
 // Google Benchmark options apply.
 
 #include <benchmark/benchmark.h>
@@ -32,6 +35,7 @@
 #include "search/rhyme_kinds.h"
 #include "store/store_loader.h"
 #include "ui/pad_edit.h"
+#include "ui/pad_print.h"
 #include "ui/rhyme_panel.h"
 #include "ui/verse_margin.h"
 #include "verse/verse.h"
@@ -153,6 +157,21 @@ void PanelRhymes(benchmark::State& state) {
   state.counters["rows"] = panel.list->model()->rowCount();
 }
 
+void Pdf(benchmark::State& state) {
+  ui::PadEdit edit;
+  edit.setPlainText(Lines(true));
+  QCoreApplication::processEvents();
+  qsizetype bytes = 0;
+  for (auto _ : state) {
+    const ui::PrintedPad pad = ui::PadOnPaper(edit, QStringLiteral("lied.txt"), true);
+    const QByteArray pdf = ui::PadPdf(pad);
+    bytes = pdf.size();
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.counters["kB"] = static_cast<double>(bytes) / 1024;
+  state.counters["lines"] = edit.document()->blockCount();
+}
+
 }  // namespace
 
 }  // namespace zizu::bench
@@ -176,6 +195,7 @@ int main(int argc, char** argv) {
         {"Pad/Rhymes/core", CoreRhymes, benchmark::kMillisecond},
         {"Pad/Rhymes/search_only", SearchOnly, benchmark::kMillisecond},
         {"Pad/Rhymes/panel", PanelRhymes, benchmark::kMillisecond},
+        {"Pad/Pdf/200_lines", Pdf, benchmark::kMillisecond},
     });
   });
 }

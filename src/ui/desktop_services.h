@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QUrl;
 class QWidget;
 
@@ -15,9 +16,9 @@ enum class MessageKind { Message, ErrorReport };
 enum class SaveAnswer { Save, DontSave, Cancel };
 
 // What the windows ask of the desktop around them: message boxes, the question before changes are
-// lost, the web browser, the clipboard and the file dialogs. Every window reaches them through
-// Desktop(), so that a test replaces them all in one place (ScopedDesktop) and nothing it runs
-// waits for a user or changes the user's desktop.
+// lost, the web browser, the clipboard, the file dialogs and the print dialog. Every window reaches
+// them through Desktop(), so that a test replaces them all in one place (ScopedDesktop) and nothing
+// it runs waits for a user or changes the user's desktop.
 class DesktopServices {
  public:
   virtual ~DesktopServices() = default;
@@ -43,6 +44,9 @@ class DesktopServices {
   // `caption`, with `label` above a spin box holding `value`. Empty when cancelled.
   virtual std::optional<int> AskNumber(QWidget* parent, const QString& caption,
                                        const QString& label, int value, int least, int most) = 0;
+  // Shows the print dialog for `printer` over `parent`; true when the user chose to print, with
+  // `printer` set up as chosen.
+  virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The real desktop's services (qt_desktop.cpp, over the message boxes of message_box.h).

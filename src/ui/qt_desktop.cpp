@@ -1,10 +1,12 @@
-// The real desktop's services: Qt's message boxes, browser, clipboard and file dialogs.
+// The real desktop's services: Qt's message boxes, browser, clipboard, file and print dialogs.
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include "ui/desktop_services.h"
@@ -47,6 +49,12 @@ class QtDesktop : public DesktopServices {
     const int number = QInputDialog::getInt(parent, caption, label, value, least, most, 1, &given);
     if (!given) return std::nullopt;
     return number;
+  }
+
+  bool AskPrint(QWidget* parent, QPrinter& printer) override {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Afdrukken"));
+    return dialog.exec() == QDialog::Accepted;
   }
 };
 

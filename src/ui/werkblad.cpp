@@ -112,6 +112,7 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   connect(spelling, &SpellingHighlighter::menuMade, ownCounts, &OwnCountsMenu::AddEntries);
   connect(ownCounts, &OwnCountsMenu::notice, this, &Werkblad::SetStatus);
   if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
+  BuildEditorTools();
   connect(spellingBox, &QCheckBox::toggled, this, [this](bool on) {
     spelling->SetEnabled(on);
     PadSettings().setValue(QStringLiteral("spelling"), on);

@@ -21,14 +21,19 @@ class QTimer;
 namespace zizu::ui {
 
 class OwnCountsMenu;
+class FindBar;
 class PadEdit;
+class PadHelp;
 class RhymePanel;
 class SpellingHighlighter;
 
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
 // left (PadEdit, its margin showing syllables and rhyme letters), the rhyme panel on the right
 // (RhymePanel, for the word at the cursor), a splitter between them, and a tool bar: "Nieuw",
-// "Openen…", "Opslaan", "Opslaan als…" and the language of the syllable tables and rhyme search.
+// "Openen…" (its menu: "Recente bestanden"), "Opslaan", "Opslaan als…", "Afdrukken…" (its menu:
+// "Exporteren als PDF…"), the language of the syllable tables and rhyme search, and "Beeld".
+// Ctrl+F and Ctrl+H open a find bar below the text (FindBar); F1 shows the pad's help page; the
+// title carries the unsaved mark while the text differs from its saved state.
 //
 // Nothing typed is lost: while the text changes it is kept, within KeepDelay() of a change and
 // when the pad is destroyed, in the window's own kept copy (KeptCopyPath(): text, file name and
@@ -81,12 +86,12 @@ class Werkblad : public QMainWindow {
   // "Nieuw": an empty text without a name, once unsaved changes are saved or given up (MayDiscard).
   void New();
   // "Openen…": once unsaved changes are saved or given up, asks for a file, starting in the folder
-  // of the pad's file (the home folder without one), and opens it (OpenFile).
+  // last used (RecentFiles::LastFolder), and opens it (OpenFile).
   void Open();
   // "Opslaan": to the pad's file, or as "Opslaan als…" without one; false when nothing was saved.
   bool Save();
-  // "Opslaan als…": asks for a name, suggesting the pad's file (naamloos.txt in the home folder
-  // without one), and saves there (SaveTo); false when cancelled or saving failed.
+  // "Opslaan als…": asks for a name, suggesting the pad's file (naamloos.txt in the folder last
+  // used without one), and saves there (SaveTo); false when cancelled or saving failed.
   bool SaveAs();
   // Opens `path` into the pad; false (with a message) when it cannot be read.
   bool OpenFile(const QString& path);
@@ -143,6 +148,40 @@ class Werkblad : public QMainWindow {
   QLabel* status = nullptr;     // what happened to the text's file or kept copy
   QLabel* lineSplit = nullptr;  // the cursor's line in syllables, with its rhyme part
 
+  // The tool bar's "Beeld" menu (made on first use, once): how the text is shown and printed.
+  QMenu* ViewMenu();
+
+  // Printing (werkblad_print.cpp). "Afdrukken…" (Ctrl+P): the print dialog, then the pages
+  // (PaintPad): the file's name or "naamloos" as heading, the text in the pad's font, page
+  // numbers, the margin beside each line while "Met lettergrepen en rijmletters" is checked.
+  // False when cancelled or printing failed (said in a message).
+  bool Print();
+  // "Exporteren als PDF…" (Ctrl+Shift+E): asks for a file (".pdf" added when left out) in the
+  // folder last used and writes the same pages there (ExportPdfTo).
+  bool ExportPdf();
+  // Writes the pages as PDF to `path` through SafeWrite; false (with a message naming the file)
+  // when that fails.
+  bool ExportPdfTo(const QString& path);
+
+  // The editor's tools (werkblad_tools.cpp): find and replace, recent files, help.
+  // "Recente bestanden" in the Openen button's menu: opens `path` once unsaved changes are saved
+  // or given up; a file that is gone is taken off the list with a message. False when not opened.
+  bool OpenRecent(const QString& path);
+  // F1: the pad's own help page, made on first use.
+  void ShowHelp();
+
+  QAction* printAction = nullptr;         // "Afdrukken…"
+  QAction* pdfAction = nullptr;           // "Exporteren als PDF…"
+  QAction* marginPrintAction = nullptr;   // "Met lettergrepen en rijmletters", remembered
+  QAction* findAction = nullptr;          // Ctrl+F
+  QAction* replaceAction = nullptr;       // Ctrl+H
+  QAction* findNextAction = nullptr;      // F3
+  QAction* findPreviousAction = nullptr;  // Shift+F3
+  QAction* helpAction = nullptr;          // F1
+  FindBar* findBar = nullptr;
+  QMenu* recentMenu = nullptr;  // "Recente bestanden", the Openen button's menu
+  PadHelp* help = nullptr;      // null until first shown
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -191,7 +230,14 @@ class Werkblad : public QMainWindow {
   bool AskAndSave(const QString& name);
   void SetFileName(const QString& path);
   void ShowText(const QString& text, bool modified);
+  // The print and PDF actions, the find bar, the recent files, help and the unsaved mark.
+  void BuildEditorTools();
+  void BuildPrintActions();
+  void FillRecentMenu();
+  // A file opened or saved: first among the recent files, its folder the one the dialogs start in.
+  void NoteFileUsed(const QString& path);
 
+  QMenu* viewMenu_ = nullptr;
   QTimer* keepTimer_ = nullptr;
   QTimer* followTimer_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line

@@ -18,6 +18,7 @@
 #include "ui/desktop_services.h"
 #include "ui/message_box.h"
 #include "ui/pad_edit.h"
+#include "ui/recent_files.h"
 #include "ui/werkblad.h"
 
 namespace zizu::ui {
@@ -131,7 +132,10 @@ void Werkblad::SetStatus(const QString& shown) {
   }
 }
 
-void Werkblad::ShowCaption() { setWindowTitle(Caption(fileName_, recovered_)); }
+// "[*]": the window shows the unsaved mark there (setWindowModified).
+void Werkblad::ShowCaption() {
+  setWindowTitle(Caption(fileName_, recovered_) + QStringLiteral("[*]"));
+}
 
 void Werkblad::RestoreText() {
   KeptCopies found = ClaimKeptCopies(FsPath(StateFolder()), keptError_);
@@ -376,9 +380,8 @@ void Werkblad::New() {
 
 void Werkblad::Open() {
   if (!MayDiscard()) return;
-  const QString folder = fileName_.isEmpty() ? QDir::homePath() : QFileInfo(fileName_).path();
-  const QString path =
-      Desktop().AskOpenFileName(this, QStringLiteral("Openen"), folder, kFileTypes);
+  const QString path = Desktop().AskOpenFileName(this, QStringLiteral("Openen"),
+                                                 RecentFiles::LastFolder(), kFileTypes);
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -411,6 +414,7 @@ bool Werkblad::OpenFile(const QString& path) {
   SetStatus({});
   SayNotices(file);
   KeepNow();
+  NoteFileUsed(path);
   return true;
 }
 
@@ -418,7 +422,7 @@ bool Werkblad::Save() { return fileName_.isEmpty() ? SaveAs() : SaveTo(fileName_
 
 bool Werkblad::SaveAs() {
   const QString suggested =
-      fileName_.isEmpty() ? QDir::homePath() + QStringLiteral("/naamloos.txt") : fileName_;
+      fileName_.isEmpty() ? RecentFiles::LastFolder() + QStringLiteral("/naamloos.txt") : fileName_;
   const QString path =
       Desktop().AskSaveFileName(this, QStringLiteral("Opslaan als"), suggested, kFileTypes);
   return !path.isEmpty() && SaveTo(path);
@@ -445,6 +449,7 @@ bool Werkblad::SaveTo(const QString& path) {
   if (saved.utf8Instead) SetStatus(QString::fromStdU16String(EncodeNoticeText(saved)));
   format_ = saved.format;
   KeepNow();
+  NoteFileUsed(path);
   return true;
 }
 

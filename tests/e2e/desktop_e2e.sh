@@ -424,8 +424,10 @@ status=$?
 [[ $status -eq 0 ]] || die "the program ended with status $status"
 
 # --- The writing pad: a rhyme chosen with the keyboard, the text kept through kill -9 -------------
-# Starts the program in the working folder with its state and settings in folders of the test.
+# Starts the program in the working folder with its state and settings in folders of the test;
+# the pad opens captioned $1 (":: Werkblad — naamloos" unless given; "*" marks unsaved changes).
 start_for_pad() {
+  local caption=${1:-":: Werkblad — naamloos"}
   (cd "$work" && exec env PATH=/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$program") >>"$work/program.log" 2>&1 &
   pad_program=$!
@@ -434,8 +436,9 @@ start_for_pad() {
   wid=$REPLY
   click_at "${left_list[@]}"
   xdotool key alt+w
-  wait_for 10 find_named '^:: Werkblad — naamloos$' || die "Alt+W did not open \":: Werkblad — naamloos\""
-  expect_caption "$REPLY" ":: Werkblad — naamloos"
+  wait_for 10 find_named "^${caption//\*/\\*}\$" || die "Alt+W did not open \"$caption\""
+  pad_wid=$REPLY
+  expect_caption "$pad_wid" "$caption"
 }
 # The pad's whole text, through the clipboard.
 pad_text() {
@@ -460,13 +463,25 @@ pad_checks() {
   local chosen=${text#"$stanza "}
   [[ $chosen != kroa ]] && grep -qxF -- "$chosen" <<<"$rhymes" ||
     die "Ctrl+R and Enter inserted [$chosen], not a rhyme on oa: [$rhymes]"
+  expect_caption "$pad_wid" ":: Werkblad — naamloos*"  # the unsaved mark
+  # Ctrl+Shift+E: the save dialog, a name without ".pdf", a PDF that holds the song.
+  xdotool key ctrl+shift+e
+  wait_for 10 find_named '^Exporteren als PDF$' || die "Ctrl+Shift+E showed no save dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$work/lied"
+  xdotool key Return
+  wait_for 10 test -s "$work/lied.pdf" || die "Ctrl+Shift+E wrote no $work/lied.pdf"
+  local pdf
+  pdf=$(pdftotext -layout "$work/lied.pdf" -) || die "pdftotext cannot read $work/lied.pdf"
+  [[ $pdf == *naamloos* && $pdf == *"Boave op 't hoes"* && $pdf == *"zit de kroa $chosen"* ]] ||
+    die "the PDF holds [$pdf], expected the heading naamloos and the song"
   sleep 3.5  # the pad keeps its text within 3 seconds of the last keystroke
   kill -9 "$pad_program"
   wait "$pad_program" 2>/dev/null
   kept=$(cat "$work/state/zizuzazaduravid/werkblad-1.bewaard") || die "no kept copy after kill -9"
   [[ $kept == *$'\n'"tekst ${#text}"$'\n'"$text" ]] ||
     die "the kept copy holds [$kept], expected the text [$text]"
-  start_for_pad
+  start_for_pad ":: Werkblad — naamloos*"  # the kept text was never saved
   pad_text
   [[ $REPLY == "$text" ]] || die "after kill -9 and a new start the pad holds [$REPLY], expected [$text]"
   kill "$pad_program"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -53,6 +54,14 @@ class FakeDesktop : public ui::DesktopServices {
     return number;
   }
 
+  // Prints into the PDF file `printFile`; cancelled when it is empty.
+  bool AskPrint(QWidget*, QPrinter& printer) override {
+    ++printQuestions;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFile);
+    return !printFile.isEmpty();
+  }
+
   // The messages of one kind, in the order shown.
   std::vector<Message> Messages(ui::MessageKind kind) const {
     std::vector<Message> result;
@@ -72,6 +81,8 @@ class FakeDesktop : public ui::DesktopServices {
   QString chosenFile;           // the answer to every file question; empty: cancelled
   QStringList numberQuestions;  // "caption | label | value (least tot most)"
   std::optional<int> number;    // the answer to every number question; empty: cancelled
+  int printQuestions = 0;
+  QString printFile;  // where "printing" writes its PDF; empty: cancelled
 
  private:
   ui::ScopedDesktop replaced_{*this};

@@ -156,7 +156,7 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
   QTRY_VERIFY(shownPad() != nullptr);
   Werkblad* pad = shownPad();
   EXPECT_EQ(pad, form.Pad());
-  EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos");
+  EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos[*]");
   EXPECT_TRUE(QTest::qWaitForWindowActive(pad));
   EXPECT_EQ(QApplication::focusWidget(), pad->text);
   const QStringList languages = Items(pad->language);
@@ -528,7 +528,7 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
   Werkblad again(Start().Store());
   EXPECT_EQ(again.text->toPlainText(), typed + " doa");
   EXPECT_EQ(again.fileName(), Path("gedicht.txt"));
-  EXPECT_EQ(again.windowTitle(), ":: Werkblad — gedicht.txt");
+  EXPECT_EQ(again.windowTitle(), ":: Werkblad — gedicht.txt[*]");
   EXPECT_TRUE(again.text->document()->isModified());  // the file still lacks " doa"
   EXPECT_EQ(FileBytes(Path("gedicht.txt")), typed.toUtf8());
 }
@@ -697,7 +697,7 @@ TEST_F(WerkbladTest, AKeptTextIsNeverTakenForChangesOfAChangedFile) {
     EXPECT_EQ(again.text->toPlainText(), "versie 1\nb");
     EXPECT_TRUE(again.fileName().isEmpty());
     EXPECT_TRUE(again.recovered());
-    EXPECT_EQ(again.windowTitle(), ":: Werkblad — Hersteld — naamloos");
+    EXPECT_EQ(again.windowTitle(), ":: Werkblad — Hersteld — naamloos[*]");
     EXPECT_TRUE(again.StatusText().startsWith("Hersteld: \"gedicht.txt\""))
         << again.StatusText().toStdString();
     EXPECT_EQ(test::ReadBytes(dir_ / "gedicht.txt"), c.fileNow ? c.fileNow : "");
