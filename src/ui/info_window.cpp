@@ -13,10 +13,12 @@
 #include <algorithm>
 
 #include "ui/accessible.h"
+#include "ui/contrast.h"
 #include "ui/desktop_services.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/settings.h"
+#include "ui/zoom.h"
 
 InfoWindow* infoWindow = nullptr;
 
@@ -65,6 +67,9 @@ InfoWindow::InfoWindow(const zizu::WordStore& store, QWidget* parent)
   BuildImage();
   BuildLabels();
   BuildButtons();
+  // The main window's zoom and contrast.
+  zizu::ui::FollowWindowZoom(*this);
+  if (zizu::ui::HighContrast()) zizu::ui::ApplyContrast(*this);
 }
 
 void InfoWindow::BuildWindow() { SetUpSideWindow(*this, ":: Info", 297, 393); }

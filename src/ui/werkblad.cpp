@@ -107,6 +107,7 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
     spelling->SetEnabled(on);
     PadSettings().setValue(QStringLiteral("spelling"), on);
   });
+  BuildLook();
 }
 
 Werkblad::~Werkblad() {
@@ -349,6 +350,7 @@ void Werkblad::ChangeLanguage() {
 }
 
 void Werkblad::closeEvent(QCloseEvent* event) {
+  RememberOpen(false);  // closed by the user: the next start does not bring it back
   Remember();
   KeepNow();
   event->accept();

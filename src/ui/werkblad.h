@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTextCursor>
 #include <vector>
@@ -115,6 +117,21 @@ class Werkblad : public QMainWindow {
   QStringList RecoveredTexts() const;
   bool OpenRecovered(int index);
 
+  // The look (werkblad_look.cpp). The "Beeld" menu of the tool bar, made on first use with its
+  // tool-bar button: "Hoog contrast" and the zoom.
+  QMenu* ViewMenu();
+  // The zoom of the text, margin and rhyme panel in percent (kPadZooms; Ctrl+plus, Ctrl+minus,
+  // Ctrl+0, Ctrl+wheel), remembered.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int percent);
+  // The window the pad opens beside when it has no remembered place (PadPlaceBeside).
+  void SetBeside(QWidget* window) { beside_ = window; }
+  // True when the program last ended, or was killed, with the pad open.
+  static bool WasOpen();
+  // Shows the pad again as the last run left it, beside the main window, without taking the
+  // focus from it; the status line says that the text is the kept one.
+  void Reopen();
+
   static constexpr int KeepDelayMs = 1500;
   // A text above this many characters is kept at most every KeepDelayLargeMs.
   static constexpr int LargeText = 1'000'000;
@@ -140,11 +157,16 @@ class Werkblad : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildToolBar();
   void BuildActions();
+  // The zoom's shortcuts and wheel, the remembered zoom, the look (werkblad_look.cpp).
+  void BuildLook();
+  // Remembers whether the pad is open, for the next start.
+  static void RememberOpen(bool open);
   void Describe();
   // The kept text and its file's name, as the last run left them.
   void RestoreText();
@@ -204,6 +226,12 @@ class Werkblad : public QMainWindow {
   // The selection the text held at Ctrl+R; a chosen rhyme replaces it. Empty when there was none.
   int rhymeSelectionStart_ = -1;
   int rhymeSelectionEnd_ = -1;
+  QMenu* viewMenu_ = nullptr;
+  int zoom_ = 100;
+  QFont textFont_;   // the text's font at 100 %
+  QFont panelFont_;  // the rhyme panel's font at 100 %
+  QPointer<QWidget> beside_;
+  bool placed_ = false;  // given its place on the screen at its first show
 };
 
 }  // namespace zizu::ui
