@@ -17,7 +17,8 @@
 #   - the window's class and icon, and closing with "Einde": the goodbye message centred on the
 #     screen (the development marker file is removed for it);
 #   - the writing pad (pad_checks): Alt+W, a stanza typed, Ctrl+R and Enter put a rhyme of its
-#     last word into the text; after kill -9, a new start and Alt+W bring the text back.
+#     last word into the text; after kill -9 a new start brings the pad back by itself, whole on
+#     the screen and without the focus, with the text; Ctrl+plus grows the main window by 25 %.
 # Expected results are fixed below for the data in tests/e2e/data and are also compared with what
 # zizu prints for the same folder.
 #
@@ -425,13 +426,17 @@ status=$?
 
 # --- The writing pad: a rhyme chosen with the keyboard, the text kept through kill -9 -------------
 # Starts the program in the working folder with its state and settings in folders of the test.
-start_for_pad() {
+start_program_for_pad() {
   (cd "$work" && exec env PATH=/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$program") >>"$work/program.log" 2>&1 &
   pad_program=$!
   pids+=("$pad_program")
   wait_for 20 find_named '^:: Brimmels' || die "the main window did not appear for the pad"
   wid=$REPLY
+}
+# The same, with the pad opened by Alt+W.
+start_for_pad() {
+  start_program_for_pad
   click_at "${left_list[@]}"
   xdotool key alt+w
   wait_for 10 find_named '^:: Werkblad — naamloos$' || die "Alt+W did not open \":: Werkblad — naamloos\""
@@ -466,11 +471,40 @@ pad_checks() {
   kept=$(cat "$work/state/zizuzazaduravid/werkblad-1.bewaard") || die "no kept copy after kill -9"
   [[ $kept == *$'\n'"tekst ${#text}"$'\n'"$text" ]] ||
     die "the kept copy holds [$kept], expected the text [$text]"
-  start_for_pad
+  # The next start brings the pad back by itself, whole on the screen, and leaves the focus alone.
+  start_program_for_pad
+  wait_for 10 find_named '^:: Werkblad — naamloos$' || die "after kill -9 the pad did not come back"
+  local pad=$REPLY
+  sleep 0.5
+  [[ $(xdotool getwindowfocus 2>/dev/null) != "$pad" ]] || die "the pad that came back took the focus"
+  eval "$(xdotool getwindowgeometry --shell "$pad")"
+  ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
+    die "the pad ${WIDTH}x${HEIGHT} at ($X, $Y) is not whole on the screen"
+  zoom_checks
+  xdotool key alt+w
   pad_text
   [[ $REPLY == "$text" ]] || die "after kill -9 and a new start the pad holds [$REPLY], expected [$text]"
   kill "$pad_program"
   wait "$pad_program" 2>/dev/null
+}
+# Ctrl+plus grows the main window by 25 %, layout and all; Ctrl+0 brings it back.
+zoom_checks() {
+  click_at "${left_list[@]}"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local width=$WIDTH height=$HEIGHT
+  xdotool key ctrl+plus
+  grown() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    ((WIDTH >= width * 5 / 4 - 2 && WIDTH <= width * 5 / 4 + 2 &&
+      HEIGHT >= height * 5 / 4 - 2 && HEIGHT <= height * 5 / 4 + 2))
+  }
+  wait_for 5 grown || die "Ctrl+plus made the main window ${WIDTH}x${HEIGHT}, not 125 % of ${width}x${height}"
+  xdotool key ctrl+0
+  back() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    ((WIDTH == width && HEIGHT == height))
+  }
+  wait_for 5 back || die "Ctrl+0 left the main window ${WIDTH}x${HEIGHT}, not ${width}x${height}"
 }
 pad_checks
 
