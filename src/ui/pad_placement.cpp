@@ -21,7 +21,9 @@ QRect PadPlaceBeside(const QRect& main, QSize pad, const QRect& available) {
   if (below + size.height() <= available.bottom() + 1) {
     return OnScreen(QRect(QPoint(main.left(), below), size), available);
   }
-  return OnScreen(QRect(main.topLeft(), size), available);
+  // Over it: against the screen's right edge, so that as much as can of the main window's left
+  // side, where the searches are, stays in view.
+  return OnScreen(QRect(QPoint(available.right() + 1 - size.width(), main.top()), size), available);
 }
 
 }  // namespace zizu::ui

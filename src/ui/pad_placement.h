@@ -6,7 +6,8 @@ namespace zizu::ui {
 
 // Where the pad opens when it has no remembered place: beside `main` (the main window's frame),
 // to its right when the screen's available area `available` has room for `pad` (the pad's frame
-// size) there, else below it, else over it; always whole on the available area, made smaller
+// size) there, else below it, else over it (against the screen's right edge, covering as little
+// of the main window's left side as it can); always whole on the available area, made smaller
 // where it is larger than that. Returns the pad's frame.
 QRect PadPlaceBeside(const QRect& main, QSize pad, const QRect& available);
 

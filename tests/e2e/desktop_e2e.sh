@@ -442,6 +442,8 @@ start_for_pad() {
   wait_for 10 find_named '^:: Werkblad — naamloos$' || die "Alt+W did not open \":: Werkblad — naamloos\""
   expect_caption "$REPLY" ":: Werkblad — naamloos"
 }
+# Whether X window $1 has the keyboard focus.
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 # The pad's whole text, through the clipboard.
 pad_text() {
   grab clipboard xdotool key ctrl+a ctrl+c
@@ -482,6 +484,7 @@ pad_checks() {
     die "the pad ${WIDTH}x${HEIGHT} at ($X, $Y) is not whole on the screen"
   zoom_checks
   xdotool key alt+w
+  wait_for 5 has_focus "$pad" || die "Alt+W did not give the pad that came back the focus"
   pad_text
   [[ $REPLY == "$text" ]] || die "after kill -9 and a new start the pad holds [$REPLY], expected [$text]"
   kill "$pad_program"
@@ -489,7 +492,9 @@ pad_checks() {
 }
 # Ctrl+plus grows the main window by 25 %, layout and all; Ctrl+0 brings it back.
 zoom_checks() {
-  click_at "${left_list[@]}"
+  # The pad that came back may stand over the main window's list: the focus is given directly.
+  xdotool windowfocus --sync "$wid"
+  sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   local width=$WIDTH height=$HEIGHT
   xdotool key ctrl+plus
@@ -532,6 +537,9 @@ full_disk_checks() {
   click_at "${left_list[@]}"
   xdotool key alt+w
   wait_for 10 find_named '^:: Werkblad — gedicht.txt$' || die "the pad did not open gedicht.txt"
+  # The pad may be there before Alt+W (it was open when the program last ended): typing waits
+  # for the focus.
+  wait_for 5 has_focus "$REPLY" || die "Alt+W did not give the pad the focus"
   xdotool key ctrl+End
   xdotool type --delay 20 "zit de kroa"
   head -c 1M /dev/zero >"$disk/vuller" 2>/dev/null

@@ -49,6 +49,7 @@ TEST(PadPlacementTest, BesideTheMainWindowWholeOnEveryScreen) {
         break;
       case kOver:
         EXPECT_TRUE(place.intersects(c.main));
+        EXPECT_EQ(place.right(), c.available.right()) << "as much of the main window in view";
         break;
     }
   }
