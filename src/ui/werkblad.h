@@ -48,6 +48,11 @@ class SpellingHighlighter;
 // the panel's word or was made before Ctrl+R, and is inserted at the cursor otherwise; one undo
 // takes it back. Words the dictionary does not know are underlined (SpellingHighlighter) while
 // the tool bar's "Spelling" is checked (remembered).
+//
+// The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
+// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
+// the main window, or where it was left, always whole on the screen; when the program ended (or
+// was killed) with the pad open, the next start brings it back without taking the focus.
 class Werkblad : public QMainWindow {
   Q_OBJECT
 
