@@ -496,20 +496,20 @@ zoom_checks() {
   xdotool windowfocus --sync "$wid"
   sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  local width=$WIDTH height=$HEIGHT
+  local start_width=$WIDTH start_height=$HEIGHT
   xdotool key ctrl+plus
   grown() {
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    ((WIDTH >= width * 5 / 4 - 2 && WIDTH <= width * 5 / 4 + 2 &&
-      HEIGHT >= height * 5 / 4 - 2 && HEIGHT <= height * 5 / 4 + 2))
+    ((WIDTH >= start_width * 5 / 4 - 2 && WIDTH <= start_width * 5 / 4 + 2 &&
+      HEIGHT >= start_height * 5 / 4 - 2 && HEIGHT <= start_height * 5 / 4 + 2))
   }
-  wait_for 5 grown || die "Ctrl+plus made the main window ${WIDTH}x${HEIGHT}, not 125 % of ${width}x${height}"
+  wait_for 5 grown || die "Ctrl+plus made the main window ${WIDTH}x${HEIGHT}, not 125 % of ${start_width}x${start_height}"
   xdotool key ctrl+0
   back() {
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    ((WIDTH == width && HEIGHT == height))
+    ((WIDTH == start_width && HEIGHT == start_height))
   }
-  wait_for 5 back || die "Ctrl+0 left the main window ${WIDTH}x${HEIGHT}, not ${width}x${height}"
+  wait_for 5 back || die "Ctrl+0 left the main window ${WIDTH}x${HEIGHT}, not ${start_width}x${start_height}"
 }
 pad_checks
 
