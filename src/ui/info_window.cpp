@@ -82,7 +82,14 @@ void InfoWindow::BuildImage() {
 }
 
 void InfoWindow::ShowPicture() {
-  if (!background->pixmap().isNull()) return;
+  // Scaled to fit, the picture fills the background's width or its height; when it fills neither,
+  // the window's zoom changed the background's size since, and it is made anew.
+  const QSize shown = background->pixmap().size();
+  const QSize room = background->size();
+  if (!background->pixmap().isNull() && shown.boundedTo(room) == shown &&
+      (shown.width() == room.width() || shown.height() == room.height())) {
+    return;
+  }
   InitUiResources();
   const QPixmap picture(":/images/info.png");
   if (!picture.isNull())

@@ -131,6 +131,11 @@ TEST_F(LookTest, TheSideWindowsScaleAsTheMainWindowDoes) {
   const QImage before = Shot(help);
   const QRect ok = info.okButton->geometry();
   for (QWidget* window : std::initializer_list<QWidget*>{&info, &help}) ScaleWindow(*window, 150);
+  info.show();
+  const auto* background = info.findChild<QLabel*>(QStringLiteral("background"));
+  const QSize picture = background->pixmap().size();
+  EXPECT_TRUE(picture.width() == background->width() || picture.height() == background->height())
+      << "the picture grows with it";
   EXPECT_EQ(info.size(), QSize(446, 590));
   EXPECT_NEAR(info.okButton->x(), ok.x() * 3 / 2, 1);
   EXPECT_NEAR(info.okButton->height(), ok.height() * 3 / 2, 1);
