@@ -8,6 +8,8 @@
 //   painted: the
 //                          conversion of the three sources and their loading
 //                          included
+//   Window/ZoomStep        a zoom step of the main window and the windows that follow it
+//                          (at most 100 ms)
 //   Window/Search/core     the widest search (sound rhyme through the largest
 //   group) in the core Window/Search/window   the same search through the main
 //   window, until the left list is painted
@@ -34,6 +36,7 @@
 #include "ui/line_edit.h"
 #include "ui/list_view.h"
 #include "ui/main_window.h"
+#include "ui/zoom.h"
 
 namespace zizu::bench {
 
@@ -101,6 +104,31 @@ void WindowSearch(benchmark::State& state) {
   Stop();
 }
 
+// A zoom step of the main window, with the info and help windows that follow it: every control
+// placed and its font set anew, then the main window painted, with the widest search's lines in
+// its list. The steps go between 125 % and 150 % (ScaleWindow itself: the offscreen screen is too
+// small for the main window's own Ctrl+plus to go beyond 100 %).
+void WindowZoomStep(benchmark::State& state) {
+  Start();
+  mainWindow->rhymeEdit->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
+  mainWindow->SearchRhymes();
+  int zoom = 125;
+  for (QWidget* window : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(infoWindow),
+                          static_cast<QWidget*>(helpWindow)}) {
+    ui::ScaleWindow(*window, zoom);
+  }
+  for (auto _ : state) {
+    zoom = zoom == 125 ? 150 : 125;
+    for (QWidget* window : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(infoWindow),
+                            static_cast<QWidget*>(helpWindow)}) {
+      ui::ScaleWindow(*window, zoom);
+    }
+    mainWindow->repaint();
+  }
+  state.counters["zoom"] = zoom;
+  Stop();
+}
+
 }  // namespace
 
 }  // namespace zizu::bench
@@ -116,6 +144,7 @@ int main(int argc, char** argv) {
         {"Window/Start", WindowStart, benchmark::kMillisecond},
         {"Window/Search/core", CoreSearch, benchmark::kMillisecond},
         {"Window/Search/window", WindowSearch, benchmark::kMillisecond},
+        {"Window/ZoomStep", WindowZoomStep, benchmark::kMillisecond},
     });
   });
 }

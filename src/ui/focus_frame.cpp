@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "ui/contrast.h"
+
 namespace zizu::ui {
 namespace {
 
@@ -29,7 +31,7 @@ class FocusFramePainter : public QObject {
     QPainter painter(&control);
     const QColor color = FocusColor(&control);
     const QRect r = control.rect();
-    const int w = kFocusFrameWidth;
+    const int w = FocusFrameWidth();
     painter.fillRect(QRect(r.left(), r.top(), r.width(), w), color);
     painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), color);
     painter.fillRect(QRect(r.left(), r.top(), w, r.height()), color);

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace zizu::ui {
 
-// The width of the focus frame on each side, in layout pixels.
+// The width of the focus frame on each side, in layout pixels (twice that in the high-contrast
+// look: FocusFrameWidth).
 constexpr int kFocusFrameWidth = 2;
 
 // Makes `control` (a button or a selector) show the keyboard focus as the lists do: while it has

@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "ui/accessible.h"
+#include "ui/contrast.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
+#include "ui/zoom.h"
 
 HelpWindow* helpWindow = nullptr;
 
@@ -86,6 +88,9 @@ HelpWindow::HelpWindow(QWidget* parent)
   // Escape hides the window as "Ok" does.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &HelpWindow::HideWindow);
+  // The main window's zoom and contrast.
+  zizu::ui::FollowWindowZoom(*this);
+  if (zizu::ui::HighContrast()) zizu::ui::ApplyContrast(*this);
 }
 
 void HelpWindow::BuildMemo() {

@@ -13,10 +13,12 @@
 #include <algorithm>
 
 #include "ui/accessible.h"
+#include "ui/contrast.h"
 #include "ui/desktop_services.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/settings.h"
+#include "ui/zoom.h"
 
 InfoWindow* infoWindow = nullptr;
 
@@ -65,6 +67,9 @@ InfoWindow::InfoWindow(const zizu::WordStore& store, QWidget* parent)
   BuildImage();
   BuildLabels();
   BuildButtons();
+  // The main window's zoom and contrast.
+  zizu::ui::FollowWindowZoom(*this);
+  if (zizu::ui::HighContrast()) zizu::ui::ApplyContrast(*this);
 }
 
 void InfoWindow::BuildWindow() { SetUpSideWindow(*this, ":: Info", 297, 393); }
@@ -77,7 +82,14 @@ void InfoWindow::BuildImage() {
 }
 
 void InfoWindow::ShowPicture() {
-  if (!background->pixmap().isNull()) return;
+  // Scaled to fit, the picture fills the background's width or its height; when it fills neither,
+  // the window's zoom changed the background's size since, and it is made anew.
+  const QSize shown = background->pixmap().size();
+  const QSize room = background->size();
+  if (!background->pixmap().isNull() && shown.boundedTo(room) == shown &&
+      (shown.width() == room.width() || shown.height() == room.height())) {
+    return;
+  }
   InitUiResources();
   const QPixmap picture(":/images/info.png");
   if (!picture.isNull())

@@ -49,7 +49,7 @@ void ListView::PaintFrame() {
   // on a device pixel that the viewport's rounded edge covers.
   QPainter painter(this);
   const QRect r = rect();
-  const int w = kFrameWidth;
+  const int w = lineWidth();  // kFrameWidth, thicker in the high-contrast look
   const QColor outer = FrameColor();
   const QColor inner = hasFocus() ? outer : palette().color(QPalette::Base);
   for (int i = 0; i < w; ++i) {

@@ -16,8 +16,10 @@
 #include "ui/help_window.h"
 #include "ui/info_window.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 #include "ui/settings.h"
 #include "ui/start_message.h"
+#include "ui/werkblad.h"
 
 namespace {
 
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
   // waits for it before it appears.
   auto loading = std::make_unique<zizu::LoadAhead>(std::filesystem::current_path());
   QApplication app(argc, argv);
+  // Qt's own texts (dialogs, the edits' context menus, standard buttons) in Dutch, where the
+  // system has Qt's Dutch catalogue; English otherwise.
+  zizu::ui::LoadQtTranslations();
   // The application title, settings::kApplicationTitle, captions the message boxes. It is not
   // made Qt's application display name: Qt would append that to every window's caption.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(zizu::settings::kDesktopFileId));
@@ -90,6 +95,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
     infoWindow = new InfoWindow(mainWindow->Store());
     helpWindow = new HelpWindow;
+    // The pad comes back when the program ended with it open; its rhyme panel and spelling
+    // check start their work only now, with the main window on the screen.
+    if (zizu::ui::Werkblad::WasOpen()) mainWindow->Pad()->Reopen();
   });
   const int result = QApplication::exec();
   delete helpWindow;

@@ -23,6 +23,7 @@
 #include "store/errors.h"
 #include "store/store_loader.h"
 #include "ui/accessible.h"
+#include "ui/contrast.h"
 #include "ui/desktop_services.h"
 #include "ui/help_window.h"
 #include "ui/info_window.h"
@@ -34,6 +35,7 @@
 #include "ui/settings.h"
 #include "ui/suggestion_overlay.h"
 #include "ui/werkblad.h"
+#include "ui/zoom.h"
 #include "verse/verse.h"
 
 MainWindow* mainWindow = nullptr;
@@ -77,6 +79,17 @@ MainWindow::MainWindow(QWidget* parent)
   suggestionOverlay = new zizu::ui::SuggestionOverlay(resultList);
   Connect();
   FillSelectors();
+  BuildLook();
+}
+
+// The look chosen for tired eyes: "Hoog contrast" in the lists' context menu, the zoom's
+// shortcuts, both as remembered.
+void MainWindow::BuildLook() {
+  listMenu->addSeparator();
+  contrastMenuAction = zizu::ui::NewContrastAction(listMenu);
+  listMenu->addAction(contrastMenuAction);
+  zizu::ui::InstallWindowZoom(*this, [this] { FitCountDisplay(); });
+  if (zizu::ui::HighContrast()) zizu::ui::ApplyContrast(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -416,6 +429,7 @@ void MainWindow::LineToPad() {
 zizu::ui::Werkblad* MainWindow::Pad() {
   if (pad_ == nullptr) {
     pad_ = new zizu::ui::Werkblad(store_);
+    pad_->SetBeside(this);
     WarmUpSoundRhymes();
   }
   return pad_;

@@ -128,7 +128,8 @@ class MainWindow : public QWidget {
   // "Niets gevonden." and "Bedoelt u:" with links, over resultList while a search
   // left it empty.
   zizu::ui::SuggestionOverlay* suggestionOverlay = nullptr;
-  QAction* toPadMenuAction = nullptr;  // "Naar werkblad"; on every line that holds a word
+  QAction* toPadMenuAction = nullptr;     // "Naar werkblad"; on every line that holds a word
+  QAction* contrastMenuAction = nullptr;  // "Hoog contrast", checkable; last, after a separator
 
  signals:
   // The window has closed; the program ends.
@@ -149,6 +150,7 @@ class MainWindow : public QWidget {
   void BuildPopupMenu();
   void BuildTabOrder();
   void BuildPadCommands();
+  void BuildLook();
   void DescribeControls();
   void Connect();
 

@@ -18,6 +18,7 @@
 #include "ui/list_model.h"
 #include "ui/list_view.h"
 #include "ui/main_window.h"
+#include "ui/zoom.h"
 
 using zizu::ui::GreyText;
 using zizu::ui::PixelFont;
@@ -182,8 +183,11 @@ void MainWindow::FitCountDisplay() {
   const QMargins margins = countDisplay->textMargins();
   const int needed = advance + std::max(0, -ink.left()) + std::max(0, ink.right() + 1 - advance) +
                      2 * 2 + 1 + margins.left() + margins.right();
-  const int width = std::max(kCountWidth, needed);
-  countDisplay->setGeometry(kCountRight - width, countDisplay->y(), width, countDisplay->height());
+  // Its right edge and least width grow with the window's zoom.
+  const int zoom = zizu::ui::WindowZoom();
+  const int width = std::max(kCountWidth * zoom / 100, needed);
+  countDisplay->setGeometry(kCountRight * zoom / 100 - width, countDisplay->y(), width,
+                            countDisplay->height());
 }
 
 void MainWindow::BuildResultPanel() {

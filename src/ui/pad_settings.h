@@ -5,7 +5,7 @@
 namespace zizu::ui {
 
 // Where the writing pad remembers its look and its files: QSettings of zizuzazaduravid/werkblad.
-inline QSettings PadSettingsStore() {
+inline QSettings PadSettings() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zizuzazaduravid"),
                    QStringLiteral("werkblad"));
 }

@@ -12,12 +12,12 @@ namespace {
 const QString kFilesKey = QStringLiteral("recent/bestanden");
 const QString kFolderKey = QStringLiteral("recent/map");
 
-void Store(const QStringList& files) { PadSettingsStore().setValue(kFilesKey, files); }
+void Store(const QStringList& files) { PadSettings().setValue(kFilesKey, files); }
 
 }  // namespace
 
 QStringList RecentFiles::Files() {
-  QStringList files = PadSettingsStore().value(kFilesKey).toStringList();
+  QStringList files = PadSettings().value(kFilesKey).toStringList();
   files.removeAll(QString());
   files.removeDuplicates();
   return files.mid(0, kMost);
@@ -41,12 +41,12 @@ void RecentFiles::Remove(const QString& path) {
 void RecentFiles::Clear() { Store({}); }
 
 QString RecentFiles::LastFolder() {
-  const QString folder = PadSettingsStore().value(kFolderKey).toString();
+  const QString folder = PadSettings().value(kFolderKey).toString();
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void RecentFiles::SetLastFolder(const QString& folder) {
-  PadSettingsStore().setValue(kFolderKey, folder);
+  PadSettings().setValue(kFolderKey, folder);
 }
 
 QString RecentFiles::Label(const QString& path) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "present/translation_view.h"
+#include "ui/contrast.h"
 #include "ui/fonts.h"
 
 namespace zizu::ui {
@@ -103,7 +104,7 @@ void RhymeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const QString translation = index.data(RhymeListModel::kTranslationRole).toString();
   if (!heading && !translation.isEmpty()) {
     room.setLeft(room.left() + QFontMetrics(font).horizontalAdvance(word + QStringLiteral("   ")));
-    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : GreyText());
+    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : ShownGrey());
     painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
                       QFontMetrics(font).elidedText(translation, Qt::ElideRight, room.width()));
   }

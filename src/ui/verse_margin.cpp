@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/contrast.h"
+
 namespace zizu::ui {
 
 namespace {
 
 constexpr int kPadding = 6;
+const QColor kBackground(244, 244, 244);
 
 // The margin as a screen reader sees it: its description is made when it is asked for, not on
 // every keystroke (a long text has thousands of lines).
@@ -103,7 +106,7 @@ QString VerseMargin::Description() const {
 
 void VerseMargin::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), QColor(244, 244, 244));
+  painter.fillRect(event->rect(), kBackground);
   QFont bold = source_->MarginFont();
   bold.setBold(true);
   const QFontMetrics metrics(source_->MarginFont());
@@ -118,11 +121,11 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
     const int top = static_cast<int>(shown.top());
     const int height = metrics.height();
     painter.setFont(source_->MarginFont());
-    painter.setPen(QColor(120, 120, 120));
+    painter.setPen(Readable(QColor(120, 120, 120), kBackground));
     painter.drawText(QRect(0, top, countRight, height), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(line.syllables));
     painter.setFont(bold);
-    painter.setPen(LetterColour(line.letter));
+    painter.setPen(Readable(LetterColour(line.letter), kBackground));
     painter.drawText(QRect(letterLeft, top, width() - letterLeft, height),
                      Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(line.letter));
   }

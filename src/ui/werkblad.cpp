@@ -25,6 +25,7 @@
 #include "ui/fonts.h"
 #include "ui/own_counts_menu.h"
 #include "ui/pad_edit.h"
+#include "ui/pad_settings.h"
 #include "ui/rhyme_panel.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
@@ -32,11 +33,6 @@
 namespace zizu::ui {
 
 namespace {
-
-QSettings PadSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zizuzazaduravid"),
-                   QStringLiteral("werkblad"));
-}
 
 constexpr int kDialectIndex = 0;  // the language selector: the dialect first, then Dutch
 
@@ -117,6 +113,7 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
     spelling->SetEnabled(on);
     PadSettings().setValue(QStringLiteral("spelling"), on);
   });
+  BuildLook();
 }
 
 Werkblad::~Werkblad() {
@@ -359,6 +356,7 @@ void Werkblad::ChangeLanguage() {
 }
 
 void Werkblad::closeEvent(QCloseEvent* event) {
+  RememberOpen(false);  // closed by the user: the next start does not bring it back
   Remember();
   KeepNow();
   event->accept();

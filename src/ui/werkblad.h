@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTextCursor>
 #include <vector>
@@ -52,6 +54,11 @@ class SpellingHighlighter;
 // the panel's word or was made before Ctrl+R, and is inserted at the cursor otherwise; one undo
 // takes it back. Words the dictionary does not know are underlined (SpellingHighlighter) while
 // the tool bar's "Spelling" is checked (remembered).
+//
+// The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
+// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
+// the main window, or where it was left, always whole on the screen; when the program ended (or
+// was killed) with the pad open, the next start brings it back without taking the focus.
 class Werkblad : public QMainWindow {
   Q_OBJECT
 
@@ -122,6 +129,22 @@ class Werkblad : public QMainWindow {
   QStringList RecoveredTexts() const;
   bool OpenRecovered(int index);
 
+  // The look (werkblad_look.cpp). The "Beeld" menu of the tool bar, made on first use with its
+  // tool-bar button: "Hoog contrast", the zoom and, from printing, "Met lettergrepen en
+  // rijmletters".
+  QMenu* ViewMenu();
+  // The zoom of the text, margin and rhyme panel in percent (kPadZooms; Ctrl+plus, Ctrl+minus,
+  // Ctrl+0, Ctrl+wheel), remembered.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int percent);
+  // The window the pad opens beside when it has no remembered place (PadPlaceBeside).
+  void SetBeside(QWidget* window) { beside_ = window; }
+  // True when the program last ended, or was killed, with the pad open.
+  static bool WasOpen();
+  // Shows the pad again as the last run left it, beside the main window, without taking the
+  // focus from it; the status line says that the text is the kept one.
+  void Reopen();
+
   static constexpr int KeepDelayMs = 1500;
   // A text above this many characters is kept at most every KeepDelayLargeMs.
   static constexpr int LargeText = 1'000'000;
@@ -147,9 +170,6 @@ class Werkblad : public QMainWindow {
   QAction* recoveredAction = nullptr;
   QLabel* status = nullptr;     // what happened to the text's file or kept copy
   QLabel* lineSplit = nullptr;  // the cursor's line in syllables, with its rhyme part
-
-  // The tool bar's "Beeld" menu (made on first use, once): how the text is shown and printed.
-  QMenu* ViewMenu();
 
   // Printing (werkblad_print.cpp). "Afdrukken…" (Ctrl+P): the print dialog, then the pages
   // (PaintPad): the file's name or "naamloos" as heading, the text in the pad's font, page
@@ -184,11 +204,16 @@ class Werkblad : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildToolBar();
   void BuildActions();
+  // The zoom's shortcuts and wheel, the remembered zoom, the look (werkblad_look.cpp).
+  void BuildLook();
+  // Remembers whether the pad is open, for the next start.
+  static void RememberOpen(bool open);
   void Describe();
   // The kept text and its file's name, as the last run left them.
   void RestoreText();
@@ -237,7 +262,6 @@ class Werkblad : public QMainWindow {
   // A file opened or saved: first among the recent files, its folder the one the dialogs start in.
   void NoteFileUsed(const QString& path);
 
-  QMenu* viewMenu_ = nullptr;
   QTimer* keepTimer_ = nullptr;
   QTimer* followTimer_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line
@@ -256,6 +280,12 @@ class Werkblad : public QMainWindow {
   // The selection the text held at Ctrl+R; a chosen rhyme replaces it. Empty when there was none.
   int rhymeSelectionStart_ = -1;
   int rhymeSelectionEnd_ = -1;
+  QMenu* viewMenu_ = nullptr;
+  int zoom_ = 100;
+  QFont textFont_;   // the text's font at 100 %
+  QFont panelFont_;  // the rhyme panel's font at 100 %
+  QPointer<QWidget> beside_;
+  bool placed_ = false;  // given its place on the screen at its first show
 };
 
 }  // namespace zizu::ui

@@ -48,11 +48,11 @@ void Werkblad::BuildPrintActions() {
   }
   marginPrintAction = new QAction(QStringLiteral("Met lettergrepen en rijmletters"), this);
   marginPrintAction->setCheckable(true);
-  marginPrintAction->setChecked(PadSettingsStore().value(kMarginKey, false).toBool());
+  marginPrintAction->setChecked(PadSettings().value(kMarginKey, false).toBool());
   marginPrintAction->setToolTip(
       QStringLiteral("Drukt het aantal lettergrepen en de rijmletter naast elke regel af"));
   connect(marginPrintAction, &QAction::toggled, this,
-          [](bool on) { PadSettingsStore().setValue(kMarginKey, on); });
+          [](bool on) { PadSettings().setValue(kMarginKey, on); });
   ViewMenu()->addAction(marginPrintAction);
   // On the tool bar after the file commands: "Afdrukken…", its menu holding the PDF export and
   // the margin box again.

@@ -55,21 +55,6 @@ class PadHelpKey : public QObject {
 
 }  // namespace
 
-QMenu* Werkblad::ViewMenu() {
-  if (viewMenu_ != nullptr) return viewMenu_;
-  viewMenu_ = new QMenu(QStringLiteral("Beeld"), this);
-  auto* bar = findChild<QToolBar*>(QStringLiteral("werkbalk"));
-  auto* button = new QToolButton(bar);
-  button->setText(QStringLiteral("Beeld"));
-  button->setMenu(viewMenu_);
-  button->setPopupMode(QToolButton::InstantPopup);
-  button->setAccessibleName(QStringLiteral("Beeld"));
-  button->setAccessibleDescription(QStringLiteral("Hoe de tekst getoond en afgedrukt wordt"));
-  bar->addSeparator();
-  bar->addWidget(button);
-  return viewMenu_;
-}
-
 void Werkblad::BuildEditorTools() {
   BuildPrintActions();
 

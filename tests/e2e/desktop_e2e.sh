@@ -17,7 +17,8 @@
 #   - the window's class and icon, and closing with "Einde": the goodbye message centred on the
 #     screen (the development marker file is removed for it);
 #   - the writing pad (pad_checks): Alt+W, a stanza typed, Ctrl+R and Enter put a rhyme of its
-#     last word into the text; after kill -9, a new start and Alt+W bring the text back.
+#     last word into the text; after kill -9 a new start brings the pad back by itself, whole on
+#     the screen and without the focus, with the text; Ctrl+plus grows the main window by 25 %.
 # Expected results are fixed below for the data in tests/e2e/data and are also compared with what
 # zizu prints for the same folder.
 #
@@ -424,22 +425,28 @@ status=$?
 [[ $status -eq 0 ]] || die "the program ended with status $status"
 
 # --- The writing pad: a rhyme chosen with the keyboard, the text kept through kill -9 -------------
-# Starts the program in the working folder with its state and settings in folders of the test;
-# the pad opens captioned $1 (":: Werkblad — naamloos" unless given; "*" marks unsaved changes).
-start_for_pad() {
-  local caption=${1:-":: Werkblad — naamloos"}
+# Starts the program in the working folder with its state and settings in folders of the test.
+start_program_for_pad() {
   (cd "$work" && exec env PATH=/nonexistent QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$program") >>"$work/program.log" 2>&1 &
   pad_program=$!
   pids+=("$pad_program")
   wait_for 20 find_named '^:: Brimmels' || die "the main window did not appear for the pad"
   wid=$REPLY
+}
+# The same, with the pad opened by Alt+W and captioned $1 (":: Werkblad — naamloos" unless given;
+# "*" marks unsaved changes).
+start_for_pad() {
+  local caption=${1:-":: Werkblad — naamloos"}
+  start_program_for_pad
   click_at "${left_list[@]}"
   xdotool key alt+w
   wait_for 10 find_named "^${caption//\*/\\*}\$" || die "Alt+W did not open \"$caption\""
   pad_wid=$REPLY
   expect_caption "$pad_wid" "$caption"
 }
+# Whether X window $1 has the keyboard focus.
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 # The pad's whole text, through the clipboard.
 pad_text() {
   grab clipboard xdotool key ctrl+a ctrl+c
@@ -481,11 +488,44 @@ pad_checks() {
   kept=$(cat "$work/state/zizuzazaduravid/werkblad-1.bewaard") || die "no kept copy after kill -9"
   [[ $kept == *$'\n'"tekst ${#text}"$'\n'"$text" ]] ||
     die "the kept copy holds [$kept], expected the text [$text]"
-  start_for_pad ":: Werkblad — naamloos*"  # the kept text was never saved
+  # The next start brings the pad back by itself, whole on the screen, and leaves the focus alone.
+  start_program_for_pad
+  # The kept text was never saved: the title carries the unsaved mark.
+  wait_for 10 find_named '^:: Werkblad — naamloos\*$' || die "after kill -9 the pad did not come back"
+  local pad=$REPLY
+  sleep 0.5
+  [[ $(xdotool getwindowfocus 2>/dev/null) != "$pad" ]] || die "the pad that came back took the focus"
+  eval "$(xdotool getwindowgeometry --shell "$pad")"
+  ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
+    die "the pad ${WIDTH}x${HEIGHT} at ($X, $Y) is not whole on the screen"
+  zoom_checks
+  xdotool key alt+w
+  wait_for 5 has_focus "$pad" || die "Alt+W did not give the pad that came back the focus"
   pad_text
   [[ $REPLY == "$text" ]] || die "after kill -9 and a new start the pad holds [$REPLY], expected [$text]"
   kill "$pad_program"
   wait "$pad_program" 2>/dev/null
+}
+# Ctrl+plus grows the main window by 25 %, layout and all; Ctrl+0 brings it back.
+zoom_checks() {
+  # The pad that came back may stand over the main window's list: the focus is given directly.
+  xdotool windowfocus --sync "$wid"
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local start_width=$WIDTH start_height=$HEIGHT
+  xdotool key ctrl+plus
+  grown() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    ((WIDTH >= start_width * 5 / 4 - 2 && WIDTH <= start_width * 5 / 4 + 2 &&
+      HEIGHT >= start_height * 5 / 4 - 2 && HEIGHT <= start_height * 5 / 4 + 2))
+  }
+  wait_for 5 grown || die "Ctrl+plus made the main window ${WIDTH}x${HEIGHT}, not 125 % of ${start_width}x${start_height}"
+  xdotool key ctrl+0
+  back() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    ((WIDTH == start_width && HEIGHT == start_height))
+  }
+  wait_for 5 back || die "Ctrl+0 left the main window ${WIDTH}x${HEIGHT}, not ${start_width}x${start_height}"
 }
 pad_checks
 
@@ -513,6 +553,9 @@ full_disk_checks() {
   click_at "${left_list[@]}"
   xdotool key alt+w
   wait_for 10 find_named '^:: Werkblad — gedicht.txt$' || die "the pad did not open gedicht.txt"
+  # The pad may be there before Alt+W (it was open when the program last ended): typing waits
+  # for the focus.
+  wait_for 5 has_focus "$REPLY" || die "Alt+W did not give the pad the focus"
   xdotool key ctrl+End
   xdotool type --delay 20 "zit de kroa"
   head -c 1M /dev/zero >"$disk/vuller" 2>/dev/null

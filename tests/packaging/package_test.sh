@@ -39,7 +39,7 @@ expect "package version" "$(dpkg-parsechangelog -l "$work/changelog" -S Version)
   "$(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 libhunspell-1.7-0 qt6-qpa-plugins \
-  hunspell-nl; do
+  hunspell-nl qt6-translations-l10n; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *-dev* ]] || fail "Depends holds a build-only package: $depends"

@@ -1,0 +1,298 @@
+// The look for tired eyes: the zoom of the main window (with the info and help windows) and of
+// the pad, high contrast, and the pad's place and return at the next start.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <utility>
+#include <vector>
+
+#include "ui/contrast.h"
+#include "ui/focus_frame.h"
+#include "ui/help_window.h"
+#include "ui/info_window.h"
+#include "ui/main_window_fixture.h"
+#include "ui/pad_edit.h"
+#include "ui/rhyme_panel.h"
+#include "ui/verse_margin.h"
+#include "ui/werkblad.h"
+#include "ui/zoom.h"
+
+namespace zizu {
+namespace {
+
+using namespace ui;  // the layer under test
+using test::SampleWindowTest;
+
+// The sample dictionary; settings and kept copies in the test's own folder; the look set back to
+// the default afterwards.
+class LookTest : public SampleWindowTest {
+ protected:
+  void SetUp() override {
+    SampleWindowTest::SetUp();
+    oldState_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
+  }
+
+  void TearDown() override {
+    SetHighContrast(false);
+    SetWindowZoom(100);
+    SampleWindowTest::TearDown();
+    qputenv("XDG_STATE_HOME", oldState_);
+  }
+
+  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
+
+  static QImage Shot(QWidget& window) { return window.grab().toImage(); }
+
+  QByteArray oldState_;
+};
+
+TEST(ZoomStepsTest, StepsStayInTheirRanges) {
+  const struct {
+    int current, direction, window, pad;
+  } cases[] = {
+      {100, 1, 125, 110}, {125, 1, 150, 150}, {200, 1, 200, 250}, {100, -1, 100, 90},
+      {80, -1, 100, 80},  {300, 1, 200, 300}, {175, 0, 100, 100}, {150, -1, 125, 125},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.current << " by " << c.direction);
+    if (c.current >= kWindowZoomMin && c.current <= kWindowZoomMax) {
+      EXPECT_EQ(NextWindowZoom(c.current, c.direction), c.window);
+    }
+    EXPECT_EQ(NextPadZoom(c.current, c.direction), c.pad);
+  }
+}
+
+TEST(ZoomStepsTest, TheWindowNeverGrowsBeyondTheScreen) {
+  const QSize window(807, 458);
+  const struct {
+    int wanted;
+    QSize room;
+    int zoom;
+  } cases[] = {
+      {200, QSize(2560, 1380), 200}, {200, QSize(1920, 1000), 200}, {200, QSize(1280, 990), 150},
+      {175, QSize(1280, 700), 150},  {125, QSize(1024, 740), 125},  {150, QSize(1024, 740), 125},
+      {125, QSize(800, 570), 100},   {100, QSize(640, 450), 100},   {300, QSize(4000, 3000), 200},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FittingWindowZoom(c.wanted, window, c.room), c.zoom)
+        << c.wanted << "% on " << c.room.width() << "x" << c.room.height();
+  }
+}
+
+TEST_F(LookTest, TheMainWindowScalesAsAWholeAndComesBackExactlyAtHundred) {
+  MainWindow& form = Start();
+  LookUp(form, "hoes");
+  Settle();
+  const QImage before = Shot(form);
+  const QRect button = form.lookupButton->geometry();
+  const int titlePixels = form.titleLabel->font().pixelSize();
+  const int listPixels = form.resultList->font().pixelSize();
+  for (int zoom : {150, 200, 125}) {
+    SCOPED_TRACE(zoom);
+    ScaleWindow(form, zoom);
+    EXPECT_EQ(form.size(), QSize((807 * zoom + 50) / 100, (458 * zoom + 50) / 100));
+    EXPECT_NEAR(form.lookupButton->x(), button.x() * zoom / 100, 1);
+    EXPECT_NEAR(form.lookupButton->width(), button.width() * zoom / 100, 1);
+    EXPECT_NEAR(form.titleLabel->font().pixelSize(), titlePixels * zoom / 100, 1);
+    EXPECT_NEAR(form.resultList->font().pixelSize(), listPixels * zoom / 100, 1);
+    EXPECT_TRUE(form.rect().contains(form.endButton->geometry()));
+  }
+  ScaleWindow(form, 100);
+  Settle();
+  EXPECT_EQ(Shot(form), before) << "at 100 % the window is pixel for pixel as built";
+}
+
+TEST_F(LookTest, TheZoomKeysStopWhereTheScreenEnds) {
+  MainWindow& form = Start();
+  const QSize room = form.screen()->availableGeometry().size();
+  const int fits = FittingWindowZoom(kWindowZoomMax, QSize(807, 458), room);
+  for (int i = 0; i < 6; ++i) QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(WindowZoom(), fits);
+  EXPECT_EQ(form.width(), (807 * fits + 50) / 100);
+  QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(WindowZoom(), 100);
+  EXPECT_EQ(form.size(), QSize(807, 458));
+}
+
+TEST_F(LookTest, TheSideWindowsScaleAsTheMainWindowDoes) {
+  MainWindow& form = Start();
+  InfoWindow info(form.Store());
+  HelpWindow help;
+  const QImage before = Shot(help);
+  const QRect ok = info.okButton->geometry();
+  for (QWidget* window : std::initializer_list<QWidget*>{&info, &help}) ScaleWindow(*window, 150);
+  info.show();
+  const auto* background = info.findChild<QLabel*>(QStringLiteral("background"));
+  const QSize picture = background->pixmap().size();
+  EXPECT_TRUE(picture.width() == background->width() || picture.height() == background->height())
+      << "the picture grows with it";
+  EXPECT_EQ(info.size(), QSize(446, 590));
+  EXPECT_NEAR(info.okButton->x(), ok.x() * 3 / 2, 1);
+  EXPECT_NEAR(info.okButton->height(), ok.height() * 3 / 2, 1);
+  EXPECT_EQ(help.size(), QSize(723, 818));
+  EXPECT_TRUE(help.rect().contains(help.okButton->geometry()));
+  for (QWidget* window : std::initializer_list<QWidget*>{&info, &help}) ScaleWindow(*window, 100);
+  EXPECT_EQ(info.size(), QSize(297, 393));
+  EXPECT_EQ(Shot(help), before);
+}
+
+TEST_F(LookTest, EveryTextOfTheHighContrastLookReads) {
+  MainWindow& form = Start();
+  LookUp(form, "hoes");
+  InfoWindow info(form.Store());
+  HelpWindow help;
+  Werkblad& pad = *form.Pad();
+  pad.ShowPad();
+  Settle();
+  const QImage normal = Shot(form);
+
+  form.contrastMenuAction->trigger();
+  ASSERT_TRUE(HighContrast());
+  EXPECT_TRUE(pad.ViewMenu()->actions().front()->isChecked()) << "both menus show the look";
+  // Every text colour against its background, in each window's controls as they are shown.
+  for (QWidget* window : std::initializer_list<QWidget*>{&form, &info, &help, &pad}) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(window) || QString(w->metaObject()->className()) == "QFrame") continue;
+      const QPalette& p = w->palette();
+      // A disabled control (the help text) is drawn in its disabled text colour on its base.
+      const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+      std::vector<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs = {
+          {QPalette::Text, QPalette::Base}};
+      if (w->isEnabled()) {
+        pairs.insert(pairs.end(), {{QPalette::WindowText, QPalette::Window},
+                                   {QPalette::ButtonText, QPalette::Button}});
+      }
+      for (auto [text, back] : pairs) {
+        EXPECT_GE(ContrastRatio(p.color(group, text), p.color(group, back)), kReadableRatio)
+            << w->metaObject()->className() << " " << w->accessibleName().toStdString() << " role "
+            << text;
+      }
+    }
+  }
+  EXPECT_GE(ContrastRatio(ShownGrey(), Qt::white), kReadableRatio) << "the rhymes' translations";
+  const QColor marginBack(244, 244, 244);
+  for (const char16_t* letter :
+       {u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"J", u"K", u"L", u"", u"?"}) {
+    EXPECT_GE(ContrastRatio(Readable(VerseMargin::LetterColour(letter), marginBack), marginBack),
+              kReadableRatio);
+  }
+  EXPECT_EQ(form.resultList->lineWidth(), 2 * ListView::kFrameWidth) << "thicker focus frames";
+  EXPECT_EQ(FocusFrameWidth(), 2 * kFocusFrameWidth);
+
+  // Remembered, and the grey look back as it was.
+  EXPECT_TRUE(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                        QStringLiteral("zizuzazaduravid"), QStringLiteral("weergave"))
+                  .value("hoogContrast")
+                  .toBool());
+  pad.ViewMenu()->actions().front()->trigger();
+  EXPECT_FALSE(form.contrastMenuAction->isChecked());
+  Settle();
+  EXPECT_EQ(Shot(form), normal);
+}
+
+TEST(ContrastRatioTest, AsWcagComputesIt) {
+  const struct {
+    QColor a, b;
+    double ratio;
+  } cases[] = {
+      {Qt::black, Qt::white, 21.0},
+      {Qt::white, Qt::white, 1.0},
+      {QColor(0x8B, 0x8B, 0x8B), Qt::white, 3.41},  // the grey that was too faint
+      {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString();
+    EXPECT_NEAR(ContrastRatio(c.b, c.a), c.ratio, 0.01);
+  }
+}
+
+TEST_F(LookTest, ThePadZoomsTextMarginAndPanelTogether) {
+  MainWindow& form = Start();
+  Werkblad& pad = *form.Pad();
+  pad.ShowPad();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pad));  // the shortcuts work in the active window
+  const int text = pad.text->font().pixelSize();
+  const int panel = pad.rhymes->font().pixelSize();
+  const int margin = pad.text->margin()->width();
+  QTest::keyClick(pad.text, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(pad.text, Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(pad.Zoom(), 125);
+  // A wheel notch with Ctrl held over the text, and one over the panel.
+  for (QWidget* over : {pad.text->viewport(), pad.rhymes->list->viewport()}) {
+    QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &wheel);
+  }
+  EXPECT_EQ(pad.Zoom(), 175);
+  EXPECT_EQ(pad.text->font().pixelSize(), text * 175 / 100);
+  EXPECT_EQ(pad.rhymes->font().pixelSize(), (panel * 175 + 50) / 100);
+  EXPECT_GT(pad.text->margin()->width(), margin);
+  for (int i = 0; i < 12; ++i) QTest::keyClick(pad.text, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(pad.Zoom(), 80);
+  pad.SetZoom(150);
+  form_.reset();  // the pad with it
+
+  MainWindow& again = Start();
+  again.Pad()->ShowPad();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(again.Pad()));
+  EXPECT_EQ(again.Pad()->Zoom(), 150) << "remembered";
+  QTest::keyClick(again.Pad()->text, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(again.Pad()->text->font().pixelSize(), text);
+}
+
+TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
+  EXPECT_FALSE(Werkblad::WasOpen());
+  {
+    Werkblad& pad = *Start().Pad();
+    pad.ShowPad();
+    QTest::keyClicks(pad.text, "Det jaor");
+    pad.KeepNow();
+    EXPECT_TRUE(Werkblad::WasOpen());
+    form_.reset();  // the program ends with the pad open
+  }
+  ASSERT_TRUE(Werkblad::WasOpen());
+  MainWindow& form = Start();
+  Werkblad& pad = *form.Pad();
+  pad.Reopen();
+  QApplication::processEvents();
+  EXPECT_TRUE(pad.isVisible());
+  EXPECT_EQ(pad.PadText(), "Det jaor");
+  EXPECT_TRUE(pad.StatusText().startsWith("Het werkblad toont de bewaarde tekst"))
+      << pad.StatusText().toStdString();
+  // That the main window keeps the focus is seen under X (the offscreen platform activates every
+  // window shown): the end-to-end test.
+  // Closed by the user: the next start leaves it closed.
+  pad.close();
+  EXPECT_FALSE(Werkblad::WasOpen());
+}
+
+TEST_F(LookTest, ThePadOpensWholeOnTheScreenAndKeepsItsTextInView) {
+  MainWindow& form = Start();
+  Werkblad& pad = *form.Pad();
+  pad.ShowPad();
+  const QRect available = pad.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(pad.frameGeometry())) << "never off the screen";
+  for (QSize size : {QSize(900, 600), QSize(640, 480)}) {
+    pad.resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(pad.size(), size) << "no larger than asked";
+    const QRect textArea(pad.text->mapTo(&pad, QPoint()), pad.text->size());
+    EXPECT_TRUE(pad.rect().contains(textArea)) << size.width() << "x" << size.height();
+    EXPECT_LE(textArea.bottom(), pad.statusBar()->geometry().top());
+    EXPECT_GT(pad.text->viewport()->height(), 5 * pad.text->fontMetrics().lineSpacing());
+  }
+}
+
+}  // namespace
+}  // namespace zizu
