@@ -85,12 +85,17 @@ void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
 }
 
 void SpellingHighlighter::SetLanguage(Language language) {
+  if (language == language_ && !checkedEachStanza_) return;
   language_ = language;
-  Rehighlight({});
+  checkedEachStanza_ = false;
+  // Before the checker is ready nothing is underlined; it checks the whole text once it is.
+  if (checker_ != nullptr) Rehighlight({});
 }
 
 void SpellingHighlighter::SetEachStanza() {
-  if (EachStanza() && checker_ != nullptr && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+  checkedEachStanza_ = true;
+  if (checker_ == nullptr) return;
+  if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
     emit stanzaLanguagesChanged();
   }
   Rehighlight({});
@@ -196,6 +201,10 @@ QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
     connect(add, &QAction::triggered, this, [this, text] {
       const std::string failed = own_.Add(text);
       if (!failed.empty()) emit notice(QString::fromStdString(failed));
+      // An own word counts for neither language: its stanza may change.
+      if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+        emit stanzaLanguagesChanged();
+      }
       Rehighlight({});
     });
     auto* ignore = new QAction(QStringLiteral("Negeren"), menu);

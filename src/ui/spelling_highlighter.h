@@ -98,6 +98,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   OwnWords own_;
   std::unique_ptr<SpellingChecker> checker_;
   Language language_ = Language::Dialect;
+  bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage
   bool enabled_ = true;
   std::unordered_set<std::u16string> ignored_;  // SpellingKey of the words "Negeren" was given
   QSet<int> pending_;                           // lines typed in since they were checked
