@@ -82,8 +82,8 @@ Language PadEdit::MeasureLanguage(const QTextBlock& block) const {
   return data != nullptr ? data->language : Language::Dialect;
 }
 
-bool PadEdit::SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last,
-                                Language language) {
+bool PadEdit::SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
+                                bool letterNow) {
   if (!eachStanza_) return false;
   bool changed = false;
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
@@ -96,7 +96,7 @@ bool PadEdit::SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last,
     }
     if (block == last) break;
   }
-  if (changed) Letter();
+  if (changed && letterNow) Letter();
   return changed;
 }
 

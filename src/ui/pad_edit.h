@@ -38,9 +38,13 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   Language language() const { return language_; }
   // The language line `block` is measured in.
   Language LanguageOf(const QTextBlock& block) const;
-  // Gives the lines from `first` to `last` `language`, measuring and lettering again those whose
-  // language changes (only with SetEachStanza). Returns whether any did.
-  bool SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language);
+  // Gives the lines from `first` to `last` `language`, measuring again those whose language
+  // changes (only with SetEachStanza), and letters the text again when any did, now or, without
+  // `letterNow`, at the caller's Reletter() after a batch. Returns whether any did.
+  bool SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
+                         bool letterNow = true);
+  // Letters every line again from the kept groups and repaints the margin.
+  void Reletter() { Letter(); }
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
