@@ -24,6 +24,7 @@ struct Request {
   std::filesystem::path file;                 // schema: BESTAND, empty for standard input
   int syllables = 0;                          // rijm --lettergrepen N, 0 without
   bool explain = false;                       // lettergrepen --uitleg
+  bool eachStanza = false;                    // schema --taal automatisch
 };
 
 inline constexpr int kExitOk = 0;

@@ -13,6 +13,7 @@
 
 #include "cli/commands.h"
 #include "cli/spelling_command.h"
+#include "cli/stanza_scheme.h"
 #include "cli/verse_commands.h"
 #include "search/rhyme_kinds.h"
 #include "store/code_page.h"
@@ -30,7 +31,7 @@ constexpr char kUsage[] =
     "         zizu info [--data MAP]\n"
     "         zizu controleer [--data MAP]\n"
     "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
-    "         zizu schema [BESTAND] [--taal nederlands|brimmels]\n"
+    "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
     "         zizu spelling [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
     "Meer uitleg: zizu --help\n";
 
@@ -57,7 +58,11 @@ constexpr char kHelpBeforeKinds[] =
     "                  standaardinvoer; UTF-8 of Windows-1252) de lettergrepen, een\n"
     "                  tab, de rijmletter over de hele tekst (A, B ...; - zonder\n"
     "                  rijmpartner),\n"
-    "                  een tab en de regel; een lege regel blijft leeg\n"
+    "                  een tab en de regel; een lege regel blijft leeg; met --taal\n"
+    "                  automatisch elk couplet in zijn eigen taal (Nederlands als\n"
+    "                  het Nederlandse woordenboek bijna al zijn woorden kent,\n"
+    "                  anders Brimmels), met '# br' of '# nl' op een eigen regel\n"
+    "                  ervoor; dan worden de gegevens en de eigen woorden gelezen\n"
     "  spelling [BESTAND]\n"
     "                  de woorden van BESTAND (of de standaardinvoer) die niet in\n"
     "                  het woordenboek, het Nederlandse woordenboek of de eigen\n"
@@ -74,7 +79,8 @@ constexpr char kHelpBeforeKinds[] =
     "Opties:\n"
     "  --taal TAAL     brontaal: nederlands (standaard) of brimmels; de doeltaal is\n"
     "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen en\n"
-    "                  schema de taal waarvan de klinkerregels gelden\n"
+    "                  schema de taal waarvan de klinkerregels gelden; bij schema\n"
+    "                  en spelling ook automatisch (elk couplet in zijn eigen taal)\n"
     "  --soort SOORT   de soort rijm (alleen bij rijm; standaard de eerste):\n";
 
 constexpr char kHelpAfterKinds[] =
@@ -99,6 +105,7 @@ constexpr char kHelpAfterKinds[] =
     "  zizu rijm aten --lettergrepen 2    rijmwoorden op 'aten' van twee lettergrepen\n"
     "  zizu lettergrepen koala zeeën      3 en 2 lettergrepen\n"
     "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
+    "  zizu schema lied.txt --taal automatisch   ... elk couplet in zijn eigen taal\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
     "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die words?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
@@ -281,8 +288,12 @@ std::string CheckCommand(Options& o) {
       return "--taal hoort niet bij " + std::string(o.positional[0]);
     if (EqualsAsciiFolded(*o.taal, "brimmels")) {
       r.language = zizu::Language::Dialect;
+    } else if (r.command == Command::Schema && EqualsAsciiFolded(*o.taal, "automatisch")) {
+      r.eachStanza = true;
     } else if (!EqualsAsciiFolded(*o.taal, "nederlands")) {
-      return "onbekende taal bij --taal (kies nederlands of brimmels)";
+      return r.command == Command::Schema
+                 ? "onbekende taal bij --taal (kies nederlands, brimmels of automatisch)"
+                 : "onbekende taal bij --taal (kies nederlands of brimmels)";
     }
   }
   if (o.soort) {
@@ -325,6 +336,8 @@ int Main(int argc, char** argv) {
     std::cerr << "zizu: " << error << '\n' << kUsage;
     return zizu::kExitUsage;
   }
+  if (options.request.eachStanza)
+    return zizu::RunStanzaScheme(options.request, std::cin, std::cout, std::cerr);
   if (zizu::IsVerseCommand(options.request.command))
     return zizu::RunVerseRequest(options.request, std::cin, std::cout, std::cerr);
   return zizu::RunRequest(options.request, std::cout, std::cerr);

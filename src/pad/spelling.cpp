@@ -174,8 +174,10 @@ Language StanzaLanguage(const std::vector<std::u16string_view>& words,
     ++counted;
     if (!checker.KnownDutch(word)) ++unknown;
   }
+  // One unknown word in ten (rounded up) is a name or a loanword; a stanza none of whose words
+  // the Dutch check knows is no Dutch stanza, however short.
   const std::size_t allowed = (counted + 9) / 10;
-  return counted > 0 && unknown <= allowed ? Language::Dutch : Language::Dialect;
+  return unknown < counted && unknown <= allowed ? Language::Dutch : Language::Dialect;
 }
 
 std::vector<Stanza> StanzaLanguages(std::u16string_view text, const SpellingChecker& checker) {

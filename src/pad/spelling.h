@@ -71,8 +71,8 @@ class SpellingChecker {
 
 // The stanzas of a text (lines split as VerseTextLines splits them; a line without words ends a
 // stanza) and the language of each. A stanza is Dutch when at most one in ten of its words
-// (rounded up) is unknown to the Dutch check (KnownDutch), the writer's own words counted for
-// neither language; Brimmels otherwise, and for a stanza of own words only.
+// (rounded up) is unknown to the Dutch check (KnownDutch) and at least one is known, the writer's
+// own words counted for neither language; Brimmels otherwise, and for a stanza of own words only.
 struct Stanza {
   std::size_t firstLine = 0;
   std::size_t lineCount = 0;

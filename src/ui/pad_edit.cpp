@@ -1,9 +1,13 @@
 #include "ui/pad_edit.h"
 
 #include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "pad/stanza_language.h"
 
 namespace zizu::ui {
 
@@ -14,13 +18,26 @@ namespace {
 class VerseData : public QTextBlockUserData {
  public:
   static constexpr int kNotLettered = kNoLetter - 1;
-  VerseData(VerseLine line, int group) : line(std::move(line)), group(group) {}
+  VerseData(VerseLine line, int group, Language language)
+      : line(std::move(line)), group(group), language(language) {}
   VerseLine line;
   int group;
+  Language language;  // the language the line was measured in
   int letterNumber = kNotLettered;
 };
 
 VerseData* DataOf(const QTextBlock& block) { return static_cast<VerseData*>(block.userData()); }
+
+// How many words of a block the spelling check underlines: cheap, the block's own formats.
+int UnderlinedWords(const QTextBlock& block) {
+  const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+  if (layout == nullptr) return 0;
+  int count = 0;
+  for (const QTextLayout::FormatRange& range : layout->formats()) {
+    if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) ++count;
+  }
+  return count;
+}
 
 }  // namespace
 
@@ -36,8 +53,10 @@ PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void PadEdit::SetLanguage(Language language) {
-  if (language == language_) return;
+  if (language == language_ && !eachStanza_) return;
   language_ = language;
+  const bool tagsShown = std::exchange(eachStanza_, false);
+  if (tagsShown && margin_->ShowTags(false)) FitMargin();
   Measure(document()->firstBlock(), document()->lastBlock());
   Letter();
 }
@@ -46,6 +65,50 @@ void PadEdit::SetOwnCounts(const SyllableCounts* own) {
   own_ = own;
   Measure(document()->firstBlock(), document()->lastBlock());
   Letter();
+}
+
+void PadEdit::SetEachStanza() {
+  if (eachStanza_) return;
+  eachStanza_ = true;
+  if (margin_->ShowTags(true)) FitMargin();
+  margin_->update();
+}
+
+Language PadEdit::LanguageOf(const QTextBlock& block) const {
+  if (!eachStanza_) return language_;
+  const VerseData* data = block.isValid() ? DataOf(block) : nullptr;
+  return data != nullptr ? data->language : MeasureLanguage(block);
+}
+
+Language PadEdit::MeasureLanguage(const QTextBlock& block) const {
+  if (!eachStanza_) return language_;
+  if (const VerseData* data = DataOf(block)) return data->language;
+  const QTextBlock before = block.previous();
+  const VerseData* data = before.isValid() ? DataOf(before) : nullptr;
+  return data != nullptr ? data->language : Language::Dialect;
+}
+
+bool PadEdit::SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
+                                bool letterNow) {
+  if (!eachStanza_) return false;
+  bool changed = false;
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    VerseData* data = DataOf(block);
+    if (data == nullptr || data->language != language) {
+      VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
+      const int group = GroupOf(line);
+      block.setUserData(new VerseData(std::move(line), group, language));
+      changed = true;
+    }
+    if (block == last) break;
+  }
+  if (changed && letterNow) Letter();
+  return changed;
+}
+
+QString PadEdit::MarginTag(const QTextBlock& block) const {
+  if (!eachStanza_ || !LineOf(block).hasWords || LineOf(block.previous()).hasWords) return {};
+  return QString::fromStdU16String(std::u16string(LanguageTag(LanguageOf(block))));
 }
 
 VerseLine PadEdit::LineInfo(int block) const {
@@ -98,9 +161,10 @@ void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {
 
 void PadEdit::Measure(QTextBlock first, const QTextBlock& last) {
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
-    VerseLine line = MeasureLine(block.text().toStdU16String(), language_, own_);
+    const Language language = MeasureLanguage(block);
+    VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
     const int group = GroupOf(line);
-    block.setUserData(new VerseData(std::move(line), group));
+    block.setUserData(new VerseData(std::move(line), group, language));
     if (block == last) break;
   }
 }
@@ -128,9 +192,10 @@ void PadEdit::Letter() {
   for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
     VerseData* data = DataOf(block);
     if (data == nullptr) {  // a block no change has reported yet
-      VerseLine line = MeasureLine(block.text().toStdU16String(), language_, own_);
+      const Language language = MeasureLanguage(block);
+      VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
       const int group = GroupOf(line);
-      data = new VerseData(std::move(line), group);
+      data = new VerseData(std::move(line), group, language);
       block.setUserData(data);
     }
     groups.push_back(data->group);
@@ -164,10 +229,10 @@ void PadEdit::FitMargin() {
 }
 
 void PadEdit::OnCursorMoved() {
+  DescribeCursorLine();
   const QTextBlock block = textCursor().block();
-  setAccessibleDescription(Describe(block.blockNumber(), LineOf(block)));
-  const QString split =
-      QString::fromStdU16String(SyllableSplit(block.text().toStdU16String(), language_, own_));
+  const QString split = QString::fromStdU16String(
+      SyllableSplit(block.text().toStdU16String(), LanguageOf(block), own_));
   if (split != cursorLineSplit_) {
     cursorLineSplit_ = split;
     emit cursorLineSplitChanged(cursorLineSplit_);
@@ -181,6 +246,16 @@ void PadEdit::OnCursorMoved() {
     cursorLineShown_ = shown;
     emit cursorLineShownChanged(cursorLineShown_);
   }
+}
+
+void PadEdit::DescribeCursorLine() {
+  const QTextBlock block = textCursor().block();
+  QString description = Describe(block.blockNumber(), LineOf(block));
+  if (const int unknown = UnderlinedWords(block); unknown > 0) {
+    description += unknown == 1 ? QStringLiteral(", 1 onbekend woord")
+                                : QStringLiteral(", %1 onbekende woorden").arg(unknown);
+  }
+  if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void PadEdit::FollowScroll(const QRect& rect, int dy) {

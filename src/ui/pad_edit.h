@@ -16,19 +16,38 @@ namespace zizu::ui {
 // letter (see RhymeScheme). Each line keeps its own VerseLine with its rhyme key; a change
 // measures only the lines it touches again, then letters the whole text in one pass over the kept
 // keys, as RhymeScheme letters it. The editor's accessible description tells the cursor's line as
-// the margin shows it.
+// the margin shows it, with the number of its underlined (unknown) words.
+//
+// Every line is measured in one language (SetLanguage), or in its stanza's own (SetEachStanza):
+// then each line keeps the language its stanza was last given (SetStanzaLanguage; a new line
+// takes the one of the line before it, Brimmels at first), lines of different languages rhyme when
+// their rhyme keys are equal, and the margin shows the language ("br", "nl") at each stanza's
+// first line.
 class PadEdit : public QPlainTextEdit, public MarginSource {
   Q_OBJECT
 
  public:
   explicit PadEdit(QWidget* parent = nullptr);
 
-  // The language of the syllable tables; changing it recomputes every line.
+  // The language of the syllable tables for every line; changing it recomputes every line.
   void SetLanguage(Language language);
+  // Each stanza in its own language, as SetStanzaLanguage gives it.
+  void SetEachStanza();
+  bool eachStanza() const { return eachStanza_; }
+  // The language last set for the whole text (SetLanguage).
   Language language() const { return language_; }
   // The counts that come before the rules (the writer's own; null for none); `own` must outlive
   // the edit. Every line is measured again, also when only the counts changed.
   void SetOwnCounts(const SyllableCounts* own);
+  // The language line `block` is measured in.
+  Language LanguageOf(const QTextBlock& block) const;
+  // Gives the lines from `first` to `last` `language`, measuring again those whose language
+  // changes (only with SetEachStanza), and letters the text again when any did, now or, without
+  // `letterNow`, at the caller's Reletter() after a batch. Returns whether any did.
+  bool SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
+                         bool letterNow = true);
+  // Letters every line again from the kept groups and repaints the margin.
+  void Reletter() { Letter(); }
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
@@ -36,6 +55,10 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   static VerseLine LineOf(const QTextBlock& block);
   // The margin's line as a screen reader says it: "Regel 3: 8 lettergrepen, rijm A".
   static QString Describe(int block, const VerseLine& line);
+  // Sets the editor's accessible description to the cursor's line as Describe says it, followed
+  // by how many of its words the spelling check underlines (", 2 onbekende woorden"); done on
+  // every change of the line and when its underlines change.
+  void DescribeCursorLine();
   VerseMargin* margin() const { return margin_; }
 
   // The cursor's line with a middle dot between the syllables of its words (SyllableSplit), for
@@ -59,6 +82,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   QString MarginDescription(int block, const VerseLine& line) const override {
     return Describe(block, line);
   }
+  QString MarginTag(const QTextBlock& block) const override;
 
  signals:
   void cursorLineSplitChanged(const QString& split);
@@ -72,6 +96,9 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void OnContentsChange(int position, int removed, int added);
   // Measures the blocks from `first` to `last` again.
   void Measure(QTextBlock first, const QTextBlock& last);
+  // The language a block is measured in when it is measured again: its own, or for a block not
+  // yet measured the one of the block before it.
+  Language MeasureLanguage(const QTextBlock& block) const;
   // The group number of a rhyme key, kNoWords or kNoRhyme as RhymeLetters takes them.
   int GroupOf(const VerseLine& line);
   // Letters every line from the kept groups, then repaints the margin.
@@ -83,6 +110,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   VerseMargin* margin_ = nullptr;
   Language language_ = Language::Dialect;
   const SyllableCounts* own_ = nullptr;
+  bool eachStanza_ = false;
   std::unordered_map<std::u16string, int> groups_;  // rhyme key: group number
   int mostSyllables_ = 0;
   int lettersInUse_ = 0;

@@ -7,6 +7,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "ui/pad_edit.h"
+#include "ui/stanza_tracker.h"
+
 namespace zizu::ui {
 
 namespace {
@@ -26,7 +29,10 @@ QTextCharFormat Underline() {
 
 SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit* edit,
                                          const std::filesystem::path& ownWords)
-    : QSyntaxHighlighter(edit->document()), store_(store), edit_(edit) {
+    : QSyntaxHighlighter(edit->document()),
+      store_(store),
+      edit_(edit),
+      pad_(qobject_cast<PadEdit*>(edit)) {
   own_.Load(ownWords);
   pause_ = new QTimer(this);
   pause_->setSingleShot(true);
@@ -53,6 +59,9 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
       emit notice(QString::fromStdString(checker_->DictionaryNotice()));
     }
     pending_.clear();
+    if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+      emit stanzaLanguagesChanged();
+    }
     Rehighlight({});
     emit checked();
   });
@@ -75,12 +84,30 @@ void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
     rehighlight();
   }
   ownChange_ = false;
+  emit underlinesChanged();
 }
 
 void SpellingHighlighter::SetLanguage(Language language) {
-  if (language == language_) return;
+  if (language == language_ && !checkedEachStanza_) return;
   language_ = language;
+  checkedEachStanza_ = false;
+  // Before the checker is ready nothing is underlined; it checks the whole text once it is.
+  if (checker_ != nullptr) Rehighlight({});
+}
+
+void SpellingHighlighter::SetEachStanza() {
+  checkedEachStanza_ = true;
+  if (checker_ == nullptr) return;
+  if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+    emit stanzaLanguagesChanged();
+  }
   Rehighlight({});
+}
+
+bool SpellingHighlighter::EachStanza() const { return pad_ != nullptr && pad_->eachStanza(); }
+
+Language SpellingHighlighter::LanguageOf(const QTextBlock& block) const {
+  return EachStanza() ? pad_->LanguageOf(block) : language_;
 }
 
 void SpellingHighlighter::SetEnabled(bool enabled) {
@@ -89,8 +116,8 @@ void SpellingHighlighter::SetEnabled(bool enabled) {
   Rehighlight({});
 }
 
-bool SpellingHighlighter::IsUnknown(std::u16string_view word) const {
-  return !checker_->Known(word, language_) && !ignored_.contains(SpellingKey(word));
+bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
+  return !checker_->Known(word, language) && !ignored_.contains(SpellingKey(word));
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
@@ -100,8 +127,9 @@ void SpellingHighlighter::highlightBlock(const QString& text) {
     return;
   }
   const std::u16string line = text.toStdU16String();
+  const Language language = LanguageOf(currentBlock());
   for (const SpellingWord& word : SpellingWords(line)) {
-    if (IsUnknown(word.text)) {
+    if (IsUnknown(word.text, language)) {
       setFormat(static_cast<int>(word.start), static_cast<int>(word.text.size()), Underline());
     }
   }
@@ -119,7 +147,15 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
 }
 
 void SpellingHighlighter::CheckPending() {
-  const QSet<int> lines = std::exchange(pending_, {});
+  QSet<int> lines = std::exchange(pending_, {});
+  if (EachStanza() && checker_ != nullptr) {
+    // A stanza whose language changed is checked again whole, in its new language.
+    const QSet<int> changed = DecideStanzas(*pad_, lines, *checker_);
+    if (!changed.isEmpty()) {
+      lines.unite(changed);
+      emit stanzaLanguagesChanged();
+    }
+  }
   for (int line : lines) {
     const QTextBlock block = document()->findBlockByNumber(line);
     if (block.isValid()) Rehighlight(block);
@@ -156,13 +192,14 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
   const QTextBlock block = cursor.block();
   const int offset = cursor.position() - block.position();
   const std::u16string line = block.text().toStdU16String();
+  const Language language = LanguageOf(block);
   for (const SpellingWord& word : SpellingWords(line)) {
     const int start = static_cast<int>(word.start);
     const int length = static_cast<int>(word.text.size());
-    if (offset < start || offset > start + length || !IsUnknown(word.text)) continue;
+    if (offset < start || offset > start + length || !IsUnknown(word.text, language)) continue;
     const int position = block.position() + start;
     const std::u16string text(word.text);
-    for (const std::u16string& correction : checker_->Corrections(text, language_)) {
+    for (const std::u16string& correction : checker_->Corrections(text, language)) {
       const QString shown = ToQString(correction);
       QAction* action = new QAction(shown, menu);
       connect(action, &QAction::triggered, this,
@@ -173,6 +210,10 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
     connect(add, &QAction::triggered, this, [this, text] {
       const std::string failed = own_.Add(text);
       if (!failed.empty()) emit notice(QString::fromStdString(failed));
+      // An own word counts for neither language: its stanza may change.
+      if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+        emit stanzaLanguagesChanged();
+      }
       Rehighlight({});
     });
     auto* ignore = new QAction(QStringLiteral("Negeren"), menu);

@@ -20,8 +20,13 @@ class QTimer;
 
 namespace zizu::ui {
 
+class PadEdit;
+
 // The writing pad's spelling check: words the SpellingChecker does not know in the pad's language
-// are underlined with a wavy red line. The checker (with Hunspell's dictionary) is made on a
+// are underlined with a wavy red line. When the pad's editor gives each stanza its own language
+// (PadEdit::SetEachStanza), each line is checked in its stanza's, and the stanzas touched by an
+// edit are given their language again (DecideStanzas) when typing pauses, before their lines are
+// checked. The checker (with Hunspell's dictionary) is made on a
 // thread of its own when the highlighter is made; until it is ready nothing is underlined. A
 // line being typed in is checked again only once typing pauses for PauseMs, so a keystroke never
 // waits for the check. The context menu of an unknown word offers up to five corrections,
@@ -38,6 +43,13 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   ~SpellingHighlighter() override;
 
   void SetLanguage(Language language);
+  // The pad's editor now gives each stanza its own language: decides them all and checks the
+  // text again (once the checker is ready).
+  void SetEachStanza();
+  // The language line `block` is checked in.
+  Language LanguageOf(const QTextBlock& block) const;
+  // The checker once it is made (ready()), else null.
+  const SpellingChecker* checker() const { return checker_.get(); }
   // Turns the underlining off and on.
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }
@@ -62,6 +74,10 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   // MenuAt made `menu` for viewport position `at`: a receiver may add entries of its own before
   // `editorEntries`, the first of the editor's own (null when it has none).
   void menuMade(QMenu* menu, QAction* editorEntries, const QPoint& at);
+  // Stanzas got another language (each stanza in its own).
+  void stanzaLanguagesChanged();
+  // Lines were checked again: their underlines may have changed.
+  void underlinesChanged();
 
  protected:
   void highlightBlock(const QString& text) override;
@@ -70,7 +86,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
  private:
   void OnContentsChange(int position, int removed, int added);
   void CheckPending();
-  bool IsUnknown(std::u16string_view word) const;
+  bool IsUnknown(std::u16string_view word, Language language) const;
+  bool EachStanza() const;
   void Replace(int position, int length, const QString& word);
   // The spelling entries of MenuAt, before `first`.
   void AddSpellingEntries(QMenu* menu, QAction* first, const QPoint& at);
@@ -80,6 +97,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
 
   const WordStore& store_;
   QPlainTextEdit* edit_;
+  PadEdit* pad_ = nullptr;  // the editor when it is the pad's, whose stanzas may have languages
   // The editor's viewport, whose context menu this offers; kept apart so that its events are
   // told apart without asking the editor, which may be in the middle of being destroyed.
   QObject* viewport_ = nullptr;
@@ -87,6 +105,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   OwnWords own_;
   std::unique_ptr<SpellingChecker> checker_;
   Language language_ = Language::Dialect;
+  bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage
   bool enabled_ = true;
   std::unordered_set<std::u16string> ignored_;  // SpellingKey of the words "Negeren" was given
   QSet<int> pending_;                           // lines typed in since they were checked

@@ -58,7 +58,17 @@ VerseMargin::VerseMargin(QWidget* text, const MarginSource* source)
 int VerseMargin::Width() const {
   const QFontMetrics metrics(source_->MarginFont());
   return kPadding + countWidth_ + metrics.horizontalAdvance(QLatin1Char(' ')) + letterWidth_ +
-         2 * kPadding;
+         tagWidth_ + 2 * kPadding;
+}
+
+bool VerseMargin::ShowTags(bool shown) {
+  const int before = Width();
+  const QFontMetrics metrics(source_->MarginFont());
+  tagWidth_ = shown ? metrics.horizontalAdvance(QLatin1Char(' ')) +
+                          std::max(metrics.horizontalAdvance(QStringLiteral("nl")),
+                                   metrics.horizontalAdvance(QStringLiteral("br")))
+                    : 0;
+  return Width() != before;
 }
 
 bool VerseMargin::Fit(int mostSyllables, int letters) {
@@ -67,6 +77,7 @@ bool VerseMargin::Fit(int mostSyllables, int letters) {
   QFont boldFont = source_->MarginFont();
   boldFont.setBold(true);
   const QFontMetrics bold(boldFont);
+  if (tagWidth_ > 0) ShowTags(true);  // measured again in the font of now
   const QString count = QString::number(std::max(mostSyllables, 99));
   countWidth_ = std::max(metrics.horizontalAdvance(count),
                          metrics.horizontalAdvance(QString(count.size(), QLatin1Char('8'))));
@@ -128,6 +139,13 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
     painter.setPen(Readable(LetterColour(line.letter), kBackground));
     painter.drawText(QRect(letterLeft, top, width() - letterLeft, height),
                      Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(line.letter));
+    if (const QString tag = source_->MarginTag(block); !tag.isEmpty()) {
+      const int tagLeft = letterLeft + letterWidth_ + metrics.horizontalAdvance(QLatin1Char(' '));
+      painter.setFont(source_->MarginFont());
+      painter.setPen(QColor(120, 120, 120));
+      painter.drawText(QRect(tagLeft, top, width() - tagLeft, height),
+                       Qt::AlignLeft | Qt::AlignVCenter, tag);
+    }
   }
 }
 

@@ -21,6 +21,8 @@ class MarginSource {
   virtual QRectF ShownRect(const QTextBlock& block) const = 0;
   virtual VerseLine MarginLine(const QTextBlock& block) const = 0;
   virtual QString MarginDescription(int block, const VerseLine& line) const = 0;
+  // A short text after the line's letter (the language at a stanza's first line); none by default.
+  virtual QString MarginTag(const QTextBlock& /*block*/) const { return {}; }
 
  protected:
   ~MarginSource() = default;
@@ -43,6 +45,9 @@ class VerseMargin : public QWidget {
   // Makes room for counts up to `mostSyllables` and for the first `letters` rhyme letters;
   // returns whether the width changed.
   bool Fit(int mostSyllables, int letters);
+  // Makes room for the source's tags ("br", "nl") after the letters, or takes it away; returns
+  // whether the width changed.
+  bool ShowTags(bool shown);
   // The colour of a rhyme letter: A, B, C … each its own (repeating after twelve), "-" grey.
   static QColor LetterColour(std::u16string_view letter);
   // Every line with words as the source describes it, joined by "; ".
@@ -57,6 +62,7 @@ class VerseMargin : public QWidget {
   const MarginSource* source_;
   int countWidth_ = 0;   // of the widest count
   int letterWidth_ = 0;  // of the widest letter, in bold
+  int tagWidth_ = 0;     // of a space and the widest tag, 0 without tags
 };
 
 }  // namespace zizu::ui

@@ -34,7 +34,9 @@ namespace zizu::ui {
 
 namespace {
 
-constexpr int kDialectIndex = 0;  // the language selector: the dialect first, then Dutch
+// The language selector: the dialect, Dutch, then each stanza in its own (the default).
+constexpr int kDialectIndex = 0;
+constexpr int kAutomaticIndex = 2;
 
 // "Opslaan als…" asks for the file, suggesting the pad's own: the name need not be a new one.
 constexpr char kSaveAsDescription[] = "Vraagt in welk bestand de tekst komt en slaat hem daar op";
@@ -102,7 +104,13 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   RestoreLook();
   // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
   spelling = new SpellingHighlighter(store, text);
-  spelling->SetLanguage(text->language());
+  if (text->eachStanza()) {
+    spelling->SetEachStanza();
+  } else {
+    spelling->SetLanguage(text->language());
+  }
+  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, this, &Werkblad::FollowCursor);
+  connect(spelling, &SpellingHighlighter::underlinesChanged, text, &PadEdit::DescribeCursorLine);
   spelling->SetEnabled(spellingBox->isChecked());
   connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
   connect(spelling, &SpellingHighlighter::menuMade, ownCounts, &OwnCountsMenu::AddEntries);
@@ -182,7 +190,8 @@ void Werkblad::BuildToolBar() {
   bar->addWidget(label);
   language = new QComboBox(bar);
   language->addItems({QString::fromUtf16(kDialectLabel.data(), kDialectLabel.size()),
-                      QString::fromUtf16(kDutchLabel.data(), kDutchLabel.size())});
+                      QString::fromUtf16(kDutchLabel.data(), kDutchLabel.size()),
+                      QStringLiteral("Automatisch")});
   label->setBuddy(language);
   bar->addWidget(language);
   connect(language, &QComboBox::currentIndexChanged, this, &Werkblad::ChangeLanguage);
@@ -261,8 +270,8 @@ void Werkblad::PinCursorLine() { TogglePin(text->textCursor().blockNumber()); }
 void Werkblad::TogglePin(int block) {
   if (block == PinnedLine()) return Unpin();
   const QTextBlock line = text->document()->findBlockByNumber(block);
-  const QString word =
-      QString::fromStdU16String(LineRhymeWord(line.text().toStdU16String(), text->language()));
+  const QString word = QString::fromStdU16String(
+      LineRhymeWord(line.text().toStdU16String(), text->LanguageOf(line)));
   if (word.isEmpty()) {
     SetStatus(QStringLiteral("Deze regel heeft geen woord om op te rijmen."));
     return;
@@ -285,7 +294,7 @@ int Werkblad::PinnedLine() const { return pin_.isNull() ? -1 : pin_.blockNumber(
 
 QString Werkblad::PinnedWord() {
   const QString now = QString::fromStdU16String(
-      LineRhymeWord(pin_.block().text().toStdU16String(), text->language()));
+      LineRhymeWord(pin_.block().text().toStdU16String(), text->LanguageOf(pin_.block())));
   if (!now.isEmpty()) pinnedWord_ = now;
   return pinnedWord_;
 }
@@ -339,19 +348,24 @@ void Werkblad::ToRhymes() {
 void Werkblad::FollowCursor() {
   followTimer_->stop();
   typing_ = false;
-  if (!pin_.isNull()) return rhymes->ShowRhymesOf(PinnedWord(), text->language());
+  if (!pin_.isNull()) return rhymes->ShowRhymesOf(PinnedWord(), text->LanguageOf(pin_.block()));
   const QTextCursor cursor = text->textCursor();
   const QString word = QString::fromStdU16String(RhymeWordAt(
       text->toPlainText().toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),
       static_cast<std::size_t>(cursor.selectionEnd())));
-  rhymes->ShowRhymesOf(word, text->language());
+  rhymes->ShowRhymesOf(word, text->LanguageOf(cursor.block()));
 }
 
 void Werkblad::ChangeLanguage() {
-  text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
-                                                              : Language::Dutch);
+  if (language->currentIndex() == kAutomaticIndex) {
+    text->SetEachStanza();
+    if (spelling != nullptr) spelling->SetEachStanza();
+  } else {
+    text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
+                                                                : Language::Dutch);
+    if (spelling != nullptr) spelling->SetLanguage(text->language());
+  }
   FollowCursor();
-  if (spelling != nullptr) spelling->SetLanguage(text->language());
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
@@ -366,10 +380,10 @@ void Werkblad::RestoreLook() {
   QSettings settings = PadSettings();
   restoreGeometry(settings.value(QStringLiteral("venster")).toByteArray());
   splitter->restoreState(settings.value(QStringLiteral("splitser")).toByteArray());
-  language->setCurrentIndex(std::clamp(settings.value(QStringLiteral("taal"), 0).toInt(), 0, 1));
+  language->setCurrentIndex(
+      std::clamp(settings.value(QStringLiteral("taal"), kAutomaticIndex).toInt(), 0, 2));
   spellingBox->setChecked(settings.value(QStringLiteral("spelling"), true).toBool());
-  text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
-                                                              : Language::Dutch);
+  ChangeLanguage();
 }
 
 void Werkblad::Remember() const {

@@ -46,7 +46,9 @@ class SpellingHighlighter;
 // were (their encoding and line ends; what cannot come back as it was is said in the status line
 // when the file is opened), through SafeWrite; a failure is reported naming the file and the
 // reason, and the text stays, marked unsaved. The window's size, the splitter and the language
-// are remembered with QSettings (zizuzazaduravid/werkblad).
+// are remembered with QSettings (zizuzazaduravid/werkblad). The language is "Brimmels Dialect",
+// "Nederlands" or "Automatisch" (the default): each stanza in its own language, as the spelling
+// check decides it, for the margin, the rhyme panel and the check itself.
 //
 // The rhyme panel follows the cursor, or stays pinned to one line's rhyme word (LineRhymeWord):
 // Ctrl+Shift+R on a line or a click on its place in the margin pins it, the same again (or the
@@ -157,7 +159,7 @@ class Werkblad : public QMainWindow {
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
-  QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands"
+  QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands", "Automatisch"
   QCheckBox* spellingBox = nullptr;  // "Spelling"
   SpellingHighlighter* spelling = nullptr;
   OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries

@@ -77,7 +77,7 @@ TEST_F(SpellingCliTest, WrongUsageExitsWithTwo) {
        std::vector<std::vector<std::string>>{{"spelling", "--taal", "frans"},
                                              {"spelling", "a.txt", "b.txt"},
                                              {"spelling", "--klank"},
-                                             {"schema", "--taal", "automatisch"}}) {
+                                             {"schema", "--taal", "elk"}}) {
     const ZizuRun r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << args.back();
     EXPECT_EQ(r.out, "");

@@ -163,6 +163,7 @@ zizu lettergrepen zee --|--data --help --taal
 zizu vertaal huis --k|--kopie
 zizu zoek --klank|
 zizu zoek kaas --taal |brimmels nederlands
+zizu schema lied.txt --taal |automatisch brimmels nederlands
 zizu --taal b|brimmels
 zizu --data $work/comp/ --taal brimmels zoek --|--data --help --taal
 zizu info --data $work/comp/|$work/comp/map

@@ -50,6 +50,10 @@ class WerkbladTest : public MainWindowTest {
     oldData_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", Path("data").toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
+    // The texts here are in the dialect, short enough for "Automatisch" to take some for Dutch;
+    // each stanza in its own language has tests of its own (werkblad_stanza_test.cpp).
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "zizuzazaduravid", "werkblad")
+        .setValue("taal", 0);
     test::WriteBytes("woordenboek.csv",
                      "kop\r\n"
                      "jaor;zn;onz.;'t;jaore;de;j\xC3\xA4\xC3\xB6rke;'t;;jaar;\r\n"
@@ -160,7 +164,7 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(pad));
   EXPECT_EQ(QApplication::focusWidget(), pad->text);
   const QStringList languages = Items(pad->language);
-  EXPECT_EQ(languages, QStringList({"Brimmels Dialect", "Nederlands"}));
+  EXPECT_EQ(languages, QStringList({"Brimmels Dialect", "Nederlands", "Automatisch"}));
   for (QWidget* control : std::initializer_list<QWidget*>{
            pad->text, pad->text->margin(), pad->language, pad->rhymes->kind, pad->rhymes->syllables,
            pad->rhymes->list, pad->rhymes->heading}) {
@@ -194,6 +198,8 @@ TEST_F(WerkbladTest, TheToolBarAndEveryControlOnItAreNamedAndDescribed) {
 
 TEST_F(WerkbladTest, MarginShowsSyllablesAndRhymeLettersPerStanza) {
   Werkblad& pad = PadWith(kStanzas);
+  // The descriptions below leave out the unknown words (werkblad_stanza_test.cpp counts them).
+  pad.spellingBox->setChecked(false);
   EXPECT_EQ(Margin(*pad.text), QStringList({"2 A", "2 B", "2 A", "1 B", "", "2 A", "1 A"}));
   // The margin's description is made when a screen reader asks for it.
   EXPECT_TRUE(pad.text->margin()->accessibleDescription().isEmpty());

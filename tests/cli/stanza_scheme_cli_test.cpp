@@ -1,0 +1,78 @@
+// zizu schema --taal automatisch as a whole process: each stanza in its own language.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "support/zizu_process.h"
+
+namespace zizu {
+namespace {
+
+using test::WriteBytes;
+using test::ZizuRun;
+
+// A small dialect dictionary and the writer's own words ("Zjoep") in the test's XDG_DATA_HOME.
+class StanzaSchemeCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(root_ / "eigen" / "zizuzazaduravid");
+    std::filesystem::create_directories(root_ / "data");
+    WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "Zjoep\n");
+    WriteBytes(root_ / "data" / "woordenboek.csv",
+               "kop\r\n"
+               "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
+               "vastelaovend;zn;;d'r;;;;;;carnaval;\r\n"
+               "kump;ww;;;;;;;;komen;\r\n"
+               "weer;bw;;;;;;;;weer;\r\n");
+    WriteBytes(root_ / "data" / "rijmwoorden.txt", "**\r\naor\r\n");
+    WriteBytes(root_ / "data" / "plaatsnamen.csv", "Heerlen;Heale\r\n");
+  }
+
+  ZizuRun Run(std::vector<std::string> args) {
+    return test::RunZizu(args, root_.path(),
+                         {"env", "XDG_DATA_HOME=" + (root_ / "eigen").string()});
+  }
+
+  test::TempDir root_;
+};
+
+TEST_F(StanzaSchemeCliTest, EachStanzaCountedAndLetteredInItsOwnLanguage) {
+  WriteBytes(root_ / "lied.txt",
+             "Vastelaovend kump weer in 't jaor\r\nin Heale kump weer\r\n\r\n"
+             "Kwiebus ziet het meer\r\nen Zjoep zingt een lied\r\n***\r\nZjoep\r\n");
+  const ZizuRun r = Run({"schema", "lied.txt", "--taal", "automatisch", "--data", "data"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "# br\n"
+            "8\t-\tVastelaovend kump weer in 't jaor\n"
+            "6\tA\tin Heale kump weer\n"
+            "\n"
+            "# nl\n"
+            "5\tA\tKwiebus ziet het meer\n"
+            "5\t-\ten Zjoep zingt een lied\n"
+            "0\t\t***\n"
+            "# br\n"
+            "1\t-\tZjoep\n");
+  // The default stays one language for the whole text, without the language lines.
+  const ZizuRun plain = Run({"schema", "lied.txt"});
+  EXPECT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(plain.out.find('#'), std::string::npos) << plain.out;
+  EXPECT_EQ(plain.out.substr(0, plain.out.find('\t')), "10");
+}
+
+TEST_F(StanzaSchemeCliTest, WithoutDataOrWithAWrongLanguage) {
+  const ZizuRun missing = Run({"schema", "--taal", "automatisch", "--data", "weg"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("weg"), std::string::npos) << missing.err;
+  const ZizuRun wrong = Run({"schema", "--taal", "frans"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_NE(wrong.err.find("automatisch"), std::string::npos) << wrong.err;
+}
+
+}  // namespace
+}  // namespace zizu

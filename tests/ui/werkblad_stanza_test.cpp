@@ -1,0 +1,136 @@
+// The writing pad with each stanza in its own language ("Automatisch"): the margin, the spelling
+// check and the accessible description of the cursor's line.
+
+#include <QComboBox>
+#include <QSettings>
+#include <QTextBlock>
+
+#include "ui/main_window_fixture.h"
+#include "ui/pad_edit.h"
+#include "ui/spelling_highlighter.h"
+#include "ui/werkblad.h"
+
+namespace zizu {
+namespace {
+
+using namespace ui;  // the layer under test
+using test::MainWindowTest;
+
+// A dialect stanza (words no Dutch dictionary knows) and a Dutch stanza; "zee" ends a line of
+// each.
+constexpr char kSong[] =
+    "Vastelaovend kump weer in 't jaor\nin de zee\n\nDe zon schijnt op het water\nik ga naar de "
+    "zee";
+
+// A main window on a small dialect dictionary; the pad keeps its text and settings in the test's
+// own folder.
+class WerkbladStanzaTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    oldState_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
+    oldData_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
+    test::WriteBytes("woordenboek.csv",
+                     "kop\r\n"
+                     "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
+                     "haor;zn;onz.;'t;haore;de;;;;haar;\r\n");
+    test::WriteBytes("rijmwoorden.txt", "**\r\naor\r\n");
+    test::WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
+  }
+
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    qputenv("XDG_STATE_HOME", oldState_);
+    qputenv("XDG_DATA_HOME", oldData_);
+  }
+
+  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
+
+  // The pad with `text`, its spelling check ready and done.
+  Werkblad& PadWith(const QString& text) {
+    Werkblad& pad = *Start().Pad();
+    pad.ShowPad();
+    pad.text->setPlainText(text);
+    EXPECT_TRUE(QTest::qWaitFor([&pad] { return pad.spelling->ready(); }, 30000));
+    Pause();
+    return pad;
+  }
+
+  // Lets the check follow an edit once typing pauses.
+  static void Pause() { QTest::qWait(SpellingHighlighter::PauseMs + 100); }
+
+  // Per line: syllables, letter and the language tag, as the margin shows them.
+  static QStringList Margin(const PadEdit& text) {
+    QStringList lines;
+    for (QTextBlock block = text.document()->firstBlock(); block.isValid(); block = block.next()) {
+      const VerseLine line = text.LineInfo(block.blockNumber());
+      QString shown = line.hasWords ? QString::number(line.syllables) + QLatin1Char(' ') +
+                                          QString::fromStdU16String(line.letter)
+                                    : QString();
+      if (const QString tag = text.MarginTag(block); !tag.isEmpty()) shown += ' ' + tag;
+      lines << shown;
+    }
+    return lines;
+  }
+
+  QByteArray oldState_;
+  QByteArray oldData_;
+};
+
+TEST_F(WerkbladStanzaTest, AutomatischGivesEachStanzaItsOwnLanguage) {
+  Werkblad& pad = PadWith(kSong);
+  EXPECT_EQ(pad.language->currentText(), "Automatisch");
+  EXPECT_TRUE(pad.text->eachStanza());
+  // Dialect counts for the dialect stanza (ao one vowel), Dutch for the other; the two "zee"
+  // lines rhyme across the languages.
+  EXPECT_EQ(Margin(*pad.text), QStringList({"8 - br", "3 A", "", "7 - nl", "5 A"}));
+  EXPECT_EQ(pad.spelling->UnknownIn(3), QStringList()) << "checked in Dutch";
+  EXPECT_TRUE(pad.spelling->UnknownIn(0).contains("kump")) << "checked in the dialect";
+
+  // A fixed language counts every line by its rules and shows no tags; Automatisch comes back.
+  pad.language->setCurrentText("Nederlands");
+  EXPECT_EQ(Margin(*pad.text), QStringList({"10 -", "3 A", "", "7 -", "5 A"}));
+  pad.language->setCurrentText("Automatisch");
+  EXPECT_EQ(Margin(*pad.text), QStringList({"8 - br", "3 A", "", "7 - nl", "5 A"}));
+  EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "zizuzazaduravid", "werkblad")
+                .value("taal")
+                .toInt(),
+            pad.language->currentIndex());
+}
+
+// Joining two stanzas decides the joined one; undo splits them and each gets its own again.
+TEST_F(WerkbladStanzaTest, AnEditDecidesTheStanzasItTouches) {
+  Werkblad& pad = PadWith(kSong);
+  QTextCursor cursor(pad.text->document()->findBlockByNumber(2));
+  pad.text->setTextCursor(cursor);
+  QTest::keyClick(pad.text, Qt::Key_Backspace);
+  Pause();
+  ASSERT_EQ(pad.text->document()->blockCount(), 4);
+  EXPECT_EQ(Margin(*pad.text), QStringList({"8 - br", "3 A", "7 -", "5 A"}));
+  QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier);
+  Pause();
+  EXPECT_EQ(Margin(*pad.text), QStringList({"8 - br", "3 A", "", "7 - nl", "5 A"}));
+}
+
+// The cursor's line tells a screen reader how many of its words are unknown.
+TEST_F(WerkbladStanzaTest, TheLinesDescriptionCountsItsUnknownWords) {
+  Werkblad& pad = PadWith(kSong);
+  const int unknown = static_cast<int>(pad.spelling->UnknownIn(0).size());
+  ASSERT_GE(unknown, 2);
+  pad.text->moveCursor(QTextCursor::Start);
+  EXPECT_EQ(
+      pad.text->accessibleDescription(),
+      QStringLiteral("Regel 1: 8 lettergrepen, geen rijm, %1 onbekende woorden").arg(unknown));
+  pad.text->moveCursor(QTextCursor::End);
+  EXPECT_EQ(pad.text->accessibleDescription(), "Regel 5: 5 lettergrepen, rijm A");
+  pad.text->insertPlainText(" blaap");
+  Pause();
+  EXPECT_EQ(pad.text->accessibleDescription(),
+            "Regel 5: 6 lettergrepen, geen rijm, 1 onbekend woord");
+}
+
+}  // namespace
+}  // namespace zizu
