@@ -122,6 +122,13 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
     PadSettings().setValue(QStringLiteral("spelling"), on);
   });
   BuildLook();
+  // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
+  // must be able to name it too.
+  if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(QStringLiteral("Meer knoppen"));
+    more->setAccessibleDescription(
+        QStringLiteral("Toont de knoppen waarvoor de werkbalk te smal is"));
+  }
 }
 
 Werkblad::~Werkblad() {
