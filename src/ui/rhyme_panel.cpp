@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "search/rhyme_kinds.h"
+#include "search/sound_rhymes.h"
 #include "ui/desktop_services.h"
 #include "ui/qt_text.h"
 #include "ui/rhyme_list_model.h"
@@ -131,6 +132,15 @@ void RhymePanel::SetPinned(bool pinned) {
   pinned_ = pinned;
   release->setVisible(pinned);
   ShowHeading();
+}
+
+bool RhymePanel::ReadyFor(Language language) {
+  const RhymeKind rhymeKind =
+      RhymeKindLabelled(kind->currentText().toStdU16String()).value_or(kRhymeKinds[0].kind);
+  if (!ByEar(rhymeKind) || SoundRhymesReady(store_, language)) return true;
+  if (warmUp_.Finished()) return true;  // made on this thread after all, at the search
+  warmUp_.Start();
+  return false;
 }
 
 void RhymePanel::Refresh() {

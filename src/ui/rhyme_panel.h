@@ -6,6 +6,7 @@
 #include "pad/pad_rhymes.h"
 #include "search/language.h"
 #include "store/word_store.h"
+#include "ui/sound_rhyme_warm_up.h"
 
 class QComboBox;
 class QLabel;
@@ -61,6 +62,11 @@ class RhymePanel : public QWidget {
   // rather than leaving the writer to guess whether the search ran.
   QLabel* nothingFound = nullptr;
 
+  // True when a search for `language` with the chosen kind can be made now without waiting: the
+  // kind is a described one, or the index of the kinds by ear is there (or could not be made off
+  // this thread). Otherwise starts working that index out on a thread of its own.
+  bool ReadyFor(Language language);
+
  signals:
   // The user chose `word` (Enter or a double click on it).
   void WordChosen(const QString& word);
@@ -88,6 +94,7 @@ class RhymePanel : public QWidget {
   bool shown_ = false;  // rhymes_ is the search for word_, language_ and the selectors
   bool pinned_ = false;
   const SyllableCounts* own_ = nullptr;
+  SoundRhymeWarmUp warmUp_{store_};  // waits for its thread when the panel goes
 };
 
 }  // namespace zizu::ui

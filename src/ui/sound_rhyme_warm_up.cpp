@@ -8,7 +8,7 @@ SoundRhymeWarmUp::~SoundRhymeWarmUp() { Wait(); }
 
 void SoundRhymeWarmUp::Start() {
   if (thread_.joinable()) return;
-  thread_ = std::thread([&store = store_] {
+  thread_ = std::thread([&store = store_, &finished = finished_] {
     // A failure here (memory) is left to the search itself, which builds the index again on
     // the interface thread and reports what went wrong.
     try {
@@ -16,6 +16,7 @@ void SoundRhymeWarmUp::Start() {
         PrepareSoundRhymes(store, language);
     } catch (...) {
     }
+    finished = true;
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 #include "store/word_store.h"
@@ -23,10 +24,13 @@ class SoundRhymeWarmUp {
   void Start();
   // Waits until the thread has finished (nothing when it was never started).
   void Wait();
+  // True once the thread has finished its work (also when that failed).
+  bool Finished() const { return finished_; }
 
  private:
   const WordStore& store_;
   std::thread thread_;
+  std::atomic<bool> finished_ = false;
 };
 
 }  // namespace zizu::ui

@@ -81,7 +81,7 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   followTimer_->setSingleShot(true);
   followTimer_->setInterval(0);
   connect(keepTimer_, &QTimer::timeout, this, &Werkblad::KeepNow);
-  connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowCursor);
+  connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowWhenReady);
   connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
   for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
     connect(text, signal, this, &Werkblad::CursorMoved);
@@ -350,6 +350,14 @@ void Werkblad::ToRhymes() {
   rhymeSelectionEnd_ = cursor.hasSelection() ? cursor.selectionEnd() : -1;
   if (followTimer_->isActive()) FollowCursor();
   rhymes->FocusFirstWord();
+}
+
+void Werkblad::FollowWhenReady() {
+  // The first search by ear needs the store's index of sounds, worked out on a thread of its own:
+  // the panel follows once it is there, and the text never waits for it.
+  const QTextBlock block = pin_.isNull() ? text->textCursor().block() : pin_.block();
+  if (!rhymes->ReadyFor(text->LanguageOf(block))) return followTimer_->start(kIndexPollMs);
+  FollowCursor();
 }
 
 void Werkblad::FollowCursor() {

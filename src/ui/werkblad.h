@@ -240,6 +240,10 @@ class Werkblad : public QMainWindow {
   void Remember() const;
   void OnTextChanged();
   void FollowCursor();
+  // FollowCursor once the panel can search without waiting (RhymePanel::ReadyFor); until then
+  // asks again every kIndexPollMs.
+  void FollowWhenReady();
+  static constexpr int kIndexPollMs = 20;
   void CursorMoved();
   // Ctrl+R: the panel brought up to date, then its first word.
   void ToRhymes();
