@@ -16,19 +16,14 @@
 // stanzas must get their languages right, or the program stops.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "generate_data.h"
+#include "full_store.h"
 #include "pad/own_words.h"
 #include "pad/spelling.h"
-#include "store/store_loader.h"
 #include "verse/verse.h"
 
 namespace zizu::bench {
@@ -42,17 +37,9 @@ constexpr int kWordsPerLine = 6;
 const WordStore* store = nullptr;
 const SpellingChecker* checker = nullptr;
 
-[[noreturn]] void Fail(const std::string& message) {
-  std::cerr << "zizu_spelling_bench: " << message << "\n";
-  std::exit(1);
-}
+constexpr char kProgram[] = "zizu_spelling_bench";
 
-// Full-capacity data fits the tables exactly, so any message of the loading is a fault.
-class StrictHost : public LoadHost {
- public:
-  void ShowMessage(const std::string& text) override { Fail("melding bij het laden: " + text); }
-  void RequestClose() override { Fail("het laden vraagt het venster te sluiten"); }
-};
+[[noreturn]] void Fail(const std::string& message) { FailProgram(kProgram, message); }
 
 constexpr const char16_t* kDutchWords[] = {
     u"de",      u"zon",    u"schijnt", u"op",     u"het",    u"water",  u"en",    u"wij",
@@ -188,31 +175,16 @@ void RegisterAll() {
 
 int main(int argc, char** argv) {
   using namespace zizu;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("zizu_spelling_bench_" + std::to_string(static_cast<long>(::getpid())));
-  auto loaded = std::make_unique<WordStore>();
-  try {
-    GenerateData(dir, 1);
-    bench::StrictHost host;
-    LoadStore(dir, *loaded, host);
-  } catch (const std::exception& error) {
-    std::cerr << "zizu_spelling_bench: " << error.what() << "\n";
-    return 1;
-  }
-  bench::store = loaded.get();
-  const OwnWords own;
-  const SpellingChecker made(*loaded, own);
-  if (!made.HasDutchDictionary()) {
-    std::cerr << "zizu_spelling_bench: " << made.DictionaryNotice() << "\n";
-    return 1;
-  }
-  bench::checker = &made;
-  bench::RegisterAll();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(dir);
-  return 0;
+  return bench::WithFullStore(argc, argv, bench::kProgram, [](WordStore& loaded) {
+    const OwnWords own;
+    const SpellingChecker made(loaded, own);
+    if (!made.HasDutchDictionary()) {
+      std::cerr << bench::kProgram << ": " << made.DictionaryNotice() << "\n";
+      return 1;
+    }
+    bench::store = &loaded;
+    bench::checker = &made;
+    bench::RegisterAll();
+    return bench::RunBenchmarks();
+  });
 }

@@ -8,21 +8,15 @@
 // search and get at least one suggestion, or the program stops. Target: at most 5 ms each.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "generate_data.h"
+#include "full_store.h"
 #include "search/query.h"
 #include "search/suggestions.h"
 #include "search/text_fold.h"
 #include "store/code_page.h"
-#include "store/store_loader.h"
 
 namespace zizu::bench {
 
@@ -30,17 +24,9 @@ namespace {
 
 WordStore* store = nullptr;
 
-[[noreturn]] void Fail(const std::string& message) {
-  std::cerr << "zizu_suggestion_bench: " << message << "\n";
-  std::exit(1);
-}
+constexpr char kProgram[] = "zizu_suggestion_bench";
 
-// Full-capacity data fits the tables exactly, so any message of the loading is a fault.
-class StrictHost : public LoadHost {
- public:
-  void ShowMessage(const std::string& text) override { Fail("melding bij het laden: " + text); }
-  void RequestClose() override { Fail("het laden vraagt het venster te sluiten"); }
-};
+[[noreturn]] void Fail(const std::string& message) { FailProgram(kProgram, message); }
 
 struct Case {
   std::string name;
@@ -122,25 +108,9 @@ void RegisterAll() {
 }  // namespace zizu::bench
 
 int main(int argc, char** argv) {
-  using namespace zizu;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("zizu_suggestion_bench_" + std::to_string(static_cast<long>(::getpid())));
-  auto loaded = std::make_unique<WordStore>();
-  try {
-    GenerateData(dir, 1);
-    bench::StrictHost host;
-    LoadStore(dir, *loaded, host);
-  } catch (const std::exception& error) {
-    std::cerr << "zizu_suggestion_bench: " << error.what() << "\n";
-    return 1;
-  }
-  bench::store = loaded.get();
-  bench::RegisterAll();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(dir);
-  return 0;
+  return zizu::bench::WithFullStore(argc, argv, zizu::bench::kProgram, [](zizu::WordStore& loaded) {
+    zizu::bench::store = &loaded;
+    zizu::bench::RegisterAll();
+    return zizu::bench::RunBenchmarks();
+  });
 }

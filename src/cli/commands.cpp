@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/check_command.h"
+#include "cli/command_support.h"
 #include "cli/suggestion_output.h"
 #include "cli/verse_commands.h"
 #include "present/copy_text.h"
@@ -84,13 +85,7 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
   if (!LoadForCommand(request.dataDir, store, err)) return kExitFailed;
 
   if (Run(store, request, out, err)) PrintSuggestions(store, request, err);
-
-  out.flush();
-  if (!out) {
-    err << "De uitvoer kon niet geschreven worden.\n";
-    return kExitFailed;
-  }
-  return kExitOk;
+  return FinishOutput(out, err, kExitOk);
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include "cli/spelling_command.h"
 
-#include <exception>
-#include <system_error>
-
+#include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "pad/own_words.h"
 #include "pad/spelling.h"
 #include "store/code_page.h"
-#include "store/errors.h"
-#include "store/store_loader.h"
 
 namespace zizu {
 namespace {
@@ -26,9 +22,7 @@ bool IsWord(std::string_view given, std::string_view word) {
 // Prints the unknown words; true when there were any.
 bool PrintUnknown(const SpellingRequest& request, const WordStore& store, std::istream& in,
                   std::ostream& out, std::ostream& err) {
-  OwnWords own;
-  own.Load(request.ownWords);
-  if (!own.problem().empty()) err << own.problem() << '\n';
+  const OwnWords own = LoadOwnWords(request.ownWords, err);
   const SpellingChecker checker(store, own, request.dictionary);
   if (request.language != Language::Dialect && !checker.HasDutchDictionary()) {
     err << checker.DictionaryNotice() << '\n';
@@ -71,29 +65,9 @@ std::string ReadSpellingArguments(const std::vector<std::string_view>& positiona
 
 int RunSpelling(const SpellingRequest& request, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(request.dataDir, error)) {
-    err << "De map \"" << request.dataDir.string() << "\" bestaat niet of is geen map.\n";
-    return kExitFailed;
-  }
-  bool found = false;
-  try {
-    WordStore store;
-    if (!LoadForCommand(request.dataDir, store, err)) return kExitFailed;
-    found = PrintUnknown(request, store, in, out, err);
-  } catch (const ZizuError& e) {
-    err << e.what() << '\n';
-    return kExitFailed;
-  } catch (const std::exception& e) {
-    err << "Onverwachte fout: " << e.what() << '\n';
-    return kExitFailed;
-  }
-  out.flush();
-  if (!out) {
-    err << "De uitvoer kon niet geschreven worden.\n";
-    return kExitFailed;
-  }
-  return found ? kExitFailed : kExitOk;
+  return RunOnStore(request.dataDir, out, err, [&](const WordStore& store) {
+    return PrintUnknown(request, store, in, out, err) ? kExitFailed : kExitOk;
+  });
 }
 
 }  // namespace zizu

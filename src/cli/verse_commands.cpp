@@ -1,9 +1,9 @@
 #include "cli/verse_commands.h"
 
-#include <exception>
+#include <optional>
 #include <string_view>
 
-#include "cli/text_input.h"
+#include "cli/command_support.h"
 #include "pad/own_counts.h"
 #include "store/code_page.h"
 #include "store/errors.h"
@@ -27,38 +27,13 @@ void PrintSyllables(const Request& request, const OwnCounts& own, std::ostream& 
   }
 }
 
-bool IsBlank(std::u16string_view line) {
-  for (char16_t c : line) {
-    if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\f' && c != u'\v' && c != u'\u00A0')
-      return false;
-  }
-  return true;
-}
-
 void PrintScheme(const Request& request, const OwnCounts& own, std::istream& in,
                  std::ostream& out) {
-  std::u16string text = ReadTextInput(request.file, in);
-  if (text.empty()) return;
-  // A final line break ends the last line; it starts no empty one.
-  if (text.ends_with(u'\n')) text.pop_back();
-  const std::vector<std::u16string_view> lines = VerseTextLines(text);
-  const std::vector<VerseLine> scheme = RhymeScheme(text, request.language, &own);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!scheme[i].hasWords && IsBlank(lines[i])) {
-      out << '\n';
-      continue;
-    }
-    out << scheme[i].syllables << '\t' << U16ToUtf8(scheme[i].letter) << '\t' << U16ToUtf8(lines[i])
-        << '\n';
-  }
-}
-
-// The writer's own counts; what is wrong with their file goes to `err`.
-OwnCounts LoadOwnCounts(std::ostream& err) {
-  OwnCounts own;
-  own.Load(OwnCountsPath());
-  if (!own.problem().empty()) err << own.problem() << '\n';
-  return own;
+  const std::optional<std::u16string> text = ReadSchemeText(request.file, in);
+  if (!text) return;
+  const std::vector<std::u16string_view> lines = VerseTextLines(*text);
+  const std::vector<VerseLine> scheme = RhymeScheme(*text, request.language, &own);
+  for (std::size_t i = 0; i < lines.size(); ++i) PrintSchemeLine(lines[i], scheme[i], out);
 }
 
 }  // namespace
@@ -80,12 +55,7 @@ int RunVerseRequest(const Request& request, std::istream& in, std::ostream& out,
     err << e.what() << '\n';
     return kExitFailed;
   }
-  out.flush();
-  if (!out) {
-    err << "De uitvoer kon niet geschreven worden.\n";
-    return kExitFailed;
-  }
-  return kExitOk;
+  return FinishOutput(out, err, kExitOk);
 }
 
 std::vector<ResultLine> RhymeLinesToPrint(std::vector<ResultLine> lines, const Request& request,

@@ -15,13 +15,6 @@ std::filesystem::path OwnCountsPath() { return OwnDataFolder() / "lettergrepen.t
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Whether `word` is one word as the verse rules find words in a line.
 bool IsOneWord(std::u16string_view word) {
   return !word.empty() && LastWord(word).size() == word.size();
@@ -31,12 +24,12 @@ bool IsOneWord(std::u16string_view word) {
 bool ReadLine(std::string_view line, std::u16string& word, int& count) {
   const std::size_t tab = line.find('\t');
   if (tab == std::string_view::npos || line.find('\0') != std::string_view::npos) return false;
-  const std::string_view number = Trimmed(line.substr(tab + 1));
+  const std::string_view number = TrimmedOwnLine(line.substr(tab + 1));
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), count);
   if (error != std::errc() || end != number.data() + number.size() || count < kLeastOwnCount ||
       count > kMostOwnCount)
     return false;
-  return Utf8ToU16(Trimmed(line.substr(0, tab)), word) && IsOneWord(word);
+  return Utf8ToU16(TrimmedOwnLine(line.substr(0, tab)), word) && IsOneWord(word);
 }
 
 std::string Text(int n) { return std::to_string(n); }
@@ -80,7 +73,7 @@ void OwnCounts::Parse(std::string_view bytes, const std::filesystem::path& path)
     int count = 0;
     if (ReadLine(read, word, count)) {
       line.key = SpellingKey(word);
-    } else if (!Trimmed(read).empty()) {
+    } else if (!TrimmedOwnLine(read).empty()) {
       if (skipped++ == 0) firstSkipped = number;
     }
     lines_.push_back(std::move(line));

@@ -33,16 +33,12 @@ std::u16string SpellingKey(std::u16string_view word) {
   return key;
 }
 
-namespace {
-
-std::string_view Trimmed(std::string_view line) {
+std::string_view TrimmedOwnLine(std::string_view line) {
   const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   while (!line.empty() && space(line.front())) line.remove_prefix(1);
   while (!line.empty() && space(line.back())) line.remove_suffix(1);
   return line;
 }
-
-}  // namespace
 
 void OwnWords::Load(const std::filesystem::path& path) {
   path_ = path;
@@ -73,7 +69,7 @@ void OwnWords::Parse(std::string_view bytes, const std::filesystem::path& path) 
     start = end + 1;
     ++number;
     std::u16string word;
-    if (line.find('\0') != std::string_view::npos || !Utf8ToU16(Trimmed(line), word)) {
+    if (line.find('\0') != std::string_view::npos || !Utf8ToU16(TrimmedOwnLine(line), word)) {
       keys_.clear();
       problem_ = "De eigen woorden in " + path.string() + ", regel " + std::to_string(number) +
                  ", zijn geen UTF-8-tekst; de eigen woorden worden niet gebruikt.";

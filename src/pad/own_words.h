@@ -13,6 +13,9 @@ std::filesystem::path OwnDataFolder();
 // The writer's own words: eigen-woorden.txt in OwnDataFolder().
 std::filesystem::path OwnWordsPath();
 
+// A line of one of the writer's own files without the spaces, tabs and CR around it.
+std::string_view TrimmedOwnLine(std::string_view line);
+
 // A word as the spelling check compares it: lower case (LowerCased), ’ as '.
 std::u16string SpellingKey(std::u16string_view word);
 

@@ -1,8 +1,5 @@
 #include "pad/stanza_language.h"
 
-#include <string>
-#include <unordered_map>
-
 namespace zizu {
 
 std::vector<Language> LineLanguages(std::u16string_view text, const SpellingChecker& checker) {
@@ -20,21 +17,10 @@ std::vector<VerseLine> MixedRhymeScheme(std::u16string_view text,
                                         const SyllableCounts* own) {
   const std::vector<std::u16string_view> texts = VerseTextLines(text);
   std::vector<VerseLine> lines(texts.size());
-  std::unordered_map<std::u16string, int> groupOf;
-  std::vector<int> groups(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     lines[i] = MeasureLine(texts[i], i < languages.size() ? languages[i] : Language::Dialect, own);
-    if (!lines[i].hasWords) {
-      groups[i] = kNoWords;
-    } else if (lines[i].rhymeKey.empty()) {
-      groups[i] = kNoRhyme;
-    } else {
-      groups[i] =
-          groupOf.try_emplace(lines[i].rhymeKey, static_cast<int>(groupOf.size())).first->second;
-    }
   }
-  std::vector<std::u16string> letters = RhymeLetters(groups, groupOf.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) lines[i].letter = std::move(letters[i]);
+  LetterMeasuredLines(lines);
   return lines;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/rhyme_panel.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
+#include "ui/window_action.h"
 
 namespace zizu::ui {
 
@@ -161,11 +162,8 @@ void Werkblad::BuildActions() {
        kSaveAsDescription, QStyle::SP_DialogSaveButton, nullptr},
   };
   for (const auto& a : actions) {
-    *a.action = new QAction(style()->standardIcon(a.icon), QString::fromUtf8(a.text), this);
-    (*a.action)->setShortcut(a.keys);
-    (*a.action)->setShortcutContext(Qt::WindowShortcut);
-    (*a.action)->setToolTip(QStringLiteral("%1 (%2)").arg(
-        QString::fromUtf8(a.tip), a.keys.toString(QKeySequence::NativeText)));
+    *a.action = WindowAction(this, QString::fromUtf8(a.text), a.keys, QString::fromUtf8(a.tip));
+    (*a.action)->setIcon(style()->standardIcon(a.icon));
     if (a.run != nullptr) connect(*a.action, &QAction::triggered, this, a.run);
   }
   connect(saveAction, &QAction::triggered, this, &Werkblad::Save);

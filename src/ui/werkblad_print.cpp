@@ -15,6 +15,7 @@
 #include "ui/pad_settings.h"
 #include "ui/recent_files.h"
 #include "ui/werkblad.h"
+#include "ui/window_action.h"
 
 namespace zizu::ui {
 
@@ -38,12 +39,7 @@ void Werkblad::BuildPrintActions() {
        "Slaat de tekst op als PDF-bestand", &Werkblad::ExportPdf},
   };
   for (const auto& a : actions) {
-    *a.action = new QAction(QString::fromUtf8(a.text), this);
-    (*a.action)->setShortcut(a.keys);
-    (*a.action)->setShortcutContext(Qt::WindowShortcut);
-    (*a.action)->setToolTip(QStringLiteral("%1 (%2)").arg(
-        QString::fromUtf8(a.tip), a.keys.toString(QKeySequence::NativeText)));
-    addAction(*a.action);
+    *a.action = WindowAction(this, QString::fromUtf8(a.text), a.keys, QString::fromUtf8(a.tip));
     connect(*a.action, &QAction::triggered, this, a.run);
   }
   marginPrintAction = new QAction(QStringLiteral("Met lettergrepen en rijmletters"), this);

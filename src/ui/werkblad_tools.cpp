@@ -17,20 +17,11 @@
 #include "ui/pad_help.h"
 #include "ui/recent_files.h"
 #include "ui/werkblad.h"
+#include "ui/window_action.h"
 
 namespace zizu::ui {
 
 namespace {
-
-QAction* WindowAction(QWidget* window, const QString& text, const QKeySequence& keys,
-                      const QString& tip) {
-  auto* action = new QAction(text, window);
-  action->setShortcut(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  action->setToolTip(QStringLiteral("%1 (%2)").arg(tip, keys.toString(QKeySequence::NativeText)));
-  window->addAction(action);
-  return action;
-}
 
 // F1 in the pad is the pad's own: the main window's F1 reaches every window of the program, so
 // the pad takes the key before the shortcuts see it and runs its own help action.

@@ -790,11 +790,7 @@ std::vector<std::u16string> RhymeLetters(const std::vector<int>& groups, std::si
   return letters;
 }
 
-std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language,
-                                   const SyllableCounts* own) {
-  const std::vector<std::u16string_view> texts = VerseTextLines(text);
-  std::vector<VerseLine> lines(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) lines[i] = MeasureLine(texts[i], language, own);
+void LetterMeasuredLines(std::vector<VerseLine>& lines) {
   std::unordered_map<std::u16string_view, int> groupOf;
   std::vector<int> groups(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -809,6 +805,14 @@ std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language,
   }
   std::vector<std::u16string> letters = RhymeLetters(groups, groupOf.size());
   for (std::size_t i = 0; i < lines.size(); ++i) lines[i].letter = std::move(letters[i]);
+}
+
+std::vector<VerseLine> RhymeScheme(std::u16string_view text, Language language,
+                                   const SyllableCounts* own) {
+  const std::vector<std::u16string_view> texts = VerseTextLines(text);
+  std::vector<VerseLine> lines(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) lines[i] = MeasureLine(texts[i], language, own);
+  LetterMeasuredLines(lines);
   return lines;
 }
 

@@ -89,6 +89,10 @@ std::vector<int> RhymeLetterNumbers(const std::vector<int>& groups, std::size_t 
 // empty text for kNoLetter.
 std::u16string RhymeLetterName(int number);
 
+// Gives lines measured by MeasureLine their letters over all of them: lines with the same rhyme
+// key form one group (RhymeLetters).
+void LetterMeasuredLines(std::vector<VerseLine>& lines);
+
 // The scheme of a text split at line breaks ("\n", "\r\n"): one VerseLine per line, lettered over
 // the whole text (RhymeLetters on the lines' rhyme keys). Lines without words (blank, or only
 // punctuation or digits) end a stanza for the eye but do not restart the letters. The syllables

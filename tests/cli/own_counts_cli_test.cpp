@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/bytes.h"
-#include "support/temp_dir.h"
-#include "support/zizu_process.h"
+#include "cli/cli_fixture.h"
 
 namespace zizu {
 namespace {
@@ -18,31 +16,20 @@ using test::ZizuRun;
 
 // Own counts in the test's own XDG_DATA_HOME ("Zjoep" and "hoi" 2, where the rules count 1; a
 // broken third line), and a dialect dictionary with rhymes on -aor.
-class OwnCountsCliTest : public ::testing::Test {
+class OwnCountsCliTest : public test::ZizuFolderTest {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(CountsPath().parent_path());
-    WriteBytes(CountsPath(), "Zjoep\t2\nHOI\t2\nkapot\nNaejaor\t1\n");
-    WriteBytes(root_ / "woordenboek.csv",
-               "kop\r\n"
-               "jaor;zn;onz.;'t;;;;;;jaar;\r\n"
-               "Naejaor;zn;;;;;;;;Nieuwjaar;\r\n"
-               "Vastelaovendjaor;zn;;;;;;;;carnavalsjaar;\r\n");
-    WriteBytes(root_ / "rijmwoorden.txt", "**\r\naor\r\n");
-    WriteBytes(root_ / "plaatsnamen.csv", "Heerlen;Heale\r\n");
+    WriteOwnFile("lettergrepen.txt", "Zjoep\t2\nHOI\t2\nkapot\nNaejaor\t1\n");
+    WriteSources(root_.path(),
+                 "kop\r\n"
+                 "jaor;zn;onz.;'t;;;;;;jaar;\r\n"
+                 "Naejaor;zn;;;;;;;;Nieuwjaar;\r\n"
+                 "Vastelaovendjaor;zn;;;;;;;;carnavalsjaar;\r\n",
+                 "**\r\naor\r\n");
     WriteBytes(root_ / "lied.txt", "Zjoep zingt\nhoi-hoi in 't jaor\n\nNaejaor\n");
   }
 
-  std::filesystem::path CountsPath() const {
-    return root_ / "eigen" / "zizuzazaduravid" / "lettergrepen.txt";
-  }
-
-  ZizuRun Run(std::vector<std::string> args) {
-    return test::RunZizu(args, root_.path(),
-                         {"env", "XDG_DATA_HOME=" + (root_ / "eigen").string()});
-  }
-
-  test::TempDir root_;
+  std::filesystem::path CountsPath() const { return OwnFile("lettergrepen.txt"); }
 };
 
 TEST_F(OwnCountsCliTest, OwnCountsComeBeforeTheRules) {

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/bytes.h"
-#include "support/temp_dir.h"
-#include "support/zizu_process.h"
+#include "cli/cli_fixture.h"
 
 namespace zizu {
 namespace {
@@ -17,30 +15,21 @@ using test::ZizuRun;
 
 // A dialect dictionary with a Dutch column, one place, and the writer's own words ("Zjoep") in
 // the test's own XDG_DATA_HOME.
-class SpellingCliTest : public ::testing::Test {
+class SpellingCliTest : public test::ZizuFolderTest {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(root_ / "eigen" / "zizuzazaduravid");
-    WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "Zjoep\n");
-    WriteBytes(root_ / "woordenboek.csv",
-               "kop\r\n"
-               "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
-               "vastelaovend;zn;;d'r;;;;;;carnaval;\r\n"
-               "kómme;ww;;;kump;;;;;komen;\r\n"
-               "weer;bw;;;;;;;;weer;\r\n");
-    WriteBytes(root_ / "rijmwoorden.txt", "**\r\naor\r\n");
-    WriteBytes(root_ / "plaatsnamen.csv", "Heerlen;Heale\r\n");
+    WriteOwnFile("eigen-woorden.txt", "Zjoep\n");
+    WriteSources(root_.path(),
+                 "kop\r\n"
+                 "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
+                 "vastelaovend;zn;;d'r;;;;;;carnaval;\r\n"
+                 "kómme;ww;;;kump;;;;;komen;\r\n"
+                 "weer;bw;;;;;;;;weer;\r\n",
+                 "**\r\naor\r\n");
     WriteBytes(root_ / "lied.txt",
                "Vastelaovend kump weer in 't jaor\r\nin Heale\r\n\r\n"
                "De zon schijnt op het watter\r\nen Zjoep zingt\r\n");
   }
-
-  ZizuRun Run(std::vector<std::string> args) {
-    return test::RunZizu(args, root_.path(),
-                         {"env", "XDG_DATA_HOME=" + (root_ / "eigen").string()});
-  }
-
-  test::TempDir root_;
 };
 
 TEST_F(SpellingCliTest, EachStanzaIsCheckedInItsOwnLanguage) {
@@ -59,13 +48,13 @@ TEST_F(SpellingCliTest, AFixedLanguageTheOwnWordsAndTheExitStatus) {
   const std::string dutch = Run({"spelling", "bekend.txt", "--taal", "nederlands"}).out;
   EXPECT_EQ(dutch.substr(0, dutch.find(" \xE2\x86\x92 ")), "regel 1: Vastelaovend\nregel 1: kump");
   EXPECT_TRUE(dutch.ends_with("\nregel 1: jaor \xE2\x86\x92 jaar\n")) << dutch;
-  WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "Zjoep\nin\n");
+  WriteOwnFile("eigen-woorden.txt", "Zjoep\nin\n");
   const ZizuRun known = Run({"spelling", "bekend.txt", "--taal", "brimmels"});
   EXPECT_EQ(known.exitCode, 0) << known.err;
   EXPECT_EQ(known.out, "");
 
   // A broken own-words file is named, and the check goes on without it.
-  WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "in\n\xFF\n");
+  WriteOwnFile("eigen-woorden.txt", "in\n\xFF\n");
   const ZizuRun broken = Run({"spelling", "bekend.txt", "--taal", "brimmels"});
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_EQ(broken.out, "regel 1: in\n");

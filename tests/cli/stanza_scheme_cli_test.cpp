@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/bytes.h"
-#include "support/temp_dir.h"
-#include "support/zizu_process.h"
+#include "cli/cli_fixture.h"
 
 namespace zizu {
 namespace {
@@ -16,28 +14,18 @@ using test::WriteBytes;
 using test::ZizuRun;
 
 // A small dialect dictionary and the writer's own words ("Zjoep") in the test's XDG_DATA_HOME.
-class StanzaSchemeCliTest : public ::testing::Test {
+class StanzaSchemeCliTest : public test::ZizuFolderTest {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(root_ / "eigen" / "zizuzazaduravid");
-    std::filesystem::create_directories(root_ / "data");
-    WriteBytes(root_ / "eigen" / "zizuzazaduravid" / "eigen-woorden.txt", "Zjoep\n");
-    WriteBytes(root_ / "data" / "woordenboek.csv",
-               "kop\r\n"
-               "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
-               "vastelaovend;zn;;d'r;;;;;;carnaval;\r\n"
-               "kump;ww;;;;;;;;komen;\r\n"
-               "weer;bw;;;;;;;;weer;\r\n");
-    WriteBytes(root_ / "data" / "rijmwoorden.txt", "**\r\naor\r\n");
-    WriteBytes(root_ / "data" / "plaatsnamen.csv", "Heerlen;Heale\r\n");
+    WriteOwnFile("eigen-woorden.txt", "Zjoep\n");
+    WriteSources(root_ / "data",
+                 "kop\r\n"
+                 "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
+                 "vastelaovend;zn;;d'r;;;;;;carnaval;\r\n"
+                 "kump;ww;;;;;;;;komen;\r\n"
+                 "weer;bw;;;;;;;;weer;\r\n",
+                 "**\r\naor\r\n");
   }
-
-  ZizuRun Run(std::vector<std::string> args) {
-    return test::RunZizu(args, root_.path(),
-                         {"env", "XDG_DATA_HOME=" + (root_ / "eigen").string()});
-  }
-
-  test::TempDir root_;
 };
 
 TEST_F(StanzaSchemeCliTest, EachStanzaCountedAndLetteredInItsOwnLanguage) {

@@ -5,33 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "support/bytes.h"
-#include "support/temp_dir.h"
-#include "support/zizu_process.h"
+#include "cli/cli_fixture.h"
 
 namespace zizu {
 namespace {
 
-class ZizuSuggestionsTest : public ::testing::Test {
+class ZizuSuggestionsTest : public test::ZizuFolderTest {
  protected:
   void SetUp() override {
-    test::WriteBytes(dir_ / "woordenboek.csv",
-                     "trefwoord;k2;omschrijving;toev;vorm1;toev1;vorm2;toev2;k9;nederlands;vorm3\n"
-                     "hoes;;zn;'t;hoezer;de;hoeske;'t;;huis;\n"
-                     "sj\xC3\xA8\xC3\xA8r;;zn;;;;;;;schaar;\n"
-                     "b\xC3\xA8k;;zn;;;;;;;beek;\n"
-                     "str\xC3\xA8k;;zn;;;;;;;streek;\n"
-                     "kat;;zn;;katte;;;;;kat;\n");
-    test::WriteBytes(dir_ / "rijmwoorden.txt", "**\noa\nao\n");
-    test::WriteBytes(dir_ / "plaatsnamen.csv", "Maastricht;Mestreech\n");
+    WriteSources(root_.path(),
+                 "trefwoord;k2;omschrijving;toev;vorm1;toev1;vorm2;toev2;k9;nederlands;vorm3\n"
+                 "hoes;;zn;'t;hoezer;de;hoeske;'t;;huis;\n"
+                 "sj\xC3\xA8\xC3\xA8r;;zn;;;;;;;schaar;\n"
+                 "b\xC3\xA8k;;zn;;;;;;;beek;\n"
+                 "str\xC3\xA8k;;zn;;;;;;;streek;\n"
+                 "kat;;zn;;katte;;;;;kat;\n",
+                 "**\noa\nao\n", "Maastricht;Mestreech\n");
   }
 
-  test::ZizuRun Run(std::vector<std::string> args) {
-    args.insert(args.end(), {"--data", dir_.path().string()});
-    return test::RunZizu(args);
+  test::ZizuRun Run(std::vector<std::string> args) const {
+    args.insert(args.end(), {"--data", root_.path().string()});
+    return ZizuFolderTest::Run(args);
   }
-
-  test::TempDir dir_;
 };
 
 TEST_F(ZizuSuggestionsTest, NothingFoundPrintsOneLineOnStandardError) {

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/bytes.h"
-#include "support/temp_dir.h"
-#include "support/zizu_process.h"
+#include "cli/cli_fixture.h"
 
 namespace zizu {
 namespace {
@@ -26,13 +24,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class VerseCliTest : public ::testing::Test {
- protected:
-  // Runs zizu with `args` in the test's folder, which holds no data.
-  ZizuRun Run(const std::vector<std::string>& args) { return test::RunZizu(args, root_.path()); }
-
-  test::TempDir root_;
-};
+// zizu run in the test's folder, which holds no data.
+class VerseCliTest : public test::ZizuFolderTest {};
 
 // Every argument counted; with --uitleg split into syllables, with its rhyme part.
 TEST_F(VerseCliTest, LettergrepenCountsAndExplainsEveryArgument) {
@@ -137,13 +130,11 @@ TEST_F(VerseCliTest, SchemaReportsInputItCannotRead) {
 // at N, in the same order.
 TEST_F(VerseCliTest, RijmLettergrepenKeepsTheLinesWithThatCount) {
   const fs::path data = root_ / "data";
-  fs::create_directory(data);
-  WriteBytes(
-      data / "woordenboek.csv",
+  WriteSources(
+      data,
       "kop\nloape;;;;;;;;;lopen;\nvergaete;;;;;;;;;vergeten;\nbeëindige;;;;;;;;;beëindigen;\n"
-      "zieë;;;;;;;;;zeeën;\nraege;;;;;;;;;regen;\nkoea;;;;;;;;;koe;\n");
-  WriteBytes(data / "rijmwoorden.txt", "**\nen\n");
-  WriteBytes(data / "plaatsnamen.csv", "Sint-Truiden;Sint-Truije\nHelden;Helde\n");
+      "zieë;;;;;;;;;zeeën;\nraege;;;;;;;;;regen;\nkoea;;;;;;;;;koe;\n",
+      "**\nen\n", "Sint-Truiden;Sint-Truije\nHelden;Helde\n");
   const auto rijm = [&](std::vector<std::string> extra) {
     std::vector<std::string> args = {"rijm", "en", "--data", data.string()};
     args.insert(args.end(), extra.begin(), extra.end());

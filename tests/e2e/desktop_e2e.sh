@@ -26,28 +26,13 @@
 # zizu is taken from the program's folder. Exit status 0 when everything matched, 1 otherwise.
 set -uo pipefail
 
-die() {
-  echo "desktop_e2e: FAILED: $*" >&2
-  if [[ -n ${work:-} && -s $work/program.log ]]; then
-    echo "--- program output ---" >&2
-    cat "$work/program.log" >&2
-  fi
-  exit 1
-}
-
-[[ $# -eq 2 ]] || die "usage: desktop_e2e.sh PROGRAM DATA_DIR"
-for tool in Xvfb xdotool xclip xprop xdpyinfo; do
-  command -v "$tool" >/dev/null || die "$tool is missing (Debian packages xvfb, xdotool, xclip, x11-utils)"
-done
-program=$(realpath "$1") || die "program not found: $1"
-data=$(realpath "$2") || die "data folder not found: $2"
-zizu=$(dirname "$program")/zizu
-[[ -x $program ]] || die "not an executable: $program"
-[[ -x $zizu ]] || die "zizu not found next to the program: $zizu"
-
-# --- Working folder with the test sources and the development marker; Xvfb on a free display -----
+e2e_name=desktop_e2e
 # shellcheck source=e2e_session.sh
 source "$(dirname "$(realpath "$0")")/e2e_session.sh"
+read_arguments "$@"
+need_tools Xvfb xdotool xclip xprop xdpyinfo
+
+# --- Working folder with the test sources and the development marker; Xvfb on a free display -----
 make_work_folder zizu-e2e "$data"
 screen_width=1280
 screen_height=1024
@@ -105,13 +90,6 @@ move_to() {
 }
 click_at() { move_to "$@" && xdotool click 1; }
 
-# --- Windows by their caption ---------------------------------------------------------------------
-# REPLY receives the id of a visible window whose caption matches the regular expression $1.
-find_named() {
-  REPLY=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [[ -n $REPLY ]]
-}
-gone_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # Both of window $1's title properties must be exactly $2.
 expect_caption() {
   local property value
@@ -121,31 +99,7 @@ expect_caption() {
   done
 }
 
-# --- Reading the clipboard and the primary selection ----------------------------------------------
-# Before each action a marker text of our own is put into the selection; after the action the
-# selection is read until it holds something else, so that a copy that did not happen is never
-# mistaken for one that did. REPLY receives what the action put there.
-marker_count=0
-read_selection() { xclip -o -selection "$1" -t UTF8_STRING 2>/dev/null; }
-selection_is() { [[ $(read_selection "$1") == "$2" ]]; }
-selection_changed() {
-  local value
-  value=$(read_selection "$1") || return 1
-  [[ $value != "$2" ]] || return 1
-  REPLY=$value
-}
-grab() {
-  local selection=$1 marker
-  shift
-  marker_count=$((marker_count + 1))
-  marker="@@zizu-e2e-$marker_count@@"
-  printf '%s' "$marker" | xclip -quiet -selection "$selection" -i >/dev/null 2>&1 &
-  pids+=($!)
-  wait_for 5 selection_is "$selection" "$marker" || die "cannot set the $selection selection"
-  "$@" || die "action failed: $*"
-  wait_for 10 selection_changed "$selection" "$marker" ||
-    die "nothing reached the $selection selection after: $*"
-}
+# --- Copying, offering and selecting -------------------------------------------------------------
 copy_with_ctrl_c() { grab clipboard xdotool key ctrl+c; }
 # Offers $2 as the $1 selection (clipboard or primary), served by xclip until taken over.
 offer() {

@@ -1,5 +1,36 @@
-# Sourced by the e2e scripts: their working folder, the clean-up of everything they start, and
-# Xvfb. The sourcing script defines die (a message, then exit 1) before it calls these.
+# Sourced by the e2e scripts: their arguments, their working folder, the clean-up of everything
+# they start, Xvfb, windows by caption and reading the selections. The sourcing script sets
+# e2e_name (its name in messages) first.
+e2e_name=${e2e_name:-e2e}
+
+# Says what failed, with the program's output when there is any, and ends the script with 1.
+die() {
+  echo "$e2e_name: FAILED: $*" >&2
+  if [[ -n ${work:-} && -s $work/program.log ]]; then
+    echo "--- program output ---" >&2
+    cat "$work/program.log" >&2
+  fi
+  exit 1
+}
+
+# Checks the script's arguments PROGRAM DATA_DIR ("$@"); sets program and data to their full
+# paths and zizu to the zizu beside the program.
+read_arguments() {
+  [[ $# -eq 2 ]] || die "usage: $e2e_name.sh PROGRAM DATA_DIR"
+  program=$(realpath "$1") || die "program not found: $1"
+  data=$(realpath "$2") || die "data folder not found: $2"
+  zizu=$(dirname "$program")/zizu
+  [[ -x $program ]] || die "not an executable: $program"
+  [[ -x $zizu ]] || die "zizu not found next to the program: $zizu"
+}
+
+# Checks that every tool named in "$@" is installed.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || die "$tool is missing (Debian packages xvfb, xdotool, xclip, x11-utils)"
+  done
+}
 
 # Waits until the command succeeds, polling every 0.05 s for at most $1 seconds.
 wait_for() {
@@ -62,4 +93,40 @@ start_xvfb() {
     ((attempt < 3)) || die "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
   done
   unset WAYLAND_DISPLAY
+}
+
+# --- Windows by their caption ---------------------------------------------------------------------
+# REPLY receives the id of a visible window whose caption matches the regular expression $1.
+find_named() {
+  REPLY=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [[ -n $REPLY ]]
+}
+gone_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# --- Reading the clipboard and the primary selection ----------------------------------------------
+# Before each action a marker text of our own is put into the selection; after the action the
+# selection is read until it holds something else, so that a copy that did not happen is never
+# mistaken for one that did. REPLY receives what the action put there.
+marker_count=0
+read_selection() { xclip -o -selection "$1" -t UTF8_STRING 2>/dev/null; }
+selection_is() { [[ $(read_selection "$1") == "$2" ]]; }
+selection_changed() {
+  local value
+  value=$(read_selection "$1") || return 1
+  [[ $value != "$2" ]] || return 1
+  REPLY=$value
+}
+# Runs the action $2… with a marker in the selection $1 (clipboard or primary); REPLY receives
+# what the action put there.
+grab() {
+  local selection=$1 marker
+  shift
+  marker_count=$((marker_count + 1))
+  marker="@@$e2e_name-$marker_count@@"
+  printf '%s' "$marker" | xclip -quiet -selection "$selection" -i >/dev/null 2>&1 &
+  pids+=($!)
+  wait_for 5 selection_is "$selection" "$marker" || die "cannot set the $selection selection"
+  "$@" || die "action failed: $*"
+  wait_for 10 selection_changed "$selection" "$marker" ||
+    die "nothing reached the $selection selection after: $*"
 }

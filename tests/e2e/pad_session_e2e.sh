@@ -14,27 +14,12 @@
 # zizu is taken from the program's folder. Exit status 0 when everything matched, 1 otherwise.
 set -uo pipefail
 
-die() {
-  echo "pad_session_e2e: FAILED: $*" >&2
-  if [[ -n ${work:-} && -s $work/program.log ]]; then
-    echo "--- program output ---" >&2
-    cat "$work/program.log" >&2
-  fi
-  exit 1
-}
-
-[[ $# -eq 2 ]] || die "usage: pad_session_e2e.sh PROGRAM DATA_DIR"
-for tool in Xvfb xdotool xclip xdpyinfo; do
-  command -v "$tool" >/dev/null || die "$tool is missing (Debian packages xvfb, xdotool, xclip, x11-utils)"
-done
-program=$(realpath "$1") || die "program not found: $1"
-data=$(realpath "$2") || die "data folder not found: $2"
-zizu=$(dirname "$program")/zizu
-[[ -x $program ]] || die "not an executable: $program"
-[[ -x $zizu ]] || die "zizu not found next to the program: $zizu"
-
+e2e_name=pad_session_e2e
 # shellcheck source=e2e_session.sh
 source "$(dirname "$(realpath "$0")")/e2e_session.sh"
+read_arguments "$@"
+need_tools Xvfb xdotool xclip xdpyinfo
+
 make_work_folder zizu-pad-e2e "$data"
 start_xvfb 1280 1024
 # Everything the program keeps stays in the working folder.
@@ -52,31 +37,10 @@ spelled=$(printf '%s\n' "$new_word" | "$zizu" spelling - --taal brimmels --data 
 [[ $spelled == "regel 1: $new_word" ]] ||
   die "zizu spelling should find [$new_word] unknown without corrections: [$spelled]"
 
-# --- Windows and reading through the selections ------------------------------------------------
-find_named() {
-  REPLY=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [[ -n $REPLY ]]
-}
-gone_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-marker_count=0
-read_clipboard() { xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; }
-clipboard_is() { [[ $(read_clipboard) == "$1" ]]; }
-clipboard_changed() {
-  local value
-  value=$(read_clipboard) || return 1
-  [[ $value != "$1" ]] || return 1
-  REPLY=$value
-}
-# REPLY receives the pad's whole text, copied with Ctrl+A and Ctrl+C over a marker of our own.
+# --- Reading the pad ------------------------------------------------------------------------------
+# REPLY receives the pad's whole text, copied with Ctrl+A and Ctrl+C.
 pad_text() {
-  local marker
-  marker_count=$((marker_count + 1))
-  marker="@@zizu-pad-e2e-$marker_count@@"
-  printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-  pids+=($!)
-  wait_for 5 clipboard_is "$marker" || die "cannot set the clipboard"
-  xdotool key ctrl+a ctrl+c
-  wait_for 10 clipboard_changed "$marker" || die "Ctrl+C in the pad copied nothing"
+  grab clipboard xdotool key ctrl+a ctrl+c
   xdotool key ctrl+End
 }
 file_is() { [[ -f $1 && $(cat "$1") == "$2" ]]; }

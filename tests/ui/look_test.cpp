@@ -18,8 +18,8 @@
 #include "ui/focus_frame.h"
 #include "ui/help_window.h"
 #include "ui/info_window.h"
-#include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
+#include "ui/pad_fixture.h"
 #include "ui/rhyme_panel.h"
 #include "ui/verse_margin.h"
 #include "ui/werkblad.h"
@@ -33,27 +33,15 @@ using test::SampleWindowTest;
 
 // The sample dictionary; settings and kept copies in the test's own folder; the look set back to
 // the default afterwards.
-class LookTest : public SampleWindowTest {
+class LookTest : public test::PadFoldersTest<SampleWindowTest> {
  protected:
-  void SetUp() override {
-    SampleWindowTest::SetUp();
-    oldState_ = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
-  }
-
   void TearDown() override {
     SetHighContrast(false);
     SetWindowZoom(100);
-    SampleWindowTest::TearDown();
-    qputenv("XDG_STATE_HOME", oldState_);
+    PadFoldersTest::TearDown();
   }
 
-  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
-
   static QImage Shot(QWidget& window) { return window.grab().toImage(); }
-
-  QByteArray oldState_;
 };
 
 TEST(ZoomStepsTest, StepsStayInTheirRanges) {

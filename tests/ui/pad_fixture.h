@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTextCursor>
+#include <string>
 
 #include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
@@ -10,36 +11,63 @@
 
 namespace zizu::test {
 
-// The main window's pad on a small dialect dictionary, its kept copies, settings and files in
-// the test's own folder.
-class PadTest : public MainWindowTest {
+// A main window test (`Window`) whose settings, kept copies and the writer's own word files live
+// in the test's own folder: "config", "state" and "data" there, the environment set back after.
+template <class Window>
+class PadFoldersTest : public Window {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    Window::SetUp();
     oldState_ = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", Path("state").toUtf8());
     oldData_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", Path("data").toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
-    WriteBytes("woordenboek.csv",
-               "kop\r\n"
-               "jaor;zn;onz.;'t;jaore;de;j\xC3\xA4\xC3\xB6rke;'t;;jaar;\r\n"
-               "haor;zn;onz.;'t;haore;de;h\xC3\xA4\xC3\xB6rke;'t;;haar;\r\n"
-               "zwaor;bn;bn;;zwaorder;;zwaorste;;;zwaar;\r\n"
-               "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
-               "doa;bw;;;;;;;;daar;\r\n");
-    WriteBytes("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
-    WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
   }
 
   void TearDown() override {
-    MainWindowTest::TearDown();
+    Window::TearDown();
     qputenv("XDG_STATE_HOME", oldState_);
     qputenv("XDG_DATA_HOME", oldData_);
   }
 
   QString Path(const QString& name) const {
-    return QString::fromStdString(dir_.path().string()) + QLatin1Char('/') + name;
+    return QString::fromStdString(this->dir_.path().string()) + QLatin1Char('/') + name;
+  }
+
+  // The dictionary's `rows` below its header line, the rhyme file's `rhymes` and one place.
+  static void WritePadSources(const std::string& rows, const std::string& rhymes) {
+    WriteBytes("woordenboek.csv", "kop\r\n" + rows);
+    WriteBytes("rijmwoorden.txt", rhymes);
+    WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
+  }
+
+  // Lets the pad follow the text once typing pauses.
+  static void WaitForTypingPause() { QTest::qWait(ui::Werkblad::TypingPauseMs + 50); }
+
+  static QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+ private:
+  QByteArray oldState_;
+  QByteArray oldData_;
+};
+
+// The main window's pad on a small dialect dictionary, its kept copies, settings and files in
+// the test's own folder.
+class PadTest : public PadFoldersTest<MainWindowTest> {
+ protected:
+  void SetUp() override {
+    PadFoldersTest::SetUp();
+    WritePadSources(
+        "jaor;zn;onz.;'t;jaore;de;j\xC3\xA4\xC3\xB6rke;'t;;jaar;\r\n"
+        "haor;zn;onz.;'t;haore;de;h\xC3\xA4\xC3\xB6rke;'t;;haar;\r\n"
+        "zwaor;bn;bn;;zwaorder;;zwaorste;;;zwaar;\r\n"
+        "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
+        "doa;bw;;;;;;;;daar;\r\n",
+        "**\r\noa\r\nao\r\n");
   }
 
   // The main window's pad, shown and active, holding `text` as one undo step.
@@ -56,14 +84,6 @@ class PadTest : public MainWindowTest {
     const QTextCursor cursor = pad.text->textCursor();
     return QStringLiteral("%1-%2").arg(cursor.selectionStart()).arg(cursor.selectionEnd());
   }
-
-  static QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  }
-
-  QByteArray oldState_;
-  QByteArray oldData_;
 };
 
 }  // namespace zizu::test

@@ -9,9 +9,9 @@
 #include <QTextBlock>
 #include <memory>
 
-#include "ui/main_window_fixture.h"
 #include "ui/own_counts_menu.h"
 #include "ui/pad_edit.h"
+#include "ui/pad_fixture.h"
 #include "ui/rhyme_panel.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/werkblad.h"
@@ -24,31 +24,17 @@ using test::MainWindowTest;
 
 // A dialect dictionary with rhymes on "oa"; the pad keeps its text and settings, and reads the own
 // counts, in the test's own folder.
-class WerkbladOwnCountsTest : public MainWindowTest {
+class WerkbladOwnCountsTest : public test::PadFoldersTest<MainWindowTest> {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    oldState_ = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
-    oldData_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
-    test::WriteBytes("woordenboek.csv",
-                     "kop\r\n"
-                     "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
-                     "doa;bw;;;;;;;;daar;\r\n");
-    test::WriteBytes("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
-    test::WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
+    PadFoldersTest::SetUp();
+    WritePadSources(
+        "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
+        "doa;bw;;;;;;;;daar;\r\n",
+        "**\r\noa\r\nao\r\n");
     QDir().mkpath(Path("data/zizuzazaduravid"));
   }
 
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    qputenv("XDG_STATE_HOME", oldState_);
-    qputenv("XDG_DATA_HOME", oldData_);
-  }
-
-  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
   QString CountsPath() const { return Path("data/zizuzazaduravid/lettergrepen.txt"); }
 
   // The main window's pad, shown, holding `text` with the cursor at its end.
@@ -57,7 +43,7 @@ class WerkbladOwnCountsTest : public MainWindowTest {
     pad.ShowPad();
     pad.text->setPlainText(text);
     pad.text->moveCursor(QTextCursor::End);
-    QTest::qWait(Werkblad::TypingPauseMs + 50);
+    WaitForTypingPause();
     return pad;
   }
 
@@ -73,9 +59,6 @@ class WerkbladOwnCountsTest : public MainWindowTest {
     }
     return nullptr;
   }
-
-  QByteArray oldState_;
-  QByteArray oldData_;
 };
 
 // The file's counts come before the rules in the margin, the line split and the panel's groups

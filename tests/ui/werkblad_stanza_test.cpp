@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QTextBlock>
 
-#include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
+#include "ui/pad_fixture.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/werkblad.h"
 
@@ -24,30 +24,15 @@ constexpr char kSong[] =
 
 // A main window on a small dialect dictionary; the pad keeps its text and settings in the test's
 // own folder.
-class WerkbladStanzaTest : public MainWindowTest {
+class WerkbladStanzaTest : public test::PadFoldersTest<MainWindowTest> {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    oldState_ = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
-    oldData_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
-    test::WriteBytes("woordenboek.csv",
-                     "kop\r\n"
-                     "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
-                     "haor;zn;onz.;'t;haore;de;;;;haar;\r\n");
-    test::WriteBytes("rijmwoorden.txt", "**\r\naor\r\n");
-    test::WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
+    PadFoldersTest::SetUp();
+    WritePadSources(
+        "jaor;zn;onz.;'t;jaore;de;;;;jaar;\r\n"
+        "haor;zn;onz.;'t;haore;de;;;;haar;\r\n",
+        "**\r\naor\r\n");
   }
-
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    qputenv("XDG_STATE_HOME", oldState_);
-    qputenv("XDG_DATA_HOME", oldData_);
-  }
-
-  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
 
   // The pad with `text`, its spelling check ready and done.
   Werkblad& PadWith(const QString& text) {
@@ -75,9 +60,6 @@ class WerkbladStanzaTest : public MainWindowTest {
     }
     return lines;
   }
-
-  QByteArray oldState_;
-  QByteArray oldData_;
 };
 
 TEST_F(WerkbladStanzaTest, AutomatischGivesEachStanzaItsOwnLanguage) {

@@ -22,8 +22,8 @@
 
 #include "store/code_page.h"
 #include "support/file_size_limit.h"
-#include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
+#include "ui/pad_fixture.h"
 #include "ui/rhyme_panel.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
@@ -41,38 +41,23 @@ constexpr char kStanzas[] = "Det jaor\nis kroa\nmien haor\ndoa\n\nveur haor\nzwa
 // A main window on a small dialect dictionary with rhymes on "aor" and "oa"; the pad keeps its
 // text and settings in the test's own folder. Questions are answered by `desktop_.answer` and
 // recorded.
-class WerkbladTest : public MainWindowTest {
+class WerkbladTest : public test::PadFoldersTest<MainWindowTest> {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    oldState_ = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", Path("state").toUtf8());
-    oldData_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
+    PadFoldersTest::SetUp();
     // The texts here are in the dialect, short enough for "Automatisch" to take some for Dutch;
     // each stanza in its own language has tests of its own (werkblad_stanza_test.cpp).
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "zizuzazaduravid", "werkblad")
         .setValue("taal", 0);
-    test::WriteBytes("woordenboek.csv",
-                     "kop\r\n"
-                     "jaor;zn;onz.;'t;jaore;de;j\xC3\xA4\xC3\xB6rke;'t;;jaar;\r\n"
-                     "haor;zn;onz.;'t;haore;de;h\xC3\xA4\xC3\xB6rke;'t;;haar;\r\n"
-                     "Naejaor;zn;;;;;;;;Nieuwjaar;\r\n"
-                     "zwaor;bn;bn;;zwaorder;;zwaorste;;;zwaar;\r\n"
-                     "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
-                     "doa;bw;;;;;;;;daar;\r\n");
-    test::WriteBytes("rijmwoorden.txt", "**\r\noa\r\nao\r\n");
-    test::WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
+    WritePadSources(
+        "jaor;zn;onz.;'t;jaore;de;j\xC3\xA4\xC3\xB6rke;'t;;jaar;\r\n"
+        "haor;zn;onz.;'t;haore;de;h\xC3\xA4\xC3\xB6rke;'t;;haar;\r\n"
+        "Naejaor;zn;;;;;;;;Nieuwjaar;\r\n"
+        "zwaor;bn;bn;;zwaorder;;zwaorste;;;zwaar;\r\n"
+        "kroa;zn;vr.;de;kroaje;de;kroake;'t;;kraai;\r\n"
+        "doa;bw;;;;;;;;daar;\r\n",
+        "**\r\noa\r\nao\r\n");
   }
-
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    qputenv("XDG_STATE_HOME", oldState_);
-    qputenv("XDG_DATA_HOME", oldData_);
-  }
-
-  QString Path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
 
   // What the pad's kept copy holds now (nothing when it cannot be read).
   static KeptCopy Kept(const Werkblad& pad) {
@@ -108,7 +93,7 @@ class WerkbladTest : public MainWindowTest {
 
   // Lets the panel follow the text once typing pauses.
   static void Settle() {
-    QTest::qWait(Werkblad::TypingPauseMs + 50);
+    WaitForTypingPause();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
 
@@ -129,14 +114,6 @@ class WerkbladTest : public MainWindowTest {
     }
     return lines;
   }
-
-  static QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  }
-
-  QByteArray oldState_;
-  QByteArray oldData_;
 };
 
 TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {

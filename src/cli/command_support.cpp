@@ -1,0 +1,85 @@
+#include "cli/command_support.h"
+
+#include <exception>
+#include <system_error>
+
+#include "cli/commands.h"
+#include "cli/text_input.h"
+#include "store/code_page.h"
+#include "store/errors.h"
+#include "store/store_loader.h"
+
+namespace zizu {
+namespace {
+
+bool IsBlank(std::u16string_view line) {
+  for (char16_t c : line) {
+    if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\f' && c != u'\v' && c != u'\u00A0')
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunOnStore(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err,
+               const std::function<int(const WordStore&)>& body) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(dataDir, error)) {
+    err << "De map \"" << dataDir.string() << "\" bestaat niet of is geen map.\n";
+    return kExitFailed;
+  }
+  int code = kExitOk;
+  try {
+    WordStore store;
+    if (!LoadForCommand(dataDir, store, err)) return kExitFailed;
+    code = body(store);
+  } catch (const ZizuError& e) {
+    err << e.what() << '\n';
+    return kExitFailed;
+  } catch (const std::exception& e) {
+    err << "Onverwachte fout: " << e.what() << '\n';
+    return kExitFailed;
+  }
+  return FinishOutput(out, err, code);
+}
+
+int FinishOutput(std::ostream& out, std::ostream& err, int code) {
+  out.flush();
+  if (!out) {
+    err << "De uitvoer kon niet geschreven worden.\n";
+    return kExitFailed;
+  }
+  return code;
+}
+
+OwnWords LoadOwnWords(const std::filesystem::path& path, std::ostream& err) {
+  OwnWords own;
+  own.Load(path);
+  if (!own.problem().empty()) err << own.problem() << '\n';
+  return own;
+}
+
+OwnCounts LoadOwnCounts(std::ostream& err) {
+  OwnCounts own;
+  own.Load(OwnCountsPath());
+  if (!own.problem().empty()) err << own.problem() << '\n';
+  return own;
+}
+
+std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, std::istream& in) {
+  std::u16string text = ReadTextInput(path, in);
+  if (text.empty()) return std::nullopt;
+  if (text.ends_with(u'\n')) text.pop_back();
+  return text;
+}
+
+void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out) {
+  if (!scheme.hasWords && IsBlank(line)) {
+    out << '\n';
+    return;
+  }
+  out << scheme.syllables << '\t' << U16ToUtf8(scheme.letter) << '\t' << U16ToUtf8(line) << '\n';
+}
+
+}  // namespace zizu
