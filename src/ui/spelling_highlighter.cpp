@@ -146,6 +146,12 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   pause_->start();
 }
 
+void SpellingHighlighter::CheckNow() {
+  if (!pause_->isActive()) return;
+  pause_->stop();
+  CheckPending();
+}
+
 void SpellingHighlighter::CheckPending() {
   QSet<int> lines = std::exchange(pending_, {});
   if (EachStanza() && checker_ != nullptr) {

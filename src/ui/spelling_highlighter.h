@@ -50,6 +50,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   Language LanguageOf(const QTextBlock& block) const;
   // The checker once it is made (ready()), else null.
   const SpellingChecker* checker() const { return checker_.get(); }
+  // Does now what waits for a pause in typing: the touched stanzas decided and checked again.
+  void CheckNow();
   // Turns the underlining off and on.
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }

@@ -346,6 +346,9 @@ void Werkblad::ToRhymes() {
   const QTextCursor cursor = text->textCursor();
   rhymeSelectionStart_ = cursor.hasSelection() ? cursor.selectionStart() : -1;
   rhymeSelectionEnd_ = cursor.hasSelection() ? cursor.selectionEnd() : -1;
+  // The stanza just typed may have changed its language: the rhymes are for the language it has
+  // now, not the one it had at the last pause.
+  if (spelling != nullptr) spelling->CheckNow();
   if (followTimer_->isActive()) FollowCursor();
   rhymes->FocusFirstWord();
 }

@@ -7,6 +7,7 @@
 
 #include "ui/pad_edit.h"
 #include "ui/pad_fixture.h"
+#include "ui/rhyme_panel.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/werkblad.h"
 
@@ -112,6 +113,24 @@ TEST_F(WerkbladStanzaTest, TheLinesDescriptionCountsItsUnknownWords) {
   Pause();
   EXPECT_EQ(pad.text->accessibleDescription(),
             "Regel 5: 6 lettergrepen, geen rijm, 1 onbekend woord");
+}
+
+// Ctrl+R right after typing, before the pause that decides the stanzas again, rhymes in the
+// language the stanza has now: a Dutch line that gets a dialect line below it turns Brimmels.
+TEST_F(WerkbladStanzaTest, CtrlRRightAfterTypingRhymesInTheStanzasLanguageNow) {
+  Werkblad& pad = PadWith("in de zee");
+  const auto firstLine = [&pad] {
+    return pad.text->LanguageOf(pad.text->document()->firstBlock());
+  };
+  ASSERT_EQ(firstLine(), Language::Dutch);
+  pad.text->setFocus();
+  pad.text->moveCursor(QTextCursor::End);
+  QTest::keyClick(pad.text, Qt::Key_Return);
+  QTest::keyClicks(pad.text, "kump jaor");
+  QTest::keyClick(pad.text, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(firstLine(), Language::Dialect);
+  EXPECT_EQ(pad.rhymes->Word(), "jaor");
+  EXPECT_EQ(pad.rhymes->SelectedWord(), "haor");
 }
 
 }  // namespace
