@@ -164,7 +164,8 @@ KindRule RuleOf(zizu::RhymeKind kind) {
   return {};
 }
 
-bool ByEar(zizu::RhymeKind kind) {
+// The oracle's own answer to whether a kind is by ear, independent of the program's ByEar.
+bool OracleByEar(zizu::RhymeKind kind) {
   return kind == zizu::RhymeKind::Full || kind == zizu::RhymeKind::Assonance;
 }
 
@@ -284,7 +285,7 @@ void CheckRhyme(const WordStore& store, const Candidates& candidates, const std:
   const std::u16string lowered = zizu::LowerAscii(typed);
   const std::set<std::u16string> found(items.begin(), items.end());
   FUZZ_CHECK(found.size() == items.size());
-  if (ByEar(kind)) {
+  if (OracleByEar(kind)) {
     FUZZ_CHECK(found == ExpectedByEar(store, candidates, lowered, language, kind));
     for (const std::u16string& item : items) FUZZ_CHECK(Bare(item) != Bare(lowered));
     FUZZ_CHECK(zizu::SuggestEndings(store, typed, language, kind).empty());
