@@ -81,7 +81,9 @@ void RegisterSoundRhymeBenchmarks(WordStore& store) {
   for (Language language : {Language::Dialect, Language::Dutch}) {
     const std::string lang = language == Language::Dialect ? "Dialect" : "Dutch";
     Register("Rhyme/ByEarIndex/" + lang + "/build", BuildIndex, &store, language);
-    for (RhymeKind kind : {RhymeKind::Full, RhymeKind::Assonance}) {
+    for (const RhymeKindRow& row : kRhymeKinds) {
+      if (!ByEar(row.kind)) continue;
+      const RhymeKind kind = row.kind;
       const std::u16string typed = WidestText(store, language, kind);
       Register("Rhyme/" + std::string(RowOf(kind).word) + "/" + lang + "/" + U16ToUtf8(typed),
                Search, &store, language, kind, typed);

@@ -36,16 +36,20 @@ std::optional<RhymeKind> RhymeKindNamed(std::string_view word) {
   return Find(&RhymeKindRow::word, word);
 }
 
-bool ByEar(RhymeKind kind) {
-  switch (kind) {
-    case RhymeKind::Exact:
-    case RhymeKind::Sound:
-      return false;
-    case RhymeKind::Full:
-    case RhymeKind::Assonance:
-      return true;
+bool ByEar(RhymeKind kind) { return RowOf(kind).earKey != nullptr; }
+
+std::u16string KindLabelsText() {
+  std::u16string text;
+  for (std::size_t i = 0; i < kRhymeKinds.size(); ++i) {
+    std::u16string label(kRhymeKinds[i].label);
+    if (i > 0) {
+      text += i + 1 == kRhymeKinds.size() ? u" of " : u", ";
+      // The labels begin with an ASCII capital; inside the sentence they are written small.
+      if (!label.empty() && label[0] >= u'A' && label[0] <= u'Z') label[0] += u'a' - u'A';
+    }
+    text += label;
   }
-  return false;
+  return text;
 }
 
 }  // namespace zizu

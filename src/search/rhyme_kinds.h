@@ -1,33 +1,90 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "search/language.h"
 
 namespace zizu {
 
+// The key a kind by ear files a word under, made from the word's rhyme key (RhymeKey of its rhyme
+// part): two words rhyme by that kind when their keys are equal.
+using EarKey = std::u16string (*)(std::u16string_view rhymeKey);
+
+// The kinds by ear's keys (sound_rhymes.cpp). Volrijm: the rhyme key itself. Klinkerrijm: the
+// vowels of a rhyme key, each with its length as the key writes it ("a" is not "a:"), in order,
+// with a dot between two vowels that consonants stood between: the consonants are free ("at" and
+// "ak" give "a", "o:men" gives "o:.e").
+std::u16string FullRhymeKey(std::u16string_view rhymeKey);
+std::u16string VowelKey(std::u16string_view rhymeKey);
+
+// The rule of a described rhyme kind: how many characters a text may have after the typed ending
+// (the search tries the most first), and whether a dialect ending found in a sound group stands
+// for every ending of its group. The kinds by ear compare rhyme keys instead and keep the default.
+struct RhymeRule {
+  int charactersAfterEnding = 0;
+  bool throughSoundGroups = false;
+};
+
 // One kind of rhyme as the program names it everywhere: the selectors of the main window and the
-// writing pad show `label`, zizu takes `word` after --soort and prints `help` in its --help. The
-// rule itself is the rhyme search's (FindRhymes, rhyme_search.cpp).
+// writing pad show `label`, zizu takes `word` after --soort (the bash completion offers the same
+// words) and prints `help` in its --help, the pad's help page explains it with `padHelp`. A kind
+// by ear has its `earKey` and is searched through the index of sound_rhymes.h; the described
+// kinds (no key) match spelled endings by their `ending` rule in the rhyme search (FindRhymes,
+// rhyme_search.cpp).
 struct RhymeKindRow {
   RhymeKind kind;
   std::u16string_view label;
   std::string_view word;
   std::string_view help;
+  std::string_view padHelp;
+  RhymeRule ending;
+  EarKey earKey = nullptr;
 };
 
 // Every kind once, in the selectors' order; the first is the default.
 inline constexpr std::array kRhymeKinds{
-    RhymeKindRow{RhymeKind::Exact, u"Exact rijm", "exact", "woorden die precies op EINDE eindigen"},
+    RhymeKindRow{RhymeKind::Exact, u"Exact rijm", "exact", "woorden die precies op EINDE eindigen",
+                 "woorden die precies op dezelfde letters eindigen",
+                 RhymeRule{.charactersAfterEnding = 0, .throughSoundGroups = false}},
     RhymeKindRow{RhymeKind::Sound, u"Klank rijm", "klank",
-                 "ook via de klankgroep, en tot twee tekens erna"},
+                 "ook via de klankgroep, en tot twee tekens erna",
+                 "woorden die ongeveer zo eindigen: ook via de klankgroep, tot twee tekens erna",
+                 RhymeRule{.charactersAfterEnding = 2, .throughSoundGroups = true}},
     RhymeKindRow{RhymeKind::Full, u"Volrijm", "volrijm",
-                 "rijm op het gehoor: zelfde klank vanaf de klemtoon"},
+                 "rijm op het gehoor: zelfde klank vanaf de klemtoon",
+                 "rijm op het gehoor: dezelfde klank vanaf de beklemtoonde klinker (jaor - haor)",
+                 RhymeRule{}, &FullRhymeKey},
     RhymeKindRow{RhymeKind::Assonance, u"Klinkerrijm", "klinkerrijm",
-                 "zelfde klinkers vanaf de klemtoon (assonantie)"},
+                 "zelfde klinkers vanaf de klemtoon (assonantie)",
+                 "dezelfde klinkers vanaf de klemtoon, de medeklinkers mogen verschillen "
+                 "(assonantie)",
+                 RhymeRule{}, &VowelKey},
 };
+
+// How many kinds are by ear, and the place of each among them (0 for the described kinds): the
+// index by ear keeps one table of keys per kind by ear, in this order.
+constexpr std::size_t EarKindCount() {
+  std::size_t n = 0;
+  for (const RhymeKindRow& row : kRhymeKinds) n += row.earKey != nullptr ? 1 : 0;
+  return n;
+}
+constexpr std::size_t EarSlot(RhymeKind kind) {
+  std::size_t n = 0;
+  for (const RhymeKindRow& row : kRhymeKinds) {
+    if (row.kind == kind) return row.earKey != nullptr ? n : 0;
+    n += row.earKey != nullptr ? 1 : 0;
+  }
+  return 0;
+}
+
+// The labels of every kind, in the selectors' order, as one Dutch sentence part: "Exact rijm,
+// klank rijm, volrijm of klinkerrijm" (the first as written, the others in lower case), for the
+// selectors' accessible descriptions.
+std::u16string KindLabelsText();
 
 // The row of `kind`.
 const RhymeKindRow& RowOf(RhymeKind kind);
@@ -35,9 +92,9 @@ const RhymeKindRow& RowOf(RhymeKind kind);
 std::optional<RhymeKind> RhymeKindLabelled(std::u16string_view label);
 // The kind whose zizu word is `word` exactly; none for any other text.
 std::optional<RhymeKind> RhymeKindNamed(std::string_view word);
-// True for the kinds by ear (Full, Assonance): they match the sound of a whole word's rhyme part
-// through the index of sound_rhymes.h, where the described kinds match spelled endings; a search
-// by ear takes the word itself and offers no "Bedoelt u" line.
+// True for the kinds by ear (the rows with an `earKey`): they match the sound of a whole word's
+// rhyme part through the index of sound_rhymes.h, where the described kinds match spelled endings;
+// a search by ear takes the word itself and offers no "Bedoelt u" line.
 bool ByEar(RhymeKind kind);
 
 }  // namespace zizu

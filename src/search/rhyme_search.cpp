@@ -181,18 +181,7 @@ bool VowelSet(char16_t c) {
   }
 }
 
-RhymeRule RuleOf(RhymeKind kind) {
-  switch (kind) {
-    case RhymeKind::Exact:
-      return {.charactersAfterEnding = 0, .throughSoundGroups = false};
-    case RhymeKind::Sound:
-      return {.charactersAfterEnding = 2, .throughSoundGroups = true};
-    case RhymeKind::Full:
-    case RhymeKind::Assonance:
-      return {};  // they compare rhyme keys, not endings (sound_rhymes.cpp)
-  }
-  return {};
-}
+RhymeRule RuleOf(RhymeKind kind) { return RowOf(kind).ending; }
 
 bool EndsAtShift(std::u16string_view candidate, std::u16string_view ending, int n) {
   return EndsAt(candidate, ending, n);

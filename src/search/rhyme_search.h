@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "search/query.h"
+#include "search/rhyme_kinds.h"
 
 namespace zizu {
 
@@ -10,13 +11,7 @@ namespace zizu {
 // ú û ü.
 bool VowelSet(char16_t c);
 
-// The rule of a rhyme kind: how many characters a text may have after the typed ending (the
-// search tries the most first), and whether a dialect ending found in a sound group stands for
-// every ending of its group.
-struct RhymeRule {
-  int charactersAfterEnding = 0;
-  bool throughSoundGroups = false;
-};
+// The rule of a described rhyme kind, its row's `ending` (rhyme_kinds.h).
 RhymeRule RuleOf(RhymeKind kind);
 
 // True when the first occurrence of `ending` in `candidate` is followed by

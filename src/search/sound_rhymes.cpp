@@ -20,19 +20,7 @@ constexpr std::u16string_view kKeyVowels =
     u"aeiouy\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE"
     u"\u00EF\u00F2\u00F3\u00F4\u00F5\u00F6\u00F9\u00FA\u00FB\u00FC\u00FD\u00FF\u0153";
 
-constexpr std::size_t kKindCount = 2;  // Full and Assonance
-
-std::size_t Slot(RhymeKind kind) {
-  switch (kind) {
-    case RhymeKind::Exact:
-    case RhymeKind::Sound:
-    case RhymeKind::Full:
-      return 0;
-    case RhymeKind::Assonance:
-      return 1;
-  }
-  return 0;
-}
+constexpr std::size_t kKindCount = EarKindCount();
 
 std::size_t Slot(Language language) {
   switch (language) {
@@ -91,8 +79,9 @@ std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language
   for (std::uint32_t i = 0; i < index->lines.size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(index->lines[i].text, language), language);
     if (key.empty()) continue;
-    index->byKey[Slot(RhymeKind::Full)][key].push_back(i);
-    index->byKey[Slot(RhymeKind::Assonance)][VowelKey(key)].push_back(i);
+    for (const RhymeKindRow& row : kRhymeKinds) {
+      if (row.earKey != nullptr) index->byKey[EarSlot(row.kind)][row.earKey(key)].push_back(i);
+    }
   }
   return index;
 }
@@ -151,6 +140,8 @@ std::vector<std::u16string> LeftOut(const WordStore& store, std::u16string_view 
 
 }  // namespace
 
+std::u16string FullRhymeKey(std::u16string_view rhymeKey) { return std::u16string(rhymeKey); }
+
 std::u16string VowelKey(std::u16string_view rhymeKey) {
   std::u16string vowels;
   bool consonantBefore = false;
@@ -167,8 +158,9 @@ std::u16string VowelKey(std::u16string_view rhymeKey) {
 }
 
 std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind kind) {
-  std::u16string key = RhymeKey(LineRhymePart(text, language), language);
-  return Slot(kind) == Slot(RhymeKind::Assonance) ? VowelKey(key) : key;
+  const std::u16string key = RhymeKey(LineRhymePart(text, language), language);
+  const EarKey earKey = RowOf(kind).earKey;
+  return earKey != nullptr ? earKey(key) : key;
 }
 
 bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language language) {
@@ -189,7 +181,7 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
   const std::u16string key = SoundKeyOf(typed, language, kind);
   if (key.empty()) return {};
   const std::shared_ptr<const LanguageIndex> index = IndexOf(store, language);
-  const auto& byKey = index->byKey[Slot(kind)];
+  const auto& byKey = index->byKey[EarSlot(kind)];
   const auto found = byKey.find(key);
   if (found == byKey.end()) return {};
   const std::vector<std::u16string> leftOut = LeftOut(store, Bare(typed), language);

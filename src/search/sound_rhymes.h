@@ -6,6 +6,7 @@
 
 #include "search/language.h"
 #include "search/query.h"
+#include "search/rhyme_kinds.h"
 #include "store/word_store.h"
 
 namespace zizu {
@@ -14,14 +15,9 @@ namespace zizu {
 // over the texts the described kinds scan: in Dutch the entries' dutch texts and the places'
 // Dutch names, in the dialect the entries' headword, form1 and form2.
 
-// The sound a text is matched on: for Full the verse rules' RhymeKey of its LineRhymePart, for
-// Assonance VowelKey of that part. Empty when the text has no vowel.
+// The sound a text is matched on: its kind's `earKey` (rhyme_kinds.h) of the verse rules' RhymeKey
+// of its LineRhymePart. Empty when the text has no vowel.
 std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind kind);
-
-// The vowels of a rhyme key, each with its length as the key writes it ("a" is not "a:"), in
-// order, with a dot between two vowels that consonants stood between: the consonants are free
-// ("at" and "ak" give "a", "o:men" gives "o:.e").
-std::u16string VowelKey(std::u16string_view rhymeKey);
 
 // True when `text` is a compound of `word`: it ends in the whole word (compared without case)
 // with at least one vowel before it, and has the same rhyme part ("hoofdstad" of "stad"; not

@@ -12,12 +12,14 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "search/rhyme_kinds.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/line_edit.h"
 #include "ui/list_model.h"
 #include "ui/list_view.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 #include "ui/zoom.h"
 
 using zizu::ui::GreyText;
@@ -304,7 +306,7 @@ void MainWindow::DescribeControls() {
       {lookupButton, "Zoek woord", "Zoekt de woorden die beginnen met de ingetypte tekst"},
       {rhymeEdit, "U zoekt een woord rijmend op", "Typ een uitgang en druk op Enter"},
       {rhymeButton, "Zoek rijmwoorden", "Zoekt de woorden die rijmen op de ingetypte uitgang"},
-      {rhymeKindBox, "Soort rijm", "Exact rijm, klank rijm, volrijm of klinkerrijm"},
+      {rhymeKindBox, "Soort rijm", ""},
       {targetLanguageBox, "Doeltaal", "De taal van de vertaling"},
       {translationList, "Vertaling",
        "De vertalingen, vormen en plaatsnamen van het geselecteerde woord; "
@@ -319,4 +321,6 @@ void MainWindow::DescribeControls() {
     c.control->setAccessibleName(QString::fromUtf8(c.name));
     c.control->setAccessibleDescription(QString::fromUtf8(c.description));
   }
+  // The kinds as the table of rhyme kinds lists them, so that a new kind is named here too.
+  rhymeKindBox->setAccessibleDescription(zizu::ui::ToQString(zizu::KindLabelsText()));
 }

@@ -15,29 +15,11 @@ namespace zizu::ui {
 
 namespace {
 
-// What each rhyme kind finds, in the words of this page.
-QString KindLine(RhymeKind kind) {
-  const char* what = "";
-  switch (kind) {
-    case RhymeKind::Exact:
-      what = "woorden die precies op dezelfde letters eindigen";
-      break;
-    case RhymeKind::Sound:
-      what = "woorden die ongeveer zo eindigen: ook via de klankgroep, tot twee tekens erna";
-      break;
-    case RhymeKind::Full:
-      what = "rijm op het gehoor: dezelfde klank vanaf de beklemtoonde klinker (jaor - haor)";
-      break;
-    case RhymeKind::Assonance:
-      what =
-          "dezelfde klinkers vanaf de klemtoon, de medeklinkers mogen verschillen "
-          "(assonantie)";
-      break;
-  }
-  const std::u16string_view label = RowOf(kind).label;
+// What a rhyme kind finds, in the words of this page.
+QString KindLine(const RhymeKindRow& row) {
   return QStringLiteral("- %1: %2.")
-      .arg(QString::fromUtf16(label.data(), static_cast<qsizetype>(label.size())),
-           QString::fromUtf8(what));
+      .arg(QString::fromUtf16(row.label.data(), static_cast<qsizetype>(row.label.size())),
+           QString::fromUtf8(row.padHelp.data(), static_cast<qsizetype>(row.padHelp.size())));
 }
 
 const char* const kBefore[] = {
@@ -98,7 +80,7 @@ const char* const kAfter[] = {
 QString PadHelp::HelpText() {
   QStringList lines;
   for (const char* line : kBefore) lines << QString::fromUtf8(line);
-  for (const RhymeKindRow& row : kRhymeKinds) lines << KindLine(row.kind);
+  for (const RhymeKindRow& row : kRhymeKinds) lines << KindLine(row);
   for (const char* line : kAfter) lines << QString::fromUtf8(line);
   return lines.join(QLatin1Char('\n'));
 }

@@ -96,7 +96,7 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
 
   heading->setAccessibleName(QStringLiteral("Rijmen"));
   kind->setAccessibleName(QStringLiteral("Soort rijm"));
-  kind->setAccessibleDescription(QStringLiteral("Volrijm, klinkerrijm, exact rijm of klank rijm"));
+  kind->setAccessibleDescription(ToQString(KindLabelsText()));
   syllables->setAccessibleName(QStringLiteral("Aantal lettergrepen"));
   syllables->setAccessibleDescription(
       QStringLiteral("Toont alle rijmwoorden, of alleen die met zoveel lettergrepen"));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace zizu {
@@ -28,6 +31,7 @@ TEST(RhymeKindsTest, LabelsAndWordsAreUniqueAndLeadBackToTheirKind) {
     EXPECT_TRUE(labels.insert(row.label).second);
     EXPECT_TRUE(words.insert(row.word).second);
     EXPECT_FALSE(row.help.empty());
+    EXPECT_FALSE(row.padHelp.empty());
     EXPECT_EQ(RhymeKindLabelled(row.label), row.kind);
     EXPECT_EQ(RhymeKindNamed(row.word), row.kind);
     EXPECT_EQ(&RowOf(row.kind), &row);
@@ -40,6 +44,46 @@ TEST(RhymeKindsTest, OtherTextsNameNoKind) {
     EXPECT_EQ(RhymeKindLabelled(label), std::nullopt);
   for (std::string_view word : {"", "Exact", "klan", "klankrijm", "Klank rijm"})
     EXPECT_EQ(RhymeKindNamed(word), std::nullopt);
+}
+
+// The kinds by ear are the rows with a key; each has a table of its own in the index by ear.
+TEST(RhymeKindsTest, KindsByEarAreTheRowsWithAKey) {
+  EXPECT_FALSE(ByEar(RhymeKind::Exact));
+  EXPECT_FALSE(ByEar(RhymeKind::Sound));
+  EXPECT_TRUE(ByEar(RhymeKind::Full));
+  EXPECT_TRUE(ByEar(RhymeKind::Assonance));
+  std::set<std::size_t> slots;
+  for (const RhymeKindRow& row : kRhymeKinds) {
+    if (ByEar(row.kind)) {
+      EXPECT_TRUE(slots.insert(EarSlot(row.kind)).second);
+    }
+  }
+  EXPECT_EQ(slots.size(), EarKindCount());
+  EXPECT_EQ(RowOf(RhymeKind::Full).earKey(u"a:t"), u"a:t");
+  EXPECT_EQ(RowOf(RhymeKind::Assonance).earKey(u"o:men"), u"o:.e");
+}
+
+TEST(RhymeKindsTest, TheLabelsAsOneSentencePart) {
+  EXPECT_EQ(KindLabelsText(), u"Exact rijm, klank rijm, volrijm of klinkerrijm");
+}
+
+// The bash completion offers after --soort exactly the words zizu takes.
+TEST(RhymeKindsTest, TheCompletionOffersEveryKindsWord) {
+  std::ifstream file(ZIZU_COMPLETION_FILE);
+  ASSERT_TRUE(file) << ZIZU_COMPLETION_FILE;
+  std::stringstream text;
+  text << file.rdbuf();
+  std::smatch found;
+  const std::string completion = text.str();
+  ASSERT_TRUE(
+      std::regex_search(completion, found, std::regex(R"(--soort\)[^']*compgen -W '([^']*)')")))
+      << "no list of words after --soort";
+  std::set<std::string> offered;
+  std::istringstream words(found[1].str());
+  for (std::string word; words >> word;) offered.insert(word);
+  std::set<std::string> taken;
+  for (const RhymeKindRow& row : kRhymeKinds) taken.insert(std::string(row.word));
+  EXPECT_EQ(offered, taken);
 }
 
 }  // namespace
