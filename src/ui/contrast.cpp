@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/list_view.h"
 

@@ -30,7 +30,10 @@ inline constexpr double kReadableRatio = 4.5;
 // it reads at least 4.5:1 against it; as it is in the normal look.
 QColor Readable(const QColor& text, const QColor& background);
 
-// The width of a focus frame on each side, in layout pixels: thicker in the high-contrast look.
+// The width of the focus frame on each side, in layout pixels, in the normal look.
+constexpr int kFocusFrameWidth = 2;
+// The width of a focus frame on each side, in layout pixels: twice kFocusFrameWidth in the
+// high-contrast look.
 int FocusFrameWidth();
 
 // A checkable "Hoog contrast" action owned by `parent`, kept in step with the look wherever it is

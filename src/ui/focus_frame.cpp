@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/contrast.h"
-
 namespace zizu::ui {
 namespace {
 
