@@ -25,6 +25,7 @@
 #include "ui/accessible.h"
 #include "ui/contrast.h"
 #include "ui/desktop_services.h"
+#include "ui/guarded.h"
 #include "ui/help_window.h"
 #include "ui/info_window.h"
 #include "ui/line_edit.h"
@@ -134,18 +135,7 @@ void MainWindow::Connect() {
   });
 }
 
-void MainWindow::Guarded(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const zizu::ZizuError& error) {
-    zizu::ui::ShowErrorReport(QString::fromUtf8(error.what()));
-  } catch (const std::exception& error) {
-    zizu::ui::ShowErrorReport(QStringLiteral("Onverwachte fout: ") +
-                              QString::fromLocal8Bit(error.what()));
-  } catch (...) {
-    zizu::ui::ShowErrorReport(QStringLiteral("Onverwachte fout."));
-  }
-}
+void MainWindow::Guarded(const std::function<void()>& handler) { zizu::ui::Guarded(handler); }
 
 int MainWindow::SelectedRow(const QListView* view) {
   const QModelIndexList rows = view->selectionModel()->selectedIndexes();
