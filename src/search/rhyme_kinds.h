@@ -10,15 +10,24 @@
 
 namespace zizu {
 
-// The key a kind by ear files a word under, made from the word's rhyme key (RhymeKey of its rhyme
-// part): two words rhyme by that kind when their keys are equal.
-using EarKey = std::u16string (*)(std::u16string_view rhymeKey);
+// What a kind by ear may file a word under: the word as written (a candidate's text, or the
+// typed word), the verse rules' RhymeKey of its rhyme part (never empty), and its language.
+struct EarSound {
+  std::u16string_view text;
+  std::u16string_view rhymeKey;
+  Language language;
+};
+// The key a kind by ear files a word under: two words rhyme by that kind when their keys are
+// equal. An empty key files the word under no key of that kind.
+using EarKey = std::u16string (*)(const EarSound& sound);
 
 // The kinds by ear's keys (sound_rhymes.cpp). Volrijm: the rhyme key itself. Klinkerrijm: the
-// vowels of a rhyme key, each with its length as the key writes it ("a" is not "a:"), in order,
-// with a dot between two vowels that consonants stood between: the consonants are free ("at" and
-// "ak" give "a", "o:men" gives "o:.e").
-std::u16string FullRhymeKey(std::u16string_view rhymeKey);
+// rhyme key's VowelKey.
+std::u16string FullRhymeKey(const EarSound& sound);
+std::u16string AssonanceKey(const EarSound& sound);
+// The vowels of a rhyme key, each with its length as the key writes it ("a" is not "a:"), in
+// order, with a dot between two vowels that consonants stood between: the consonants are free
+// ("at" and "ak" give "a", "o:men" gives "o:.e").
 std::u16string VowelKey(std::u16string_view rhymeKey);
 
 // The rule of a described rhyme kind: how many characters a text may have after the typed ending
@@ -62,7 +71,7 @@ inline constexpr std::array kRhymeKinds{
                  "zelfde klinkers vanaf de klemtoon (assonantie)",
                  "dezelfde klinkers vanaf de klemtoon, de medeklinkers mogen verschillen "
                  "(assonantie)",
-                 RhymeRule{}, &VowelKey},
+                 RhymeRule{}, &AssonanceKey},
 };
 
 // How many kinds are by ear, and the place of each among them (0 for the described kinds): the

@@ -80,7 +80,9 @@ std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language
     const std::u16string key = RhymeKey(LineRhymePart(index->lines[i].text, language), language);
     if (key.empty()) continue;
     for (const RhymeKindRow& row : kRhymeKinds) {
-      if (row.earKey != nullptr) index->byKey[EarSlot(row.kind)][row.earKey(key)].push_back(i);
+      if (row.earKey == nullptr) continue;
+      const std::u16string earKey = row.earKey({index->lines[i].text, key, language});
+      if (!earKey.empty()) index->byKey[EarSlot(row.kind)][earKey].push_back(i);
     }
   }
   return index;
@@ -140,7 +142,9 @@ std::vector<std::u16string> LeftOut(const WordStore& store, std::u16string_view 
 
 }  // namespace
 
-std::u16string FullRhymeKey(std::u16string_view rhymeKey) { return std::u16string(rhymeKey); }
+std::u16string FullRhymeKey(const EarSound& sound) { return std::u16string(sound.rhymeKey); }
+
+std::u16string AssonanceKey(const EarSound& sound) { return VowelKey(sound.rhymeKey); }
 
 std::u16string VowelKey(std::u16string_view rhymeKey) {
   std::u16string vowels;
@@ -160,7 +164,8 @@ std::u16string VowelKey(std::u16string_view rhymeKey) {
 std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind kind) {
   const std::u16string key = RhymeKey(LineRhymePart(text, language), language);
   const EarKey earKey = RowOf(kind).earKey;
-  return earKey != nullptr ? earKey(key) : key;
+  if (key.empty() || earKey == nullptr) return key;
+  return earKey({text, key, language});
 }
 
 bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language language) {

@@ -59,8 +59,8 @@ TEST(RhymeKindsTest, KindsByEarAreTheRowsWithAKey) {
     }
   }
   EXPECT_EQ(slots.size(), EarKindCount());
-  EXPECT_EQ(RowOf(RhymeKind::Full).earKey(u"a:t"), u"a:t");
-  EXPECT_EQ(RowOf(RhymeKind::Assonance).earKey(u"o:men"), u"o:.e");
+  EXPECT_EQ(RowOf(RhymeKind::Full).earKey({u"staat", u"a:t", Language::Dutch}), u"a:t");
+  EXPECT_EQ(RowOf(RhymeKind::Assonance).earKey({u"bomen", u"o:men", Language::Dutch}), u"o:.e");
 }
 
 TEST(RhymeKindsTest, TheLabelsAsOneSentencePart) {
