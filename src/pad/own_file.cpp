@@ -112,10 +112,9 @@ OwnFileRead SplitOwnFile(std::string_view bytes) {
 
 OwnFileRead ReadOwnFile(const std::filesystem::path& path, std::string_view what) {
   const OwnFileStamp stamp = StampOf(path);
-  std::error_code error;
-  // Whatever stands at the path is read, so that a folder or a pipe there is named; only nothing
-  // at all is an empty file.
-  if (!stamp.exists && !std::filesystem::is_symlink(path, error)) return {};
+  // Whatever stands at the path is read, so that a folder, a pipe or a device there is named;
+  // only nothing (or a link to nothing, which a write creates) is an empty file.
+  if (!stamp.exists) return {};
   try {
     OwnFileRead file = SplitOwnFile(ReadWholeFile(path));
     file.stamp = stamp;

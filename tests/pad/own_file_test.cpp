@@ -2,10 +2,12 @@
 // the file as it stands, so that none is lost, and a change made elsewhere is seen.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 namespace zizu {
 namespace {
 
+using namespace std::string_view_literals;
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -133,6 +136,101 @@ TEST_F(OwnFileTest, TwoProcessesAtOnceLoseNothing) {
       EXPECT_TRUE(words.Contains(word)) << i;
       EXPECT_EQ(counts.OwnCount(word), 1 + i % 9) << i;
     }
+  }
+}
+
+// What stands in the place of either file but cannot be read as one is named the same way for
+// both, never waited on (a FIFO), never written over, and nothing of it is used.
+TEST_F(OwnFileTest, WhatCannotBeReadIsNamedAlikeForBothFiles) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string reason;
+    bool needsNonRoot = false;
+  } cases[] = {
+      {"a folder", [](const auto& path) { std::filesystem::create_directory(path); },
+       "het is een map"},
+      {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+       "het is geen gewoon bestand"},
+      {"a link to /dev/zero",
+       [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "het is geen gewoon bestand"},
+      {"a link to /dev/null",
+       [](const auto& path) { std::filesystem::create_symlink("/dev/null", path); },
+       "het is geen gewoon bestand"},
+      {"a file without read permission",
+       [](const auto& path) {
+         WriteBytes(path, "hoi\t1\n");
+         std::filesystem::permissions(path, std::filesystem::perms::none);
+       },
+       "geen toegang", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && ::geteuid() == 0) continue;  // root reads a file whatever its mode
+    test::TempDir dir;
+    const std::filesystem::path wordsPath = dir.path() / "eigen-woorden.txt";
+    const std::filesystem::path countsPath = dir.path() / "lettergrepen.txt";
+    c.make(wordsPath);
+    c.make(countsPath);
+    const auto problem = [&c](std::string_view what, const std::filesystem::path& path) {
+      return std::string(what) + " in " + path.string() + " kunnen niet worden gelezen (" +
+             c.reason + ") en worden niet gebruikt.";
+    };
+    OwnWords words;
+    words.Load(wordsPath);
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(words.problem(), problem("De eigen woorden", wordsPath));
+    EXPECT_EQ(words.Add(u"hoi"), words.problem());
+    OwnCounts counts;
+    counts.Load(countsPath);
+    EXPECT_TRUE(counts.empty());
+    EXPECT_EQ(counts.problem(), problem("De eigen lettergrepen", countsPath));
+    EXPECT_EQ(counts.Set(u"hoi", 2), counts.problem());
+    EXPECT_EQ(counts.Remove(u"hoi"), counts.problem());
+    for (const auto& path : {wordsPath, countsPath}) {
+      EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)) &&
+                   !c.needsNonRoot)
+          << path << " was written over";
+    }
+  }
+}
+
+// Lines end at LF, CR LF and a lone CR in both files; a line that cannot be read is named by its
+// number once, and the other lines are used.
+TEST_F(OwnFileTest, LinesAreReadAlikeInBothFiles) {
+  const struct {
+    const char* name;
+    std::string_view words;
+    std::string_view counts;
+    std::string wordsProblem;  // after "De eigen woorden in <path>"
+    std::string countsProblem;
+  } cases[] = {
+      {"CR only", "hoi\rZjoep\r", "hoi\t1\rZjoep\t2\r", "", ""},
+      {"mixed line ends, no last one", "hoi\r\nZjoep\rjaor", "hoi\t1\r\nZjoep\t2\njaor\t3", "", ""},
+      {"not UTF-8 or a NUL byte", "hoi\rh\xF6i\rZjoep\rjaor\0\r"sv, "hoi\t1\rh\xF6i\t1\rZjoep\t2\r",
+       ", regel 2: geen UTF-8-tekst; die regel wordt overgeslagen, net als 1 andere.",
+       ", regel 2: geen woord, tab en aantal lettergrepen (1 tot 99); die regel wordt "
+       "overgeslagen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnWords words;
+    words.Parse(c.words, "/eigen/eigen-woorden.txt");
+    EXPECT_TRUE(words.Contains(u"hoi") && words.Contains(u"zjoep"));
+    EXPECT_FALSE(words.Contains(u"h\u00F6i"));
+    OwnCounts counts;
+    counts.Parse(c.counts, "/eigen/lettergrepen.txt");
+    EXPECT_EQ(counts.OwnCount(u"hoi"), 1);
+    EXPECT_EQ(counts.OwnCount(u"zjoep"), 2);
+    EXPECT_EQ(words.problem(),
+              c.wordsProblem.empty()
+                  ? ""
+                  : "De eigen woorden in /eigen/eigen-woorden.txt" + c.wordsProblem);
+    EXPECT_EQ(counts.problem(),
+              c.countsProblem.empty()
+                  ? ""
+                  : "De eigen lettergrepen in /eigen/lettergrepen.txt" + c.countsProblem);
   }
 }
 

@@ -176,5 +176,19 @@ TEST_F(WerkbladOwnCountsTest, ChangesMadeElsewhereAreSeenAndKept) {
   EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList());
 }
 
+// An own-words file that cannot be read is named in the status line as the counts' file is, once
+// the words are loaded; the text is checked without it.
+TEST_F(WerkbladOwnCountsTest, AnUnreadableOwnWordsFileIsNamed) {
+  const QString words = Path("data/zizuzazaduravid/eigen-woorden.txt");
+  QDir().mkpath(words);
+  Werkblad& pad = PadWith("kroa xqzw");
+  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready(), 30000);
+  EXPECT_EQ(pad.StatusText(), "De eigen woorden in " + words +
+                                  " kunnen niet worden gelezen (het is een map) en worden niet "
+                                  "gebruikt.");
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"xqzw"}));
+}
+
 }  // namespace
 }  // namespace zizu
