@@ -147,12 +147,16 @@ std::string ChangeOwnFile(const std::filesystem::path& path, std::string_view wh
   const auto failure = [&failed](const std::filesystem::path& file, const std::string& reason) {
     return std::string(failed) + " in " + file.string() + ": " + reason + ".";
   };
+  if (path.empty()) return failure(path, ErrorReason(ENOENT));
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
   const std::filesystem::path lockPath = path.string() + ".lock";
   const OwnFileLock lock(lockPath);
   if (!lock.held()) {
     read = ReadOwnFile(path, what);
+    if (lock.error() == EBUSY) {
+      return failure(path, "een ander venster of programma schrijft het nog; probeer het opnieuw");
+    }
     return failure(lockPath, ErrorReason(lock.error()));
   }
   read = ReadOwnFile(path, what);

@@ -1,7 +1,9 @@
 // The writer's own files shared by windows, instances and text editors: every change is made to
 // the file as it stands, so that none is lost, and a change made elsewhere is seen.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -232,6 +234,25 @@ TEST_F(OwnFileTest, LinesAreReadAlikeInBothFiles) {
                   ? ""
                   : "De eigen lettergrepen in /eigen/lettergrepen.txt" + c.countsProblem);
   }
+}
+
+// A writer that keeps the lock (stopped, or hanging on a slow disk) makes a change give up after
+// a few seconds with a reason, rather than wait for ever; the file is left as it was.
+TEST_F(OwnFileTest, ALockHeldElsewhereGivesUpWithAReason) {
+  std::filesystem::create_directories(WordsPath().parent_path());
+  WriteBytes(WordsPath(), "hoi\n");
+  const int held = ::open((WordsPath().string() + ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  OwnWords words;
+  words.Load(WordsPath());
+  EXPECT_EQ(words.Add(u"Zjoep"), "Het woord kon niet worden bewaard in " + WordsPath().string() +
+                                     ": een ander venster of programma schrijft het nog; probeer "
+                                     "het opnieuw.");
+  EXPECT_EQ(ReadBytes(WordsPath()), "hoi\n");
+  ::close(held);
+  EXPECT_EQ(words.Add(u"Zjoep"), "");
+  EXPECT_EQ(ReadBytes(WordsPath()), "hoi\nZjoep\n");
 }
 
 }  // namespace
