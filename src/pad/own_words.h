@@ -54,4 +54,5 @@ class OwnWords {
   std::unordered_set<std::u16string> keys_;
   std::string problem_;
 };
+
 }  // namespace zizu

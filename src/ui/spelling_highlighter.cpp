@@ -153,7 +153,7 @@ void SpellingHighlighter::CheckNow() {
 }
 
 bool SpellingHighlighter::RefreshOwnWords() {
-  // Until the checker is made on its thread, the own words are its to read.
+  // The words change only once the checker, made on a thread of its own with them, is ready.
   if (checker_ == nullptr || !own_.Refresh()) return false;
   ShowOwnWordsProblem();
   // Words became known or unknown: stanzas may change language, any line its underlines.
