@@ -1,13 +1,9 @@
 #include "pad/own_counts.h"
 
 #include <charconv>
-#include <system_error>
 
 #include "pad/own_words.h"
 #include "store/code_page.h"
-#include "store/errors.h"
-#include "store/safe_write.h"
-#include "store/text_file.h"
 
 namespace zizu {
 
@@ -34,69 +30,55 @@ bool ReadLine(std::string_view line, std::u16string& word, int& count) {
 
 std::string Text(int n) { return std::to_string(n); }
 
+constexpr std::string_view kWhat = "De eigen lettergrepen";
+
+// The key of the word a line counts; empty for a line that counts nothing.
+std::u16string KeyOf(const OwnLine& line) {
+  std::u16string word;
+  int count = 0;
+  return ReadLine(line.bytes, word, count) ? SpellingKey(word) : std::u16string();
+}
+
 }  // namespace
 
 void OwnCounts::Load(const std::filesystem::path& path) {
-  try {
-    // Whatever stands at the path is read (a folder there is reported); only nothing is empty.
-    std::error_code error;
-    Parse(std::filesystem::exists(path, error) ? ReadWholeFile(path) : std::string(), path);
-  } catch (const IoError& e) {
-    Parse({}, path);
-    unreadable_ = true;
-    problem_ = "De eigen lettergrepen in " + path.string() + " kunnen niet worden gelezen (" +
-               e.Reason() + ") en worden niet gebruikt.";
-  } catch (const ZizuError& e) {
-    Parse({}, path);
-    unreadable_ = true;
-    problem_ = std::string(e.what()) + " De eigen lettergrepen worden niet gebruikt.";
-  }
+  path_ = path;
+  Take(ReadOwnFile(path, kWhat));
 }
 
 void OwnCounts::Parse(std::string_view bytes, const std::filesystem::path& path) {
   path_ = path;
-  lines_.clear();
-  problem_.clear();
-  unreadable_ = false;
+  Take(SplitOwnFile(bytes));
+}
+
+bool OwnCounts::Refresh() {
+  if (path_.empty() || StampOf(path_) == stamp_) return false;
+  Load(path_);
+  return true;
+}
+
+void OwnCounts::Take(const OwnFileRead& file) {
+  stamp_ = file.stamp;
+  counts_.clear();
+  unreadable_ = file.unreadable;
+  problem_ = file.problem;
   long firstSkipped = 0;
   long skipped = 0;
   long number = 0;
-  for (std::size_t start = 0; start < bytes.size();) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    Line line{std::string(bytes.substr(start, end - start)), {}};
-    start = end + 1;
+  for (const OwnLine& line : file.lines) {
     ++number;
-    std::string_view read = line.bytes;
-    if (number == 1 && read.starts_with("\xEF\xBB\xBF")) read.remove_prefix(3);  // byte-order mark
     std::u16string word;
     int count = 0;
-    if (ReadLine(read, word, count)) {
-      line.key = SpellingKey(word);
-    } else if (!TrimmedOwnLine(read).empty()) {
+    if (ReadLine(line.bytes, word, count)) {
+      counts_[SpellingKey(word)] = count;
+    } else if (!TrimmedOwnLine(line.bytes).empty()) {
       if (skipped++ == 0) firstSkipped = number;
     }
-    lines_.push_back(std::move(line));
   }
-  if (skipped > 0) {
-    problem_ = "De eigen lettergrepen in " + path.string() + ", regel " + Text(firstSkipped) +
-               ": geen woord, tab en aantal lettergrepen (" + Text(kLeastOwnCount) + " tot " +
-               Text(kMostOwnCount) + "); die regel wordt overgeslagen";
-    if (skipped > 1) problem_ += ", net als " + Text(skipped - 1) + " andere";
-    problem_ += ".";
-  }
-  Count();
-}
-
-void OwnCounts::Count() {
-  counts_.clear();
-  for (const Line& line : lines_) {
-    if (line.key.empty()) continue;
-    std::u16string word;
-    int count = 0;
-    std::string_view read = line.bytes;
-    if (read.starts_with("\xEF\xBB\xBF")) read.remove_prefix(3);
-    if (ReadLine(read, word, count)) counts_[line.key] = count;
+  if (!unreadable_) {
+    problem_ = SkippedLinesProblem(kWhat, path_, firstSkipped, skipped,
+                                   "geen woord, tab en aantal lettergrepen (" +
+                                       Text(kLeastOwnCount) + " tot " + Text(kMostOwnCount) + ")");
   }
 }
 
@@ -107,49 +89,43 @@ int OwnCounts::OwnCount(std::u16string_view word) const {
 }
 
 std::string OwnCounts::Set(std::u16string_view word, int syllables) {
-  if (unreadable_) return problem_;
   if (!IsOneWord(word) || syllables < kLeastOwnCount || syllables > kMostOwnCount) {
     return "Een eigen telling is één woord met " + Text(kLeastOwnCount) + " tot " +
            Text(kMostOwnCount) + " lettergrepen.";
   }
   const std::u16string key = SpellingKey(word);
-  Line given{U16ToUtf8(word) + '\t' + Text(syllables), key};
-  std::vector<Line> lines;
-  lines.reserve(lines_.size() + 1);
-  bool placed = false;
-  for (const Line& line : lines_) {
-    if (line.key != key) {
-      lines.push_back(line);
-    } else if (!placed) {
-      lines.push_back(given);
-      placed = true;
+  const OwnLine given{U16ToUtf8(word) + '\t' + Text(syllables), {}};
+  return Change([&key, &given](std::vector<OwnLine>& lines) {
+    std::vector<OwnLine> kept;
+    kept.reserve(lines.size() + 1);
+    bool placed = false;
+    for (OwnLine& line : lines) {
+      if (KeyOf(line) != key) {
+        kept.push_back(std::move(line));
+      } else if (!placed) {
+        kept.push_back(given);
+        placed = true;
+      }
     }
-  }
-  if (!placed) lines.push_back(std::move(given));
-  return Write(std::move(lines));
+    lines = std::move(kept);
+    if (!placed) lines.push_back(given);
+    return true;
+  });
 }
 
 std::string OwnCounts::Remove(std::u16string_view word) {
-  if (unreadable_) return problem_;
   const std::u16string key = SpellingKey(word);
-  std::vector<Line> lines = lines_;
-  if (std::erase_if(lines, [&key](const Line& line) { return line.key == key; }) == 0) return {};
-  return Write(std::move(lines));
+  return Change([&key](std::vector<OwnLine>& lines) {
+    return std::erase_if(lines, [&key](const OwnLine& line) { return KeyOf(line) == key; }) > 0;
+  });
 }
 
-std::string OwnCounts::Write(std::vector<Line> lines) {
-  std::string bytes;
-  for (const Line& line : lines) bytes += line.bytes + '\n';
-  std::error_code ignored;
-  std::filesystem::create_directories(path_.parent_path(), ignored);
-  WriteFailure failure;
-  if (!SafeWrite(path_, bytes, failure)) {
-    return "De lettergrepen konden niet worden bewaard in " + failure.file.string() + ": " +
-           failure.reason + ".";
-  }
-  lines_ = std::move(lines);
-  Count();
-  return {};
+std::string OwnCounts::Change(const std::function<bool(std::vector<OwnLine>&)>& change) {
+  OwnFileRead file;
+  const std::string failed =
+      ChangeOwnFile(path_, kWhat, "De lettergrepen konden niet worden bewaard", change, file);
+  Take(file);
+  return failed;
 }
 
 }  // namespace zizu

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "pad/own_file.h"
 #include "verse/verse.h"
 
 namespace zizu {
@@ -18,9 +20,10 @@ inline constexpr int kLeastOwnCount = 1;
 inline constexpr int kMostOwnCount = 99;
 
 // The writer's own syllable counts, which the verse rules take before their own (SyllableCounts):
-// a UTF-8 file, one word per line, a tab and its count ("hoi<TAB>1"); spaces around either part,
-// empty lines and CR LF are taken as they come. Words are looked up as the spelling check
-// compares them (SpellingKey: without case, ’ as '); of two lines for one word the later counts.
+// a UTF-8 file, one word per line, a tab and its count ("hoi<TAB>1"); spaces around either part
+// and empty lines are taken as they come, and LF, CR LF and a lone CR each end a line. Words are
+// looked up as the spelling check compares them (SpellingKey: without case, ’ as '); of two lines
+// for one word the later counts.
 class OwnCounts : public SyllableCounts {
  public:
   // Reads `path`. A missing file holds no counts. A line that is not a word, a tab and a count
@@ -30,34 +33,32 @@ class OwnCounts : public SyllableCounts {
   void Load(const std::filesystem::path& path);
   // Reads the counts from `bytes`, as Load reads a file named `path`.
   void Parse(std::string_view bytes, const std::filesystem::path& path);
+  // Reads the file again when it changed since it was read or written here (another window,
+  // another instance or a text editor wrote it); true when it did.
+  bool Refresh();
 
   int OwnCount(std::u16string_view word) const override;
   bool empty() const { return counts_.empty(); }
   const std::string& problem() const { return problem_; }
   const std::filesystem::path& path() const { return path_; }
 
-  // Gives `word` the count `syllables` (kLeastOwnCount to kMostOwnCount) and writes the file
-  // through SafeWrite (its folder made when missing): the word's line is changed where it stands,
-  // or a new one added; every other line stays as it was, skipped ones too (each ends with a line
-  // break). Returns the empty text on success, else the Dutch reason naming the file (the counts
-  // then stay as they were).
+  // Gives `word` the count `syllables` (kLeastOwnCount to kMostOwnCount) in the file as it stands
+  // now, read again under its lock so that counts given elsewhere meanwhile are kept (and taken
+  // here too), and writes it through SafeWrite (its folder made when missing): the word's line is
+  // changed where it stands, or a new one added; every other line stays as it was, skipped ones
+  // too (each ends with a line break). Returns the empty text on success, else the Dutch reason
+  // naming the file (the counts are then those of the file as it stands).
   std::string Set(std::u16string_view word, int syllables);
   // Takes the count of `word` away again (its lines leave the file), as Set writes.
   std::string Remove(std::u16string_view word);
 
  private:
-  // One line of the file as read, and the key of the word it counts (empty for a line that
-  // counts nothing: empty or skipped).
-  struct Line {
-    std::string bytes;
-    std::u16string key;
-  };
-  // Writes `lines` and takes them as the file's; the reason on failure.
-  std::string Write(std::vector<Line> lines);
-  void Count();
+  // Writes the file with the lines `change` makes of its lines as they stand now.
+  std::string Change(const std::function<bool(std::vector<OwnLine>&)>& change);
+  void Take(const OwnFileRead& file);
 
   std::filesystem::path path_;
-  std::vector<Line> lines_;
+  OwnFileStamp stamp_;
   std::unordered_map<std::u16string, int> counts_;
   std::string problem_;
   bool unreadable_ = false;

@@ -1,12 +1,8 @@
 #include "pad/own_words.h"
 
 #include <cstdlib>
-#include <system_error>
 
 #include "store/code_page.h"
-#include "store/errors.h"
-#include "store/safe_write.h"
-#include "store/text_file.h"
 #include "verse/verse.h"
 
 namespace zizu {
@@ -40,61 +36,71 @@ std::string_view TrimmedOwnLine(std::string_view line) {
   return line;
 }
 
+namespace {
+
+constexpr std::string_view kWhat = "De eigen woorden";
+
+// The word of an own-words line (empty for an empty line); false for a line that is not UTF-8.
+bool ReadWord(std::string_view line, std::u16string& word) {
+  return line.find('\0') == std::string_view::npos && Utf8ToU16(TrimmedOwnLine(line), word);
+}
+
+}  // namespace
+
 void OwnWords::Load(const std::filesystem::path& path) {
   path_ = path;
-  try {
-    if (!FileExists(path)) {
-      Parse({}, path);
-      return;
-    }
-    Parse(ReadWholeFile(path), path);
-  } catch (const ZizuError& e) {
-    keys_.clear();
-    bytes_.clear();
-    problem_ = std::string(e.what()) + " De eigen woorden worden niet gebruikt.";
-  }
+  Take(ReadOwnFile(path, kWhat));
 }
 
 void OwnWords::Parse(std::string_view bytes, const std::filesystem::path& path) {
   path_ = path;
+  Take(SplitOwnFile(bytes));
+}
+
+bool OwnWords::Refresh() {
+  if (path_.empty() || StampOf(path_) == stamp_) return false;
+  Load(path_);
+  return true;
+}
+
+void OwnWords::Take(const OwnFileRead& file) {
+  stamp_ = file.stamp;
   keys_.clear();
-  problem_.clear();
-  bytes_ = std::string(bytes);
+  problem_ = file.problem;
   long number = 0;
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a byte-order mark
-  for (std::size_t start = 0; start < bytes.size();) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = bytes.substr(start, end - start);
-    start = end + 1;
+  long firstSkipped = 0;
+  long skipped = 0;
+  for (const OwnLine& line : file.lines) {
     ++number;
     std::u16string word;
-    if (line.find('\0') != std::string_view::npos || !Utf8ToU16(TrimmedOwnLine(line), word)) {
-      keys_.clear();
-      problem_ = "De eigen woorden in " + path.string() + ", regel " + std::to_string(number) +
-                 ", zijn geen UTF-8-tekst; de eigen woorden worden niet gebruikt.";
-      return;
+    if (!ReadWord(line.bytes, word)) {
+      if (skipped++ == 0) firstSkipped = number;
+    } else if (!word.empty()) {
+      keys_.insert(SpellingKey(word));
     }
-    if (!word.empty()) keys_.insert(SpellingKey(word));
+  }
+  if (!file.unreadable) {
+    problem_ = SkippedLinesProblem(kWhat, path_, firstSkipped, skipped, "geen UTF-8-tekst");
   }
 }
 
 std::string OwnWords::Add(std::u16string_view word) {
-  if (!problem_.empty()) return problem_;
-  if (word.empty() || Contains(word)) return {};
-  std::string bytes = bytes_;
-  if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
-  bytes += U16ToUtf8(word) + '\n';
-  std::error_code ignored;
-  std::filesystem::create_directories(path_.parent_path(), ignored);
-  WriteFailure failure;
-  if (!SafeWrite(path_, bytes, failure)) {
-    return "Het woord kon niet worden bewaard in " + failure.file.string() + ": " + failure.reason +
-           ".";
-  }
-  bytes_ = std::move(bytes);
-  keys_.insert(SpellingKey(word));
-  return {};
+  if (word.empty()) return {};
+  const std::u16string key = SpellingKey(word);
+  OwnFileRead file;
+  const std::string failed = ChangeOwnFile(
+      path_, kWhat, "Het woord kon niet worden bewaard",
+      [&key, word](std::vector<OwnLine>& lines) {
+        for (const OwnLine& line : lines) {
+          std::u16string known;
+          if (ReadWord(line.bytes, known) && SpellingKey(known) == key) return false;
+        }
+        lines.push_back({U16ToUtf8(word), {}});
+        return true;
+      },
+      file);
+  Take(file);
+  return failed;
 }
 
 }  // namespace zizu

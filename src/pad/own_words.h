@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "pad/own_file.h"
+
 namespace zizu {
 
 // The folder of the writer's own files: $XDG_DATA_HOME/zizuzazaduravid (~/.local/share/… when
@@ -20,28 +22,35 @@ std::string_view TrimmedOwnLine(std::string_view line);
 std::u16string SpellingKey(std::u16string_view word);
 
 // The writer's own words, known in both languages: a UTF-8 file, one word per line (spaces
-// around it and empty lines ignored, CR LF read as LF).
+// around it and empty lines ignored; LF, CR LF and a lone CR each end a line).
 class OwnWords {
  public:
-  // Reads `path`. A missing file is an empty list. A file that cannot be read, or holds a line
-  // that is not UTF-8 or a NUL byte, is not used: the list stays empty, problem() says why in
-  // Dutch naming the file (and the line), and Add refuses to write over it.
+  // Reads `path`. A missing file is an empty list. A line that is not UTF-8 (or holds a NUL byte)
+  // is skipped; problem() then names the file and the first such line, once for the file. A file
+  // that cannot be read is not used: problem() says why in Dutch naming the file, and Add refuses
+  // to write over it.
   void Load(const std::filesystem::path& path);
   // Reads the list from `bytes`, as Load reads a file named `path`.
   void Parse(std::string_view bytes, const std::filesystem::path& path);
+  // Reads the file again when it changed since it was read or written here (another window,
+  // another instance or a text editor wrote it); true when it did.
+  bool Refresh();
 
   bool Contains(std::u16string_view word) const { return keys_.contains(SpellingKey(word)); }
   bool empty() const { return keys_.empty(); }
   const std::string& problem() const { return problem_; }
 
-  // Adds `word` and writes the file through SafeWrite (its folder made when missing). Returns
-  // the empty text on success, else the Dutch reason naming the file; a word already known is
-  // not written twice.
+  // Adds `word` to the file as it stands now, read again under its lock so that words added
+  // elsewhere meanwhile are kept (and taken here too), and writes it through SafeWrite (its folder
+  // made when missing). Returns the empty text on success, else the Dutch reason naming the file;
+  // a word already known is not written twice.
   std::string Add(std::u16string_view word);
 
  private:
+  void Take(const OwnFileRead& file);
+
   std::filesystem::path path_;
-  std::string bytes_;  // the file as read, so that adding keeps every line as it stood
+  OwnFileStamp stamp_;
   std::unordered_set<std::u16string> keys_;
   std::string problem_;
 };

@@ -1,6 +1,7 @@
 #include "ui/own_counts_menu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QTextBlock>
 
@@ -29,11 +30,27 @@ OwnCountsMenu::OwnCountsMenu(PadEdit* text, RhymePanel* rhymes, const std::files
                              QObject* parent)
     : QObject(parent), text_(text), rhymes_(rhymes) {
   counts_.Load(path);
+  shownProblem_ = counts_.problem();
   text_->SetOwnCounts(&counts_);
   rhymes_->SetOwnCounts(&counts_);
+  text_->installEventFilter(this);
+}
+
+bool OwnCountsMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::FocusIn) Refresh();
+  return QObject::eventFilter(watched, event);
+}
+
+void OwnCountsMenu::Refresh() {
+  if (!counts_.Refresh()) return;
+  Recount();
+  if (counts_.problem() == shownProblem_) return;
+  shownProblem_ = counts_.problem();
+  if (!shownProblem_.empty()) emit notice(QString::fromStdString(shownProblem_));
 }
 
 void OwnCountsMenu::AddEntries(QMenu* menu, QAction* before, const QPoint& at) {
+  Refresh();
   const QTextCursor cursor = text_->cursorForPosition(at);
   const QTextBlock block = cursor.block();
   const std::size_t offset = static_cast<std::size_t>(cursor.position() - block.position());
@@ -56,6 +73,7 @@ void OwnCountsMenu::AddEntries(QMenu* menu, QAction* before, const QPoint& at) {
 }
 
 void OwnCountsMenu::Ask(const QString& word) {
+  Refresh();
   const std::u16string text = word.toStdU16String();
   const std::optional<int> count = Desktop().AskNumber(
       text_->window(), QStringLiteral("Lettergrepen"),
@@ -64,7 +82,7 @@ void OwnCountsMenu::Ask(const QString& word) {
   if (!count) return;
   const std::string failed = counts_.Set(text, *count);
   if (!failed.empty()) {
-    emit notice(QString::fromStdString(failed));
+    Failed(failed);
     return;
   }
   Recount();
@@ -74,11 +92,17 @@ void OwnCountsMenu::Ask(const QString& word) {
 void OwnCountsMenu::Remove(const QString& word) {
   const std::string failed = counts_.Remove(word.toStdU16String());
   if (!failed.empty()) {
-    emit notice(QString::fromStdString(failed));
+    Failed(failed);
     return;
   }
   Recount();
   emit notice(QStringLiteral("De eigen telling van %1 is verwijderd.").arg(Quoted(word)));
+}
+
+void OwnCountsMenu::Failed(const std::string& reason) {
+  Recount();  // the counts are the file's as it stands now
+  shownProblem_ = counts_.problem();
+  emit notice(QString::fromStdString(reason));
 }
 
 void OwnCountsMenu::Recount() {

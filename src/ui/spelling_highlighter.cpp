@@ -54,7 +54,7 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
     loader_->deleteLater();
     loader_ = nullptr;
     checker_ = std::move(*made);
-    if (!own_.problem().empty()) emit notice(QString::fromStdString(own_.problem()));
+    ShowOwnWordsProblem();
     if (!checker_->HasDutchDictionary()) {
       emit notice(QString::fromStdString(checker_->DictionaryNotice()));
     }
@@ -152,7 +152,27 @@ void SpellingHighlighter::CheckNow() {
   CheckPending();
 }
 
+bool SpellingHighlighter::RefreshOwnWords() {
+  // The words change only once the checker, made on a thread of its own with them, is ready.
+  if (checker_ == nullptr || !own_.Refresh()) return false;
+  ShowOwnWordsProblem();
+  // Words became known or unknown: stanzas may change language, any line its underlines.
+  if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+    emit stanzaLanguagesChanged();
+  }
+  pending_.clear();
+  Rehighlight({});
+  return true;
+}
+
+void SpellingHighlighter::ShowOwnWordsProblem() {
+  if (own_.problem() == shownProblem_) return;
+  shownProblem_ = own_.problem();
+  if (!shownProblem_.empty()) emit notice(QString::fromStdString(shownProblem_));
+}
+
 void SpellingHighlighter::CheckPending() {
+  if (RefreshOwnWords()) return;  // every line was checked again
   QSet<int> lines = std::exchange(pending_, {});
   if (EachStanza() && checker_ != nullptr) {
     // A stanza whose language changed is checked again whole, in its new language.
@@ -185,6 +205,7 @@ void SpellingHighlighter::Replace(int position, int length, const QString& word)
 }
 
 QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
+  RefreshOwnWords();
   QMenu* menu = edit_->createStandardContextMenu();
   QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
   AddSpellingEntries(menu, first, at);
@@ -214,8 +235,14 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
     }
     auto* add = new QAction(QStringLiteral("Toevoegen aan eigen woorden"), menu);
     connect(add, &QAction::triggered, this, [this, text] {
+      // Added to the file as it stands now: words added elsewhere meanwhile count here too.
       const std::string failed = own_.Add(text);
-      if (!failed.empty()) emit notice(QString::fromStdString(failed));
+      if (failed.empty()) {
+        ShowOwnWordsProblem();
+      } else {
+        emit notice(QString::fromStdString(failed));
+        shownProblem_ = own_.problem();
+      }
       // An own word counts for neither language: its stanza may change.
       if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
         emit stanzaLanguagesChanged();
@@ -235,6 +262,8 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
 }
 
 bool SpellingHighlighter::eventFilter(QObject* watched, QEvent* event) {
+  // Back in the text, perhaps from an editor that changed the own words.
+  if (event->type() == QEvent::FocusIn && watched == editWidget_) RefreshOwnWords();
   if (event->type() == QEvent::ContextMenu && (watched == viewport_ || watched == editWidget_)) {
     const auto* asked = static_cast<QContextMenuEvent*>(event);
     QPoint at = asked->pos();

@@ -31,6 +31,8 @@ class PadEdit;
 // line being typed in is checked again only once typing pauses for PauseMs, so a keystroke never
 // waits for the check. The context menu of an unknown word offers up to five corrections,
 // "Toevoegen aan eigen woorden" and "Negeren" (for this session) above the editor's own entries.
+// The own words are read again whenever their file changed (at a pause in typing, when the text
+// gets the focus, before a menu): a word added in another window or another program counts.
 class SpellingHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
 
@@ -88,6 +90,11 @@ class SpellingHighlighter : public QSyntaxHighlighter {
  private:
   void OnContentsChange(int position, int removed, int added);
   void CheckPending();
+  // Reads the own words again when their file changed since, and checks the whole text again
+  // then; true when it did.
+  bool RefreshOwnWords();
+  // Says the own words' problem in the status line, once as long as it stays the same.
+  void ShowOwnWordsProblem();
   bool IsUnknown(std::u16string_view word, Language language) const;
   bool EachStanza() const;
   void Replace(int position, int length, const QString& word);
@@ -105,6 +112,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   QObject* viewport_ = nullptr;
   QObject* editWidget_ = nullptr;  // the editor, as its events name it
   OwnWords own_;
+  std::string shownProblem_;  // the own words' problem last said
   std::unique_ptr<SpellingChecker> checker_;
   Language language_ = Language::Dialect;
   bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage

@@ -2,6 +2,7 @@
 // them before the rules; a broken line is said once and the rest is used.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -70,6 +71,30 @@ TEST_F(OwnCountsCliTest, AnUnreadableFileLeavesTheRules) {
   const ZizuRun missing = Run({"lettergrepen", "Zjoep"});
   EXPECT_EQ(missing.out, "1\tZjoep\n");
   EXPECT_EQ(missing.err, "");
+}
+
+// Both own files are read alike: a lone CR ends a line, and what cannot be read is named once on
+// standard error, the own words' file as the counts' file.
+TEST_F(OwnCountsCliTest, BothOwnFilesAreNamedOnceAlike) {
+  WriteOwnFile("lettergrepen.txt", "Zjoep\t2\rkapot\r");
+  const std::filesystem::path words = OwnFile("eigen-woorden.txt");
+  ASSERT_EQ(::mkfifo(words.c_str(), 0644), 0);
+  const std::string wordsProblem = "De eigen woorden in " + words.string() +
+                                   " kunnen niet worden gelezen (het is geen gewoon bestand) en "
+                                   "worden niet gebruikt.\n";
+  const std::string countsProblem = "De eigen lettergrepen in " + CountsPath().string() +
+                                    ", regel 2: geen woord, tab en aantal lettergrepen (1 tot 99); "
+                                    "die regel wordt overgeslagen.\n";
+  const ZizuRun scheme = Run({"schema", "lied.txt", "--taal", "automatisch"});
+  EXPECT_EQ(scheme.exitCode, 0) << scheme.err;
+  EXPECT_TRUE(scheme.out.starts_with("# br\n3\t-\tZjoep zingt\n")) << scheme.out;
+  EXPECT_EQ(scheme.err, wordsProblem + countsProblem);
+
+  std::filesystem::remove(words);
+  std::filesystem::create_symlink("/dev/zero", words);
+  const ZizuRun spelling = Run({"spelling", "lied.txt", "--taal", "brimmels"});
+  EXPECT_EQ(spelling.err, wordsProblem);
+  EXPECT_NE(spelling.out.find("regel 1: Zjoep\n"), std::string::npos) << spelling.out;
 }
 
 }  // namespace

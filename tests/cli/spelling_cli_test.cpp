@@ -53,12 +53,22 @@ TEST_F(SpellingCliTest, AFixedLanguageTheOwnWordsAndTheExitStatus) {
   EXPECT_EQ(known.exitCode, 0) << known.err;
   EXPECT_EQ(known.out, "");
 
-  // A broken own-words file is named, and the check goes on without it.
+  // A broken line of the own words is named once, and the check goes on with the others.
   WriteOwnFile("eigen-woorden.txt", "in\n\xFF\n");
   const ZizuRun broken = Run({"spelling", "bekend.txt", "--taal", "brimmels"});
-  EXPECT_EQ(broken.exitCode, 1);
-  EXPECT_EQ(broken.out, "regel 1: in\n");
-  EXPECT_NE(broken.err.find("eigen-woorden.txt, regel 2"), std::string::npos) << broken.err;
+  EXPECT_EQ(broken.exitCode, 0);
+  EXPECT_EQ(broken.out, "");
+  EXPECT_EQ(broken.err, "De eigen woorden in " + OwnFile("eigen-woorden.txt").string() +
+                            ", regel 2: geen UTF-8-tekst; die regel wordt overgeslagen.\n");
+  // A folder in its place: named, and the check goes on without own words.
+  std::filesystem::remove(OwnFile("eigen-woorden.txt"));
+  std::filesystem::create_directory(OwnFile("eigen-woorden.txt"));
+  const ZizuRun folder = Run({"spelling", "bekend.txt", "--taal", "brimmels"});
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_EQ(folder.out, "regel 1: in\n");
+  EXPECT_EQ(folder.err, "De eigen woorden in " + OwnFile("eigen-woorden.txt").string() +
+                            " kunnen niet worden gelezen (het is een map) en worden niet "
+                            "gebruikt.\n");
 }
 
 TEST_F(SpellingCliTest, WrongUsageExitsWithTwo) {

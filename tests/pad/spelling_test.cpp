@@ -171,10 +171,10 @@ TEST_F(SpellingTest, OwnWordsFileReadAddedAndBroken) {
     broken << "Zjoep\r\nh\xF6i\n";
   }
   own.Load(path);
-  EXPECT_TRUE(own.empty());
+  EXPECT_TRUE(own.Contains(u"zjoep")) << "the other lines are used";
   EXPECT_NE(own.problem().find(path.string() + ", regel 2"), std::string::npos) << own.problem();
-  EXPECT_EQ(own.Add(u"hoi"), own.problem()) << "a broken file is never written over";
-  EXPECT_EQ(FileText(path), "Zjoep\r\nh\xF6i\n");
+  EXPECT_EQ(own.Add(u"hoi"), "");
+  EXPECT_EQ(FileText(path), "Zjoep\r\nh\xF6i\nhoi\r\n") << "the skipped line is kept as it stood";
 }
 
 }  // namespace

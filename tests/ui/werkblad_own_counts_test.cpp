@@ -3,9 +3,11 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <memory>
 
@@ -133,6 +135,59 @@ TEST_F(WerkbladOwnCountsTest, ABrokenLineIsReportedAndSkipped) {
   EXPECT_TRUE(
       pad.StatusText().startsWith("De eigen lettergrepen in " + CountsPath() + ", regel 1:"))
       << pad.StatusText().toStdString();
+}
+
+// Own words and counts written meanwhile by another window, instance or editor are used once
+// the text has the focus again, and kept by the pad's next change; a broken line they bring is
+// said once.
+TEST_F(WerkbladOwnCountsTest, ChangesMadeElsewhereAreSeenAndKept) {
+  const std::string words = Path("data/zizuzazaduravid/eigen-woorden.txt").toStdString();
+  Werkblad& pad = PadWith("kroa doa xqzw zjoep");
+  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready(), 30000);
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"xqzw", "zjoep"}));
+  const auto backInTheText = [&pad] {
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(pad.text, &focus);
+  };
+
+  const int byTheRules = pad.text->LineInfo(0).syllables;
+  test::WriteBytes(CountsPath().toStdString(), "doa\t2\n");
+  test::WriteBytes(words, "xqzw\n");
+  backInTheText();
+  EXPECT_EQ(pad.text->LineInfo(0).syllables, byTheRules + 1);
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"zjoep"}));
+
+  desktop_.number = 2;
+  Entry(*MenuAt(pad, 2), "Lettergrepen van ‘kroa’…")->trigger();
+  Entry(*MenuAt(pad, 16), "Toevoegen aan eigen woorden")->trigger();
+  EXPECT_EQ(test::ReadBytes(CountsPath().toStdString()), "doa\t2\nkroa\t2\n");
+  EXPECT_EQ(test::ReadBytes(words), "xqzw\nzjoep\n");
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList());
+
+  QSignalSpy said(pad.spelling, &SpellingHighlighter::notice);
+  test::WriteBytes(words, "xqzw\nzjoep\n\xFF\n");
+  backInTheText();
+  backInTheText();
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(said.size(), 1) << "said once";
+  EXPECT_EQ(pad.StatusText(), "De eigen woorden in " + QString::fromStdString(words) +
+                                  ", regel 3: geen UTF-8-tekst; die regel wordt overgeslagen.");
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList());
+}
+
+// An own-words file that cannot be read is named in the status line as the counts' file is, once
+// the words are loaded; the text is checked without it.
+TEST_F(WerkbladOwnCountsTest, AnUnreadableOwnWordsFileIsNamed) {
+  const QString words = Path("data/zizuzazaduravid/eigen-woorden.txt");
+  QDir().mkpath(words);
+  Werkblad& pad = PadWith("kroa xqzw");
+  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready(), 30000);
+  EXPECT_EQ(pad.StatusText(), "De eigen woorden in " + words +
+                                  " kunnen niet worden gelezen (het is een map) en worden niet "
+                                  "gebruikt.");
+  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"xqzw"}));
 }
 
 }  // namespace
