@@ -19,7 +19,8 @@ bool IsWideRhymeRequest(const Request& request);
 // The word list zizu reads: $ZIZU_WOORDENLIJST when set, else Debian's wdutch list.
 std::filesystem::path WordListPath();
 // The frequency table zizu reads: $ZIZU_FREQUENTIES when set, else the one beside the program
-// (a build folder), else the installed one (../share/zizuzazaduravid-lexicon/ from the program's folder).
+// (a build folder), else the installed one (../share/zizuzazaduravid-lexicon/ from the program's
+// folder).
 std::filesystem::path FrequencyTablePath();
 
 // Starts reading what `request` needs (the list for a Dutch --woordenlijst, the table for
