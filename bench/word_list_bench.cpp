@@ -1,6 +1,7 @@
 // zizu_word_list_bench: the Dutch word list (Debian's wdutch) as rhyme candidates: loading it with
-// its rhyme keys, the frequency table, and the widest Dutch search by ear over the full-capacity
-// store and the list together. Needs /usr/share/dict/dutch; the table is the build's own.
+// its rhyme keys, the frequency table, and the widest Dutch search of each kind over the
+// full-capacity store and the list together. Needs /usr/share/dict/dutch; the table is the
+// build's own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,9 +70,10 @@ std::u16string WidestEntry(const WordList& list, RhymeKind kind) {
 }
 
 void RegisterWidest(WordStore& store, const WordList& list, RhymeKind kind) {
-  const std::u16string typed = WidestEntry(list, kind);
+  // The described kinds scan every entry's ending; "e" ends the most of them.
+  const std::u16string typed = ByEar(kind) ? WidestEntry(list, kind) : u"e";
   PrepareSoundRhymes(store, Language::Dutch);
-  const std::string name = "WidestByEar/" + std::string(RowOf(kind).word);
+  const std::string name = "Widest/" + std::string(RowOf(kind).word);
   benchmark::RegisterBenchmark(name.c_str(), [&store, &list, typed, kind](benchmark::State& state) {
     std::size_t found = 0;
     for (auto _ : state) {
@@ -98,8 +100,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   const WordList list = WordList::Load(bench::kListPath);
   return bench::WithFullStore(argc, argv, "zizu_word_list_bench", [&list](WordStore& store) {
-    bench::RegisterWidest(store, list, RhymeKind::Full);
-    bench::RegisterWidest(store, list, RhymeKind::Assonance);
+    for (const RhymeKindRow& row : kRhymeKinds) bench::RegisterWidest(store, list, row.kind);
     return bench::RunBenchmarks();
   });
 }
