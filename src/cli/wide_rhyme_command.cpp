@@ -52,10 +52,11 @@ std::filesystem::path FrequencyTablePath() {
 
 std::unique_ptr<WordListLoad> StartWordListLoad(const Request& request) {
   if (!IsWideRhymeRequest(request)) return nullptr;
-  const bool list = request.wordList && request.language == Language::Dutch;
+  // Both are Dutch: the counts of Dutch text say nothing of how common a dialect word is.
+  const bool dutch = request.language == Language::Dutch;
   return std::make_unique<WordListLoad>(
-      list ? WordListPath() : std::filesystem::path(),
-      request.byFrequency ? FrequencyTablePath() : std::filesystem::path());
+      dutch && request.wordList ? WordListPath() : std::filesystem::path(),
+      dutch && request.byFrequency ? FrequencyTablePath() : std::filesystem::path());
 }
 
 std::vector<std::u16string> OwnWordTexts(std::ostream& err) {

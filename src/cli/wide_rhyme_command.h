@@ -23,8 +23,9 @@ std::filesystem::path WordListPath();
 // folder).
 std::filesystem::path FrequencyTablePath();
 
-// Starts reading what `request` needs (the list for a Dutch --woordenlijst, the table for
-// --volgorde frequentie) on a thread of its own, so that it loads while the store does.
+// Starts reading what `request` needs (for Dutch: the list for --woordenlijst, the table for
+// --volgorde frequentie; for the dialect neither) on a thread of its own, so that it loads while
+// the store does.
 std::unique_ptr<WordListLoad> StartWordListLoad(const Request& request);
 
 // The writer's own words as rhyme candidates, in their file's order; what is wrong with the file

@@ -53,6 +53,10 @@ TEST_F(WordListCliTest, ListOwnWordsAndOrder) {
       // The dialect: the own words beside the dictionary's, never the Dutch list.
       {{"rijm", "tied", "--taal", "brimmels", "--soort", "volrijm", "--woordenlijst"},
        "gesjtried\nwied\n"},
+      // Dutch counts do not order dialect words: the dictionary's first.
+      {{"rijm", "tied", "--taal", "brimmels", "--soort", "volrijm", "--woordenlijst", "--volgorde",
+        "frequentie"},
+       "wied\ngesjtried\n"},
   };
   for (const auto& c : cases) {
     const ZizuRun run = RunWith(c.args);
