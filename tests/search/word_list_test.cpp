@@ -193,7 +193,8 @@ TEST_F(WideRhymeTest, NamesMarkedAndEndingsOverTheList) {
 
 TEST_F(WideRhymeTest, OwnWordsInBothLanguages) {
   own = {u"ontijd", u"gesjtried"};
-  const WideRhyme* dutch = Named(Find("tijd", RhymeKind::Full), "ontijd");
+  const std::vector<WideRhyme> found = Find("tijd", RhymeKind::Full);
+  const WideRhyme* dutch = Named(found, "ontijd");
   ASSERT_NE(dutch, nullptr);
   EXPECT_EQ(dutch->source, RhymeSource::OwnWord);
   // The dialect: the store's words and the own words, never the list.
