@@ -168,8 +168,10 @@ zizu c|controleer
 zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
-zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal
+zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal --volgorde --woordenlijst
 zizu rijm oa --soort |exact klank klinkerrijm volrijm
+zizu rijm tijd --volgorde |frequentie uitgang
+zizu rijm tijd --volgorde frequentie --w|--woordenlijst
 zizu rijm oa --lettergrepen |
 zizu rijm oa --lettergrepen 2 --k|--klank
 zizu schema $work/comp/|$work/comp/bestand $work/comp/map
