@@ -22,10 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.zizuzazaduravid.nl)
 # The libraries come from the binaries (dpkg-shlibdeps). The Qt platform plugins are loaded at run
 # time, not linked, and libqt6gui6 only recommends them: without them the program cannot open a
-# window. The Dutch spelling check reads Hunspell's Dutch dictionary, a data package; Qt's own
+# window. The Dutch spelling check reads Hunspell's Dutch dictionary, a data package, and the
+# rhymes reach every Dutch word through wdutch's word list, read at run time; Qt's own
 # texts (dialogs, the edits' context menus, standard buttons) come in Dutch from Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, hunspell-nl, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, hunspell-nl, wdutch, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "cli/command_support.h"
 #include "cli/suggestion_output.h"
 #include "cli/verse_commands.h"
+#include "cli/wide_rhyme_command.h"
 #include "present/copy_text.h"
 #include "present/translation_view.h"
 #include "search/query.h"
@@ -53,7 +55,8 @@ void PrintCounts(WordStore& store, std::ostream& out) {
 }
 
 // Returns true when zoek or rijm found nothing.
-bool Run(WordStore& store, const Request& request, std::ostream& out, std::ostream& err) {
+bool Run(WordStore& store, const Request& request, WordListLoad* load, std::ostream& out,
+         std::ostream& err) {
   std::vector<ResultLine> lines;
   switch (request.command) {
     case Command::Zoek:
@@ -61,6 +64,7 @@ bool Run(WordStore& store, const Request& request, std::ostream& out, std::ostre
       PrintLines(lines, out);
       return lines.empty();
     case Command::Rijm:
+      if (load != nullptr) return PrintWideRhymes(store, request, *load, out, err);
       lines = FindRhymes(store, request.text, request.language, request.rhymeKind);
       PrintLines(RhymeLinesToPrint(lines, request, err), out);
       return lines.empty();
@@ -81,10 +85,12 @@ bool Run(WordStore& store, const Request& request, std::ostream& out, std::ostre
 // Loads the folder and runs the request; errors are thrown, a close request of the loading
 // gives kExitFailed.
 int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
+  // The word list loads while the store does.
+  const std::unique_ptr<WordListLoad> load = StartWordListLoad(request);
   WordStore store;
   if (!LoadForCommand(request.dataDir, store, err)) return kExitFailed;
 
-  if (Run(store, request, out, err)) PrintSuggestions(store, request, err);
+  if (Run(store, request, load.get(), out, err)) PrintSuggestions(store, request, err);
   return FinishOutput(out, err, kExitOk);
 }
 

@@ -25,6 +25,8 @@ struct Request {
   int syllables = 0;                          // rijm --lettergrepen N, 0 without
   bool explain = false;                       // lettergrepen --uitleg
   bool eachStanza = false;                    // schema --taal automatisch
+  bool wordList = false;                      // rijm --woordenlijst
+  bool byFrequency = false;                   // rijm --volgorde frequentie
 };
 
 inline constexpr int kExitOk = 0;

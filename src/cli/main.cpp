@@ -26,7 +26,8 @@ using zizu::Request;
 constexpr char kUsage[] =
     "Gebruik: zizu zoek TEKST [--taal nederlands|brimmels] [--data MAP]\n"
     "         zizu rijm EINDE [--taal nederlands|brimmels] [--soort SOORT] [--klank]\n"
-    "                   [--lettergrepen N] [--data MAP]\n"
+    "                   [--lettergrepen N] [--woordenlijst] [--volgorde frequentie]\n"
+    "                   [--data MAP]\n"
     "         zizu vertaal WOORD [--taal nederlands|brimmels] [--kopie] [--data MAP]\n"
     "         zizu info [--data MAP]\n"
     "         zizu controleer [--data MAP]\n"
@@ -88,6 +89,12 @@ constexpr char kHelpAfterKinds[] =
     "  --lettergrepen N\n"
     "                  alleen de rijmwoorden met N lettergrepen, N een geheel getal\n"
     "                  van 1 of meer (alleen bij rijm)\n"
+    "  --woordenlijst  zoek ook in de Nederlandse woordenlijst\n"
+    "                  (/usr/share/dict/dutch, pakket wdutch) en in de eigen woorden\n"
+    "                  (alleen bij rijm; bij --taal brimmels alleen de eigen woorden)\n"
+    "  --volgorde VOLGORDE\n"
+    "                  uitgang (standaard): geordend op uitgang; frequentie: de\n"
+    "                  gangbaarste woorden eerst, dan de onbekende (alleen bij rijm)\n"
     "  --kopie         per vertaalregel wat Ctrl+C zou kopiëren: het kale woord\n"
     "                  (alleen bij vertaal)\n"
     "  --data MAP      lees de gegevens uit MAP in plaats van uit de werkmap\n"
@@ -103,6 +110,8 @@ constexpr char kHelpAfterKinds[] =
     "  zizu vertaal huis                  de Brimmelse vertalingen van 'huis'\n"
     "  zizu vertaal huis --kopie          alleen de kale woorden daarvan\n"
     "  zizu rijm aten --lettergrepen 2    rijmwoorden op 'aten' van twee lettergrepen\n"
+    "  zizu rijm tijd --soort volrijm --woordenlijst --volgorde frequentie\n"
+    "                                     alles wat op 'tijd' rijmt, gangbaarste eerst\n"
     "  zizu lettergrepen koala zeeën      3 en 2 lettergrepen\n"
     "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
     "  zizu schema lied.txt --taal automatisch   ... elk couplet in zijn eigen taal\n"
@@ -148,6 +157,7 @@ struct Options {
   std::optional<std::string_view> taal;
   std::optional<std::string_view> lettergrepen;
   std::optional<std::string_view> soort;  // --soort, or "klank" for --klank
+  std::optional<std::string_view> volgorde;
   bool help = false;
   bool version = false;
 };
@@ -175,8 +185,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       inlineValue = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const bool takesValue =
-        arg == "--data" || arg == "--taal" || arg == "--lettergrepen" || arg == "--soort";
+    const bool takesValue = arg == "--data" || arg == "--taal" || arg == "--lettergrepen" ||
+                            arg == "--soort" || arg == "--volgorde";
     if (inlineValue && !takesValue) return "optie " + std::string(arg) + " neemt geen waarde";
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return "optie " + std::string(arg) + " mist een waarde";
@@ -192,6 +202,10 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.soort = zizu::RowOf(zizu::RhymeKind::Sound).word;
     } else if (arg == "--soort") {
       o.soort = *inlineValue;
+    } else if (arg == "--woordenlijst") {
+      o.request.wordList = true;
+    } else if (arg == "--volgorde") {
+      o.volgorde = *inlineValue;
     } else if (arg == "--kopie") {
       o.request.copyText = true;
     } else if (arg == "--uitleg") {
@@ -302,6 +316,15 @@ std::string CheckCommand(Options& o) {
     if (!kind) return "onbekende soort bij --soort (kies " + RhymeKindWords() + ")";
     r.rhymeKind = *kind;
   }
+  if (r.wordList && r.command != Command::Rijm) return "--woordenlijst hoort alleen bij rijm";
+  if (o.volgorde) {
+    if (r.command != Command::Rijm) return "--volgorde hoort alleen bij rijm";
+    if (*o.volgorde == "frequentie") {
+      r.byFrequency = true;
+    } else if (*o.volgorde != "uitgang") {
+      return "onbekende volgorde bij --volgorde (kies uitgang of frequentie)";
+    }
+  }
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
   if (o.lettergrepen) {
     if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
@@ -325,8 +348,10 @@ int Main(int argc, char** argv) {
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;
-    error = options.soort
-                ? "--soort en --klank horen alleen bij rijm"
+    error = options.soort              ? "--soort en --klank horen alleen bij rijm"
+            : options.request.wordList ? "--woordenlijst hoort alleen bij rijm"
+            : options.volgorde.has_value()
+                ? "--volgorde hoort alleen bij rijm"
                 : zizu::ReadSpellingArguments(options.positional, options.taal, options.request,
                                               options.lettergrepen.has_value(), spelling);
     if (error.empty()) return zizu::RunSpelling(spelling, std::cin, std::cout, std::cerr);

@@ -39,7 +39,7 @@ expect "package version" "$(dpkg-parsechangelog -l "$work/changelog" -S Version)
   "$(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libicu72 libhunspell-1.7-0 qt6-qpa-plugins \
-  hunspell-nl qt6-translations-l10n; do
+  hunspell-nl wdutch qt6-translations-l10n; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [[ $depends != *-dev* ]] || fail "Depends holds a build-only package: $depends"
@@ -49,7 +49,12 @@ icons=""
 for size in 16 24 32 48 64 128 256; do
   icons+="usr/share/icons/hicolor/${size}x${size}/apps/nl.zizuzazaduravid.Zizuzazaduravid.png"$'\n'
 done
-expected=$(sort <<EOF
+# The frequency table is made only where frogdata's lexicon was there at build time.
+frequencies=""
+if [ -f "$build/woordfrequenties.txt" ]; then
+  frequencies="usr/share/zizuzazaduravid-lexicon/woordfrequenties.txt"
+fi
+expected=$(grep -v '^$' <<EOF | sort
 usr/bin/zizu
 usr/bin/zizuzazaduravid
 usr/libexec/zizuzazaduravid/start
@@ -65,6 +70,7 @@ usr/share/metainfo/nl.zizuzazaduravid.Zizuzazaduravid.metainfo.xml
 usr/share/zizuzazaduravid/plaatsnamen.wbx
 usr/share/zizuzazaduravid/rijmwoorden.wbx
 usr/share/zizuzazaduravid/woordenboek.wbx
+${frequencies}
 EOF
 )
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
@@ -82,6 +88,14 @@ expect "zizu info names" $'woorden\nplaatsnamen\nklankgroepen\nvormen' "$(cut -d
 if grep -Evq '^[a-z]+: [1-9][0-9]*$' <<<"$info"; then fail "zizu info counts: $info"; fi
 expect "shipped folder after zizu info" \
   $'plaatsnamen.wbx\nrijmwoorden.wbx\nwoordenboek.wbx' "$(ls "$shipped")"
+
+# The installed zizu finds the installed table: the common rhymes of "tijd" come first.
+if [ -n "$frequencies" ] && [ -f /usr/share/dict/dutch ]; then
+  common=$(XDG_DATA_HOME=$work/no-own-words "$root/usr/bin/zizu" rijm tijd --soort volrijm \
+    --woordenlijst --volgorde frequentie --data "$shipped") || fail "zizu rijm tijd exit status $?"
+  common=$(head -n 20 <<<"$common")
+  grep -qx kwijt <<<"$common" || fail "zizu rijm tijd by frequency: no kwijt among the first: $common"
+fi
 
 # --- the launcher: the folder the desktop program runs in ------------------------------------
 launcher=$root/usr/libexec/zizuzazaduravid/start
@@ -154,8 +168,10 @@ zizu c|controleer
 zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
-zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal
+zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal --volgorde --woordenlijst
 zizu rijm oa --soort |exact klank klinkerrijm volrijm
+zizu rijm tijd --volgorde |frequentie uitgang
+zizu rijm tijd --volgorde frequentie --w|--woordenlijst
 zizu rijm oa --lettergrepen |
 zizu rijm oa --lettergrepen 2 --k|--klank
 zizu schema $work/comp/|$work/comp/bestand $work/comp/map

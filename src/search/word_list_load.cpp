@@ -1,0 +1,43 @@
+#include "search/word_list_load.h"
+
+#include <exception>
+#include <utility>
+
+namespace zizu {
+
+LoadedWordList LoadWordList(const std::filesystem::path& listPath,
+                            const std::filesystem::path& frequencyPath) {
+  LoadedWordList loaded;
+  try {
+    if (!listPath.empty()) loaded.list = std::make_shared<const WordList>(WordList::Load(listPath));
+  } catch (const std::exception& e) {
+    loaded.listProblem = e.what();
+  }
+  try {
+    if (!frequencyPath.empty()) loaded.frequencies = WordFrequencies::Load(frequencyPath);
+  } catch (const std::exception& e) {
+    loaded.frequencyProblem = e.what();
+  }
+  return loaded;
+}
+
+WordListLoad::WordListLoad(std::filesystem::path listPath, std::filesystem::path frequencyPath,
+                           std::function<void()> onReady)
+    : finished_(done_.get_future().share()) {
+  thread_ = std::thread([this, listPath = std::move(listPath),
+                         frequencyPath = std::move(frequencyPath), onReady = std::move(onReady)] {
+    result_ = LoadWordList(listPath, frequencyPath);
+    ready_.store(true, std::memory_order_release);
+    done_.set_value();
+    if (onReady) onReady();
+  });
+}
+
+WordListLoad::~WordListLoad() { thread_.join(); }
+
+const LoadedWordList& WordListLoad::Wait() const {
+  finished_.wait();
+  return result_;
+}
+
+}  // namespace zizu
