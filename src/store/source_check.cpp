@@ -554,7 +554,7 @@ void AddFactFindings(const SourceFacts& facts, Findings& findings) {
   }
   if (facts.endOfTextLine > 0) {
     findings.Add(facts.endOfTextLine,
-                 "teken 26 (Ctrl+Z) beëindigt hier de words: wat erna staat (" +
+                 "teken 26 (Ctrl+Z) beëindigt hier de tekst: wat erna staat (" +
                      Lines(facts.linesAfterEndOfText) + ") wordt niet geladen");
   }
 }
@@ -659,7 +659,7 @@ SourceCheckCount CheckSources(const std::filesystem::path& dir, const FindingSin
              " ook: zo start het programma niet");
       }
     } else if (presence[i] == Presence::BrokenLink) {
-      tell("is een koppeling naar \"" + linkTargets[i] + "\", dat niet bestaat; de words wordt " +
+      tell("is een koppeling naar \"" + linkTargets[i] + "\", dat niet bestaat; de lijst wordt " +
            (encodedThere ? std::string("niet gelezen (wel het oude ") + source.encoded + ")"
                          : std::string("niet gelezen en het programma start niet")));
     } else {

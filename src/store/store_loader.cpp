@@ -336,7 +336,7 @@ std::string NoEntriesMessage(const std::filesystem::path& file, const char* what
         " Zijn regels eindigen op CR alleen, een regeleinde dat het programma niet kent: "
         "zo is het hele bestand één regel. Bewaar het met LF of CR LF als regeleinde.";
   }
-  return message + " \"zizu controleer\" zegt wat er aan de words mankeert.";
+  return message + " \"zizu controleer\" zegt wat er aan de lijst mankeert.";
 }
 
 // The text a table is loaded from: the plain text of its source when the encoded file was made

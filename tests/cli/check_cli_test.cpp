@@ -90,7 +90,7 @@ TEST(ZizuControleer, HostileFoldersGiveEveryFindingAndFail) {
          WriteBytes(d / kPlaceSourceName, "Echt;Ech\r\n");
        },
        {"woordenboek.csv: is een koppeling naar \"/nergens/woordenboek.csv\", dat niet bestaat; de "
-        "words wordt niet gelezen en het programma start niet",
+        "lijst wordt niet gelezen en het programma start niet",
         "rijmwoorden.txt: het bestand ontbreekt, en rijmwoorden.wbx ook: zo start het programma "
         "niet"},
        ""},

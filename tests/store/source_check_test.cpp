@@ -95,7 +95,7 @@ TEST(CheckSources, ASourceThatCannotBeCheckedIsOneFindingAndTheOthersAreChecked)
          WriteBytes(dir / kWordSourceName, "kop\r\n");
        },
        2,
-       {"plaatsnamen.csv: is een koppeling naar \"weg.csv\", dat niet bestaat; de words wordt "
+       {"plaatsnamen.csv: is een koppeling naar \"weg.csv\", dat niet bestaat; de lijst wordt "
         "niet gelezen en het programma start niet"}},
   };
   for (const auto& c : cases) {
@@ -143,7 +143,7 @@ TEST(CheckSources, WholeFileFaultsAndShortFindings) {
       {"TextAfterCtrlZ",
        CheckSoundSource,
        "**\r\nen\x1A\r\nnog\r\nmeer",
-       {"rijmwoorden.txt, regel 2: teken 26 (Ctrl+Z) beëindigt hier de words: wat erna staat (3 "
+       {"rijmwoorden.txt, regel 2: teken 26 (Ctrl+Z) beëindigt hier de tekst: wat erna staat (3 "
         "regels) wordt niet geladen"}},
       {"CtrlZAtTheEndIsNoFault", CheckSoundSource, "**\r\nen\r\n\x1A", {}},
       {"LongQuoteIsCut",

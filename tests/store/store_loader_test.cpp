@@ -426,7 +426,7 @@ TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
        {"\"woordenboek.csv\" is niet leeg, maar er is geen enkel woord uit geladen. Zijn regels "
         "eindigen op CR alleen, een regeleinde dat het programma niet kent: zo is het hele "
         "bestand één regel. Bewaar het met LF of CR LF als regeleinde. \"zizu controleer\" zegt "
-        "wat er aan de words mankeert."}},
+        "wat er aan de lijst mankeert."}},
       {"LineWithAnEmoji",
        Kind::File,
        "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nvief;;;;;;;;;\xE2\x82\xAC 5;\r\n",
