@@ -1,10 +1,10 @@
 // EncodeSource on any source bytes, read back with LineReader: the encoded file holds only
 // upper-case hexadecimal digits and CR LF line ends, and decoding it line by line gives the
-// source's lines (after a UTF-8 byte-order mark) as they were read, each on its own: byte for byte
-// when the line is no valid UTF-8 and is read as Windows-1252, and character for character from a
-// UTF-8 line, with "?" for exactly the characters that Windows-1252 cannot hold, which are
-// reported by line. The source check gives the same findings however the bytes are cut into
-// chunks.
+// source's lines (after a UTF-8 byte-order mark, without their NUL bytes) as they were read, each
+// on its own: byte for byte when the line is no valid UTF-8 and is read as Windows-1252, and
+// character for character from a UTF-8 line, with "?" for exactly the characters that Windows-1252
+// cannot hold, which are reported by line. The source check gives the same findings however the
+// bytes are cut into chunks.
 
 #include <cstddef>
 #include <cstdint>
@@ -111,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   do {
     source.ReadLine(sourceLine);
     FUZZ_CHECK(sourceLine.find_first_of("\r\n\x1A") == std::string::npos);
+    // A NUL is no text and is left out; whether the line is UTF-8 does not change by it.
+    std::erase(sourceLine, '\0');
     encoded.ReadLine(encodedLine);
     FUZZ_CHECK(encodedLine.size() % 2 == 0);
     const std::string decoded = zizu::HexDecodeLine(encodedLine);

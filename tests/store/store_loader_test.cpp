@@ -14,6 +14,7 @@
 #include "store/errors.h"
 #include "store/line_codec.h"
 #include "support/bytes.h"
+#include "support/file_size_limit.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
@@ -435,20 +436,29 @@ TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
        {"lach ?|lachen", "vief|\xE2\x82\xAC 5"},
        {"\"woordenboek.csv\": tekens die niet in Windows-1252 passen zijn vervangen door \"?\"; de "
         "rest is geladen.\nregel 2: \"\xF0\x9F\x98\x80\" (U+1F600)"}},
+      // A source that cannot be read leaves the encoded file there to be loaded, and says so.
       {"FolderAsSource",
        Kind::Folder,
        "",
        oldEncoded,
-       {},
-       {},
-       "Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is een map."},
+       {"oud|oud"},
+       {"Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is een map. Het bestaande "
+        "woordenboek.wbx is geladen."}},
       {"PipeAsSource",
        Kind::Pipe,
        "",
        oldEncoded,
-       {},
-       {},
-       "Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is geen gewoon bestand."},
+       {"oud|oud"},
+       {"Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is geen gewoon bestand. "
+        "Het bestaande woordenboek.wbx is geladen."}},
+      // A list saved as UTF-16 is never converted: the encoded file there is loaded.
+      {"Utf16WithoutMark",
+       Kind::File,
+       std::string("k\0o\0p\0\r\0\n\0h\0o\0e\0s\0;\0;\0", 22),
+       oldEncoded,
+       {"oud|oud"},
+       {"woordenboek.csv is opgeslagen als UTF-16; sla het op als UTF-8 of Windows-1252. Het "
+        "bestaande woordenboek.wbx is geladen."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -508,6 +518,46 @@ TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
     EXPECT_EQ(store.groupCount, c.groupCount) << c.file;
     EXPECT_EQ(store.wordCount, c.index) << c.file;
   }
+}
+
+// A disk too full for the encoded files: every list is loaded straight from its source, one
+// message names every file that could not be written, and nothing of the folder changes (an old
+// encoded file keeps its bytes, no temporary file is left).
+TEST(LoadStoreUnwritable, FullDiskLoadsFromTheSourcesAndSaysSoOnce) {
+  TempDir dir;
+  WriteBytes(dir / kWordSourceName, "kop\r\nhoes;;;;;;;;;huis;\r\nkat;;;;;;;;;kat;\r\n");
+  WriteBytes(dir / kSoundSourceName, "**\r\noa\r\n**\r\nie\r\n");
+  WriteBytes(dir / kPlaceSourceName, "Echt;Ech\r\n");
+  const std::string oldWords = Encoded({"kop", "oud;;;;;;;;;oud;"});
+  WriteBytes(dir / kWordFileName, oldWords);
+  WordStore store;
+  RecordingHost host;
+  {
+    const test::FileSizeLimit full(0);
+    LoadStore(dir.path(), store, host);
+  }
+  EXPECT_EQ(store.wordCount, 2);
+  EXPECT_EQ(store.words[1].headword.View(), "hoes");
+  EXPECT_EQ(store.groupCount, 2);
+  EXPECT_EQ(store.placeCount, 1);
+  EXPECT_EQ(host.closeRequests, 0);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(MessageLines(host.messages[0]),
+            (std::vector<std::string>{
+                "Het bestand \"woordenboek.wbx\" kan niet worden geschreven: het bestand wordt te "
+                "groot.",
+                "Het bestand \"rijmwoorden.wbx\" kan niet worden geschreven: het bestand wordt te "
+                "groot.",
+                "Het bestand \"plaatsnamen.wbx\" kan niet worden geschreven: het bestand wordt te "
+                "groot.",
+                "Wat in woordenboek.csv, rijmwoorden.txt en plaatsnamen.csv staat, is daarom "
+                "rechtstreeks geladen; de volgende start probeert het opnieuw."}));
+  EXPECT_EQ(ReadBytes(dir / kWordFileName), oldWords);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 4);
 }
 
 }  // namespace
