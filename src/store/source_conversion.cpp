@@ -201,7 +201,8 @@ std::string NulByteMessage(const std::filesystem::path& source, const SourceSumm
 }
 
 std::string ConvertSourceFile(const std::filesystem::path& source,
-                              const std::filesystem::path& target, SourceSummary* summary) {
+                              const std::filesystem::path& target, SourceSummary* summary,
+                              std::string* plain) {
   std::error_code error;
   if (!std::filesystem::exists(source, error)) return {};
   // Read before the target is touched: a source that is no file, cannot be read or is UTF-16
@@ -215,7 +216,17 @@ std::string ConvertSourceFile(const std::filesystem::path& source,
     constexpr std::size_t kPiece = 1 << 16;
     std::string piece;
     piece.reserve(kPiece + 256);
+    bool keep = plain != nullptr;
+    if (keep) plain->clear();
     SourceDecoder decoder([&](std::string_view text, long) {
+      if (keep) {
+        if (plain->size() + text.size() < kPlainKept) {
+          plain->append(text).push_back('\n');
+        } else {
+          keep = false;
+          std::string().swap(*plain);
+        }
+      }
       HexEncodeLineTo(text, piece);
       piece += "\r\n";
       if (piece.size() >= kPiece) {

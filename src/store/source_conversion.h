@@ -129,9 +129,15 @@ std::string NulByteMessage(const std::filesystem::path& source, const SourceSumm
 // pipe, a device) or cannot be read, and IoError naming the target when the target cannot be
 // written; the target then keeps its old bytes. The source is never changed.
 // When `summary` is given, it receives what the reading found (left as it is when there is no
-// source).
+// source). When `plain` is given, it receives the store text of every line, each ended by LF (as
+// EncodedSource::plain), when that is at most kPlainKept bytes, and is left empty for a larger
+// source, which is then read back from the target: the loading of a source of usual size spares
+// reading and decoding what was just written, and a huge one takes no more memory.
 std::string ConvertSourceFile(const std::filesystem::path& source,
-                              const std::filesystem::path& target,
-                              SourceSummary* summary = nullptr);
+                              const std::filesystem::path& target, SourceSummary* summary = nullptr,
+                              std::string* plain = nullptr);
+
+// The most store text ConvertSourceFile keeps in memory for the loading.
+inline constexpr std::size_t kPlainKept = std::size_t{4} << 20;
 
 }  // namespace zizu

@@ -45,6 +45,9 @@ void DecodeLine(const std::string& line, const LoadedFile& file, long lineNumber
 // the text holds anything but line ends, and of a plain source what it found.
 struct LoaderText {
   std::string_view bytes{};
+  // The store text of the source the encoded file was made from at this start, each line ended
+  // by LF, when it was kept: read in place of the file, it gives the same lines.
+  std::string_view storeText{};
   std::filesystem::path path{};
   bool plain = false;
   bool holdsText = false;
@@ -85,6 +88,17 @@ class EncodedLines {
 // read in chunks, so that memory does not grow with its size.
 template <class Take>
 void ForEachDecodedLine(LoaderText& in, const LoadedFile& file, bool hasHeader, Take take) {
+  if (!in.storeText.empty()) {
+    const std::string_view text = in.storeText;
+    in.holdsText = HoldsText(text);
+    long lineNumber = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t end = text.find('\n', pos);
+      if (++lineNumber > 1 || !hasHeader) take(text.substr(pos, end - pos), lineNumber);
+      pos = end + 1;
+    }
+    return;
+  }
   if (in.plain) {
     SourceDecoder decoder([&](std::string_view text, long lineNumber) {
       if (lineNumber > 1 || !hasHeader) take(text, lineNumber);
@@ -235,6 +249,7 @@ struct ConvertedSource {
   TableSource from = TableSource::Encoded;
   std::filesystem::path path;
   SourceSummary summary;
+  std::string storeText;  // ConvertSourceFile's `plain`
 };
 
 struct ConvertedSources {
@@ -269,16 +284,20 @@ ConvertedSource ConvertSource(const std::filesystem::path& dir, const char* name
   if (!std::filesystem::exists(source, error)) return converted;
   const std::string kept = std::string(" Het bestaande ") + target + " is geladen.";
   try {
-    if (const std::string message = ConvertSourceFile(source, encoded, &converted.summary);
+    if (const std::string message =
+            ConvertSourceFile(source, encoded, &converted.summary, &converted.storeText);
         !message.empty()) {
       host.ShowMessage(message);
     }
     converted.path = source;
   } catch (const SourceEncodingError& e) {
+    converted.storeText.clear();
     const bool there = FileExists(encoded);
     host.ShowMessage(e.what() + (there ? kept : std::string(" Er is niets uit geladen.")));
     if (!there) converted.from = TableSource::Nothing;
   } catch (const IoError& e) {
+    // What a failed conversion kept of the source is not what the encoded file holds.
+    converted.storeText.clear();
     if (e.File() == encoded.string()) {
       all.unwritten.emplace_back(e.what());
       all.unwrittenSources.emplace_back(name);
@@ -432,7 +451,7 @@ void LoadTable(const std::filesystem::path& file, const ConvertedSource& convert
     case TableSource::Encoded:
       break;
   }
-  LoaderText in{.path = file};
+  LoaderText in{.storeText = converted.storeText, .path = file};
   load(in, file, store, host, converted.path);
   if (entries() == 0 && in.holdsText) {
     if (converted.path.empty()) {

@@ -13,6 +13,7 @@
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/line_codec.h"
+#include "store/source_conversion.h"
 #include "support/bytes.h"
 #include "support/file_size_limit.h"
 #include "support/recording_host.h"
@@ -558,6 +559,36 @@ TEST(LoadStoreUnwritable, FullDiskLoadsFromTheSourcesAndSaysSoOnce) {
     ++entries;
   }
   EXPECT_EQ(entries, 4);
+}
+
+// A source larger than what the conversion keeps in memory is read back from its encoded file:
+// the same lines, the same messages, naming the source's lines too.
+TEST(LoadStoreSources, LargeSourceIsReadBackFromItsEncodedFile) {
+  TempDir dir;
+  std::string words = "kop\r\n";
+  const std::string tail(60, 'x');
+  int lines = 0;
+  while (words.size() <= kPlainKept + kPlainKept / 4) {
+    ++lines;
+    words += Numbered("w", lines) + ";;;;;;;;;" + Numbered("nl", lines) + ";" + tail + "\r\n";
+  }
+  WriteBytes(dir / kWordSourceName, words);
+  WriteBytes(dir / kSoundSourceName, "**\r\noa\r\n");
+  WriteBytes(dir / kPlaceSourceName, "Echt;Ech\r\n");
+  std::string kept = "unchanged";
+  ConvertSourceFile(dir / kWordSourceName, dir / kWordFileName, nullptr, &kept);
+  EXPECT_TRUE(kept.empty()) << kept.size() << " bytes kept";
+
+  WordStore store;
+  RecordingHost host;
+  LoadStore(dir.path(), store, host);
+  ASSERT_GT(lines, kWordCapacity);
+  EXPECT_EQ(store.wordCount, kWordCapacity);
+  EXPECT_EQ(store.words[kWordCapacity].headword.View(), Numbered("w", kWordCapacity));
+  EXPECT_EQ(store.words[kWordCapacity].dutch.View(), Numbered("nl", kWordCapacity));
+  EXPECT_EQ(host.events, (std::vector<std::string>{
+                             "\"woordenboek.wbx\" bevat meer dan 15000 woorden; de woorden vanaf "
+                             "regel 15002 (woordenboek.csv, regel 15002) zijn niet geladen."}));
 }
 
 }  // namespace
