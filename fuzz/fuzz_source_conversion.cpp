@@ -111,13 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   do {
     source.ReadLine(sourceLine);
     FUZZ_CHECK(sourceLine.find_first_of("\r\n\x1A") == std::string::npos);
-    // A NUL is no text and is left out; whether the line is UTF-8 does not change by it.
-    std::erase(sourceLine, '\0');
     encoded.ReadLine(encodedLine);
     FUZZ_CHECK(encodedLine.size() % 2 == 0);
     const std::string decoded = zizu::HexDecodeLine(encodedLine);
     std::u32string codes;
+    // The line as it stands decides whether it is UTF-8 (a NUL inside a sequence breaks it); then
+    // its NUL bytes, which are no text, are left out.
     const bool utf8 = DecodeUtf8(sourceLine, codes);
+    std::erase(sourceLine, '\0');
     const char32_t stray = utf8 ? CheckUtf8Line(sourceLine, decoded) : 0;
     if (!utf8) FUZZ_CHECK(decoded == sourceLine);
     if (stray != 0 && strayLines++ < static_cast<long>(zizu::EncodedSource::kStrayLinesShown)) {
