@@ -192,12 +192,13 @@ std::string StrayCharacterMessage(const std::filesystem::path& source,
 
 std::string NulByteMessage(const std::filesystem::path& source, const SourceSummary& result) {
   if (result.nulLines == 0) return {};
-  const std::string first = std::to_string(result.firstNulLine);
-  return FilePlace(source) + ": " +
-         (result.nulLines == 1 ? "regel " + first + " bevat"
-                               : std::to_string(result.nulLines) +
-                                     " regels bevatten, de eerste op regel " + first + ",") +
-         " het teken NUL (U+0000), dat geen tekst is; het is weggelaten.";
+  if (result.nulLines == 1) {
+    return FilePlace(source, result.firstNulLine) +
+           ": het teken NUL (U+0000) is geen tekst en is weggelaten.";
+  }
+  return FilePlace(source) + ": " + std::to_string(result.nulLines) +
+         " regels bevatten het teken NUL (U+0000), dat geen tekst is, de eerste op regel " +
+         std::to_string(result.firstNulLine) + "; het is overal weggelaten.";
 }
 
 std::string ConvertSourceFile(const std::filesystem::path& source,

@@ -132,8 +132,10 @@ TEST(SourceDecoder, ChunksGiveWhatTheWholeGives) {
   EXPECT_EQ(whole.nulLines, 1);
   EXPECT_EQ(whole.firstNulLine, 2);
   EXPECT_EQ(NulByteMessage("bron.csv", whole),
-            "\"bron.csv\": regel 2 bevat het teken NUL (U+0000), dat geen tekst is; het is "
-            "weggelaten.");
+            "\"bron.csv\", regel 2: het teken NUL (U+0000) is geen tekst en is weggelaten.");
+  EXPECT_EQ(NulByteMessage("bron.csv", EncodeSource(std::string("a\0\nb\nc\0\0\n", 9))),
+            "\"bron.csv\": 2 regels bevatten het teken NUL (U+0000), dat geen tekst is, de "
+            "eerste op regel 1; het is overal weggelaten.");
 }
 
 TEST(LooksLikeUtf16, ByItsMarkOrItsNulBytes) {
