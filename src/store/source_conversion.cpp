@@ -228,12 +228,15 @@ std::string ConvertSourceFile(const std::filesystem::path& source,
           std::string().swap(*plain);
         }
       }
-      HexEncodeLineTo(text, piece);
-      piece += "\r\n";
-      if (piece.size() >= kPiece) {
-        write(piece);
-        piece.clear();
+      // A long line goes out in slices, so that its encoded form is never held whole.
+      for (std::size_t at = 0; at < text.size(); at += kPiece / 2) {
+        HexEncodeLineTo(text.substr(at, kPiece / 2), piece);
+        if (piece.size() >= kPiece) {
+          write(piece);
+          piece.clear();
+        }
       }
+      piece += "\r\n";
     });
     DecodeSourceFile(source, decoder);
     write(piece);

@@ -179,6 +179,18 @@ TEST(ConvertSourceFile, Utf16SourceIsRefusedAndKeepsTheOldTarget) {
   EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "6F7564\r\n");
 }
 
+// The file written piece by piece holds what encoding the whole source gives: lines longer than
+// a piece, many lines, and a last line without its end.
+TEST(ConvertSourceFile, WritesWhatEncodingTheWholeGives) {
+  TempDir dir;
+  std::string source = std::string(100000, 'a') + "\xC3\xA9\r\n";
+  for (int i = 0; i < 20000; ++i) source += "hoes;zn;;;;;;;;huis;\r\n";
+  source += "\xE9nd";
+  WriteBytes(dir / "bron.csv", source);
+  ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx");
+  EXPECT_TRUE(ReadBytes(dir / "doel.wbx") == EncodeSource(source).encoded);
+}
+
 TEST(ConvertSourceFile, WritesTheTargetAndLeavesTheSource) {
   TempDir dir;
   WriteBytes(dir / "bron.csv", "x\r\ny");
