@@ -15,7 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -299,6 +301,62 @@ void Load(benchmark::State& state) {
   state.counters["places"] = store->placeCount;
 }
 
+// Kilobytes of the process's resident memory: its peak since the last
+// ResetMemoryPeak ("VmHWM"), or what it holds now ("VmRSS").
+long MemoryKb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field)) return std::stol(line.substr(field.size() + 1));
+  }
+  return 0;
+}
+
+void ResetMemoryPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A word source of `megabytes` MB far beyond the capacity, loaded as a start
+// loads it: converted line by line into its encoded file and read back. The
+// counter peak_extra_MB is the resident memory a second load adds at its peak
+// beyond what the process held after the first: a whole source held in memory
+// would show as its size again, a streamed one as (nearly) nothing, whatever
+// the source's size. (The whole process on a 200 MB source: /usr/bin/time -v.)
+void LoadHugeSource(benchmark::State& state) {
+  const fs::path dir = data->dir / ("groot" + std::to_string(state.range(0)));
+  fs::create_directories(dir);
+  {
+    std::ofstream words(dir / kWordSourceName, std::ios::binary);
+    words << "kop;a;b;c;d;e;f;g;h;i;j\r\n";
+    const std::string line = "hoes;zn;onz.;'t;hoezer;de;hoeske;'t;;huis;vorm\r\n";
+    const std::size_t lines = static_cast<std::size_t>(state.range(0)) * 1000000 / line.size();
+    std::string block;
+    for (int i = 0; i < 1000; ++i) block += line;
+    for (std::size_t i = 0; i < lines / 1000; ++i) words << block;
+  }
+  std::ofstream(dir / kSoundSourceName, std::ios::binary) << "**\r\noa\r\n";
+  std::ofstream(dir / kPlaceSourceName, std::ios::binary) << "Echt;Ech\r\n";
+  auto store = std::make_unique<WordStore>();
+  // Only the message on the words beyond the capacity is expected.
+  class OverflowHost : public LoadHost {
+   public:
+    void ShowMessage(const std::string& text) override {
+      if (text.find("meer dan 15000 woorden") == std::string::npos) Fail("melding: " + text);
+    }
+    void RequestClose() override { Fail("het laden vraagt het venster te sluiten"); }
+  } host;
+  LoadStore(dir, *store, host);  // the store's pages touched before the peak is measured
+  long extraKb = 0;
+  for (auto _ : state) {
+    const long before = MemoryKb("VmRSS:");
+    ResetMemoryPeak();
+    LoadStore(dir, *store, host);
+    extraKb = std::max(extraKb, MemoryKb("VmHWM:") - before);
+  }
+  if (store->wordCount != kWordCapacity) Fail("de grote bron vult de woordentabel niet");
+  state.counters["source_MB"] = static_cast<double>(state.range(0));
+  state.counters["peak_extra_MB"] = static_cast<double>(extraKb) / 1024;
+  fs::remove_all(dir);
+}
+
 // zizu controleer's work: the three plain sources read and checked line by
 // line.
 void Check(benchmark::State& state) {
@@ -382,6 +440,13 @@ const std::string kSortName = "SortByEnding/45000";
 void RegisterAll() {
   Register("Load/full/ours", Load);
   Register("Check/full/ours", Check);
+  for (const int megabytes : {16, 64, 256}) {
+    benchmark::RegisterBenchmark("Load/HugeSource/ours", LoadHugeSource)
+        ->Arg(megabytes)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
   for (const SearchCase& c : SearchCases()) RegisterSearch(c);
   RegisterTranslation("Translation/Dutch/", &data->store, data->generated.topDutch);
   RegisterTranslation("Translation/SharedByAll/", &data->sharedStore, data->shared.topDutch);

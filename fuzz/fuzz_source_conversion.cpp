@@ -1,10 +1,10 @@
 // EncodeSource on any source bytes, read back with LineReader: the encoded file holds only
 // upper-case hexadecimal digits and CR LF line ends, and decoding it line by line gives the
-// source's lines (after a UTF-8 byte-order mark) as they were read, each on its own: byte for byte
-// when the line is no valid UTF-8 and is read as Windows-1252, and character for character from a
-// UTF-8 line, with "?" for exactly the characters that Windows-1252 cannot hold, which are
-// reported by line. The source check gives the same findings however the bytes are cut into
-// chunks.
+// source's lines (after a UTF-8 byte-order mark, without their NUL bytes) as they were read, each
+// on its own: byte for byte when the line is no valid UTF-8 and is read as Windows-1252, and
+// character for character from a UTF-8 line, with "?" for exactly the characters that Windows-1252
+// cannot hold, which are reported by line. The source check gives the same findings however the
+// bytes are cut into chunks.
 
 #include <cstddef>
 #include <cstdint>
@@ -115,7 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(encodedLine.size() % 2 == 0);
     const std::string decoded = zizu::HexDecodeLine(encodedLine);
     std::u32string codes;
+    // The line as it stands decides whether it is UTF-8 (a NUL inside a sequence breaks it); then
+    // its NUL bytes, which are no text, are left out.
     const bool utf8 = DecodeUtf8(sourceLine, codes);
+    std::erase(sourceLine, '\0');
     const char32_t stray = utf8 ? CheckUtf8Line(sourceLine, decoded) : 0;
     if (!utf8) FUZZ_CHECK(decoded == sourceLine);
     if (stray != 0 && strayLines++ < static_cast<long>(zizu::EncodedSource::kStrayLinesShown)) {

@@ -116,7 +116,7 @@ constexpr char kHelpAfterKinds[] =
     "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
     "  zizu schema lied.txt --taal automatisch   ... elk couplet in zijn eigen taal\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
-    "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die words?\n"
+    "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die lijsten?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
     "\n"
     "De gegevens (woordenboek, rijmwoorden en plaatsnamen, als .wbx of als bron\n"

@@ -19,6 +19,8 @@ void LineReader::ReadLine(std::string& line) {
   // The line runs to the next LF or byte 26, whichever comes first; each is found with memchr.
   const char* const begin = bytes_.data() + pos_;
   const std::size_t left = bytes_.size() - pos_;
+  // Nothing is searched in no bytes: the bytes of an empty text may have no address at all.
+  if (left == 0) return;
   const void* lf = std::memchr(begin, '\n', left);
   std::size_t length = lf != nullptr ? static_cast<const char*>(lf) - begin : left;
   if (const void* eot = std::memchr(begin, kEndOfText, length)) {

@@ -125,6 +125,11 @@ std::string ErrorReason(int error) {
 }
 
 bool SafeWrite(const fs::path& path, std::string_view bytes, WriteFailure& failure) {
+  return SafeWriteFrom(
+      path, [bytes](const std::function<void(std::string_view)>& write) { write(bytes); }, failure);
+}
+
+bool SafeWriteFrom(const fs::path& path, const ByteProducer& produce, WriteFailure& failure) {
   fs::path target;
   int error = 0;
   if (!FollowLinks(path, target, error)) return Fail(failure, path, error);
@@ -159,7 +164,16 @@ bool SafeWrite(const fs::path& path, std::string_view bytes, WriteFailure& failu
   if (exists && (old.st_uid != geteuid() || old.st_gid != getegid())) {
     [[maybe_unused]] const int ignored = fchown(fd, old.st_uid, old.st_gid);
   }
-  if (!WriteAll(fd, bytes, error)) return abandon(error);
+  try {
+    produce([&](std::string_view bytes) {
+      if (error == 0 && !WriteAll(fd, bytes, error) && error == 0) error = EIO;
+    });
+  } catch (...) {
+    close(fd);
+    unlink(temporary.c_str());
+    throw;
+  }
+  if (error != 0) return abandon(error);
   if (fsync(fd) != 0) return abandon(errno);
   if (close(fd) != 0) {
     error = errno;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,16 @@ struct WriteFailure {
 // Returns true on success; false with `failure` filled in otherwise. Set SIGXFSZ to be ignored
 // for a file-size limit to fail a write (EFBIG) instead of ending the process.
 bool SafeWrite(const std::filesystem::path& path, std::string_view bytes, WriteFailure& failure);
+
+// Gives the bytes of a file, in order, to the function it is called with.
+using ByteProducer = std::function<void(const std::function<void(std::string_view)>& write)>;
+
+// SafeWrite of the bytes that `produce` gives, written as they come, so that a file of any size
+// takes no more memory than its largest piece. `produce` is called once the temporary file is
+// made (not at all when the target is refused); when it throws, the temporary file is removed,
+// the target stays as it was and the exception goes on.
+bool SafeWriteFrom(const std::filesystem::path& path, const ByteProducer& produce,
+                   WriteFailure& failure);
 
 // The Dutch phrase for an error number, for messages: "de schijf is vol" for ENOSPC, "geen
 // toestemming" for EACCES … and the system's own text with its number for the rest.

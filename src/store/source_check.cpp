@@ -351,6 +351,12 @@ class LineCheck {
 
   void Piece(std::string_view bytes) {
     for (const char c : bytes) {
+      // A NUL is left out of the line, as the loading leaves it out; its line is told about.
+      if (c == '\0') {
+        nul_ = true;
+        utf8_.Add(c, [](char32_t) {});
+        continue;
+      }
       asCp1252_.Add(c);
       utf8_.Add(c, [this](char32_t codePoint) { AddUtf8(codePoint); });
     }
@@ -367,8 +373,13 @@ class LineCheck {
                  Quoted(scan.Head(), scan.Length());
         });
       }
+      if (nul_) {
+        findings_.Add(line_,
+                      std::string("het teken NUL (U+0000) is geen tekst en wordt weggelaten"));
+      }
       Check(scan);
     }
+    nul_ = false;
     asUtf8_.Clear();
     asCp1252_.Clear();
     utf8_.Reset();
@@ -430,6 +441,7 @@ class LineCheck {
   long entries_ = 0;  // word entries and places so far
   long groups_ = 0;
   long members_ = 0;  // of the current group
+  bool nul_ = false;  // the current line holds a NUL
 };
 
 void LineCheck::AddStrays(const LineScan& scan) {
@@ -554,19 +566,28 @@ void AddFactFindings(const SourceFacts& facts, Findings& findings) {
   }
   if (facts.endOfTextLine > 0) {
     findings.Add(facts.endOfTextLine,
-                 "teken 26 (Ctrl+Z) beëindigt hier de words: wat erna staat (" +
+                 "teken 26 (Ctrl+Z) beëindigt hier de tekst: wat erna staat (" +
                      Lines(facts.linesAfterEndOfText) + ") wordt niet geladen");
   }
 }
 
+// The first bytes of a source, enough to tell whether it is UTF-16.
+constexpr std::size_t kStartKept = 4096;
+
 template <class Handler>
-void Split(const SourceBytes& bytes, Handler& handler, MarkStripper& marks, FactScan* raw) {
+void Split(const SourceBytes& bytes, Handler& handler, MarkStripper& marks, FactScan* raw,
+           std::string* start = nullptr) {
   LineSplitter<Handler> splitter(handler);
   const auto take = [&](std::string_view text) {
     if (raw != nullptr) raw->Raw(text);
     splitter.Feed(text);
   };
-  bytes([&](std::string_view chunk) { marks.Feed(chunk, take); });
+  bytes([&](std::string_view chunk) {
+    if (start != nullptr && start->size() < kStartKept) {
+      start->append(chunk.substr(0, kStartKept - start->size()));
+    }
+    marks.Feed(chunk, take);
+  });
   marks.Finish(take);
   splitter.Finish();
 }
@@ -596,6 +617,7 @@ Presence PresenceOf(const std::filesystem::path& path, std::string& linkTarget) 
 }  // namespace
 
 std::string FindingLine(const SourceFinding& finding) {
+  if (finding.named) return finding.what;
   if (finding.line == 0) return finding.file + ": " + finding.what;
   return finding.file + ", regel " + std::to_string(finding.line) + ": " + finding.what;
 }
@@ -605,7 +627,13 @@ long CheckSource(SourceKind kind, const char* name, const SourceBytes& bytes,
   Findings findings(name, sink);
   FactScan facts;
   MarkStripper firstMarks;
-  Split(bytes, facts, firstMarks, &facts);
+  std::string start;
+  Split(bytes, facts, firstMarks, &facts, &start);
+  if (LooksLikeUtf16(start)) {
+    // Read as 8-bit text it is nothing but faults; the one that matters is how it was saved.
+    sink({name, 0, Utf16Message(name), true});
+    return 1;
+  }
   const SourceFacts whole = facts.Finish(firstMarks.Marked());
   AddFactFindings(whole, findings);
 
@@ -659,7 +687,7 @@ SourceCheckCount CheckSources(const std::filesystem::path& dir, const FindingSin
              " ook: zo start het programma niet");
       }
     } else if (presence[i] == Presence::BrokenLink) {
-      tell("is een koppeling naar \"" + linkTargets[i] + "\", dat niet bestaat; de words wordt " +
+      tell("is een koppeling naar \"" + linkTargets[i] + "\", dat niet bestaat; de lijst wordt " +
            (encodedThere ? std::string("niet gelezen (wel het oude ") + source.encoded + ")"
                          : std::string("niet gelezen en het programma start niet")));
     } else {

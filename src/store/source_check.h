@@ -15,10 +15,12 @@ struct SourceFinding {
   std::string file;  // the source's name without its folder ("woordenboek.csv")
   long line = 0;     // 1-based; 0 for a finding on the whole file
   std::string what;  // what is wrong: a Dutch phrase in UTF-8, without a final full stop
+  // True when `what` is a whole sentence that names the file itself (a finding on the whole file).
+  bool named = false;
 };
 
 // The finding as one line of text, without a line end: "woordenboek.csv, regel 12: " and `what`;
-// "woordenboek.csv: " and `what` for a finding on the whole file.
+// "woordenboek.csv: " and `what` for a finding on the whole file; `what` alone when it is `named`.
 std::string FindingLine(const SourceFinding& finding);
 
 // Receives each finding as soon as it is made.
@@ -38,13 +40,15 @@ enum class SourceKind { Words, SoundGroups, Places };
 // capacities) and gives its findings to `sink` as they are made, in bounded memory whatever the
 // source's size: the whole source is read twice, chunk by chunk. Returns how many findings there
 // were (also those left out beyond kFindingsShown).
-// Every source: lines that end in CR alone (one finding, with how many lines they would give), a
-// byte 26 with text after it (the loading stops there), in a source with UTF-8 lines (or the UTF-8
-// byte-order mark) each line that is no UTF-8 (it is read as Windows-1252), and the characters
-// that Windows-1252 cannot hold (each once, at its first line). The word file (its first line, the
-// header, is not checked): fewer or more than eleven columns (a line with too few gets no other
-// column finding), a column longer than its capacity (its name, its capacity and the text that is
-// kept), an empty headword or Dutch word, the first entry beyond the table's capacity. The
+// A source that is UTF-16 gives one finding (named: "woordenboek.csv is opgeslagen als UTF-16; sla
+// het op als UTF-8 of Windows-1252") and no other. Every other source: a NUL byte (the loading
+// leaves it out), each line once; lines that end in CR alone (one finding, with how many lines they
+// would give), a byte 26 with text after it (the loading stops there), in a source with UTF-8 lines
+// (or the UTF-8 byte-order mark) each line that is no UTF-8 (it is read as Windows-1252), and the
+// characters that Windows-1252 cannot hold (each once, at its first line). The word file (its first
+// line, the header, is not checked): fewer or more than eleven columns (a line with too few gets no
+// other column finding), a column longer than its capacity (its name, its capacity and the text
+// that is kept), an empty headword or Dutch word, the first entry beyond the table's capacity. The
 // sound-group file: a member before the first marker, a member longer than its capacity, the first
 // group beyond the capacity and the first member beyond a group's slots. The place file: a line
 // without or with more than one ";", an empty name or one longer than its capacity, the first line

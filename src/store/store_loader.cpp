@@ -1,10 +1,11 @@
 #include "store/store_loader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "store/errors.h"
 #include "store/line_codec.h"
-#include "store/line_reader.h"
+#include "store/line_splitter.h"
 #include "store/source_conversion.h"
 #include "store/text_file.h"
 
@@ -38,58 +39,87 @@ void DecodeLine(const std::string& line, const LoadedFile& file, long lineNumber
   }
 }
 
-// What a loader reads: the bytes of an encoded file, each line decoded as it is read, or the store
-// text of the plain source that the file was made from at this start, each line ended by LF. The
-// two give the same lines; the plain text spares reading back and decoding what was just encoded.
+// What a loader reads: an encoded file (its bytes in memory, or the file at `path` read in
+// chunks), each line decoded as it is read; or, when `plain`, the plain source at `path` read as
+// its conversion reads it (when its encoded file could not be written). The reading tells whether
+// the text holds anything but line ends, and of a plain source what it found.
 struct LoaderText {
-  std::string_view bytes;
+  std::string_view bytes{};
+  // The store text of the source the encoded file was made from at this start, each line ended
+  // by LF, when it was kept: read in place of the file, it gives the same lines.
+  std::string_view storeText{};
+  std::filesystem::path path{};
   bool plain = false;
+  bool holdsText = false;
+  SourceSummary summary{};
 };
 
-// Reads the lines of plain store text as LineReader reads an encoded file: a line runs to its LF,
-// and a line read at the end is empty.
-class PlainLines {
+// True when `text` holds anything but line ends.
+bool HoldsText(std::string_view text) { return text.find_first_not_of("\r\n") != text.npos; }
+
+// LineSplitter's handler for an encoded file: each line decoded, a NUL left out, and given to
+// `take(text, lineNumber)`; the header line, when there is one, is never decoded.
+template <class Take>
+class EncodedLines {
  public:
-  explicit PlainLines(std::string_view text) : text_(text) {}
-  std::string_view ReadLine() {
-    ++lineNumber_;
-    if (pos_ >= text_.size()) return {};
-    const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
-    const std::string_view line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    return line;
+  EncodedLines(const LoadedFile& file, bool hasHeader, Take& take)
+      : file_(file), hasHeader_(hasHeader), take_(take) {}
+  void Piece(std::string_view bytes) { raw_.append(bytes); }
+  void EndLine() {
+    if (++lineNumber_ > 1 || !hasHeader_) {
+      DecodeLine(raw_, file_, lineNumber_, text_);
+      std::erase(text_, '\0');
+      take_(std::string_view(text_), lineNumber_);
+    }
+    raw_.clear();
   }
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  long LineNumber() const { return lineNumber_; }
 
  private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
+  const LoadedFile& file_;
+  bool hasHeader_;
+  Take& take_;
   long lineNumber_ = 0;
+  std::string raw_;
+  std::string text_;
 };
 
 // Reads `in` line by line, after a header line that is never decoded when `hasHeader`, and calls
-// `take(text, lineNumber)` with each decoded line; an empty file gives one empty line.
+// `take(text, lineNumber)` with each decoded line; an empty file gives one empty line. A file is
+// read in chunks, so that memory does not grow with its size.
 template <class Take>
-void ForEachDecodedLine(LoaderText in, const LoadedFile& file, bool hasHeader, Take take) {
-  if (in.plain) {
-    PlainLines reader(in.bytes);
-    if (hasHeader) reader.ReadLine();
-    do {
-      const std::string_view text = reader.ReadLine();
-      take(text, reader.LineNumber());
-    } while (!reader.AtEnd());
+void ForEachDecodedLine(LoaderText& in, const LoadedFile& file, bool hasHeader, Take take) {
+  if (!in.storeText.empty()) {
+    const std::string_view text = in.storeText;
+    in.holdsText = HoldsText(text);
+    long lineNumber = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t end = text.find('\n', pos);
+      if (++lineNumber > 1 || !hasHeader) take(text.substr(pos, end - pos), lineNumber);
+      pos = end + 1;
+    }
     return;
   }
-  LineReader reader(in.bytes);
-  std::string line;
-  std::string text;
-  if (hasHeader) reader.ReadLine(line);
-  do {
-    reader.ReadLine(line);
-    DecodeLine(line, file, reader.LineNumber(), text);
-    take(text, reader.LineNumber());
-  } while (!reader.AtEnd());
+  if (in.plain) {
+    SourceDecoder decoder([&](std::string_view text, long lineNumber) {
+      if (lineNumber > 1 || !hasHeader) take(text, lineNumber);
+    });
+    DecodeSourceFile(in.path, decoder);
+    in.summary = decoder.Summary();
+    in.holdsText = in.summary.holdsText;
+    return;
+  }
+  EncodedLines<Take> lines(file, hasHeader, take);
+  LineSplitter<EncodedLines<Take>> splitter(lines);
+  const auto feed = [&](std::string_view chunk) {
+    if (!in.holdsText && HoldsText(chunk)) in.holdsText = true;
+    splitter.Feed(chunk);
+  };
+  if (in.path.empty()) {
+    feed(in.bytes);
+  } else {
+    ReadFileInChunks(in.path, feed);
+  }
+  splitter.Finish();
 }
 
 // The text before the first ";" of `rest`, which loses it and its ";"; the empty text, with
@@ -137,7 +167,7 @@ constexpr EntryFile kWordEntries{true, kShortestWordLine, kWordCapacity, "woorde
 // Loads the lines of `bytes` as entries 1, 2, ... of a table whose count is `count`: `fill(text,
 // n)` fills entry n. Lines beyond the capacity are not loaded; one message tells the first of them.
 template <class Fill>
-void LoadEntries(LoaderText bytes, const LoadedFile& file, const EntryFile& kind, int& count,
+void LoadEntries(LoaderText& bytes, const LoadedFile& file, const EntryFile& kind, int& count,
                  LoadHost& host, Fill fill) {
   long firstLineBeyond = 0;
   count = 0;
@@ -208,53 +238,114 @@ std::string SoundGroupLosses::Message(const LoadedFile& file) const {
   return message;
 }
 
-// A plain source that a start converted, and its store text (EncodedSource::plain); the path is
-// empty when the encoded file was not made from a source.
+// How a table is loaded after the conversions of this start.
+enum class TableSource {
+  Encoded,  // from its encoded file, made from `path` at this start when `path` is not empty
+  Plain,    // straight from its source `path`, whose encoded file could not be written
+  Nothing,  // not at all: its source cannot be read as it is saved, and no encoded file is there
+};
+
 struct ConvertedSource {
+  TableSource from = TableSource::Encoded;
   std::filesystem::path path;
-  EncodedSource kept;  // without its encoded text
+  SourceSummary summary;
+  std::string storeText;  // ConvertSourceFile's `plain`
 };
 
 struct ConvertedSources {
   ConvertedSource words;
   ConvertedSource sounds;
   ConvertedSource places;
+  // Why each encoded file that could not be written was not, and the names of their sources.
+  std::vector<std::string> unwritten;
+  std::vector<std::string> unwrittenSources;
 };
 
+// "a", "a en b", "a, b en c".
+std::string NameList(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " en " : ", ";
+    out += names[i];
+  }
+  return out;
+}
+
 // Converts the source `name` in `dir` into `target` when it is there, telling of the characters
-// that did not fit.
+// that did not fit. A source in an encoding the program cannot read, or one that cannot be read,
+// leaves the encoded file there to be loaded (with a message); an encoded file that cannot be
+// written leaves the table to be loaded from the source, and the caller to say so once.
 ConvertedSource ConvertSource(const std::filesystem::path& dir, const char* name,
-                              const char* target, LoadHost& host) {
+                              const char* target, LoadHost& host, ConvertedSources& all) {
   ConvertedSource converted;
   const std::filesystem::path source = dir / name;
+  const std::filesystem::path encoded = dir / target;
   std::error_code error;
   if (!std::filesystem::exists(source, error)) return converted;
-  if (const std::string message = ConvertSourceFile(source, dir / target, &converted.kept);
-      !message.empty()) {
-    host.ShowMessage(message);
+  const std::string kept = std::string(" Het bestaande ") + target + " is geladen.";
+  try {
+    if (const std::string message =
+            ConvertSourceFile(source, encoded, &converted.summary, &converted.storeText);
+        !message.empty()) {
+      host.ShowMessage(message);
+    }
+    converted.path = source;
+  } catch (const SourceEncodingError& e) {
+    converted.storeText.clear();
+    const bool there = FileExists(encoded);
+    host.ShowMessage(e.what() + (there ? kept : std::string(" Er is niets uit geladen.")));
+    if (!there) converted.from = TableSource::Nothing;
+  } catch (const IoError& e) {
+    // What a failed conversion kept of the source is not what the encoded file holds.
+    converted.storeText.clear();
+    if (e.File() == encoded.string()) {
+      all.unwritten.emplace_back(e.what());
+      all.unwrittenSources.emplace_back(name);
+      converted.from = TableSource::Plain;
+      converted.path = source;
+    } else if (FileExists(encoded)) {
+      host.ShowMessage(e.what() + kept);
+    } else {
+      throw;
+    }
   }
-  converted.path = source;
   return converted;
 }
 
 ConvertedSources ConvertSources(const std::filesystem::path& dir, LoadHost& host) {
   ConvertedSources converted;
-  converted.words = ConvertSource(dir, kWordSourceName, kWordFileName, host);
-  converted.sounds = ConvertSource(dir, kSoundSourceName, kSoundFileName, host);
-  converted.places = ConvertSource(dir, kPlaceSourceName, kPlaceFileName, host);
+  converted.words = ConvertSource(dir, kWordSourceName, kWordFileName, host, converted);
+  converted.sounds = ConvertSource(dir, kSoundSourceName, kSoundFileName, host, converted);
+  converted.places = ConvertSource(dir, kPlaceSourceName, kPlaceFileName, host, converted);
+  if (!converted.unwritten.empty()) {
+    std::string message;
+    for (const std::string& why : converted.unwritten) message += why + '\n';
+    host.ShowMessage(message + "Wat in " + NameList(converted.unwrittenSources) +
+                     " staat, is daarom rechtstreeks geladen; de volgende start probeert het "
+                     "opnieuw.");
+  }
   return converted;
 }
 
-// Each missing encoded file gets its message and a close request; the loading goes on.
-void ReportMissingFiles(const std::filesystem::path& dir, LoadHost& host) {
-  const std::pair<const char*, const char*> checks[] = {
-      {kWordFileName, "Brimmels woordenboek niet gevonden !"},
-      {kSoundFileName, "Rijmwoorden niet gevonden !"},
-      {kPlaceFileName, "Plaatsnamen bestand niet gevonden !"},
+// Each missing encoded file gets its message and a close request; the loading goes on. A table
+// loaded from its source needs none; one whose source cannot be read as saved was told about.
+void ReportMissingFiles(const std::filesystem::path& dir, const ConvertedSources& sources,
+                        LoadHost& host) {
+  const struct {
+    const char* file;
+    const char* message;
+    const ConvertedSource& converted;
+  } checks[] = {
+      {kWordFileName, "Brimmels woordenboek niet gevonden !", sources.words},
+      {kSoundFileName, "Rijmwoorden niet gevonden !", sources.sounds},
+      {kPlaceFileName, "Plaatsnamen bestand niet gevonden !", sources.places},
   };
-  for (const auto& [file, message] : checks) {
-    if (!FileExists(dir / file)) {
-      host.ShowMessage(message);
+  for (const auto& check : checks) {
+    if (check.converted.from == TableSource::Plain) continue;
+    if (check.converted.from == TableSource::Nothing) {
+      host.RequestClose();
+    } else if (!FileExists(dir / check.file)) {
+      host.ShowMessage(check.message);
       host.RequestClose();
     }
   }
@@ -271,13 +362,13 @@ std::array<std::string_view, kWordColumns> WordColumns(std::string_view text) {
 
 namespace {
 
-void LoadPlacesFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
+void LoadPlacesFrom(LoaderText& bytes, const std::filesystem::path& path, WordStore& store,
                     LoadHost& host, const std::filesystem::path& source) {
   LoadEntries(bytes, {path, source}, kPlaceEntries, store.placeCount, host,
               [&](std::string_view text, int n) { SplitPlaceLine(text, store.places[n]); });
 }
 
-void LoadSoundGroupsFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
+void LoadSoundGroupsFrom(LoaderText& bytes, const std::filesystem::path& path, WordStore& store,
                          LoadHost& host, const std::filesystem::path& source) {
   const LoadedFile file{path, source};
   SoundGroupLosses losses;
@@ -316,14 +407,11 @@ void LoadSoundGroupsFrom(LoaderText bytes, const std::filesystem::path& path, Wo
   }
 }
 
-void LoadWordsFrom(LoaderText bytes, const std::filesystem::path& path, WordStore& store,
+void LoadWordsFrom(LoaderText& bytes, const std::filesystem::path& path, WordStore& store,
                    LoadHost& host, const std::filesystem::path& source) {
   LoadEntries(bytes, {path, source}, kWordEntries, store.wordCount, host,
               [&](std::string_view text, int n) { SplitWordLine(text, store.words[n]); });
 }
-
-// True when `text` holds anything but line ends.
-bool HoldsText(std::string_view text) { return text.find_first_not_of("\r\n") != text.npos; }
 
 // The message on a list that holds text but gave not one entry (a word list of lines that end in
 // CR alone is read as its header line alone), naming the file. `what` is "geen enkel woord" or the
@@ -336,47 +424,68 @@ std::string NoEntriesMessage(const std::filesystem::path& file, const char* what
         " Zijn regels eindigen op CR alleen, een regeleinde dat het programma niet kent: "
         "zo is het hele bestand één regel. Bewaar het met LF of CR LF als regeleinde.";
   }
-  return message + " \"zizu controleer\" zegt wat er aan de words mankeert.";
+  return message + " \"zizu controleer\" zegt wat er aan de lijst mankeert.";
 }
 
-// The text a table is loaded from: the plain text of its source when the encoded file was made
-// from it at this start, else the encoded file as it is. `entries` gives the table's count after
-// the load; a file with text that gives none is told about.
+// Loads a table from its encoded file `file` (read in chunks), or from its source when that file
+// could not be written at this start. `entries` gives the table's count after the load; a file
+// with text that gives none is told about.
 template <class Load, class Entries>
 void LoadTable(const std::filesystem::path& file, const ConvertedSource& converted,
                WordStore& store, LoadHost& host, Load load, const char* what, Entries entries) {
-  if (!converted.path.empty()) {
-    load(LoaderText{converted.kept.plain, true}, file, store, host, converted.path);
-    if (entries() == 0 && HoldsText(converted.kept.plain)) {
-      host.ShowMessage(NoEntriesMessage(converted.path, what, converted.kept.loneCarriageReturns));
+  switch (converted.from) {
+    case TableSource::Nothing:
+      return;
+    case TableSource::Plain: {
+      LoaderText in{.path = converted.path, .plain = true};
+      load(in, converted.path, store, host, {});
+      for (const std::string& message : {StrayCharacterMessage(converted.path, in.summary),
+                                         NulByteMessage(converted.path, in.summary)}) {
+        if (!message.empty()) host.ShowMessage(message);
+      }
+      if (entries() == 0 && in.holdsText) {
+        host.ShowMessage(NoEntriesMessage(converted.path, what, in.summary.loneCarriageReturns));
+      }
+      return;
     }
-    return;
+    case TableSource::Encoded:
+      break;
   }
-  const std::string bytes = ReadWholeFile(file);
-  load(LoaderText{bytes, false}, file, store, host, converted.path);
-  if (entries() == 0 && HoldsText(bytes)) host.ShowMessage(NoEntriesMessage(file, what, 0));
+  LoaderText in{.storeText = converted.storeText, .path = file};
+  load(in, file, store, host, converted.path);
+  if (entries() == 0 && in.holdsText) {
+    if (converted.path.empty()) {
+      host.ShowMessage(NoEntriesMessage(file, what, 0));
+    } else {
+      host.ShowMessage(
+          NoEntriesMessage(converted.path, what, converted.summary.loneCarriageReturns));
+    }
+  }
 }
 
 }  // namespace
 
 void LoadPlaces(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
                 LoadHost& host, const std::filesystem::path& source) {
-  LoadPlacesFrom({bytes}, path, store, host, source);
+  LoaderText in{.bytes = bytes};
+  LoadPlacesFrom(in, path, store, host, source);
 }
 
 void LoadSoundGroups(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
                      LoadHost& host, const std::filesystem::path& source) {
-  LoadSoundGroupsFrom({bytes}, path, store, host, source);
+  LoaderText in{.bytes = bytes};
+  LoadSoundGroupsFrom(in, path, store, host, source);
 }
 
 void LoadWords(std::string_view bytes, const std::filesystem::path& path, WordStore& store,
                LoadHost& host, const std::filesystem::path& source) {
-  LoadWordsFrom({bytes}, path, store, host, source);
+  LoaderText in{.bytes = bytes};
+  LoadWordsFrom(in, path, store, host, source);
 }
 
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host) {
   const ConvertedSources sources = ConvertSources(dir, host);
-  ReportMissingFiles(dir, host);
+  ReportMissingFiles(dir, sources, host);
 
   // A store loaded before keeps nothing: a table that a failure leaves unloaded is empty.
   store.placeCount = 0;

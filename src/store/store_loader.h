@@ -42,13 +42,21 @@ class LoadHost {
 
 // The start-up loading on the data folder `dir`: converts the three plain sources present into
 // their encoded files (one message for each source with characters that Windows-1252 cannot
-// hold), reports each missing encoded file (its message, then a close request), then loads the
-// places, the sound groups and the words into `store`, each counter set to 0 just before its table
-// is loaded; a message on a line of an encoded file made here names the source's line too. Lines
-// beyond a table's capacity, and sound-group members before the first marker, are not stored; one
-// message per file says so, naming the file and the capacity. Throws IoError or ConversionError
-// (naming file and line) and stops there: the tables loaded before stay filled, the table being
-// loaded keeps the lines before the failing one, the later tables stay empty.
+// hold or NUL bytes, which are left out), reports each missing encoded file (its message, then a
+// close request), then loads the places, the sound groups and the words into `store`, each
+// counter set to 0 just before its table is loaded; a message on a line of an encoded file made
+// here names the source's line too. A source that cannot be converted does not stop the start:
+// - one saved as UTF-16 is told about (SourceEncodingError's message) and left alone; its encoded
+//   file, when there, is loaded, else nothing of it loads and the close is requested;
+// - one that cannot be read (a folder, a pipe, no permission) leaves the encoded file there to be
+//   loaded, with its message (without an encoded file the IoError is thrown);
+// - when an encoded file cannot be written (no permission, a full disk, a read-only file system),
+//   its table is loaded straight from the source, and one message names every such file.
+// Lines beyond a table's capacity, and sound-group members before the first marker, are not
+// stored; one message per file says so, naming the file and the capacity. Every file is read in
+// chunks, so memory does not grow with its size. Throws IoError or ConversionError (naming file
+// and line) and stops there: the tables loaded before stay filled, the table being loaded keeps
+// the lines before the failing one, the later tables stay empty.
 void LoadStore(const std::filesystem::path& dir, WordStore& store, LoadHost& host);
 
 // The three table loaders on the bytes of an encoded file; `file` is the file they came from,

@@ -124,7 +124,32 @@ void ReadFileInChunks(const std::filesystem::path& path,
   ReadChunks(path, file, take);
 }
 
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t size) {
+  struct stat status {};
+  const FileDescriptor file = OpenRegularFile(path, status);
+  std::string bytes(size, '\0');
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t count = ::read(file.Get(), bytes.data() + filled, size - filled);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Fail(path, "gelezen", Reason(errno));
+    }
+    filled += static_cast<std::size_t>(count);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  WriteFileFrom(path,
+                [bytes](const std::function<void(std::string_view)>& write) { write(bytes); });
+}
+
+void WriteFileFrom(
+    const std::filesystem::path& path,
+    const std::function<void(const std::function<void(std::string_view)>&)>& produce) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) Fail(path, "geschreven", Reason(EISDIR));
@@ -138,7 +163,7 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   // Written whole or not at all: a full disk or a crash never leaves half an encoded file that
   // a later start would take for a good one.
   WriteFailure failure;
-  if (!SafeWrite(path, bytes, failure)) Fail(path, "geschreven", failure.reason);
+  if (!SafeWriteFrom(path, produce, failure)) Fail(path, "geschreven", failure.reason);
 }
 
 }  // namespace zizu

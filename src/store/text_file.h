@@ -25,10 +25,21 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 void ReadFileInChunks(const std::filesystem::path& path,
                       const std::function<void(std::string_view)>& take);
 
+// The first bytes of the regular file `path`, at most `size` of them (fewer only when the file is
+// shorter). Throws IoError as ReadWholeFile does.
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t size);
+
 // Creates or replaces `path` with `bytes`, through SafeWrite: the file holds either its old
 // content or all of `bytes`. A symbolic link (or a second name of a file elsewhere) at `path` is
 // replaced by a regular file, so nothing is written outside the folder. Throws IoError (naming
 // the file) when the file cannot be created or written.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// WriteWholeFile of the bytes that `produce` gives to the function it is called with, written as
+// they come (SafeWriteFrom): a file of any size in the memory of its largest piece. What
+// `produce` throws goes on, the file left as it was.
+void WriteFileFrom(
+    const std::filesystem::path& path,
+    const std::function<void(const std::function<void(std::string_view)>&)>& produce);
 
 }  // namespace zizu

@@ -37,14 +37,15 @@ TEST_P(BrokenDataCli, InfoReportsTheFileAndExits) {
   const ZizuRun run = RunZizu({"info", "--data", root.Data().string()}, root.Root(), asUser);
 
   const std::string context = "stdout:\n" + run.out + "stderr:\n" + run.err;
-  EXPECT_EQ(run.exitCode, c.failure == Failure::None ? 0 : 1) << context;
+  // A close request means the program would have ended: zizu fails as well.
+  EXPECT_EQ(run.exitCode, c.failure == Failure::None && c.closeRequests == 0 ? 0 : 1) << context;
   for (const auto& pieces : c.messages) EXPECT_TRUE(MessageHas(run.err, pieces)) << context;
   if (c.failure != Failure::None) {
     EXPECT_NE(run.err.find(c.errorFile), std::string::npos) << context;
     if (c.errorLine > 0) {
       EXPECT_NE(run.err.find("regel " + std::to_string(c.errorLine)), std::string::npos) << context;
     }
-  } else {
+  } else if (c.closeRequests == 0) {
     if (c.messages.empty()) {
       EXPECT_EQ(run.err, "");
     }

@@ -84,13 +84,22 @@ TEST(ZizuControleer, HostileFoldersGiveEveryFindingAndFail) {
         "plaatsnamen.csv, regel 2: de regel is geen UTF-8, zoals de rest van het bestand, en wordt "
         "gelezen als Windows-1252: \"Zeeën;Zieën\""},
        ""},
+      {"Utf16ListAndNulByte",
+       [](const fs::path& d) {
+         WriteBytes(d / kWordSourceName, std::string("\xFF\xFEk\0o\0p\0\r\0\n\0", 12));
+         WriteBytes(d / kSoundSourceName, "**\r\noa\r\n");
+         WriteBytes(d / kPlaceSourceName, std::string("Echt;E\0ch\r\n", 11));
+       },
+       {"woordenboek.csv is opgeslagen als UTF-16; sla het op als UTF-8 of Windows-1252",
+        "plaatsnamen.csv, regel 1: het teken NUL (U+0000) is geen tekst en wordt weggelaten"},
+       ""},
       {"BrokenLinkAndMissingList",
        [](const fs::path& d) {
          fs::create_symlink("/nergens/woordenboek.csv", d / kWordSourceName);
          WriteBytes(d / kPlaceSourceName, "Echt;Ech\r\n");
        },
        {"woordenboek.csv: is een koppeling naar \"/nergens/woordenboek.csv\", dat niet bestaat; de "
-        "words wordt niet gelezen en het programma start niet",
+        "lijst wordt niet gelezen en het programma start niet",
         "rijmwoorden.txt: het bestand ontbreekt, en rijmwoorden.wbx ook: zo start het programma "
         "niet"},
        ""},

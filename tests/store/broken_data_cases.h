@@ -67,6 +67,16 @@ inline std::string Hex(const std::vector<std::string>& lines) {
   return out;
 }
 
+// `text` as UTF-16 with the low byte first, each byte one character (ISO 8859-1).
+inline std::string Utf16Le(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
 inline std::string CrLf(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";
@@ -318,6 +328,7 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
              EXPECT_EQ(Text(s.words[1].form3), std::string(50, 'w'));
              EXPECT_EQ(Text(s.words[1].headword), "");
            }},
+      // A NUL is no text: it is left out of what is loaded, and the start says where it stood.
       {.name = "NulBytesInSource",
        .setup =
            [](Dir d, Dir) {
@@ -327,11 +338,23 @@ inline std::vector<BrokenDataCase> SourceLineCases() {
        .words = 2,
        .places = 2,
        .groups = 2,
+       .messages = {{"\"plaatsnamen.csv\"", "regel 1", "NUL", "weggelaten"}},
        .check =
            [](const WordStore& s, Dir) {
-             EXPECT_EQ(Text(s.places[1].dutchName), std::string("a\0b", 3));
-             EXPECT_EQ(Text(s.places[1].dialectName), std::string("c\0d", 3));
+             EXPECT_EQ(Text(s.places[1].dutchName), "ab");
+             EXPECT_EQ(Text(s.places[1].dialectName), "cd");
            }},
+      {.name = "NulPairInEncodedFile",
+       .setup =
+           [](Dir d, Dir) {
+             PutSampleSources(d);
+             fs::remove(d / kPlaceSourceName);
+             WriteBytes(d / kPlaceFileName, "4100423B43\r\n");
+           },
+       .words = 2,
+       .places = 1,
+       .groups = 2,
+       .check = [](const WordStore& s, Dir) { EXPECT_EQ(Text(s.places[1].dutchName), "AB"); }},
       {.name = "CtrlZInSource",
        .setup =
            [](Dir d, Dir) {
@@ -598,6 +621,7 @@ inline std::vector<BrokenDataCase> CapacityCases() {
 // Files that cannot be read, and folders where a file should be.
 inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
   return {
+      // A source that cannot be read leaves its encoded file there to be loaded.
       {.name = "UnreadableSourceKeepsOldEncodedFile",
        .setup =
            [](Dir d, Dir) {
@@ -605,10 +629,14 @@ inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
              WriteBytes(d / kWordFileName, kOldWords);
              fs::permissions(d / kWordSourceName, fs::perms::none);
            },
-       .failure = Failure::Io,
-       .errorFile = kWordSourceName,
-       .dataUnchanged = true,
-       .needsNonRoot = true},
+       .words = 1,
+       .places = 2,
+       .groups = 2,
+       .messages = {{"\"woordenboek.csv\" kan niet worden", "geen toegang",
+                     "woordenboek.wbx is geladen"}},
+       .needsNonRoot = true,
+       .check = [](const WordStore&,
+                   Dir d) { EXPECT_EQ(ReadBytes(d / kWordFileName), kOldWords); }},
       {.name = "UnreadableEncodedFile",
        .setup =
            [](Dir d, Dir) {
@@ -633,14 +661,18 @@ inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
        .errorFile = kWordFileName,
        .messages = {{"Brimmels woordenboek niet gevonden !"}},
        .closeRequests = 1},
+      // An encoded file that cannot be written: its table is loaded straight from the source.
       {.name = "FolderInPlaceOfConvertedFile",
        .setup =
            [](Dir d, Dir) {
              PutSampleSources(d);
              fs::create_directory(d / kWordFileName);
            },
-       .failure = Failure::Io,
-       .errorFile = kWordFileName,
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .messages = {{"\"woordenboek.wbx\" kan niet worden geschreven", "het is een map",
+                     "woordenboek.csv", "rechtstreeks geladen"}},
        .check = [](const WordStore&, Dir d) { EXPECT_TRUE(fs::is_directory(d / kWordFileName)); }},
       // A source name that is there but is no file is an error naming it; its encoded file stays.
       {.name = "FolderInPlaceOfSource",
@@ -651,9 +683,40 @@ inline std::vector<BrokenDataCase> UnreadableAndFolderCases() {
              fs::create_directory(d / kPlaceSourceName);
              WriteBytes(d / kPlaceFileName, Hex({"Echt;Ech"}));
            },
-       .failure = Failure::Io,
-       .errorFile = kPlaceSourceName,
-       .errorMentions = {"map"}},
+       .words = 2,
+       .places = 1,
+       .groups = 2,
+       .messages = {{"\"plaatsnamen.csv\"", "het is een map", "plaatsnamen.wbx is geladen"}}},
+      // A list saved as UTF-16 is never converted: the encoded file there is kept and loaded, and
+      // without one nothing loads from it.
+      {.name = "Utf16SourceKeepsOldEncodedFile",
+       .setup =
+           [](Dir d, Dir) {
+             PutSampleSources(d);
+             WriteBytes(d / kWordSourceName, "\xFF\xFE" + Utf16Le(kWordSource));
+             WriteBytes(d / kWordFileName, kOldWords);
+           },
+       .words = 1,
+       .places = 2,
+       .groups = 2,
+       .messages = {{"woordenboek.csv is opgeslagen als UTF-16; sla het op als UTF-8 of "
+                     "Windows-1252",
+                     "woordenboek.wbx is geladen"}},
+       .check = [](const WordStore&,
+                   Dir d) { EXPECT_EQ(ReadBytes(d / kWordFileName), kOldWords); }},
+      {.name = "Utf16SourceWithoutEncodedFile",
+       .setup =
+           [](Dir d, Dir) {
+             PutSampleSources(d);
+             WriteBytes(d / kSoundSourceName, Utf16Le(kSoundSource));
+           },
+       .words = 2,
+       .places = 2,
+       .messages = {{"rijmwoorden.txt is opgeslagen als UTF-16; sla het op als UTF-8 of "
+                     "Windows-1252",
+                     "niets"}},
+       .closeRequests = 1,
+       .check = [](const WordStore&, Dir d) { EXPECT_FALSE(fs::exists(d / kSoundFileName)); }},
   };
 }
 
@@ -751,8 +814,11 @@ inline std::vector<BrokenDataCase> PipeCases() {
              PutSampleSources(d);
              mkfifo((d / kSoundFileName).c_str(), 0644);
            },
-       .failure = Failure::Io,
-       .errorFile = kSoundFileName},
+       .words = 2,
+       .places = 2,
+       .groups = 2,
+       .messages = {{"\"rijmwoorden.wbx\" kan niet worden geschreven", "geen gewoon bestand",
+                     "rijmwoorden.txt", "rechtstreeks geladen"}}},
       {.name = "PipeInPlaceOfSource",
        .setup =
            [](Dir d, Dir) {
@@ -761,9 +827,10 @@ inline std::vector<BrokenDataCase> PipeCases() {
              mkfifo((d / kPlaceSourceName).c_str(), 0644);
              WriteBytes(d / kPlaceFileName, Hex({"Echt;Ech"}));
            },
-       .failure = Failure::Io,
-       .errorFile = kPlaceSourceName,
-       .errorMentions = {"geen gewoon bestand"}},
+       .words = 2,
+       .places = 1,
+       .groups = 2,
+       .messages = {{"\"plaatsnamen.csv\"", "geen gewoon bestand", "plaatsnamen.wbx is geladen"}}},
   };
 }
 

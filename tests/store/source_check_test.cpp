@@ -95,7 +95,7 @@ TEST(CheckSources, ASourceThatCannotBeCheckedIsOneFindingAndTheOthersAreChecked)
          WriteBytes(dir / kWordSourceName, "kop\r\n");
        },
        2,
-       {"plaatsnamen.csv: is een koppeling naar \"weg.csv\", dat niet bestaat; de words wordt "
+       {"plaatsnamen.csv: is een koppeling naar \"weg.csv\", dat niet bestaat; de lijst wordt "
         "niet gelezen en het programma start niet"}},
   };
   for (const auto& c : cases) {
@@ -143,9 +143,26 @@ TEST(CheckSources, WholeFileFaultsAndShortFindings) {
       {"TextAfterCtrlZ",
        CheckSoundSource,
        "**\r\nen\x1A\r\nnog\r\nmeer",
-       {"rijmwoorden.txt, regel 2: teken 26 (Ctrl+Z) beëindigt hier de words: wat erna staat (3 "
+       {"rijmwoorden.txt, regel 2: teken 26 (Ctrl+Z) beëindigt hier de tekst: wat erna staat (3 "
         "regels) wordt niet geladen"}},
       {"CtrlZAtTheEndIsNoFault", CheckSoundSource, "**\r\nen\r\n\x1A", {}},
+      // A NUL is left out by the loading: its line is told once, and the columns are counted
+      // without it (the place fits in its 100 characters).
+      {"NulBytes",
+       CheckPlaceSource,
+       std::string("a\0\0b;c\r\n", 8) + "Echt;Ech\r\nx;" + std::string(100, 'm') +
+           std::string(1, '\0') + "\r\n",
+       {"plaatsnamen.csv, regel 1: het teken NUL (U+0000) is geen tekst en wordt weggelaten",
+        "plaatsnamen.csv, regel 3: het teken NUL (U+0000) is geen tekst en wordt weggelaten"}},
+      // A list saved as UTF-16, with its mark or without: one finding, whatever else it holds.
+      {"Utf16WithMark",
+       CheckWordSource,
+       std::string("\xFF\xFEk\0o\0p\0\r\0\n\0k\0a\0t\0\r\0\n\0", 20),
+       {"woordenboek.csv is opgeslagen als UTF-16; sla het op als UTF-8 of Windows-1252"}},
+      {"Utf16BigEndianWithoutMark",
+       CheckPlaceSource,
+       std::string("\0E\0c\0h\0t\0;\0E\0c\0h\0\r\0\n", 20),
+       {"plaatsnamen.csv is opgeslagen als UTF-16; sla het op als UTF-8 of Windows-1252"}},
       {"LongQuoteIsCut",
        CheckSoundSource,
        longName + "\r\n**\r\n",

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"ByteOrderMarkBeforeLatin1", "\xEF\xBB\xBF\xEFt\r\n", "EF74\r\n"},
                     // Each line is UTF-8 or Windows-1252 on its own: é both times.
                     EncodeCase{"MixedIsReadLineByLine", "\xC3\xA9\r\n\xE9\r\n", "E9\r\nE9\r\n"},
-                    EncodeCase{"TabAndNul", std::string("\t\0", 2), "0900\r\n"}),
+                    // A NUL is no text: it is left out, the tab kept.
+                    EncodeCase{"TabAndNul", std::string("\t\0", 2), "09\r\n"}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
 
 TEST(EncodeSource, CharactersBeyondWindows1252BecomeQuestionMarksAndAreListed) {
@@ -100,13 +101,94 @@ TEST(EncodeSource, GrowsBeyondSeventyFiveThousandLines) {
 TEST(EncodeSource, EveryByteComesBackFromWindows1252AndFromUtf8) {
   std::string text;
   for (int byte = 0; byte < 256; ++byte) {
-    if (byte != '\n' && byte != '\r' && byte != 26) text += static_cast<char>(byte);
+    if (byte != 0 && byte != '\n' && byte != '\r' && byte != 26) text += static_cast<char>(byte);
   }
   for (const std::string& source : {text, Cp1252ToUtf8(text)}) {
     const std::string encoded = EncodeSource(source).encoded;
     ASSERT_TRUE(encoded.ends_with("\r\n"));
     EXPECT_EQ(HexDecodeLine(encoded.substr(0, encoded.size() - 2)), text);
   }
+}
+
+// However the bytes are cut into chunks, the lines and what is found come out the same: a
+// byte-order mark, a CR LF or a UTF-8 character cut in two changes nothing.
+TEST(SourceDecoder, ChunksGiveWhatTheWholeGives) {
+  const std::string source =
+      std::string("\xEF\xBB\xBFk\xC3\xB6\r\nb\rc\0d\r\n\xE9\xF0\x9F\x98\x80\r\n", 22) +
+      "\xF0\x9F\x98\x80\rlast\r";
+  const EncodedSource whole = EncodeSource(source);
+  EXPECT_EQ(whole.plain, "k\xF6\nbcd\n\xE9\xF0\x9F\x98\x80\n?last\n");
+  for (std::size_t size = 1; size <= 4; ++size) {
+    std::string plain;
+    SourceDecoder decoder([&plain](std::string_view text, long) { plain.append(text) += '\n'; });
+    for (std::size_t at = 0; at < source.size(); at += size) decoder.Feed(source.substr(at, size));
+    decoder.Finish();
+    EXPECT_EQ(plain, whole.plain) << size;
+    EXPECT_EQ(decoder.Summary().loneCarriageReturns, whole.loneCarriageReturns) << size;
+    EXPECT_EQ(decoder.Summary().nulLines, whole.nulLines) << size;
+    EXPECT_EQ(decoder.Summary().strayLines, whole.strayLines) << size;
+  }
+  EXPECT_EQ(whole.loneCarriageReturns, 3);
+  EXPECT_EQ(whole.nulLines, 1);
+  EXPECT_EQ(whole.firstNulLine, 2);
+  EXPECT_EQ(NulByteMessage("bron.csv", whole),
+            "\"bron.csv\", regel 2: het teken NUL (U+0000) is geen tekst en is weggelaten.");
+  EXPECT_EQ(NulByteMessage("bron.csv", EncodeSource(std::string("a\0\nb\nc\0\0\n", 9))),
+            "\"bron.csv\": 2 regels bevatten het teken NUL (U+0000), dat geen tekst is, de "
+            "eerste op regel 1; het is overal weggelaten.");
+}
+
+TEST(LooksLikeUtf16, ByItsMarkOrItsNulBytes) {
+  const auto utf16 = [](std::string_view text, bool bigEndian) {
+    std::string out;
+    for (const char c : text) {
+      out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+  };
+  const struct {
+    std::string start;
+    bool utf16;
+  } cases[] = {
+      {"\xFF\xFEk\0", true},
+      {"\xFE\xFF\0k", true},
+      {utf16("kop;a;b\r\nhoes;;huis\r\n", false), true},
+      {utf16("kop;a;b\r\nhoes;;huis\r\n", true), true},
+      {utf16("caf\xE9", false), true},
+      {"kop;a;b\r\nhoes;;huis\r\n", false},
+      {std::string("a\0b;c\0d\r\nEcht;Ech\r\n", 19), false},  // a few NUL bytes in a text
+      {std::string(64, '\0'), false},                         // nothing but NUL bytes
+      {"", false},
+      {"\xEF\xBB\xBFkop", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LooksLikeUtf16(c.start), c.utf16) << c.start;
+}
+
+TEST(ConvertSourceFile, Utf16SourceIsRefusedAndKeepsTheOldTarget) {
+  TempDir dir;
+  WriteBytes(dir / "woordenboek.csv", std::string("\xFF\xFEk\0o\0p\0\r\0\n\0", 12));
+  WriteBytes(dir / "doel.wbx", "6F7564\r\n");
+  try {
+    ConvertSourceFile(dir / "woordenboek.csv", dir / "doel.wbx");
+    ADD_FAILURE() << "no error";
+  } catch (const SourceEncodingError& error) {
+    EXPECT_STREQ(error.what(),
+                 "woordenboek.csv is opgeslagen als UTF-16; sla het op als UTF-8 of "
+                 "Windows-1252.");
+  }
+  EXPECT_EQ(ReadBytes(dir / "doel.wbx"), "6F7564\r\n");
+}
+
+// The file written piece by piece holds what encoding the whole source gives: lines longer than
+// a piece, many lines, and a last line without its end.
+TEST(ConvertSourceFile, WritesWhatEncodingTheWholeGives) {
+  TempDir dir;
+  std::string source = std::string(100000, 'a') + "\xC3\xA9\r\n";
+  for (int i = 0; i < 20000; ++i) source += "hoes;zn;;;;;;;;huis;\r\n";
+  source += "\xE9nd";
+  WriteBytes(dir / "bron.csv", source);
+  ConvertSourceFile(dir / "bron.csv", dir / "doel.wbx");
+  EXPECT_TRUE(ReadBytes(dir / "doel.wbx") == EncodeSource(source).encoded);
 }
 
 TEST(ConvertSourceFile, WritesTheTargetAndLeavesTheSource) {

@@ -13,7 +13,9 @@
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/line_codec.h"
+#include "store/source_conversion.h"
 #include "support/bytes.h"
+#include "support/file_size_limit.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
@@ -426,7 +428,7 @@ TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
        {"\"woordenboek.csv\" is niet leeg, maar er is geen enkel woord uit geladen. Zijn regels "
         "eindigen op CR alleen, een regeleinde dat het programma niet kent: zo is het hele "
         "bestand één regel. Bewaar het met LF of CR LF als regeleinde. \"zizu controleer\" zegt "
-        "wat er aan de words mankeert."}},
+        "wat er aan de lijst mankeert."}},
       {"LineWithAnEmoji",
        Kind::File,
        "kop\r\nlach \xF0\x9F\x98\x80;;;;;;;;;lachen;\r\nvief;;;;;;;;;\xE2\x82\xAC 5;\r\n",
@@ -435,20 +437,29 @@ TEST(LoadStoreSources, WordListsAsTheyAreSaved) {
        {"lach ?|lachen", "vief|\xE2\x82\xAC 5"},
        {"\"woordenboek.csv\": tekens die niet in Windows-1252 passen zijn vervangen door \"?\"; de "
         "rest is geladen.\nregel 2: \"\xF0\x9F\x98\x80\" (U+1F600)"}},
+      // A source that cannot be read leaves the encoded file there to be loaded, and says so.
       {"FolderAsSource",
        Kind::Folder,
        "",
        oldEncoded,
-       {},
-       {},
-       "Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is een map."},
+       {"oud|oud"},
+       {"Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is een map. Het bestaande "
+        "woordenboek.wbx is geladen."}},
       {"PipeAsSource",
        Kind::Pipe,
        "",
        oldEncoded,
-       {},
-       {},
-       "Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is geen gewoon bestand."},
+       {"oud|oud"},
+       {"Het bestand \"woordenboek.csv\" kan niet worden gelezen: het is geen gewoon bestand. "
+        "Het bestaande woordenboek.wbx is geladen."}},
+      // A list saved as UTF-16 is never converted: the encoded file there is loaded.
+      {"Utf16WithoutMark",
+       Kind::File,
+       std::string("k\0o\0p\0\r\0\n\0h\0o\0e\0s\0;\0;\0", 22),
+       oldEncoded,
+       {"oud|oud"},
+       {"woordenboek.csv is opgeslagen als UTF-16; sla het op als UTF-8 of Windows-1252. Het "
+        "bestaande woordenboek.wbx is geladen."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -508,6 +519,76 @@ TEST_F(LoadStoreTest, BadLineInTheMiddleKeepsWhatCameBefore) {
     EXPECT_EQ(store.groupCount, c.groupCount) << c.file;
     EXPECT_EQ(store.wordCount, c.index) << c.file;
   }
+}
+
+// A disk too full for the encoded files: every list is loaded straight from its source, one
+// message names every file that could not be written, and nothing of the folder changes (an old
+// encoded file keeps its bytes, no temporary file is left).
+TEST(LoadStoreUnwritable, FullDiskLoadsFromTheSourcesAndSaysSoOnce) {
+  TempDir dir;
+  WriteBytes(dir / kWordSourceName, "kop\r\nhoes;;;;;;;;;huis;\r\nkat;;;;;;;;;kat;\r\n");
+  WriteBytes(dir / kSoundSourceName, "**\r\noa\r\n**\r\nie\r\n");
+  WriteBytes(dir / kPlaceSourceName, "Echt;Ech\r\n");
+  const std::string oldWords = Encoded({"kop", "oud;;;;;;;;;oud;"});
+  WriteBytes(dir / kWordFileName, oldWords);
+  WordStore store;
+  RecordingHost host;
+  {
+    const test::FileSizeLimit full(0);
+    LoadStore(dir.path(), store, host);
+  }
+  EXPECT_EQ(store.wordCount, 2);
+  EXPECT_EQ(store.words[1].headword.View(), "hoes");
+  EXPECT_EQ(store.groupCount, 2);
+  EXPECT_EQ(store.placeCount, 1);
+  EXPECT_EQ(host.closeRequests, 0);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(MessageLines(host.messages[0]),
+            (std::vector<std::string>{
+                "Het bestand \"woordenboek.wbx\" kan niet worden geschreven: het bestand wordt te "
+                "groot.",
+                "Het bestand \"rijmwoorden.wbx\" kan niet worden geschreven: het bestand wordt te "
+                "groot.",
+                "Het bestand \"plaatsnamen.wbx\" kan niet worden geschreven: het bestand wordt te "
+                "groot.",
+                "Wat in woordenboek.csv, rijmwoorden.txt en plaatsnamen.csv staat, is daarom "
+                "rechtstreeks geladen; de volgende start probeert het opnieuw."}));
+  EXPECT_EQ(ReadBytes(dir / kWordFileName), oldWords);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 4);
+}
+
+// A source larger than what the conversion keeps in memory is read back from its encoded file:
+// the same lines, the same messages, naming the source's lines too.
+TEST(LoadStoreSources, LargeSourceIsReadBackFromItsEncodedFile) {
+  TempDir dir;
+  std::string words = "kop\r\n";
+  const std::string tail(60, 'x');
+  int lines = 0;
+  while (words.size() <= kPlainKept + kPlainKept / 4) {
+    ++lines;
+    words += Numbered("w", lines) + ";;;;;;;;;" + Numbered("nl", lines) + ";" + tail + "\r\n";
+  }
+  WriteBytes(dir / kWordSourceName, words);
+  WriteBytes(dir / kSoundSourceName, "**\r\noa\r\n");
+  WriteBytes(dir / kPlaceSourceName, "Echt;Ech\r\n");
+  std::string kept = "unchanged";
+  ConvertSourceFile(dir / kWordSourceName, dir / kWordFileName, nullptr, &kept);
+  EXPECT_TRUE(kept.empty()) << kept.size() << " bytes kept";
+
+  WordStore store;
+  RecordingHost host;
+  LoadStore(dir.path(), store, host);
+  ASSERT_GT(lines, kWordCapacity);
+  EXPECT_EQ(store.wordCount, kWordCapacity);
+  EXPECT_EQ(store.words[kWordCapacity].headword.View(), Numbered("w", kWordCapacity));
+  EXPECT_EQ(store.words[kWordCapacity].dutch.View(), Numbered("nl", kWordCapacity));
+  EXPECT_EQ(host.events, (std::vector<std::string>{
+                             "\"woordenboek.wbx\" bevat meer dan 15000 woorden; de woorden vanaf "
+                             "regel 15002 (woordenboek.csv, regel 15002) zijn niet geladen."}));
 }
 
 }  // namespace
