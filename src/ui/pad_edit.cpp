@@ -1,5 +1,6 @@
 #include "ui/pad_edit.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -148,6 +149,18 @@ void PadEdit::changeEvent(QEvent* event) {
     FitMargin();
     margin_->update();
   }
+}
+
+bool PadEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && !isReadOnly() && source->hasText();
+}
+
+void PadEdit::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || isReadOnly()) return;
+  const QString pasted = source->text();
+  if (pasted.isEmpty()) return;
+  textCursor().insertText(pasted);
+  ensureCursorVisible();
 }
 
 void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {

@@ -91,6 +91,12 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here: only
+  // the plain text of `source` is taken, read once, and nothing when it holds none. Qt's own
+  // insertion is never reached: it fails on data without formats (an empty clipboard, or one
+  // whose owner has gone).
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void OnContentsChange(int position, int removed, int added);
