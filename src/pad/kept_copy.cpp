@@ -114,6 +114,15 @@ FileStamp StampOfFile(const fs::path& path) {
   }
 }
 
+FileStamp StampOfFileSince(const fs::path& path, const FileStamp& last) {
+  struct stat info {};
+  if (last.known && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uint64_t>(info.st_size) == last.size && ModifiedNs(info) == last.modifiedNs) {
+    return last;
+  }
+  return StampOfFile(path);
+}
+
 std::string EncodeKeptCopy(const KeptCopy& kept) {
   std::string out(kHeader);
   AppendField(out, "naam", kept.name);
@@ -283,6 +292,20 @@ KeptCopies ClaimKeptCopies(const fs::path& folder, int& error) {
   }
   found.others = std::move(free);
   return found;
+}
+
+std::optional<KeptCopySlot> TakeNewKeptSlot(const fs::path& folder, int& error) {
+  error = 0;
+  constexpr int kMostWindows = 1000;
+  for (int number = 1; number <= kMostWindows; ++number) {
+    std::error_code ec;
+    if (fs::exists(folder / ("werkblad-" + std::to_string(number) + ".bewaard"), ec)) continue;
+    std::optional<KeptCopySlot> slot = KeptCopySlot::TryTake(folder, number, error);
+    if (slot) return slot;
+    if (error != 0) return std::nullopt;
+  }
+  error = EMFILE;
+  return std::nullopt;
 }
 
 }  // namespace zizu

@@ -27,6 +27,9 @@ struct FileStamp {
 FileStamp StampOf(const std::filesystem::path& path, std::string_view bytes);
 // The stamp of the file at `path` as it is now; not known when it cannot be read.
 FileStamp StampOfFile(const std::filesystem::path& path);
+// The same, read only when its size or time differs from `last`'s (`last` otherwise): cheap
+// enough to ask whenever the pad gets the focus.
+FileStamp StampOfFileSince(const std::filesystem::path& path, const FileStamp& last);
 
 // A window's kept copy: the pad's text with the name of its file and what was known of that file,
 // in one file, so that they are always written and read together.
@@ -111,5 +114,9 @@ struct KeptCopies {
 // removed. `error` gets the error number when the folder or a lock cannot be made; `own` is then
 // not held and the pad cannot keep its text.
 KeptCopies ClaimKeptCopies(const std::filesystem::path& folder, int& error);
+
+// A new empty slot in `folder` besides those in use: the first number without a copy whose lock
+// is free. nullopt (with `error`) when none can be made.
+std::optional<KeptCopySlot> TakeNewKeptSlot(const std::filesystem::path& folder, int& error);
 
 }  // namespace zizu

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -63,6 +64,13 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   status = new QLabel(this);
   status->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status, 1);
+  reloadButton = new QPushButton(QStringLiteral("Opnieuw laden"), this);
+  reloadButton->setAccessibleDescription(
+      QStringLiteral("Laadt het bestand zoals het nu is; uw tekst blijft bij de herstelde teksten"));
+  reloadButton->setAutoDefault(false);
+  reloadButton->hide();
+  statusBar()->addWidget(reloadButton);
+  connect(reloadButton, &QPushButton::clicked, this, [this] { Reload(); });
   // The cursor's line split into syllables, with its count: how the margin counted it.
   lineSplit = new QLabel(this);
   lineSplit->setTextFormat(Qt::PlainText);
@@ -383,6 +391,11 @@ void Werkblad::ChangeLanguage() {
   }
   FollowCursor();
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
+}
+
+void Werkblad::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) NoticeFileChange();
 }
 
 void Werkblad::closeEvent(QCloseEvent* event) {

@@ -3,9 +3,13 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <functional>
 
 #include "ui/find_bar.h"
 #include "ui/line_edit.h"
@@ -99,6 +103,101 @@ TEST_F(WerkbladTrustTest, PastingAnEmptyOrTextlessClipboardChangesNothing) {
   pad.text->moveCursor(QTextCursor::End);
   Paste(pad.text, Way::CtrlV);
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor kroa");
+}
+
+// A save over a file that changed, or went, since it was opened asks first; every answer does
+// what it says, and a file only touched asks nothing.
+TEST_F(WerkbladTrustTest, SavingOverAChangedFileAsksFirst) {
+  const QString changed =
+      "‘lied.txt’ is gewijzigd door een ander programma sinds het laatst werd geopend of "
+      "opgeslagen. | Overschrijven";
+  const QString gone = "‘lied.txt’ bestaat niet meer. | Opslaan";
+  const struct {
+    const char* name;
+    std::function<void()> meanwhile;  // what another program does between open and save
+    QString question;                 // empty: none
+    ChangedFileAnswer answer;
+    QByteArray file;  // lied.txt after the save ("<missing>" when gone)
+    bool saved;
+  } cases[] = {
+      {"changed, cancelled", [] { test::WriteBytes("lied.txt", "Det jaor\nen meer"); }, changed,
+       ChangedFileAnswer::Cancel, "Det jaor\nen meer", false},
+      {"changed, overwritten", [] { test::WriteBytes("lied.txt", "Det jaor\nen meer"); }, changed,
+       ChangedFileAnswer::Write, "Det jaor kroa", true},
+      {"changed, saved as", [] { test::WriteBytes("lied.txt", "Det jaor\nen meer"); }, changed,
+       ChangedFileAnswer::SaveAs, "Det jaor\nen meer", true},
+      {"gone, cancelled", [this] { QFile::remove(Path("lied.txt")); }, gone,
+       ChangedFileAnswer::Cancel, "<missing>", false},
+      {"gone, saved", [this] { QFile::remove(Path("lied.txt")); }, gone, ChangedFileAnswer::Write,
+       "Det jaor kroa", true},
+      {"touched only",
+       [this] {
+         QFile file(Path("lied.txt"));
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                          QFileDevice::FileModificationTime);
+       },
+       "", ChangedFileAnswer::Cancel, "Det jaor kroa", true},
+  };
+  Werkblad& pad = PadWith("");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteBytes("lied.txt", "Det jaor");
+    QFile::remove(Path("kopie.txt"));
+    ASSERT_TRUE(pad.OpenFile(Path("lied.txt")));
+    pad.text->moveCursor(QTextCursor::End);
+    pad.text->insertPlainText(" kroa");
+    c.meanwhile();
+    desktop_.questions.clear();
+    desktop_.changedAnswer = c.answer;
+    desktop_.chosenFile = Path("kopie.txt");
+    EXPECT_EQ(pad.Save(), c.saved);
+    EXPECT_EQ(desktop_.questions, c.question.isEmpty() ? QStringList() : QStringList{c.question});
+    EXPECT_EQ(FileBytes(Path("lied.txt")), c.file);
+    EXPECT_EQ(pad.text->document()->isModified(), !c.saved);
+    if (c.answer == ChangedFileAnswer::SaveAs) {
+      EXPECT_EQ(FileBytes(Path("kopie.txt")), "Det jaor kroa");
+      EXPECT_EQ(pad.fileName(), Path("kopie.txt"));
+    }
+    // Saved, the file is the pad's again: the next save asks nothing.
+    if (c.saved) {
+      desktop_.questions.clear();
+      EXPECT_TRUE(pad.Save());
+      EXPECT_TRUE(desktop_.questions.isEmpty());
+    }
+    pad.text->document()->setModified(false);
+  }
+}
+
+// The focus back in the pad after its file changed: the status line says so, once, and
+// "Opnieuw laden" brings the file's new text, keeping the pad's own among the recovered texts.
+TEST_F(WerkbladTrustTest, AFileChangedElsewhereIsSaidAndReloadedWithoutLosingTheText) {
+  Werkblad& pad = PadWith("");
+  test::WriteBytes("lied.txt", "Det jaor");
+  ASSERT_TRUE(pad.OpenFile(Path("lied.txt")));
+  pad.NoticeFileChange();
+  EXPECT_FALSE(pad.reloadButton->isVisibleTo(&pad));  // nothing changed yet
+  pad.text->moveCursor(QTextCursor::End);
+  pad.text->insertPlainText(" kroa");
+  test::WriteBytes("lied.txt", "Det jaor\nen meer");
+  pad.NoticeFileChange();
+  EXPECT_EQ(pad.StatusText(), "‘lied.txt’ is gewijzigd door een ander programma.");
+  EXPECT_TRUE(pad.reloadButton->isVisibleTo(&pad));
+  EXPECT_EQ(pad.reloadButton->text(), "Opnieuw laden");
+
+  pad.reloadButton->click();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor\nen meer");
+  EXPECT_FALSE(pad.text->document()->isModified());
+  EXPECT_FALSE(pad.reloadButton->isVisibleTo(&pad));
+  ASSERT_EQ(pad.RecoveredTexts().size(), 1);
+  EXPECT_TRUE(pad.RecoveredTexts()[0].startsWith("lied.txt (bewaard "));
+  // Reloaded, the file is the pad's again: saving asks nothing.
+  EXPECT_TRUE(pad.Save());
+  EXPECT_TRUE(desktop_.questions.isEmpty());
+  // The kept text comes back whole.
+  ASSERT_TRUE(pad.OpenRecovered(0));
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor kroa");
+  EXPECT_TRUE(pad.recovered());
 }
 
 }  // namespace
