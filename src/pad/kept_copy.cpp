@@ -117,7 +117,8 @@ FileStamp StampOfFile(const fs::path& path) {
 FileStamp StampOfFileSince(const fs::path& path, const FileStamp& last) {
   struct stat info {};
   if (last.known && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::uint64_t>(info.st_size) == last.size && ModifiedNs(info) == last.modifiedNs) {
+      static_cast<std::uint64_t>(info.st_size) == last.size &&
+      ModifiedNs(info) == last.modifiedNs) {
     return last;
   }
   return StampOfFile(path);

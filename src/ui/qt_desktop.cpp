@@ -27,8 +27,7 @@ class QtDesktop : public DesktopServices {
     return ShowSaveQuestionBox(question);
   }
 
-  ChangedFileAnswer AskChangedFileQuestion(const QString& question,
-                                           const QString& write) override {
+  ChangedFileAnswer AskChangedFileQuestion(const QString& question, const QString& write) override {
     return ShowChangedFileQuestionBox(question, write);
   }
 

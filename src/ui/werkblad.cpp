@@ -65,8 +65,8 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   status->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status, 1);
   reloadButton = new QPushButton(QStringLiteral("Opnieuw laden"), this);
-  reloadButton->setAccessibleDescription(
-      QStringLiteral("Laadt het bestand zoals het nu is; uw tekst blijft bij de herstelde teksten"));
+  reloadButton->setAccessibleDescription(QStringLiteral(
+      "Laadt het bestand zoals het nu is; uw tekst blijft bij de herstelde teksten"));
   reloadButton->setAutoDefault(false);
   reloadButton->hide();
   statusBar()->addWidget(reloadButton);

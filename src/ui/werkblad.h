@@ -179,8 +179,8 @@ class Werkblad : public QMainWindow {
   QAction* saveAsAction = nullptr;
   QMenu* recoveredMenu = nullptr;  // "Herstelde teksten", shown when there are any
   QAction* recoveredAction = nullptr;
-  QLabel* status = nullptr;     // what happened to the text's file or kept copy
-  QLabel* lineSplit = nullptr;  // the cursor's line in syllables, with its rhyme part
+  QLabel* status = nullptr;             // what happened to the text's file or kept copy
+  QLabel* lineSplit = nullptr;          // the cursor's line in syllables, with its rhyme part
   QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
 
   // Printing (werkblad_print.cpp). "Afdrukken…" (Ctrl+P): the print dialog, then the pages
@@ -291,9 +291,9 @@ class Werkblad : public QMainWindow {
   KeptCopySlot keptSlot_;
   int keptError_ = 0;  // why no kept copy could be claimed (an error number)
   std::vector<KeptCopies::Other> recoveredCopies_;
-  FileStamp fileStamp_;  // the pad's file at its last open or save
+  FileStamp fileStamp_;     // the pad's file at its last open or save
   FileStamp noticedStamp_;  // the changed file NoticeFileChange last said something about
-  TextFormat format_;    // how the pad's file is written
+  TextFormat format_;       // how the pad's file is written
   bool recovered_ = false;
   bool keptDirty_ = false;
   bool typing_ = false;      // the text changed since the panel last followed

@@ -334,7 +334,8 @@ bool Werkblad::Reload() {
   QString reason;
   if (hadChanges && !KeepAsRecovered(reason)) {
     ShowErrorReport(
-        QStringLiteral("De tekst kan niet worden bewaard (%1); het bestand is niet opnieuw geladen.")
+        QStringLiteral(
+            "De tekst kan niet worden bewaard (%1); het bestand is niet opnieuw geladen.")
             .arg(reason));
     return false;
   }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The pad under Xvfb as a login leaves it: nobody owns the clipboard or the primary selection.
 #   - Ctrl+V, Shift+Insert and a middle click in the pad's text, and Ctrl+V in its find bar,
-#     paste nothing and end nothing; the text typed before is still there.
+#     paste nothing and end nothing; the text typed before is still there;
+#   - SIGTERM, then SIGHUP, sent right after typing (well within the pad's keeping delay) end the
+#     program with status 0, and the next start brings the pad back with every word typed.
 #
 # Usage: pad_trust_e2e.sh PATH/TO/zizuzazaduravid tests/e2e/data
 # Exit status 0 when everything held, 1 otherwise.
@@ -51,5 +53,28 @@ kill -0 "$program_pid" 2>/dev/null || die "the program ended after pasting an em
 xdotool windowfocus --sync "$pad"
 pad_text
 [[ $REPLY == "Boave op 't hoes" ]] || die "after the pastes the pad holds [$REPLY]"
+
+# --- Ended by a signal right after typing -----------------------------------------------------------
+expected="Boave op 't hoes"
+for signal in TERM HUP; do
+  xdotool windowfocus --sync "$pad"
+  xdotool key ctrl+End Return
+  xdotool type --delay 20 "zit de kroa $signal"
+  expected+=$'\n'"zit de kroa $signal"
+  sleep 0.3
+  kill -s "$signal" "$program_pid"
+  wait_for 10 eval '! kill -0 "$program_pid" 2>/dev/null' || die "SIG$signal did not end the program"
+  wait "$program_pid"
+  status=$?
+  ((status == 0)) || die "SIG$signal ended the program with status $status"
+  start_program
+  wait_for 20 find_named '^:: Werkblad' || die "after SIG$signal the next start did not bring the pad back"
+  pad=$REPLY
+  # Brought back without the focus: a click gives the text the keyboard.
+  xdotool windowfocus --sync "$pad"
+  xdotool mousemove --window "$pad" 400 300 click 1
+  pad_text
+  [[ $REPLY == "$expected" ]] || die "after SIG$signal the pad holds [$REPLY], expected [$expected]"
+done
 
 echo "pad_trust_e2e: passed"
