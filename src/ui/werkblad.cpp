@@ -92,6 +92,7 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   connect(keepTimer_, &QTimer::timeout, this, &Werkblad::KeepNow);
   connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowWhenReady);
   connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
+  connect(text, &PadEdit::charactersDropped, this, &Werkblad::SetStatus);
   for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
     connect(text, signal, this, &Werkblad::CursorMoved);
   }

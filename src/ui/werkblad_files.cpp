@@ -543,6 +543,8 @@ bool Werkblad::SaveAs() {
 }
 
 bool Werkblad::SaveTo(const QString& path) {
+  // A file the pad would not open again is never written: what it cannot hold goes first.
+  const int dropped = text->DropUnwritable();
   const EncodedText saved = EncodeTextFile(PadText().toStdU16String(), format_);
   const std::string& bytes = saved.bytes;
   WriteFailure failure;
@@ -561,6 +563,7 @@ bool Werkblad::SaveTo(const QString& path) {
   text->document()->setModified(false);
   SetStatus(QStringLiteral("Opgeslagen als %1.").arg(QFileInfo(path).fileName()));
   if (saved.utf8Instead) SetStatus(QString::fromStdU16String(EncodeNoticeText(saved)));
+  if (dropped != 0) SetStatus(status->text() + QLatin1Char(' ') + PadEdit::DroppedText(dropped));
   format_ = saved.format;
   KeepNow();
   NoteFileUsed(path);

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -198,6 +199,34 @@ TEST_F(WerkbladTrustTest, AFileChangedElsewhereIsSaidAndReloadedWithoutLosingThe
   ASSERT_TRUE(pad.OpenRecovered(0));
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor kroa");
   EXPECT_TRUE(pad.recovered());
+}
+
+// A NUL pasted or committed by an input method is left out, and said; one that reached the text
+// another way goes before a save: the pad never writes a file it would refuse to open.
+TEST_F(WerkbladTrustTest, ANulNeverReachesASavedFile) {
+  Werkblad& pad = PadWith("Det");
+  pad.text->setFocus();
+  pad.text->moveCursor(QTextCursor::End);
+  QGuiApplication::clipboard()->setText(QString::fromUtf16(u" jaor\0\0", 7));
+  Paste(pad.text, Way::CtrlV);
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor");
+  EXPECT_EQ(pad.StatusText(),
+            "Weggelaten: 2 tekens die een tekstbestand niet kan bevatten (zoals NUL).");
+
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf16(u" is\0", 4));
+  QApplication::sendEvent(pad.text, &commit);
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor is");
+  EXPECT_EQ(pad.StatusText(),
+            "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten (zoals NUL).");
+
+  pad.text->textCursor().insertText(QString::fromUtf16(u" kroa\0", 6));
+  ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+  EXPECT_EQ(FileBytes(Path("lied.txt")), "Det jaor is kroa");
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor is kroa");
+  EXPECT_TRUE(pad.StatusText().endsWith(
+      "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten (zoals NUL)."));
+  ASSERT_TRUE(pad.OpenFile(Path("lied.txt")));
 }
 
 }  // namespace
