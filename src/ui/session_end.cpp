@@ -65,7 +65,11 @@ void SessionEnd::OnSignal() {
   }
   ending = true;
   keep_();
+  // Ends every event loop running now; posted as well, for a signal that came before the main
+  // loop started (during a message box at the start, say), which would begin it afresh.
   QCoreApplication::exit(0);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 }  // namespace zizu::ui
