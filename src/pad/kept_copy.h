@@ -108,6 +108,15 @@ struct KeptCopies {
   std::vector<Other> others;
   // A copy that could not be read (not a kept copy), left where it is, by path.
   std::vector<std::filesystem::path> unreadable;
+  // Copies no window holds whose lock cannot be opened for writing (a folder that became
+  // read-only, say): shown, though they cannot be kept there. Newest first.
+  struct Unkept {
+    std::filesystem::path path;
+    KeptCopy copy;
+    int error = 0;  // why its lock cannot be opened
+    std::int64_t keptNs = 0;
+  };
+  std::vector<Unkept> unkept;
 };
 
 // Claims the kept copies in `folder` (created when missing). Free copies without text or file are

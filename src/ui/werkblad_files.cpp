@@ -146,7 +146,27 @@ void Werkblad::RestoreText() {
   KeptCopy kept;
   const bool fromEarlier = !found.ownCopy && TakeOverEarlierCopy(kept);
   if (found.ownCopy) kept = std::move(*found.ownCopy);
-  ShowKept(kept);
+  // A copy that cannot be locked where it lies (a state folder that became read-only) is shown
+  // all the same, as a recovered text: it cannot be bound to its file's changes from here.
+  QString unkept;
+  if (!found.ownCopy && !fromEarlier && !found.unkept.empty()) {
+    const KeptCopies::Unkept& copy = found.unkept.front();
+    kept = copy.copy;
+    const bool hasText = !kept.text.empty();
+    if (hasText) kept.name.clear();
+    unkept = QStringLiteral(
+                 "Een bewaarde tekst staat in %1 en kan daar niet worden bijgehouden: "
+                 "%2.")
+                 .arg(FromFsPath(copy.path), FromUtf8(ErrorReason(copy.error)));
+    ShowKept(kept);
+    if (hasText) {
+      recovered_ = true;
+      ShowCaption();
+    }
+    SetStatus(unkept);
+  } else {
+    ShowKept(kept);
+  }
   keptDirty_ = fromEarlier || recovered_;
   if (keptDirty_) KeepNow();
   if (fromEarlier && !keepFailed_) {
@@ -159,8 +179,9 @@ void Werkblad::RestoreText() {
                   .arg(FromFsPath(found.unreadable.front())));
   }
   if (!keptSlot_.held()) {
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, unkept] {
       ReportKeepFailure(StateFolder(), FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO)));
+      if (!unkept.isEmpty()) SetStatus(unkept);
     });
   }
 }

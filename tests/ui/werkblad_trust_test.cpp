@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -227,6 +228,29 @@ TEST_F(WerkbladTrustTest, ANulNeverReachesASavedFile) {
   EXPECT_TRUE(pad.StatusText().endsWith(
       "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten (zoals NUL)."));
   ASSERT_TRUE(pad.OpenFile(Path("lied.txt")));
+}
+
+// A kept copy whose lock cannot be opened for writing (here a folder stands in its place) is
+// shown all the same, as a recovered text, and the status line says where it lies and why.
+TEST_F(WerkbladTrustTest, AKeptCopyThatCannotBeLockedIsStillShown) {
+  const QString folder = Path("state/zizuzazaduravid");
+  ASSERT_TRUE(QDir().mkpath(folder + "/werkblad-1.slot"));
+  KeptCopy kept;
+  kept.name = Path("lied.txt").toStdString();
+  kept.edited = true;
+  kept.text = u"Det jaor\nis kroa";
+  test::WriteBytes("state/zizuzazaduravid/werkblad-1.bewaard", EncodeKeptCopy(kept));
+  Werkblad& pad = *Start().Pad();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor\nis kroa");
+  EXPECT_TRUE(pad.recovered());
+  EXPECT_TRUE(pad.fileName().isEmpty());
+  EXPECT_EQ(pad.windowTitle(), ":: Werkblad — Hersteld — naamloos[*]");
+  EXPECT_EQ(pad.StatusText(), "Een bewaarde tekst staat in " + folder +
+                                  "/werkblad-1.bewaard en kan daar niet worden bijgehouden: het "
+                                  "is een map.");
+  // Kept again where it can be: in a slot of the pad's own.
+  EXPECT_NE(pad.KeptCopyPath(), folder + "/werkblad-1.bewaard");
+  EXPECT_FALSE(pad.KeptCopyPath().isEmpty());
 }
 
 }  // namespace
