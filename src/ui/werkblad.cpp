@@ -28,6 +28,7 @@
 #include "ui/pad_edit.h"
 #include "ui/pad_settings.h"
 #include "ui/rhyme_panel.h"
+#include "ui/session_end.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
 #include "ui/window_action.h"
@@ -400,7 +401,8 @@ void Werkblad::changeEvent(QEvent* event) {
 }
 
 void Werkblad::closeEvent(QCloseEvent* event) {
-  RememberOpen(false);  // closed by the user: the next start does not bring it back
+  // Closed by the user, the next start does not bring it back; closed as the session ends, it does.
+  if (!SessionEnd::Ending()) RememberOpen(false);
   Remember();
   KeepNow();
   event->accept();

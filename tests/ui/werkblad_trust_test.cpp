@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -182,7 +183,11 @@ TEST_F(WerkbladTrustTest, AFileChangedElsewhereIsSaidAndReloadedWithoutLosingThe
   pad.text->moveCursor(QTextCursor::End);
   pad.text->insertPlainText(" kroa");
   test::WriteBytes("lied.txt", "Det jaor\nen meer");
-  pad.NoticeFileChange();
+  // The focus elsewhere and back in the pad.
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  pad.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pad));
   EXPECT_EQ(pad.StatusText(), "‘lied.txt’ is gewijzigd door een ander programma.");
   EXPECT_TRUE(pad.reloadButton->isVisibleTo(&pad));
   EXPECT_EQ(pad.reloadButton->text(), "Opnieuw laden");
@@ -220,6 +225,11 @@ TEST_F(WerkbladTrustTest, ANulNeverReachesASavedFile) {
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor is");
   EXPECT_EQ(pad.StatusText(),
             "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten (zoals NUL).");
+
+  // A NUL typed (Ctrl+@ on some keyboards) never reaches the text.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier, QString(QChar(0)));
+  QApplication::sendEvent(pad.text, &press);
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor is");
 
   pad.text->textCursor().insertText(QString::fromUtf16(u" kroa\0", 6));
   ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
