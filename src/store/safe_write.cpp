@@ -87,10 +87,28 @@ void FlushFolder(const fs::path& folder) {
   close(fd);
 }
 
-// True when the file has extended attributes (an ACL is one): a new file would not carry them.
-bool HasAttributes(const fs::path& path) {
+// Gives the new file `fd` every extended attribute of `path` (an ACL is one); false when one of
+// them cannot be read or given (another user's ACL, say).
+bool CopyAttributes(const fs::path& path, int fd) {
   const ssize_t size = listxattr(path.c_str(), nullptr, 0);
-  return size > 0;
+  if (size == 0 || (size < 0 && (errno == ENOTSUP || errno == ENOSYS))) return true;
+  if (size < 0) return false;
+  std::vector<char> names(static_cast<std::size_t>(size));
+  const ssize_t listed = listxattr(path.c_str(), names.data(), names.size());
+  if (listed < 0) return false;
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed);) {
+    const char* name = names.data() + at;
+    at += std::strlen(name) + 1;
+    const ssize_t length = getxattr(path.c_str(), name, nullptr, 0);
+    if (length < 0) return false;
+    value.resize(static_cast<std::size_t>(length));
+    const ssize_t got = getxattr(path.c_str(), name, value.data(), value.size());
+    if (got < 0 || fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Copies the whole content of `from` into `to` (both open, `to` empty); false with the error.
@@ -241,13 +259,13 @@ bool SafeWrite(const fs::path& path, std::string_view bytes, WriteFailure& failu
     [[maybe_unused]] const int ignored = fchown(fd, old.st_uid, old.st_gid);
   }
   // Where a new file cannot be all the old one was (another user's or group's file, one with
-  // more than one name, an ACL or other extended attributes), the old file itself is written,
-  // with a copy of its content beside it until the new content is on the disk.
+  // more than one name, an ACL or other extended attributes it cannot be given), the old file
+  // itself is written, with a copy of its content beside it until the new content is on the disk.
   if (exists) {
     struct stat made {};
     const bool sameOwner =
         fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
-    if (!sameOwner || old.st_nlink > 1 || HasAttributes(target)) {
+    if (!sameOwner || old.st_nlink > 1 || !CopyAttributes(target, fd)) {
       return WriteInPlace(target, fd, temporary, bytes, failure);
     }
   }

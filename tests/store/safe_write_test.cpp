@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,6 +107,23 @@ TEST(SafeWriteTest, AHardLinkedFileIsWrittenInPlace) {
   stat((dir / "gedicht.txt").c_str(), &after);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"gedicht.txt", "tweede.txt"}));
+}
+
+// A file's extended attributes (an ACL is one) go over to the file that replaces it.
+TEST(SafeWriteTest, AFilesAttributesAreKept) {
+  test::TempDir dir;
+  const fs::path poem = dir / "gedicht.txt";
+  WriteBytes(poem, "oud");
+  if (setxattr(poem.c_str(), "user.zizu", "waarde", 6, 0) != 0) {
+    GTEST_SKIP() << "this file system keeps no user attributes";
+  }
+  WriteFailure failure;
+  ASSERT_TRUE(SafeWrite(poem, "nieuw\n", failure)) << failure.reason;
+  EXPECT_EQ(ReadBytes(poem), "nieuw\n");
+  char value[16] = {};
+  EXPECT_EQ(getxattr(poem.c_str(), "user.zizu", value, sizeof value), 6);
+  EXPECT_STREQ(value, "waarde");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"gedicht.txt"});
 }
 
 // An ordinary user, member of the group, saves another user's group-writable file in a shared
