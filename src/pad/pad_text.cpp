@@ -4,6 +4,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "verse/verse.h"
 
@@ -85,6 +86,30 @@ std::u16string ReplacementText(std::u16string_view selected, std::u16string_view
   if (start == end) return std::u16string(word);  // only spaces: the word takes their place
   std::u16string out(selected.substr(0, start));
   return out.append(word).append(selected.substr(end));
+}
+
+bool Unwritable(std::u16string_view text, std::size_t i) {
+  const char16_t c = text[i];
+  if (c == u'\0') return true;
+  const auto high = [](char16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto low = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  if (high(c)) return i + 1 >= text.size() || !low(text[i + 1]);
+  if (low(c)) return i == 0 || !high(text[i - 1]);
+  return false;
+}
+
+std::size_t DropUnwritable(std::u16string& text) {
+  std::u16string kept;
+  std::size_t dropped = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Unwritable(text, i)) {
+      ++dropped;
+    } else {
+      kept += text[i];
+    }
+  }
+  if (dropped != 0) text = std::move(kept);
+  return dropped;
 }
 
 }  // namespace zizu

@@ -30,4 +30,11 @@ std::u16string LineRhymeWord(std::u16string_view line, Language language);
 // spaces and tabs that stood around the selection's words kept.
 std::u16string ReplacementText(std::u16string_view selected, std::u16string_view word);
 
+// True for a UTF-16 unit of `text` at `i` that no pad file can hold as it stands: a NUL (a file
+// holding one is no text, and the pad would not open it again) and a half of a surrogate pair
+// without its other half (it would be written as U+FFFD).
+bool Unwritable(std::u16string_view text, std::size_t i);
+// Removes every such unit from `text`; returns how many went.
+std::size_t DropUnwritable(std::u16string& text);
+
 }  // namespace zizu

@@ -15,6 +15,10 @@ enum class MessageKind { Message, ErrorReport };
 // The answer to the question before unsaved changes would be lost.
 enum class SaveAnswer { Save, DontSave, Cancel };
 
+// The answer to the question before a save over a file that changed, or went, since the pad last
+// opened or saved it: write the text there all the same, choose another name, or save nothing.
+enum class ChangedFileAnswer { Write, SaveAs, Cancel };
+
 // What the windows ask of the desktop around them: message boxes, the question before changes are
 // lost, the web browser, the clipboard, the file dialogs and the print dialog. Every window reaches
 // them through Desktop(), so that a test replaces them all in one place (ScopedDesktop) and nothing
@@ -29,6 +33,11 @@ class DesktopServices {
   // Asks `question` in a modal box with the buttons "Opslaan", "Niet opslaan" and "Annuleren"
   // ("Opslaan" the default, Escape cancels), captioned with the application title.
   virtual SaveAnswer AskSaveQuestion(const QString& question) = 0;
+  // Asks `question` in a modal box with the buttons `write` ("Overschrijven" or "Opslaan"),
+  // "Opslaan als…" and "Annuleren" ("Annuleren" the default, Escape cancels), captioned with the
+  // application title.
+  virtual ChangedFileAnswer AskChangedFileQuestion(const QString& question,
+                                                   const QString& write) = 0;
   // Opens `url` with the desktop's program for it; false when there is none or it failed.
   virtual bool OpenUrl(const QUrl& url) = 0;
   // Puts `text` on the clipboard that Ctrl+V pastes from. May throw a ZizuError.

@@ -17,6 +17,7 @@
 #include "ui/info_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
+#include "ui/session_end.h"
 #include "ui/settings.h"
 #include "ui/start_message.h"
 #include "ui/werkblad.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
   mainWindow->LoadFrom(std::move(loading));
   QObject::connect(mainWindow, &MainWindow::Closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  // A logout, a shutdown or `kill` keeps the pad's text at once and ends the program quietly.
+  zizu::ui::SessionEnd sessionEnd([] {
+    if (mainWindow != nullptr) mainWindow->KeepPad();
+  });
 
   zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window
   mainWindow->show();            // runs FinishLoading, the loading, before the window appears

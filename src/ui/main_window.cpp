@@ -33,6 +33,7 @@
 #include "ui/list_view.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/session_end.h"
 #include "ui/settings.h"
 #include "ui/suggestion_overlay.h"
 #include "ui/werkblad.h"
@@ -218,7 +219,18 @@ void MainWindow::showEvent(QShowEvent* event) {
   FinishLoading();
 }
 
+void MainWindow::KeepPad() {
+  if (pad_ != nullptr) pad_->KeepNow();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The session ends: the pad's text is kept, and nothing asked or said would hold up the logout.
+  if (zizu::ui::SessionEnd::Ending()) {
+    KeepPad();
+    event->accept();
+    emit Closed();
+    return;
+  }
   if (pad_ != nullptr && !pad_->MayEnd()) return event->ignore();
   SayGoodbye();
   event->accept();

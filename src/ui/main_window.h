@@ -83,6 +83,9 @@ class MainWindow : public QWidget {
   void LineToPad();
   // The writing pad, made on first use (it then brings back the text it kept).
   zizu::ui::Werkblad* Pad();
+  // Writes the pad's kept copy now, when there is a pad (the program is being ended for the
+  // session: nothing is asked).
+  void KeepPad();
   // Starts working out the index of the rhyme kinds by ear off this thread, once the store is
   // loaded (soundRhymeWarmUp_).
   void WarmUpSoundRhymes();

@@ -150,4 +150,20 @@ SaveAnswer ShowSaveQuestionBox(const QString& question) {
   return box.clickedButton() == dontSave ? SaveAnswer::DontSave : SaveAnswer::Cancel;
 }
 
+ChangedFileAnswer ShowChangedFileQuestionBox(const QString& question, const QString& write) {
+  const QPointer<QWidget> previous = QApplication::activeWindow();
+  CentredMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::NoButton);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* overwrite = box.addButton(write, QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Opslaan als…"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (previous && previous->isVisible()) previous->activateWindow();
+  if (box.clickedButton() == overwrite) return ChangedFileAnswer::Write;
+  return box.clickedButton() == saveAs ? ChangedFileAnswer::SaveAs : ChangedFileAnswer::Cancel;
+}
+
 }  // namespace zizu::ui

@@ -25,5 +25,8 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
 // The question box itself: `question` placed and sized as ShowMessageBox places its box, with the
 // buttons and caption DesktopServices::AskSaveQuestion describes.
 SaveAnswer ShowSaveQuestionBox(const QString& question);
+// The question before a save over a changed file, placed the same way, with the buttons and
+// caption DesktopServices::AskChangedFileQuestion describes.
+ChangedFileAnswer ShowChangedFileQuestionBox(const QString& question, const QString& write);
 
 }  // namespace zizu::ui

@@ -1,5 +1,7 @@
 #include "ui/pad_edit.h"
 
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "pad/pad_text.h"
 #include "pad/stanza_language.h"
 
 namespace zizu::ui {
@@ -148,6 +151,60 @@ void PadEdit::changeEvent(QEvent* event) {
     FitMargin();
     margin_->update();
   }
+}
+
+bool PadEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && !isReadOnly() && source->hasText();
+}
+
+void PadEdit::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || isReadOnly()) return;
+  std::u16string pasted = source->text().toStdU16String();
+  const std::size_t dropped = zizu::DropUnwritable(pasted);
+  if (dropped != 0) emit charactersDropped(DroppedText(static_cast<int>(dropped)));
+  if (pasted.empty()) return;
+  textCursor().insertText(QString::fromStdU16String(pasted));
+  ensureCursorVisible();
+}
+
+void PadEdit::inputMethodEvent(QInputMethodEvent* event) {
+  std::u16string committed = event->commitString().toStdU16String();
+  const std::size_t dropped = zizu::DropUnwritable(committed);
+  if (dropped == 0) return QPlainTextEdit::inputMethodEvent(event);
+  emit charactersDropped(DroppedText(static_cast<int>(dropped)));
+  QInputMethodEvent replaced(event->preeditString(), event->attributes());
+  replaced.setCommitString(QString::fromStdU16String(committed), event->replacementStart(),
+                           event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&replaced);
+  event->setAccepted(replaced.isAccepted());
+}
+
+QString PadEdit::DroppedText(int count) {
+  return count == 1 ? QStringLiteral(
+                          "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten "
+                          "(zoals NUL).")
+                    : QStringLiteral(
+                          "Weggelaten: %1 tekens die een tekstbestand niet kan bevatten "
+                          "(zoals NUL).")
+                          .arg(count);
+}
+
+int PadEdit::DropUnwritable() {
+  const std::u16string raw = document()->toRawText().toStdU16String();
+  std::vector<int> positions;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (zizu::Unwritable(raw, i)) positions.push_back(static_cast<int>(i));
+  }
+  if (positions.empty()) return 0;
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+    cursor.setPosition(*at);
+    cursor.setPosition(*at + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  cursor.endEditBlock();
+  return static_cast<int>(positions.size());
 }
 
 void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {

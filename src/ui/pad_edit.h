@@ -84,13 +84,29 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   }
   QString MarginTag(const QTextBlock& block) const override;
 
+  // Removes from the text every character no text file can hold as it stands (Unwritable), in
+  // one undo step; returns how many went.
+  int DropUnwritable();
+  // What the status line says when `count` such characters were left out.
+  static QString DroppedText(int count);
+
  signals:
+  // Characters no text file can hold were left out of a paste or typed text (DroppedText).
+  void charactersDropped(const QString& message);
   void cursorLineSplitChanged(const QString& split);
   void cursorLineShownChanged(const QString& shown);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here: only
+  // the plain text of `source` is taken, read once, and nothing when it holds none. Qt's own
+  // insertion is never reached: it fails on data without formats (an empty clipboard, or one
+  // whose owner has gone).
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  // A text committed by an input method, without what a text file cannot hold.
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   void OnContentsChange(int position, int removed, int added);

@@ -27,6 +27,10 @@ class QtDesktop : public DesktopServices {
     return ShowSaveQuestionBox(question);
   }
 
+  ChangedFileAnswer AskChangedFileQuestion(const QString& question, const QString& write) override {
+    return ShowChangedFileQuestionBox(question, write);
+  }
+
   bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 
   void SetClipboardText(const QString& text) override {

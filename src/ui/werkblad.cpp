@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -27,6 +28,7 @@
 #include "ui/pad_edit.h"
 #include "ui/pad_settings.h"
 #include "ui/rhyme_panel.h"
+#include "ui/session_end.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
 #include "ui/window_action.h"
@@ -63,6 +65,13 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   status = new QLabel(this);
   status->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status, 1);
+  reloadButton = new QPushButton(QStringLiteral("Opnieuw laden"), this);
+  reloadButton->setAccessibleDescription(QStringLiteral(
+      "Laadt het bestand zoals het nu is; uw tekst blijft bij de herstelde teksten"));
+  reloadButton->setAutoDefault(false);
+  reloadButton->hide();
+  statusBar()->addWidget(reloadButton);
+  connect(reloadButton, &QPushButton::clicked, this, [this] { Reload(); });
   // The cursor's line split into syllables, with its count: how the margin counted it.
   lineSplit = new QLabel(this);
   lineSplit->setTextFormat(Qt::PlainText);
@@ -84,6 +93,7 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
   connect(keepTimer_, &QTimer::timeout, this, &Werkblad::KeepNow);
   connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowWhenReady);
   connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
+  connect(text, &PadEdit::charactersDropped, this, &Werkblad::SetStatus);
   for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
     connect(text, signal, this, &Werkblad::CursorMoved);
   }
@@ -385,8 +395,14 @@ void Werkblad::ChangeLanguage() {
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
+void Werkblad::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) NoticeFileChange();
+}
+
 void Werkblad::closeEvent(QCloseEvent* event) {
-  RememberOpen(false);  // closed by the user: the next start does not bring it back
+  // Closed by the user, the next start does not bring it back; closed as the session ends, it does.
+  if (!SessionEnd::Ending()) RememberOpen(false);
   Remember();
   KeepNow();
   event->accept();

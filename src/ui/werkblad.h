@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSplitter;
 class QTimer;
 
@@ -98,6 +99,8 @@ class Werkblad : public QMainWindow {
   // last used (RecentFiles::LastFolder), and opens it (OpenFile).
   void Open();
   // "Opslaan": to the pad's file, or as "Opslaan als…" without one; false when nothing was saved.
+  // When the file changed since the pad last opened or saved it, or is gone, the pad asks first
+  // (Desktop().AskChangedFileQuestion): write it all the same, "Opslaan als…", or nothing.
   bool Save();
   // "Opslaan als…": asks for a name, suggesting the pad's file (naamloos.txt in the folder last
   // used without one), and saves there (SaveTo); false when cancelled or saving failed.
@@ -107,6 +110,12 @@ class Werkblad : public QMainWindow {
   // Saves the text to `path`, which becomes the pad's file; false (with a message naming the
   // file, the text unchanged) when that fails.
   bool SaveTo(const QString& path);
+  // Looks whether the pad's file changed on disk since its last open or save (done whenever the
+  // pad gets the focus): the status line says so once per change and offers "Opnieuw laden".
+  void NoticeFileChange();
+  // "Opnieuw laden": the pad's file as it is now; a text with changes is first kept as a
+  // recovered text ("Herstelde teksten"). False (the text unchanged) when either fails.
+  bool Reload();
 
   QString fileName() const { return fileName_; }
   // True while the text is one brought back without its file ("Hersteld — naamloos").
@@ -170,8 +179,9 @@ class Werkblad : public QMainWindow {
   QAction* saveAsAction = nullptr;
   QMenu* recoveredMenu = nullptr;  // "Herstelde teksten", shown when there are any
   QAction* recoveredAction = nullptr;
-  QLabel* status = nullptr;     // what happened to the text's file or kept copy
-  QLabel* lineSplit = nullptr;  // the cursor's line in syllables, with its rhyme part
+  QLabel* status = nullptr;             // what happened to the text's file or kept copy
+  QLabel* lineSplit = nullptr;          // the cursor's line in syllables, with its rhyme part
+  QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
 
   // Printing (werkblad_print.cpp). "Afdrukken…" (Ctrl+P): the print dialog, then the pages
   // (PaintPad): the file's name or "naamloos" as heading, the text in the pad's font, page
@@ -207,6 +217,7 @@ class Werkblad : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -260,6 +271,11 @@ class Werkblad : public QMainWindow {
   // saving failed.
   bool AskAndSave(const QString& name);
   void SetFileName(const QString& path);
+  // The file was opened, saved or left: no change of it is to be offered for reloading.
+  void ForgetFileChange();
+  // The pad's text as a recovered text of its own (a new kept copy, listed in "Herstelde
+  // teksten"); false with the reason when it cannot be kept.
+  bool KeepAsRecovered(QString& reason);
   void ShowText(const QString& text, bool modified);
   // The print and PDF actions, the find bar, the recent files, help and the unsaved mark.
   void BuildEditorTools();
@@ -275,8 +291,9 @@ class Werkblad : public QMainWindow {
   KeptCopySlot keptSlot_;
   int keptError_ = 0;  // why no kept copy could be claimed (an error number)
   std::vector<KeptCopies::Other> recoveredCopies_;
-  FileStamp fileStamp_;  // the pad's file at its last open or save
-  TextFormat format_;    // how the pad's file is written
+  FileStamp fileStamp_;     // the pad's file at its last open or save
+  FileStamp noticedStamp_;  // the changed file NoticeFileChange last said something about
+  TextFormat format_;       // how the pad's file is written
   bool recovered_ = false;
   bool keptDirty_ = false;
   bool typing_ = false;      // the text changed since the panel last followed

@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 #include "pad/text_codec.h"
@@ -144,7 +146,27 @@ void Werkblad::RestoreText() {
   KeptCopy kept;
   const bool fromEarlier = !found.ownCopy && TakeOverEarlierCopy(kept);
   if (found.ownCopy) kept = std::move(*found.ownCopy);
-  ShowKept(kept);
+  // A copy that cannot be locked where it lies (a state folder that became read-only) is shown
+  // all the same, as a recovered text: it cannot be bound to its file's changes from here.
+  QString unkept;
+  if (!found.ownCopy && !fromEarlier && !found.unkept.empty()) {
+    const KeptCopies::Unkept& copy = found.unkept.front();
+    kept = copy.copy;
+    const bool hasText = !kept.text.empty();
+    if (hasText) kept.name.clear();
+    unkept = QStringLiteral(
+                 "Een bewaarde tekst staat in %1 en kan daar niet worden bijgehouden: "
+                 "%2.")
+                 .arg(FromFsPath(copy.path), FromUtf8(ErrorReason(copy.error)));
+    ShowKept(kept);
+    if (hasText) {
+      recovered_ = true;
+      ShowCaption();
+    }
+    SetStatus(unkept);
+  } else {
+    ShowKept(kept);
+  }
   keptDirty_ = fromEarlier || recovered_;
   if (keptDirty_) KeepNow();
   if (fromEarlier && !keepFailed_) {
@@ -157,8 +179,9 @@ void Werkblad::RestoreText() {
                   .arg(FromFsPath(found.unreadable.front())));
   }
   if (!keptSlot_.held()) {
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, unkept] {
       ReportKeepFailure(StateFolder(), FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO)));
+      if (!unkept.isEmpty()) SetStatus(unkept);
     });
   }
 }
@@ -189,6 +212,7 @@ void Werkblad::ShowKept(const KeptCopy& kept) {
   fileName_.clear();
   fileStamp_ = {};
   format_ = {};
+  ForgetFileChange();
   switch (plan.kind) {
     case RestoreKind::Nothing:
       ShowText({}, false);
@@ -268,7 +292,88 @@ void Werkblad::ShowText(const QString& shown, bool modified) {
   text->document()->setModified(modified);
 }
 
+void Werkblad::ForgetFileChange() {
+  noticedStamp_ = {};
+  reloadButton->hide();
+}
+
+void Werkblad::NoticeFileChange() {
+  if (fileName_.isEmpty() || !fileStamp_.known) return;
+  const FileStamp now = StampOfFileSince(FsPath(fileName_), fileStamp_);
+  const QString name = QFileInfo(fileName_).fileName();
+  if (!now.known) {
+    // Gone (or unreadable): nothing to load again; the save will ask.
+    if (FileExists(FsPath(fileName_)) || noticedStamp_.known) return;
+    reloadButton->hide();
+    noticedStamp_.known = true;
+    SetStatus(QStringLiteral("‘%1’ bestaat niet meer.").arg(name));
+    return;
+  }
+  if (now.SameContent(fileStamp_)) {
+    fileStamp_ = now;  // touched without a change
+    return ForgetFileChange();
+  }
+  if (now.SameContent(noticedStamp_)) return;  // said already
+  noticedStamp_ = now;
+  reloadButton->show();
+  SetStatus(QStringLiteral("‘%1’ is gewijzigd door een ander programma.").arg(name));
+}
+
+bool Werkblad::KeepAsRecovered(QString& reason) {
+  int error = 0;
+  std::optional<KeptCopySlot> slot = TakeNewKeptSlot(FsPath(StateFolder()), error);
+  if (!slot) {
+    reason = FromUtf8(ErrorReason(error != 0 ? error : EIO));
+    return false;
+  }
+  KeptCopies::Other other;
+  other.copy.name = fileName_.toUtf8().toStdString();
+  other.copy.file = fileStamp_;
+  other.copy.edited = true;
+  other.copy.format = FormatName(format_);
+  other.copy.text = PadText().toStdU16String();
+  WriteFailure failure;
+  if (!SafeWrite(slot->copyPath(), EncodeKeptCopy(other.copy), failure)) {
+    reason = FromUtf8(failure.reason);
+    slot->Remove();
+    return false;
+  }
+  other.keptNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+  other.slot = std::move(*slot);
+  recoveredCopies_.push_back(std::move(other));
+  ListRecovered();
+  return true;
+}
+
+bool Werkblad::Reload() {
+  if (fileName_.isEmpty()) return false;
+  const QString path = fileName_;
+  std::string bytes;
+  DecodedText file;
+  if (!ReadFile(path, file, bytes)) return false;
+  const bool hadChanges = text->document()->isModified();
+  QString reason;
+  if (hadChanges && !KeepAsRecovered(reason)) {
+    ShowErrorReport(
+        QStringLiteral(
+            "De tekst kan niet worden bewaard (%1); het bestand is niet opnieuw geladen.")
+            .arg(reason));
+    return false;
+  }
+  format_ = file.format;
+  recovered_ = false;
+  fileStamp_ = StampOf(FsPath(path), bytes);
+  SetFileName(path);
+  ShowText(QString::fromStdU16String(file.text), false);
+  SetStatus(hadChanges ? QStringLiteral("Opnieuw geladen; uw tekst staat bij de herstelde teksten.")
+                       : QStringLiteral("Opnieuw geladen."));
+  SayNotices(file);
+  KeepNow();
+  return true;
+}
+
 void Werkblad::SetFileName(const QString& path) {
+  ForgetFileChange();
   fileName_ = path;
   ShowCaption();
   keptDirty_ = true;
@@ -418,7 +523,37 @@ bool Werkblad::OpenFile(const QString& path) {
   return true;
 }
 
-bool Werkblad::Save() { return fileName_.isEmpty() ? SaveAs() : SaveTo(fileName_); }
+bool Werkblad::Save() {
+  if (fileName_.isEmpty()) return SaveAs();
+  // A file changed or gone since the last open or save is not written over without a question.
+  if (fileStamp_.known) {
+    const FileStamp now = StampOfFile(FsPath(fileName_));
+    const QString name = QFileInfo(fileName_).fileName();
+    QString question;
+    QString write;
+    if (!now.known && !FileExists(FsPath(fileName_))) {
+      question = QStringLiteral("‘%1’ bestaat niet meer.").arg(name);
+      write = QStringLiteral("Opslaan");
+    } else if (now.known && !now.SameContent(fileStamp_)) {
+      question = QStringLiteral(
+                     "‘%1’ is gewijzigd door een ander programma sinds het laatst werd geopend of "
+                     "opgeslagen.")
+                     .arg(name);
+      write = QStringLiteral("Overschrijven");
+    }
+    if (!question.isEmpty()) {
+      switch (Desktop().AskChangedFileQuestion(question, write)) {
+        case ChangedFileAnswer::Write:
+          break;
+        case ChangedFileAnswer::SaveAs:
+          return SaveAs();
+        case ChangedFileAnswer::Cancel:
+          return false;
+      }
+    }
+  }
+  return SaveTo(fileName_);
+}
 
 bool Werkblad::SaveAs() {
   const QString suggested =
@@ -429,6 +564,8 @@ bool Werkblad::SaveAs() {
 }
 
 bool Werkblad::SaveTo(const QString& path) {
+  // A file the pad would not open again is never written: what it cannot hold goes first.
+  const int dropped = text->DropUnwritable();
   const EncodedText saved = EncodeTextFile(PadText().toStdU16String(), format_);
   const std::string& bytes = saved.bytes;
   WriteFailure failure;
@@ -447,6 +584,7 @@ bool Werkblad::SaveTo(const QString& path) {
   text->document()->setModified(false);
   SetStatus(QStringLiteral("Opgeslagen als %1.").arg(QFileInfo(path).fileName()));
   if (saved.utf8Instead) SetStatus(QString::fromStdU16String(EncodeNoticeText(saved)));
+  if (dropped != 0) SetStatus(status->text() + QLatin1Char(' ') + PadEdit::DroppedText(dropped));
   format_ = saved.format;
   KeepNow();
   NoteFileUsed(path);

@@ -29,6 +29,11 @@ class FakeDesktop : public ui::DesktopServices {
     questions << question;
     return answer;
   }
+  ui::ChangedFileAnswer AskChangedFileQuestion(const QString& question,
+                                               const QString& write) override {
+    questions << question + " | " + write;
+    return changedAnswer;
+  }
   bool OpenUrl(const QUrl& url) override {
     openedUrls.push_back(url);
     return urlOpens;
@@ -74,6 +79,9 @@ class FakeDesktop : public ui::DesktopServices {
   std::vector<Message> messages;
   QStringList questions;
   ui::SaveAnswer answer = ui::SaveAnswer::Cancel;
+  // The answer to the question before a save over a changed file; its question is recorded in
+  // `questions` as "question | write button".
+  ui::ChangedFileAnswer changedAnswer = ui::ChangedFileAnswer::Cancel;
   std::vector<QUrl> openedUrls;
   bool urlOpens = true;
   QString clipboard;            // the last text put on the clipboard

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -90,6 +93,41 @@ TEST(MessageBoxTest, LongTextScrollsAndMarkupIsShownAsWritten) {
   EXPECT_EQ(plain.text, markup);
   EXPECT_EQ(plain.format, Qt::PlainText);
   EXPECT_TRUE(plain.scrolled.isEmpty());  // a short text stays a label
+}
+
+// The question before a save over a changed file: its buttons in order, "Annuleren" the default
+// and Escape's, each answer as clicked.
+TEST(MessageBoxTest, TheChangedFileQuestionDefaultsToCancel) {
+  const struct {
+    const char* click;  // empty: Escape
+    ChangedFileAnswer answer;
+  } cases[] = {{"Overschrijven", ChangedFileAnswer::Write},
+               {"Opslaan als…", ChangedFileAnswer::SaveAs},
+               {"Annuleren", ChangedFileAnswer::Cancel},
+               {"", ChangedFileAnswer::Cancel}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.click);
+    QStringList buttons;
+    QString defaultButton;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      caption = box->windowTitle();
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == QString::fromUtf8(c.click)) return button->click();
+      }
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ShowChangedFileQuestionBox("‘lied.txt’ bestaat niet meer.", "Overschrijven"),
+              c.answer);
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Annuleren", "Opslaan als…", "Overschrijven"}));
+    EXPECT_EQ(defaultButton, "Annuleren");
+    EXPECT_EQ(caption, QString::fromUtf8(settings::kApplicationTitle));
+  }
 }
 
 }  // namespace
