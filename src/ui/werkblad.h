@@ -214,6 +214,9 @@ class Werkblad : public QMainWindow {
   void BuildActions();
   // The zoom's shortcuts and wheel, the remembered zoom, the look (werkblad_look.cpp).
   void BuildLook();
+  // The text as the window's focus, given back to it after the tool bar's commands; the focus
+  // frames of the controls.
+  void KeepFocusInText();
   // Remembers whether the pad is open, for the next start.
   static void RememberOpen(bool open);
   void Describe();

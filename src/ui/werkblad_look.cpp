@@ -131,6 +131,7 @@ void Werkblad::Reopen() {
   setAttribute(Qt::WA_ShowWithoutActivating);
   show();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
+  text->setFocus(Qt::OtherFocusReason);  // where the keys go once the writer activates the pad
   if (PadText().isEmpty() && fileName_.isEmpty()) return;
   const QString said = StatusText();
   SetStatus(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +

@@ -256,6 +256,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   QApplication::processEvents();
   EXPECT_TRUE(pad.isVisible());
   EXPECT_EQ(pad.PadText(), "Det jaor");
+  EXPECT_EQ(pad.focusWidget(), pad.text) << "where the keys go once the pad is activated";
   EXPECT_TRUE(pad.StatusText().startsWith("Het werkblad toont de bewaarde tekst"))
       << pad.StatusText().toStdString();
   // That the main window keeps the focus is seen under X (the offscreen platform activates every

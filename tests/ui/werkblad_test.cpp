@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 #include "store/code_page.h"
 #include "support/file_size_limit.h"
@@ -382,6 +383,34 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   select(0, 8);
   pad.ChooseRhyme("zwaor");
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor zwaor ");
+}
+
+// The keys go to the text: from the start, after the tool bar's commands and their dialogs, and
+// after Escape in the rhyme list; each control the keyboard reaches shows its focus.
+TEST_F(WerkbladTest, TheKeysGoToTheText) {
+  Werkblad& pad = *Start().Pad();
+  EXPECT_EQ(pad.focusWidget(), pad.text) << "before the pad is ever shown";
+  pad.ShowPad();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pad));
+  const auto typedAfter = [&pad](const std::function<void()>& step) {
+    pad.language->setFocus();
+    step();
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    return pad.text->toPlainText().endsWith(QLatin1Char('b')) && pad.language->currentIndex() == 0;
+  };
+  EXPECT_TRUE(typedAfter([&pad] { pad.openAction->trigger(); })) << "a cancelled open";
+  EXPECT_TRUE(typedAfter([&pad] { pad.saveAsAction->trigger(); })) << "a cancelled save";
+  EXPECT_TRUE(typedAfter([&pad] { pad.newAction->trigger(); }));
+  EXPECT_TRUE(typedAfter([&pad] {
+    QTest::keyClick(pad.language, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(pad.rhymes->list, Qt::Key_Escape);
+  }));
+  pad.language->setFocus();
+  pad.language->repaint();
+  const QImage framed = pad.language->grab().toImage();
+  pad.text->setFocus();
+  pad.language->repaint();
+  EXPECT_NE(framed, pad.language->grab().toImage()) << "the selector shows its focus";
 }
 
 TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
