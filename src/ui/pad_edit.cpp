@@ -1,5 +1,7 @@
 #include "ui/pad_edit.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -148,6 +150,27 @@ void PadEdit::changeEvent(QEvent* event) {
     FitMargin();
     margin_->update();
   }
+}
+
+template <class Handle>
+void PadEdit::Edit(Handle handle) {
+  if (!separateNextEdit_) return handle();
+  // Qt merges typing into an insertion just before it, also one made in an edit block; typing
+  // in a block of its own is never merged into it (the typing after it merges into this block).
+  const int revision = document()->revision();
+  QTextCursor block = textCursor();
+  block.beginEditBlock();
+  handle();
+  block.endEditBlock();
+  if (document()->revision() != revision) separateNextEdit_ = false;
+}
+
+void PadEdit::keyPressEvent(QKeyEvent* event) {
+  Edit([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void PadEdit::inputMethodEvent(QInputMethodEvent* event) {
+  Edit([&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
 void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {

@@ -84,6 +84,10 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   }
   QString MarginTag(const QTextBlock& block) const override;
 
+  // The writer's next change of the text (a key, a composed character) becomes an undo step of
+  // its own, so that it never merges into the edit just made (a chosen rhyme).
+  void SeparateNextEdit() { separateNextEdit_ = true; }
+
  signals:
   void cursorLineSplitChanged(const QString& split);
   void cursorLineShownChanged(const QString& shown);
@@ -91,8 +95,14 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  // Runs the editor's own handling of a key or composed character, in an edit block of its own
+  // after SeparateNextEdit.
+  template <class Handle>
+  void Edit(Handle handle);
   void OnContentsChange(int position, int removed, int added);
   // Measures the blocks from `first` to `last` again.
   void Measure(QTextBlock first, const QTextBlock& last);
@@ -116,6 +126,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   int lettersInUse_ = 0;
   QString cursorLineSplit_;
   QString cursorLineShown_;
+  bool separateNextEdit_ = false;
 };
 
 }  // namespace zizu::ui

@@ -358,8 +358,12 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   };
   auto undo = [&pad] { QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier); };
 
-  // Without a selection the word is inserted; one undo takes it back, not the typing before it.
+  // Without a selection the word is inserted; one undo takes it back, not the typing before it,
+  // nor the typing after it.
   QString word = choose();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor " + word);
+  QTest::keyClicks(pad.text, " al wit");
+  undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor " + word);
   undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
@@ -368,6 +372,9 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   select(4, 8);
   ASSERT_EQ(pad.rhymes->Word(), "jaor");
   pad.ChooseRhyme("zwaor");
+  EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
+  QTest::keyClicks(pad.text, "wit");
+  undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
   undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
