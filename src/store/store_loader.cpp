@@ -247,14 +247,9 @@ ConvertedSources ConvertSources(const std::filesystem::path& dir, LoadHost& host
 
 // Each missing encoded file gets its message and a close request; the loading goes on.
 void ReportMissingFiles(const std::filesystem::path& dir, LoadHost& host) {
-  const std::pair<const char*, const char*> checks[] = {
-      {kWordFileName, "Brimmels woordenboek niet gevonden !"},
-      {kSoundFileName, "Rijmwoorden niet gevonden !"},
-      {kPlaceFileName, "Plaatsnamen bestand niet gevonden !"},
-  };
-  for (const auto& [file, message] : checks) {
-    if (!FileExists(dir / file)) {
-      host.ShowMessage(message);
+  for (const DataList& list : kDataLists) {
+    if (!FileExists(dir / list.encoded)) {
+      host.ShowMessage(list.missing);
       host.RequestClose();
     }
   }
