@@ -106,6 +106,18 @@ TEST_F(ZizuCliTest, AFolderWithoutListsSaysWhereZizuLooked) {
   EXPECT_EQ(r.err, "Rijmwoorden niet gevonden !\n" + looked);
 }
 
+// Output that cannot be written (a full disk) is said, by every command alike.
+TEST_F(ZizuCliTest, AFailedWriteIsSaid) {
+  WriteSources();
+  const std::vector<std::string> toFullDisk = {"sh", "-c", "exec \"$@\" >/dev/full", "sh"};
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"--version"}, {"info", "--data", data_.string()}}) {
+    const ZizuRun r = test::RunZizu(args, {}, toFullDisk);
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_EQ(r.err, "De uitvoer kon niet geschreven worden.\n") << args[0];
+  }
+}
+
 TEST_F(ZizuCliTest, UndecodableLineFailsTheLoading) {
   WriteSources();
   fs::remove(data_ / "woordenboek.csv");
