@@ -142,7 +142,7 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
     if (const QString tag = source_->MarginTag(block); !tag.isEmpty()) {
       const int tagLeft = letterLeft + letterWidth_ + metrics.horizontalAdvance(QLatin1Char(' '));
       painter.setFont(source_->MarginFont());
-      painter.setPen(QColor(120, 120, 120));
+      painter.setPen(Readable(QColor(120, 120, 120), kBackground));
       painter.drawText(QRect(tagLeft, top, width() - tagLeft, height),
                        Qt::AlignLeft | Qt::AlignVCenter, tag);
     }

@@ -188,6 +188,40 @@ TEST_F(LookTest, EveryTextOfTheHighContrastLookReads) {
   EXPECT_EQ(Shot(form), normal);
 }
 
+// The pad's own grey (the panel's translations, the margin's counts and stanza tags, the panel's
+// notice) follows the look at once, not at the panel's next word.
+TEST_F(LookTest, ThePadsGreyFollowsTheLookAtOnce) {
+  Werkblad& pad = *Start().Pad();
+  pad.ShowPad();
+  QTest::keyClicks(pad.text, "Det boa");
+  Settle();
+  QTRY_VERIFY_WITH_TIMEOUT(!pad.rhymes->Lines().isEmpty(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(!pad.text->MarginTag(pad.text->document()->firstBlock()).isEmpty(),
+                           10000);
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } panel, margin;
+  pad.rhymes->list->viewport()->installEventFilter(&panel);
+  pad.text->margin()->installEventFilter(&margin);
+  SetHighContrast(true);
+  Settle();
+  EXPECT_GT(panel.paints, 0) << "the translations drawn again";
+  EXPECT_GT(margin.paints, 0);
+  const QImage shown = pad.text->margin()->grab().toImage();
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      ASSERT_NE(shown.pixelColor(x, y), QColor(120, 120, 120)) << "grey left at " << x << "," << y;
+    }
+  }
+  const QPalette notice = pad.rhymes->nothingFound->palette();
+  EXPECT_GE(ContrastRatio(notice.color(QPalette::WindowText), notice.color(QPalette::Window)),
+            kReadableRatio);
+}
+
 TEST(ContrastRatioTest, AsWcagComputesIt) {
   const struct {
     QColor a, b;
