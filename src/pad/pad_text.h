@@ -30,4 +30,12 @@ std::u16string LineRhymeWord(std::u16string_view line, Language language);
 // spaces and tabs that stood around the selection's words kept.
 std::u16string ReplacementText(std::u16string_view selected, std::u16string_view word);
 
+// The name the save dialog offers for an unnamed text, without its extension: the text's first
+// line that holds a letter or digit, its spaces run together, without the characters a file name
+// on another system may not hold (/ \\ : * ? " < > | and control characters) and the dots and
+// spaces at its ends, cut after at most kMostNameLength characters at a space where there is one.
+// "naamloos" when no line has a letter or digit.
+inline constexpr std::size_t kMostNameLength = 60;
+std::u16string SuggestedName(std::u16string_view text);
+
 }  // namespace zizu

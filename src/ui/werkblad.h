@@ -99,8 +99,9 @@ class Werkblad : public QMainWindow {
   void Open();
   // "Opslaan": to the pad's file, or as "Opslaan als…" without one; false when nothing was saved.
   bool Save();
-  // "Opslaan als…": asks for a name, suggesting the pad's file (naamloos.txt in the folder last
-  // used without one), and saves there (SaveTo); false when cancelled or saving failed.
+  // "Opslaan als…": asks for a name, suggesting the pad's file (without one, the text's first line
+  // as SuggestedName makes it, with ".txt", in the folder last used), and saves there (SaveTo);
+  // false when cancelled or saving failed.
   bool SaveAs();
   // Opens `path` into the pad; false (with a message) when it cannot be read.
   bool OpenFile(const QString& path);
@@ -174,9 +175,9 @@ class Werkblad : public QMainWindow {
   QLabel* lineSplit = nullptr;  // the cursor's line in syllables, with its rhyme part
 
   // Printing (werkblad_print.cpp). "Afdrukken…" (Ctrl+P): the print dialog, then the pages
-  // (PaintPad): the file's name or "naamloos" as heading, the text in the pad's font, page
-  // numbers, the margin beside each line while "Met lettergrepen en rijmletters" is checked.
-  // False when cancelled or printing failed (said in a message).
+  // (PaintPad): the file's name without its extension, or "naamloos", as heading, the text in the
+  // pad's font, page numbers, the margin beside each line while "Met lettergrepen en rijmletters"
+  // is checked. False when cancelled or printing failed (said in a message).
   bool Print();
   // "Exporteren als PDF…" (Ctrl+Shift+E): asks for a file (".pdf" added when left out) in the
   // folder last used and writes the same pages there (ExportPdfTo).

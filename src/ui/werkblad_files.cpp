@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <string>
 
+#include "pad/pad_text.h"
 #include "pad/text_codec.h"
 #include "store/errors.h"
 #include "store/safe_write.h"
@@ -421,8 +422,13 @@ bool Werkblad::OpenFile(const QString& path) {
 bool Werkblad::Save() { return fileName_.isEmpty() ? SaveAs() : SaveTo(fileName_); }
 
 bool Werkblad::SaveAs() {
+  // An unnamed song is offered its first line as name, as the writer would call it.
   const QString suggested =
-      fileName_.isEmpty() ? RecentFiles::LastFolder() + QStringLiteral("/naamloos.txt") : fileName_;
+      fileName_.isEmpty()
+          ? RecentFiles::LastFolder() + QLatin1Char('/') +
+                QString::fromStdU16String(SuggestedName(PadText().toStdU16String())) +
+                QStringLiteral(".txt")
+          : fileName_;
   const QString path =
       Desktop().AskSaveFileName(this, QStringLiteral("Opslaan als"), suggested, kFileTypes);
   return !path.isEmpty() && SaveTo(path);

@@ -552,14 +552,14 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
   EXPECT_EQ(FileBytes(Path("gedicht.txt")), typed.toUtf8());
 }
 
-// "Opslaan als…" asks for a name, naamloos.txt in the home folder at first, and saves there;
+// "Opslaan als…" asks for a name, the first line in the home folder at first, and saves there;
 // "Openen…" asks in the folder of the pad's file. A cancelled question changes nothing.
 TEST_F(WerkbladTest, OpenAndSaveAsAskForTheFile) {
   Werkblad& pad = PadWith("Det jaor");
   const QString types = QStringLiteral(" | Tekstbestanden (*.txt);;Alle bestanden (*)");
   pad.saveAsAction->trigger();
   EXPECT_EQ(desktop_.fileQuestions,
-            QStringList({"Opslaan als | " + QDir::homePath() + "/naamloos.txt" + types}));
+            QStringList({"Opslaan als | " + QDir::homePath() + "/Det jaor.txt" + types}));
   EXPECT_TRUE(pad.fileName().isEmpty());
   desktop_.chosenFile = Path("gedicht.txt");
   pad.saveAsAction->trigger();
