@@ -230,6 +230,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (pad_ != nullptr && !pad_->MayEnd()) return event->ignore();
+  if (pad_ != nullptr) pad_->ProgramEnds();
   SayGoodbye();
   event->accept();
   emit Closed();

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <string>
 #include <unordered_map>
 
@@ -83,6 +84,15 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
     return Describe(block, line);
   }
   QString MarginTag(const QTextBlock& block) const override;
+  bool MarginPinned(const QTextBlock& block) const override {
+    return !pinned_.isNull() && pinned_.block() == block;
+  }
+  // The line the rhyme panel is pinned to, a cursor in it that follows the edits (null for none);
+  // the margin marks it.
+  void SetPinnedLine(const QTextCursor& at) {
+    pinned_ = at;
+    margin_->update();
+  }
 
   // The writer's next change of the text (a key, a composed character) becomes an undo step of
   // its own, so that it never merges into the edit just made (a chosen rhyme).
@@ -127,6 +137,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   QString cursorLineSplit_;
   QString cursorLineShown_;
   bool separateNextEdit_ = false;
+  QTextCursor pinned_;
 };
 
 }  // namespace zizu::ui

@@ -308,6 +308,7 @@ void Werkblad::TogglePin(int block) {
   }
   pin_ = QTextCursor(line);
   pinnedWord_ = word;
+  text->SetPinnedLine(pin_);
   FollowCursor();
   rhymes->SetPinned(true);
 }
@@ -316,6 +317,7 @@ void Werkblad::Unpin() {
   if (pin_.isNull()) return;
   pin_ = QTextCursor();
   pinnedWord_.clear();
+  text->SetPinnedLine({});
   rhymes->SetPinned(false);
   FollowCursor();
 }
@@ -410,8 +412,15 @@ void Werkblad::ChangeLanguage() {
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
+void Werkblad::ProgramEnds() {
+  ending_ = true;
+  if (isVisible()) RememberOpen(true);
+}
+
 void Werkblad::closeEvent(QCloseEvent* event) {
-  RememberOpen(false);  // closed by the user: the next start does not bring it back
+  // Closed by the user, the next start does not bring it back; closed as the program ends, it
+  // does.
+  if (!ending_) RememberOpen(false);
   Remember();
   KeepNow();
   event->accept();

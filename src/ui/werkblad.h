@@ -90,6 +90,9 @@ class Werkblad : public QMainWindow {
   bool MayEnd();
   // Writes the kept copy now, when the text or its name changed since it was last written.
   void KeepNow();
+  // The program ends (the main window closes): the pad's own close that follows is the program's,
+  // not the writer's, so that an open pad comes back at the next start as after a kill.
+  void ProgramEnds();
 
   // The commands of the tool bar; the file questions go to the desktop (Desktop()).
   // "Nieuw": an empty text without a name, once unsaved changes are saved or given up (MayDiscard).
@@ -296,6 +299,7 @@ class Werkblad : public QMainWindow {
   QFont panelFont_;  // the rhyme panel's font at 100 %
   QPointer<QWidget> beside_;
   bool placed_ = false;  // given its place on the screen at its first show
+  bool ending_ = false;  // ProgramEnds was called
 };
 
 }  // namespace zizu::ui

@@ -298,6 +298,14 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   // Closed by the user: the next start leaves it closed.
   pad.close();
   EXPECT_FALSE(Werkblad::WasOpen());
+
+  // "Einde" with the pad open (its file saved): the program closes every window as it ends, and
+  // the next start brings the pad back as after a kill.
+  pad.ShowPad();
+  ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+  form.endButton->click();
+  pad.close();
+  EXPECT_TRUE(Werkblad::WasOpen());
 }
 
 TEST_F(LookTest, ThePadOpensWholeOnTheScreenAndKeepsItsTextInView) {

@@ -434,11 +434,26 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
     Settle();
   };
 
+  // A mark in the margin, on the pinned line only.
+  const auto marked = [&pad] {
+    const QImage margin = pad.text->margin()->grab().toImage();
+    QStringList lines;
+    for (int line = 0; line < 2; ++line) {
+      const QTextBlock block = pad.text->document()->findBlockByNumber(line);
+      const int y = static_cast<int>(pad.text->ShownRect(block).center().y());
+      if (margin.pixelColor(1, y) != margin.pixelColor(margin.width() - 1, y))
+        lines << block.text();
+    }
+    return lines;
+  };
+  EXPECT_EQ(marked(), QStringList());
+
   // Ctrl+Shift+R on a line pins its rhyme word; the clitic after it does not rhyme.
   pinKey();
   EXPECT_EQ(pad.PinnedLine(), 1);
   EXPECT_EQ(heading(), "Vast: rijmen op kroa");
   EXPECT_TRUE(pad.rhymes->release->isVisibleTo(&pad));
+  EXPECT_EQ(marked(), QStringList({"is kroa 't"}));
 
   // The cursor moves on, the panel stays; Escape keeps the pin; Enter inserts at the cursor.
   MoveCursor(pad, 3);
@@ -460,6 +475,7 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
   EXPECT_EQ(pad.PinnedLine(), -1);
   EXPECT_EQ(heading(), "Rijmen op doa (\u2011oa)");  // the cursor's word again
   EXPECT_FALSE(pad.rhymes->release->isVisibleTo(&pad));
+  EXPECT_EQ(marked(), QStringList());
   pinKey();
   pinKey();
   EXPECT_EQ(pad.PinnedLine(), -1);
