@@ -160,6 +160,7 @@ class Werkblad : public QMainWindow {
   static constexpr int TypingPauseMs = 150;
   // How long a message keeps the status line before the line split comes back.
   static constexpr int MessageMs = 6000;
+  static constexpr int kSideBySideWidth = 640;
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
@@ -211,6 +212,9 @@ class Werkblad : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A pad narrower than kSideBySideWidth stacks the rhymes below the text, so that the text keeps
+  // the whole width; a wider one has them side by side.
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -314,10 +315,12 @@ TEST_F(LookTest, ThePadOpensWholeOnTheScreenAndKeepsItsTextInView) {
   pad.ShowPad();
   const QRect available = pad.screen()->availableGeometry();
   EXPECT_TRUE(available.contains(pad.frameGeometry())) << "never off the screen";
-  for (QSize size : {QSize(900, 600), QSize(640, 480)}) {
+  for (QSize size : {QSize(900, 600), QSize(640, 480), QSize(420, 600)}) {
     pad.resize(size);
     QApplication::processEvents();
     EXPECT_EQ(pad.size(), size) << "no larger than asked";
+    // Narrow, as beside the main window on a smaller screen, the rhymes go below the text.
+    EXPECT_EQ(pad.splitter->orientation(), size.width() < 640 ? Qt::Vertical : Qt::Horizontal);
     const QRect textArea(pad.text->mapTo(&pad, QPoint()), pad.text->size());
     EXPECT_TRUE(pad.rect().contains(textArea)) << size.width() << "x" << size.height();
     EXPECT_LE(textArea.bottom(), pad.statusBar()->geometry().top());
