@@ -62,7 +62,9 @@ int SlipCost(std::u16string_view a, std::u16string_view b) {
   std::size_t i = 0;
   while (i < a.size() && a[i] == b[i]) ++i;
   if (a.size() == b.size()) {
-    if (i + 1 < a.size() && a.substr(i + 2) == b.substr(i + 2) && a[i] == b[i + 1]) return 0;
+    if (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+        a.substr(i + 2) == b.substr(i + 2))
+      return 0;
     return IsVowel(a[i]) == IsVowel(b[i]) ? 1 : 2;
   }
   const char16_t added = b[i];
