@@ -42,7 +42,10 @@ int RunRequest(const Request& request, std::ostream& out, std::ostream& err);
 
 struct WordStore;
 // Loads the data folder into `store` as every command does, the loading's messages as lines on
-// `err`; false when the loading would have ended the program. Errors are thrown.
+// `err`; false when the loading would have ended the program. Errors are thrown. A folder that
+// lacks a list (neither its source nor its encoded file is there) is not loaded: without any, one
+// line says so, naming the folder's full path; else each missing list's message of the loading,
+// then a line naming the folder.
 bool LoadForCommand(const std::filesystem::path& dataDir, WordStore& store, std::ostream& err);
 
 }  // namespace zizu

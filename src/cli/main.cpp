@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/spelling_command.h"
 #include "cli/stanza_scheme.h"
@@ -339,12 +340,12 @@ int Main(int argc, char** argv) {
   Options options;
   std::string error = ReadOptions({argv + 1, argv + argc}, options);
   if (options.help) {
-    std::cout << kHelpBeforeKinds << RhymeKindHelp() << kHelpAfterKinds << std::flush;
-    return std::cout ? zizu::kExitOk : zizu::kExitFailed;
+    std::cout << kHelpBeforeKinds << RhymeKindHelp() << kHelpAfterKinds;
+    return zizu::FinishOutput(std::cout, std::cerr, zizu::kExitOk);
   }
   if (options.version) {
-    std::cout << "zizu " << ZIZU_VERSION << '\n' << std::flush;
-    return std::cout ? zizu::kExitOk : zizu::kExitFailed;
+    std::cout << "zizu " << ZIZU_VERSION << '\n';
+    return zizu::FinishOutput(std::cout, std::cerr, zizu::kExitOk);
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;

@@ -112,4 +112,29 @@ std::size_t DropUnwritable(std::u16string& text) {
   return dropped;
 }
 
+std::u16string SuggestedName(std::u16string_view text) {
+  static constexpr std::u16string_view kRefused = u"/\\:*?\"<>|";
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of(u"\n\r\u2028\u2029");
+    const std::u16string_view line = text.substr(0, end);
+    text = end == text.npos ? std::u16string_view() : text.substr(end + 1);
+    if (std::none_of(line.begin(), line.end(), [](char16_t c) { return u_isalnum(c); })) continue;
+    std::u16string name;
+    for (char16_t c : line) {
+      if (kRefused.find(c) != kRefused.npos || u_iscntrl(c)) continue;
+      const bool space = u_isspace(c) || c == u'\u00A0';
+      if (space && (name.empty() || name.back() == u' ')) continue;
+      name += space ? u' ' : c;
+    }
+    if (name.size() > kMostNameLength) {
+      const std::size_t cut = name.rfind(u' ', kMostNameLength);
+      name.resize(cut != name.npos && cut > 0 ? cut : kMostNameLength);
+    }
+    while (!name.empty() && (name.back() == u' ' || name.back() == u'.')) name.pop_back();
+    while (!name.empty() && (name.front() == u'.' || name.front() == u' ')) name.erase(0, 1);
+    if (!name.empty()) return name;
+  }
+  return u"naamloos";
+}
+
 }  // namespace zizu

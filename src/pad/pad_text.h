@@ -37,4 +37,12 @@ bool Unwritable(std::u16string_view text, std::size_t i);
 // Removes every such unit from `text`; returns how many went.
 std::size_t DropUnwritable(std::u16string& text);
 
+// The name the save dialog offers for an unnamed text, without its extension: the text's first
+// line that holds a letter or digit, its spaces run together, without the characters a file name
+// on another system may not hold (/ \\ : * ? " < > | and control characters) and the dots and
+// spaces at its ends, cut after at most kMostNameLength characters at a space where there is one.
+// "naamloos" when no line has a letter or digit.
+inline constexpr std::size_t kMostNameLength = 60;
+std::u16string SuggestedName(std::u16string_view text);
+
 }  // namespace zizu

@@ -168,6 +168,11 @@ std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind
   return earKey({text, key, language});
 }
 
+std::vector<std::u16string> OwnTexts(const WordStore& store, std::u16string_view word,
+                                     Language language) {
+  return LeftOut(store, Bare(word), language);
+}
+
 bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language language) {
   const std::u16string lowerText = LowerCased(text);
   const std::u16string lowerWord = LowerCased(word);

@@ -19,6 +19,12 @@ namespace zizu {
 // of its LineRhymePart. Empty when the text has no vowel.
 std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind kind);
 
+// The texts the kinds by ear leave out of a search on `word`: the word itself and, in the
+// dialect, every form (headword, form1, form2) of the entries that hold it; lower-cased, without
+// the spaces around them.
+std::vector<std::u16string> OwnTexts(const WordStore& store, std::u16string_view word,
+                                     Language language);
+
 // True when `text` is a compound of `word`: it ends in the whole word (compared without case)
 // with at least one vowel before it, and has the same rhyme part ("hoofdstad" of "stad"; not
 // "kring" of "ring", no vowel before it; not "haring", its rhyme part is "aring").

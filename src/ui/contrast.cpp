@@ -86,7 +86,10 @@ void SetHighContrast(bool on) {
   LookSettings().setValue(QString::fromLatin1(kSetting), on);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     ApplyContrast(*window);
+    // What paints its grey itself (the pad's translations, margin and tags) is drawn again now,
+    // not at its next change.
     window->update();
+    for (QWidget* part : window->findChildren<QWidget*>()) part->update();
   }
   for (const QPointer<QAction>& action : Actions()) {
     if (action) action->setChecked(on);

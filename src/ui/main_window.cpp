@@ -232,6 +232,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (pad_ != nullptr && !pad_->MayEnd()) return event->ignore();
+  if (pad_ != nullptr) pad_->ProgramEnds();
   SayGoodbye();
   event->accept();
   emit Closed();

@@ -1,6 +1,7 @@
 #include "ui/pad_edit.h"
 
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -153,6 +154,23 @@ void PadEdit::changeEvent(QEvent* event) {
   }
 }
 
+template <class Handle>
+void PadEdit::Edit(Handle handle) {
+  if (!separateNextEdit_) return handle();
+  // Qt merges typing into an insertion just before it, also one made in an edit block; typing
+  // in a block of its own is never merged into it (the typing after it merges into this block).
+  const int revision = document()->revision();
+  QTextCursor block = textCursor();
+  block.beginEditBlock();
+  handle();
+  block.endEditBlock();
+  if (document()->revision() != revision) separateNextEdit_ = false;
+}
+
+void PadEdit::keyPressEvent(QKeyEvent* event) {
+  Edit([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
 bool PadEdit::canInsertFromMimeData(const QMimeData* source) const {
   return source != nullptr && !isReadOnly() && source->hasText();
 }
@@ -163,20 +181,22 @@ void PadEdit::insertFromMimeData(const QMimeData* source) {
   const std::size_t dropped = zizu::DropUnwritable(pasted);
   if (dropped != 0) emit charactersDropped(DroppedText(static_cast<int>(dropped)));
   if (pasted.empty()) return;
-  textCursor().insertText(QString::fromStdU16String(pasted));
+  Edit([&] { textCursor().insertText(QString::fromStdU16String(pasted)); });
   ensureCursorVisible();
 }
 
 void PadEdit::inputMethodEvent(QInputMethodEvent* event) {
-  std::u16string committed = event->commitString().toStdU16String();
-  const std::size_t dropped = zizu::DropUnwritable(committed);
-  if (dropped == 0) return QPlainTextEdit::inputMethodEvent(event);
-  emit charactersDropped(DroppedText(static_cast<int>(dropped)));
-  QInputMethodEvent replaced(event->preeditString(), event->attributes());
-  replaced.setCommitString(QString::fromStdU16String(committed), event->replacementStart(),
-                           event->replacementLength());
-  QPlainTextEdit::inputMethodEvent(&replaced);
-  event->setAccepted(replaced.isAccepted());
+  Edit([&] {
+    std::u16string committed = event->commitString().toStdU16String();
+    const std::size_t dropped = zizu::DropUnwritable(committed);
+    if (dropped == 0) return QPlainTextEdit::inputMethodEvent(event);
+    emit charactersDropped(DroppedText(static_cast<int>(dropped)));
+    QInputMethodEvent replaced(event->preeditString(), event->attributes());
+    replaced.setCommitString(QString::fromStdU16String(committed), event->replacementStart(),
+                             event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+  });
 }
 
 QString PadEdit::DroppedText(int count) {

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <string>
 #include <unordered_map>
 
@@ -83,6 +84,19 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
     return Describe(block, line);
   }
   QString MarginTag(const QTextBlock& block) const override;
+  bool MarginPinned(const QTextBlock& block) const override {
+    return !pinned_.isNull() && pinned_.block() == block;
+  }
+  // The line the rhyme panel is pinned to, a cursor in it that follows the edits (null for none);
+  // the margin marks it.
+  void SetPinnedLine(const QTextCursor& at) {
+    pinned_ = at;
+    margin_->update();
+  }
+
+  // The writer's next change of the text (a key, a composed character) becomes an undo step of
+  // its own, so that it never merges into the edit just made (a chosen rhyme).
+  void SeparateNextEdit() { separateNextEdit_ = true; }
 
   // Removes from the text every character no text file can hold as it stands (Unwritable), in
   // one undo step; returns how many went.
@@ -99,6 +113,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here: only
   // the plain text of `source` is taken, read once, and nothing when it holds none. Qt's own
   // insertion is never reached: it fails on data without formats (an empty clipboard, or one
@@ -109,6 +124,10 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  // Runs the editor's own handling of a key or composed character, in an edit block of its own
+  // after SeparateNextEdit.
+  template <class Handle>
+  void Edit(Handle handle);
   void OnContentsChange(int position, int removed, int added);
   // Measures the blocks from `first` to `last` again.
   void Measure(QTextBlock first, const QTextBlock& last);
@@ -132,6 +151,8 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   int lettersInUse_ = 0;
   QString cursorLineSplit_;
   QString cursorLineShown_;
+  bool separateNextEdit_ = false;
+  QTextCursor pinned_;
 };
 
 }  // namespace zizu::ui

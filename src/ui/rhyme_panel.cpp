@@ -13,6 +13,7 @@
 #include "search/rhyme_kinds.h"
 #include "search/sound_rhymes.h"
 #include "ui/desktop_services.h"
+#include "ui/fonts.h"
 #include "ui/qt_text.h"
 #include "ui/rhyme_list_model.h"
 #include "verse/verse.h"
@@ -76,7 +77,12 @@ RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->installEventFilter(this);
   nothingFound = new QLabel(list->viewport());
-  nothingFound->setForegroundRole(QPalette::PlaceholderText);
+  // In the windows' grey, which the high-contrast look turns black.
+  QPalette quiet = nothingFound->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    quiet.setColor(group, QPalette::WindowText, GreyText());
+  }
+  nothingFound->setPalette(quiet);
   nothingFound->move(6, 4);
   nothingFound->hide();
 

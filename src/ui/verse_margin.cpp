@@ -15,6 +15,7 @@ namespace zizu::ui {
 namespace {
 
 constexpr int kPadding = 6;
+constexpr int kPinMarkWidth = 3;  // within the padding left of the counts
 const QColor kBackground(244, 244, 244);
 
 // The margin as a screen reader sees it: its description is made when it is asked for, not on
@@ -128,9 +129,14 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
     if (shown.top() > event->rect().bottom()) break;
     if (!block.isVisible() || shown.bottom() < event->rect().top()) continue;
     const VerseLine line = source_->MarginLine(block);
-    if (!line.hasWords) continue;
     const int top = static_cast<int>(shown.top());
     const int height = metrics.height();
+    if (source_->MarginPinned(block)) {
+      painter.fillRect(
+          QRect(0, top, kPinMarkWidth, height),
+          Readable(palette().color(QPalette::Active, QPalette::Highlight), kBackground));
+    }
+    if (!line.hasWords) continue;
     painter.setFont(source_->MarginFont());
     painter.setPen(Readable(QColor(120, 120, 120), kBackground));
     painter.drawText(QRect(0, top, countRight, height), Qt::AlignRight | Qt::AlignVCenter,
@@ -142,7 +148,7 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
     if (const QString tag = source_->MarginTag(block); !tag.isEmpty()) {
       const int tagLeft = letterLeft + letterWidth_ + metrics.horizontalAdvance(QLatin1Char(' '));
       painter.setFont(source_->MarginFont());
-      painter.setPen(QColor(120, 120, 120));
+      painter.setPen(Readable(QColor(120, 120, 120), kBackground));
       painter.drawText(QRect(tagLeft, top, width() - tagLeft, height),
                        Qt::AlignLeft | Qt::AlignVCenter, tag);
     }

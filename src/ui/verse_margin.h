@@ -23,6 +23,8 @@ class MarginSource {
   virtual QString MarginDescription(int block, const VerseLine& line) const = 0;
   // A short text after the line's letter (the language at a stanza's first line); none by default.
   virtual QString MarginTag(const QTextBlock& /*block*/) const { return {}; }
+  // True for the line the rhyme panel is pinned to, which the margin marks; none by default.
+  virtual bool MarginPinned(const QTextBlock& /*block*/) const { return false; }
 
  protected:
   ~MarginSource() = default;
@@ -30,7 +32,8 @@ class MarginSource {
 
 // The margin of the pad's text: for each shown line that holds words, its syllable count (grey,
 // right-aligned) and its rhyme letter, each letter in a colour of its own ("-" in grey), so that
-// ABAB shows at a glance. It is as wide as its widest entry (at least two digits and one letter),
+// ABAB shows at a glance; the pinned line has a bar in the focus colour along its left edge. It
+// is as wide as its widest entry (at least two digits and one letter),
 // so nothing is clipped. Its accessible description lists every line as the source describes
 // it; it is made only when a screen reader asks for it.
 class VerseMargin : public QWidget {

@@ -1,5 +1,6 @@
 #include "ui/werkblad.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
 #include "search/language.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/own_counts_menu.h"
 #include "ui/pad_edit.h"
@@ -133,12 +135,33 @@ Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent
     PadSettings().setValue(QStringLiteral("spelling"), on);
   });
   BuildLook();
+  KeepFocusInText();
   // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
   // must be able to name it too.
   if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
     more->setAccessibleName(QStringLiteral("Meer knoppen"));
     more->setAccessibleDescription(
         QStringLiteral("Toont de knoppen waarvoor de werkbalk te smal is"));
+  }
+}
+
+void Werkblad::KeepFocusInText() {
+  // The window's own focus is the text from the start, so that a pad shown without being
+  // activated (Reopen) takes the typing into its text once the writer activates it.
+  text->setFocus(Qt::OtherFocusReason);
+  // After a command of the tool bar or its menus (and the dialogs they show) the keys go back to
+  // the text; the find commands keep theirs, in the find bar.
+  const auto back = [this] { text->setFocus(Qt::OtherFocusReason); };
+  for (QAction* action :
+       {newAction, openAction, saveAction, saveAsAction, printAction, pdfAction}) {
+    connect(action, &QAction::triggered, this, back);
+  }
+  for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::triggered, this, back);
+  // Every control of the tool bar and the panel that the keyboard reaches shows it has the focus.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    const bool selectable = qobject_cast<QComboBox*>(control) != nullptr ||
+                            qobject_cast<QAbstractButton*>(control) != nullptr;
+    if (selectable && (control->focusPolicy() & Qt::TabFocus) != 0) ShowFocusFrame(control);
   }
 }
 
@@ -261,6 +284,7 @@ void Werkblad::InsertWord(const QString& word) {
   cursor.insertText(QString::fromStdU16String(
       InsertionText(all, static_cast<std::size_t>(position), word.toStdU16String())));
   cursor.endEditBlock();
+  text->SeparateNextEdit();  // nor the typing after it
   text->setTextCursor(cursor);
   text->setFocus(Qt::OtherFocusReason);
 }
@@ -276,6 +300,7 @@ void Werkblad::ChooseRhyme(const QString& word) {
   cursor.insertText(QString::fromStdU16String(
       ReplacementText(cursor.selectedText().toStdU16String(), word.toStdU16String())));
   cursor.endEditBlock();
+  text->SeparateNextEdit();
   text->setTextCursor(cursor);
   text->setFocus(Qt::OtherFocusReason);
 }
@@ -293,6 +318,7 @@ void Werkblad::TogglePin(int block) {
   }
   pin_ = QTextCursor(line);
   pinnedWord_ = word;
+  text->SetPinnedLine(pin_);
   FollowCursor();
   rhymes->SetPinned(true);
 }
@@ -301,6 +327,7 @@ void Werkblad::Unpin() {
   if (pin_.isNull()) return;
   pin_ = QTextCursor();
   pinnedWord_.clear();
+  text->SetPinnedLine({});
   rhymes->SetPinned(false);
   FollowCursor();
 }
@@ -400,9 +427,15 @@ void Werkblad::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) NoticeFileChange();
 }
 
+void Werkblad::ProgramEnds() {
+  ending_ = true;
+  if (isVisible()) RememberOpen(true);
+}
+
 void Werkblad::closeEvent(QCloseEvent* event) {
-  // Closed by the user, the next start does not bring it back; closed as the session ends, it does.
-  if (!SessionEnd::Ending()) RememberOpen(false);
+  // Closed by the user, the next start does not bring it back; closed as the program or the
+  // session ends, it does.
+  if (!ending_ && !SessionEnd::Ending()) RememberOpen(false);
   Remember();
   KeepNow();
   event->accept();

@@ -91,6 +91,9 @@ class Werkblad : public QMainWindow {
   bool MayEnd();
   // Writes the kept copy now, when the text or its name changed since it was last written.
   void KeepNow();
+  // The program ends (the main window closes): the pad's own close that follows is the program's,
+  // not the writer's, so that an open pad comes back at the next start as after a kill.
+  void ProgramEnds();
 
   // The commands of the tool bar; the file questions go to the desktop (Desktop()).
   // "Nieuw": an empty text without a name, once unsaved changes are saved or given up (MayDiscard).
@@ -102,8 +105,9 @@ class Werkblad : public QMainWindow {
   // When the file changed since the pad last opened or saved it, or is gone, the pad asks first
   // (Desktop().AskChangedFileQuestion): write it all the same, "Opslaan als…", or nothing.
   bool Save();
-  // "Opslaan als…": asks for a name, suggesting the pad's file (naamloos.txt in the folder last
-  // used without one), and saves there (SaveTo); false when cancelled or saving failed.
+  // "Opslaan als…": asks for a name, suggesting the pad's file (without one, the text's first line
+  // as SuggestedName makes it, with ".txt", in the folder last used), and saves there (SaveTo);
+  // false when cancelled or saving failed.
   bool SaveAs();
   // Opens `path` into the pad; false (with a message) when it cannot be read.
   bool OpenFile(const QString& path);
@@ -165,6 +169,7 @@ class Werkblad : public QMainWindow {
   static constexpr int TypingPauseMs = 150;
   // How long a message keeps the status line before the line split comes back.
   static constexpr int MessageMs = 6000;
+  static constexpr int kSideBySideWidth = 640;
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
@@ -184,9 +189,9 @@ class Werkblad : public QMainWindow {
   QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
 
   // Printing (werkblad_print.cpp). "Afdrukken…" (Ctrl+P): the print dialog, then the pages
-  // (PaintPad): the file's name or "naamloos" as heading, the text in the pad's font, page
-  // numbers, the margin beside each line while "Met lettergrepen en rijmletters" is checked.
-  // False when cancelled or printing failed (said in a message).
+  // (PaintPad): the file's name without its extension, or "naamloos", as heading, the text in the
+  // pad's font, page numbers, the margin beside each line while "Met lettergrepen en rijmletters"
+  // is checked. False when cancelled or printing failed (said in a message).
   bool Print();
   // "Exporteren als PDF…" (Ctrl+Shift+E): asks for a file (".pdf" added when left out) in the
   // folder last used and writes the same pages there (ExportPdfTo).
@@ -218,6 +223,9 @@ class Werkblad : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A pad narrower than kSideBySideWidth stacks the rhymes below the text, so that the text keeps
+  // the whole width; a wider one has them side by side.
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -225,6 +233,9 @@ class Werkblad : public QMainWindow {
   void BuildActions();
   // The zoom's shortcuts and wheel, the remembered zoom, the look (werkblad_look.cpp).
   void BuildLook();
+  // The text as the window's focus, given back to it after the tool bar's commands; the focus
+  // frames of the controls.
+  void KeepFocusInText();
   // Remembers whether the pad is open, for the next start.
   static void RememberOpen(bool open);
   void Describe();
@@ -309,6 +320,7 @@ class Werkblad : public QMainWindow {
   QFont panelFont_;  // the rhyme panel's font at 100 %
   QPointer<QWidget> beside_;
   bool placed_ = false;  // given its place on the screen at its first show
+  bool ending_ = false;  // ProgramEnds was called
 };
 
 }  // namespace zizu::ui

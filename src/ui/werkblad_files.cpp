@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "pad/pad_text.h"
 #include "pad/text_codec.h"
 #include "store/errors.h"
 #include "store/safe_write.h"
@@ -556,8 +557,13 @@ bool Werkblad::Save() {
 }
 
 bool Werkblad::SaveAs() {
+  // An unnamed song is offered its first line as name, as the writer would call it.
   const QString suggested =
-      fileName_.isEmpty() ? RecentFiles::LastFolder() + QStringLiteral("/naamloos.txt") : fileName_;
+      fileName_.isEmpty()
+          ? RecentFiles::LastFolder() + QLatin1Char('/') +
+                QString::fromStdU16String(SuggestedName(PadText().toStdU16String())) +
+                QStringLiteral(".txt")
+          : fileName_;
   const QString path =
       Desktop().AskSaveFileName(this, QStringLiteral("Opslaan als"), suggested, kFileTypes);
   return !path.isEmpty() && SaveTo(path);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -131,10 +132,20 @@ void Werkblad::Reopen() {
   setAttribute(Qt::WA_ShowWithoutActivating);
   show();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
+  text->setFocus(Qt::OtherFocusReason);  // where the keys go once the writer activates the pad
   if (PadText().isEmpty() && fileName_.isEmpty()) return;
   const QString said = StatusText();
   SetStatus(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +
             (said.isEmpty() ? QString() : QLatin1Char(' ') + said));
+}
+
+void Werkblad::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const Qt::Orientation wanted = width() < kSideBySideWidth ? Qt::Vertical : Qt::Horizontal;
+  if (splitter->orientation() == wanted) return;
+  splitter->setOrientation(wanted);
+  const int room = wanted == Qt::Vertical ? splitter->height() : splitter->width();
+  splitter->setSizes({room * 3 / 5, room - room * 3 / 5});
 }
 
 void Werkblad::showEvent(QShowEvent* event) {

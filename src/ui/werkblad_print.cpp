@@ -71,7 +71,7 @@ void Werkblad::BuildPrintActions() {
 
 bool Werkblad::Print() {
   const QString heading =
-      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).fileName();
+      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).completeBaseName();
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(heading);
   if (!Desktop().AskPrint(this, printer)) return false;
@@ -99,7 +99,7 @@ bool Werkblad::ExportPdf() {
 
 bool Werkblad::ExportPdfTo(const QString& path) {
   const QString heading =
-      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).fileName();
+      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).completeBaseName();
   const QByteArray pdf = PadPdf(PadOnPaper(*text, heading, marginPrintAction->isChecked()));
   WriteFailure failure;
   if (pdf.isEmpty()) failure.reason = "het PDF-bestand kon niet worden opgemaakt";

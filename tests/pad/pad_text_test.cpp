@@ -134,5 +134,27 @@ TEST(DropUnwritable, DropsNulsAndHalvesOfSurrogatePairs) {
   }
 }
 
+TEST(SuggestedNameTest, TheFirstLineWithWordsAsAFileName) {
+  const struct {
+    std::u16string_view text;
+    std::u16string_view name;
+  } cases[] = {
+      {u"Vastelaovend kump\nweer in 't jaor", u"Vastelaovend kump"},
+      {u"\n  \n\t Det   jaor\u00A0al ", u"Det jaor al"},
+      {u"Wae/wat? \"Kirmes\": 1*2 <dao>|hie\\", u"Waewat Kirmes 12 daohie"},
+      {u"...Refrein.\r\nveer", u"Refrein"},
+      {u"-- ** --\nLaatste", u"Laatste"},
+      {u"", u"naamloos"},
+      {u" \n ?! \n", u"naamloos"},
+      {u"een heel lang liedje over de kirmes in het dorp en alles wat daar gebeurt",
+       u"een heel lang liedje over de kirmes in het dorp en alles wat"},
+      {std::u16string_view(u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"),
+       std::u16string_view(u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SuggestedName(c.text), c.name) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 }  // namespace
 }  // namespace zizu

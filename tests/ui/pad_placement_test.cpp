@@ -15,7 +15,8 @@ QRect Centred(const QRect& available, QSize main) {
 TEST(PadPlacementTest, BesideTheMainWindowWholeOnEveryScreen) {
   const QSize main(809, 489);  // 807 x 458 with a frame
   const QSize pad(902, 631);   // 900 x 600 with a frame
-  enum Side { kRight, kBelow, kOver };
+  // kNarrower, kLeft and kLower: beside it, made to fit (narrower or lower), never over it.
+  enum Side { kRight, kBelow, kNarrower, kLeft, kLower, kOver };
   const struct {
     QRect available;
     QRect main;
@@ -23,7 +24,10 @@ TEST(PadPlacementTest, BesideTheMainWindowWholeOnEveryScreen) {
   } cases[] = {
       {QRect(0, 0, 2880, 1400), Centred(QRect(0, 0, 2880, 1400), main), kRight},
       {QRect(0, 0, 1920, 1040), QRect(QPoint(0, 0), main), kRight},
-      {QRect(0, 0, 1920, 1040), Centred(QRect(0, 0, 1920, 1040), main), kOver},
+      {QRect(0, 0, 1920, 1040), Centred(QRect(0, 0, 1920, 1040), main), kNarrower},
+      {QRect(0, 0, 1600, 1000), Centred(QRect(0, 0, 1600, 1000), main), kNarrower},
+      {QRect(0, 0, 1920, 1040), QRect(QPoint(1100, 0), main), kLeft},
+      {QRect(0, 0, 1280, 1300), Centred(QRect(0, 0, 1280, 1300), main), kLower},
       {QRect(0, 0, 1280, 1200), QRect(QPoint(100, 20), main), kBelow},
       {QRect(0, 0, 1280, 1000), Centred(QRect(0, 0, 1280, 1000), main), kOver},
       {QRect(0, 0, 1024, 740), Centred(QRect(0, 0, 1024, 740), main), kOver},
@@ -37,7 +41,13 @@ TEST(PadPlacementTest, BesideTheMainWindowWholeOnEveryScreen) {
                  << c.available.x() << ", main at " << c.main.x() << "," << c.main.y());
     const QRect place = PadPlaceBeside(c.main, pad, c.available);
     EXPECT_TRUE(c.available.contains(place)) << "never off the screen";
-    EXPECT_EQ(place.size(), pad.boundedTo(c.available.size())) << "smaller only where needed";
+    if (c.side == kRight || c.side == kBelow || c.side == kOver) {
+      EXPECT_EQ(place.size(), pad.boundedTo(c.available.size())) << "smaller only where needed";
+    } else {
+      EXPECT_FALSE(place.intersects(c.main)) << "the main window's lists stay in view";
+      EXPECT_GE(place.width(), kLeastPadSize.width());
+      EXPECT_GE(place.height(), kLeastPadSize.height());
+    }
     switch (c.side) {
       case kRight:
         EXPECT_EQ(place.left(), c.main.right() + 1 + kPadGap);
@@ -46,6 +56,20 @@ TEST(PadPlacementTest, BesideTheMainWindowWholeOnEveryScreen) {
       case kBelow:
         EXPECT_EQ(place.top(), c.main.bottom() + 1 + kPadGap);
         EXPECT_EQ(place.left(), c.main.left());
+        break;
+      case kNarrower:
+        EXPECT_EQ(place.left(), c.main.right() + 1 + kPadGap);
+        EXPECT_EQ(place.right(), c.available.right());
+        EXPECT_EQ(place.height(), pad.height());
+        break;
+      case kLeft:
+        EXPECT_EQ(place.right() + 1 + kPadGap, c.main.left());
+        EXPECT_EQ(place.size(), pad);
+        break;
+      case kLower:
+        EXPECT_EQ(place.top(), c.main.bottom() + 1 + kPadGap);
+        EXPECT_EQ(place.bottom(), c.available.bottom());
+        EXPECT_EQ(place.width(), pad.width());
         break;
       case kOver:
         EXPECT_TRUE(place.intersects(c.main));

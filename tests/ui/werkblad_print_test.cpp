@@ -79,7 +79,7 @@ TEST_P(PadPdfTest, ExportHoldsTheSong) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PadPdfTest,
                          ::testing::Values(PdfCase{"Unnamed", false, false, "naamloos"},
-                                           PdfCase{"NamedWithMargin", true, true, "lied\\.txt"}),
+                                           PdfCase{"NamedWithMargin", true, true, "lied"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A long song runs over pages, each numbered "Pagina N van M", every line on one of them; a line

@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 #include "store/code_page.h"
 #include "support/file_size_limit.h"
@@ -357,8 +358,12 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   };
   auto undo = [&pad] { QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier); };
 
-  // Without a selection the word is inserted; one undo takes it back, not the typing before it.
+  // Without a selection the word is inserted; one undo takes it back, not the typing before it,
+  // nor the typing after it.
   QString word = choose();
+  EXPECT_EQ(pad.text->toPlainText(), "Det jaor " + word);
+  QTest::keyClicks(pad.text, " al wit");
+  undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor " + word);
   undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
@@ -367,6 +372,9 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   select(4, 8);
   ASSERT_EQ(pad.rhymes->Word(), "jaor");
   pad.ChooseRhyme("zwaor");
+  EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
+  QTest::keyClicks(pad.text, "wit");
+  undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
   undo();
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor ");
@@ -384,6 +392,34 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor zwaor ");
 }
 
+// The keys go to the text: from the start, after the tool bar's commands and their dialogs, and
+// after Escape in the rhyme list; each control the keyboard reaches shows its focus.
+TEST_F(WerkbladTest, TheKeysGoToTheText) {
+  Werkblad& pad = *Start().Pad();
+  EXPECT_EQ(pad.focusWidget(), pad.text) << "before the pad is ever shown";
+  pad.ShowPad();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pad));
+  const auto typedAfter = [&pad](const std::function<void()>& step) {
+    pad.language->setFocus();
+    step();
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    return pad.text->toPlainText().endsWith(QLatin1Char('b')) && pad.language->currentIndex() == 0;
+  };
+  EXPECT_TRUE(typedAfter([&pad] { pad.openAction->trigger(); })) << "a cancelled open";
+  EXPECT_TRUE(typedAfter([&pad] { pad.saveAsAction->trigger(); })) << "a cancelled save";
+  EXPECT_TRUE(typedAfter([&pad] { pad.newAction->trigger(); }));
+  EXPECT_TRUE(typedAfter([&pad] {
+    QTest::keyClick(pad.language, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(pad.rhymes->list, Qt::Key_Escape);
+  }));
+  pad.language->setFocus();
+  pad.language->repaint();
+  const QImage framed = pad.language->grab().toImage();
+  pad.text->setFocus();
+  pad.language->repaint();
+  EXPECT_NE(framed, pad.language->grab().toImage()) << "the selector shows its focus";
+}
+
 TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
   Werkblad& pad = PadWith("Det jaor\nis kroa 't");
   const auto heading = [&pad] { return pad.rhymes->heading->accessibleName(); };
@@ -398,11 +434,26 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
     Settle();
   };
 
+  // A mark in the margin, on the pinned line only.
+  const auto marked = [&pad] {
+    const QImage margin = pad.text->margin()->grab().toImage();
+    QStringList lines;
+    for (int line = 0; line < 2; ++line) {
+      const QTextBlock block = pad.text->document()->findBlockByNumber(line);
+      const int y = static_cast<int>(pad.text->ShownRect(block).center().y());
+      if (margin.pixelColor(1, y) != margin.pixelColor(margin.width() - 1, y))
+        lines << block.text();
+    }
+    return lines;
+  };
+  EXPECT_EQ(marked(), QStringList());
+
   // Ctrl+Shift+R on a line pins its rhyme word; the clitic after it does not rhyme.
   pinKey();
   EXPECT_EQ(pad.PinnedLine(), 1);
   EXPECT_EQ(heading(), "Vast: rijmen op kroa");
   EXPECT_TRUE(pad.rhymes->release->isVisibleTo(&pad));
+  EXPECT_EQ(marked(), QStringList({"is kroa 't"}));
 
   // The cursor moves on, the panel stays; Escape keeps the pin; Enter inserts at the cursor.
   MoveCursor(pad, 3);
@@ -424,6 +475,7 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
   EXPECT_EQ(pad.PinnedLine(), -1);
   EXPECT_EQ(heading(), "Rijmen op doa (\u2011oa)");  // the cursor's word again
   EXPECT_FALSE(pad.rhymes->release->isVisibleTo(&pad));
+  EXPECT_EQ(marked(), QStringList());
   pinKey();
   pinKey();
   EXPECT_EQ(pad.PinnedLine(), -1);
@@ -516,14 +568,14 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
   EXPECT_EQ(FileBytes(Path("gedicht.txt")), typed.toUtf8());
 }
 
-// "Opslaan als…" asks for a name, naamloos.txt in the home folder at first, and saves there;
+// "Opslaan als…" asks for a name, the first line in the home folder at first, and saves there;
 // "Openen…" asks in the folder of the pad's file. A cancelled question changes nothing.
 TEST_F(WerkbladTest, OpenAndSaveAsAskForTheFile) {
   Werkblad& pad = PadWith("Det jaor");
   const QString types = QStringLiteral(" | Tekstbestanden (*.txt);;Alle bestanden (*)");
   pad.saveAsAction->trigger();
   EXPECT_EQ(desktop_.fileQuestions,
-            QStringList({"Opslaan als | " + QDir::homePath() + "/naamloos.txt" + types}));
+            QStringList({"Opslaan als | " + QDir::homePath() + "/Det jaor.txt" + types}));
   EXPECT_TRUE(pad.fileName().isEmpty());
   desktop_.chosenFile = Path("gedicht.txt");
   pad.saveAsAction->trigger();
