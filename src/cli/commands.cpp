@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
