@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <hunspell.hxx>
+#include <unordered_map>
 #include <utility>
 
 #include "search/suggestions.h"
@@ -131,19 +132,20 @@ bool SpellingChecker::Known(std::u16string_view word, Language language) const {
   return language == Language::Dutch ? KnownDutch(word) : dialect_.contains(SpellingKey(word));
 }
 
-std::vector<std::u16string> SpellingChecker::NearWords(std::u16string_view word,
-                                                       Language language) const {
+std::vector<std::u16string> SpellingChecker::NearWords(std::u16string_view word, Language language,
+                                                       std::size_t most) const {
   const std::u16string key = SpellingKey(word);
   if (key.size() < 3) return {};
-  const std::size_t most = key.size() >= 7 ? 2 : 1;
+  const std::size_t edits = key.size() >= 7 ? 2 : 1;
   std::vector<std::pair<std::size_t, std::u16string>> near;
   for (const std::u16string& known : language == Language::Dutch ? dutch_ : dialect_) {
-    const std::size_t distance = Distance(key, known, most);
-    if (distance > 0 && distance <= most) near.emplace_back(distance, known);
+    const std::size_t distance = Distance(key, known, edits);
+    if (distance > 0 && distance <= edits) near.emplace_back(distance, known);
   }
-  std::sort(near.begin(), near.end());
+  const auto kept = near.begin() + static_cast<std::ptrdiff_t>(std::min(most, near.size()));
+  std::partial_sort(near.begin(), kept, near.end());
   std::vector<std::u16string> words;
-  for (auto& [distance, text] : near) words.push_back(std::move(text));
+  for (auto it = near.begin(); it != kept; ++it) words.push_back(std::move(it->second));
   return words;
 }
 
@@ -154,7 +156,10 @@ std::vector<std::u16string> SpellingChecker::Corrections(std::u16string_view wor
     found = hunspell_->Suggest(word);
   } else {
     if (language == Language::Dialect) found = SuggestWords(store_, word, language);
-    for (std::u16string& near : NearWords(word, language)) found.push_back(std::move(near));
+    // Of the near words no more are needed than can be shown once those found stand before them
+    // (the near words are already distinct among themselves).
+    for (std::u16string& near : NearWords(word, language, kMostCorrections + found.size()))
+      found.push_back(std::move(near));
   }
   std::vector<std::u16string> corrections;
   std::unordered_set<std::u16string> seen{SpellingKey(word)};
@@ -222,6 +227,19 @@ std::vector<UnknownWord> UnknownWords(std::u16string_view text, const SpellingCh
     }
   }
   return unknown;
+}
+
+std::vector<std::vector<std::u16string>> CorrectionsOf(const std::vector<UnknownWord>& unknown,
+                                                       const SpellingChecker& checker) {
+  std::unordered_map<std::u16string, std::size_t> firstOf[2];  // per language: word, first index
+  std::vector<std::vector<std::u16string>> corrections(unknown.size());
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    const UnknownWord& word = unknown[i];
+    auto [at, added] = firstOf[word.language == Language::Dutch].try_emplace(word.word, i);
+    corrections[i] =
+        added ? checker.Corrections(word.word, word.language) : corrections[at->second];
+  }
+  return corrections;
 }
 
 }  // namespace zizu

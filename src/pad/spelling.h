@@ -60,7 +60,9 @@ class SpellingChecker {
 
  private:
   class Hunspeller;
-  std::vector<std::u16string> NearWords(std::u16string_view word, Language language) const;
+  // The known words of `language` near `word`, nearest first, at most `most` of them.
+  std::vector<std::u16string> NearWords(std::u16string_view word, Language language,
+                                        std::size_t most) const;
 
   const WordStore& store_;
   const OwnWords& own_;
@@ -95,5 +97,10 @@ struct UnknownWord {
 // stanza's language (StanzaLanguages).
 std::vector<UnknownWord> UnknownWords(std::u16string_view text, const SpellingChecker& checker,
                                       std::optional<Language> language);
+
+// The corrections of each of `unknown` (SpellingChecker::Corrections), one list per word in their
+// order; each distinct word is asked once per language, however often the text holds it.
+std::vector<std::vector<std::u16string>> CorrectionsOf(const std::vector<UnknownWord>& unknown,
+                                                       const SpellingChecker& checker);
 
 }  // namespace zizu
