@@ -15,16 +15,32 @@
 //   Pad/Pdf/200_lines       "Exporteren als PDF…" of a 200-line song in stanzas, the margin's
 //                           counts and letters beside the lines: the pages laid out and painted
 //                           into a PDF in memory (the safe write of the bytes not included)
+//   Pad/Paste/200000_lines  a paste of 200,000 lines (4 MB) into the whole pad, its spelling
+//                           check ready, each stanza in its own language: "insertMs" is the
+//                           insertion with what the pad does at once, "bareInsertMs" the same
+//                           in a bare editor, "longestMs" the longest time the interface then
+//                           gives no answer (a probe timer's longest gap) until all is settled
+//   Pad/ReplaceAll/200000_lines  "Alles vervangen" of a word on every line of that text and its
+//                           undo: "replaceMs", "undoMs", and "longestMs" after each
 // Google Benchmark options apply.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListView>
+#include <QSettings>
 #include <QTextBlock>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "generate_data.h"
@@ -34,10 +50,13 @@
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
 #include "store/store_loader.h"
+#include "ui/find_bar.h"
 #include "ui/pad_edit.h"
 #include "ui/pad_print.h"
 #include "ui/rhyme_panel.h"
+#include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
+#include "ui/werkblad.h"
 #include "verse/verse.h"
 
 namespace zizu::bench {
@@ -172,6 +191,112 @@ void Pdf(benchmark::State& state) {
   state.counters["lines"] = edit.document()->blockCount();
 }
 
+// The longest time the event loop gives no answer while it runs for `ms`: the longest gap
+// between two shots of a timer that asks every millisecond, less that millisecond.
+double LongestStretchMs(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = 0;
+  qint64 longest = 0;
+  QTimer probe;
+  probe.setInterval(1);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+  });
+  probe.start();
+  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  probe.stop();
+  longest = std::max(longest, clock.nsecsElapsed() - last);
+  return std::max<double>(0, static_cast<double>(longest) / 1e6 - 1);
+}
+
+double MsOf(const std::function<void()>& step) {
+  QElapsedTimer clock;
+  clock.start();
+  step();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// 200,000 lines of "de" and two dialect headwords, in stanzas of four: about 4 MB.
+QString BigText() {
+  QString text;
+  for (int i = 0; i < 200000; ++i) {
+    if (i > 0 && i % 4 == 0) text += QLatin1Char('\n');
+    text += QStringLiteral("de ");
+    for (int w = 0; w < 2; ++w) {
+      text += QString::fromStdU16String(
+          store->words[1 + (i * 3 + w) % store->wordCount].headword.ToU16());
+      text += w < 1 ? QLatin1Char(' ') : QLatin1Char('\n');
+    }
+  }
+  return text;
+}
+
+// A shown pad whose spelling checker is ready, its kept copies and settings in the bench's own
+// folder (the working folder).
+std::unique_ptr<ui::Werkblad> ReadyPad() {
+  const QString folder = QDir::currentPath();
+  qputenv("XDG_STATE_HOME", (folder + QStringLiteral("/state")).toUtf8());
+  qputenv("XDG_DATA_HOME", (folder + QStringLiteral("/data")).toUtf8());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     folder + QStringLiteral("/config"));
+  auto pad = std::make_unique<ui::Werkblad>(*store);
+  pad->resize(900, 700);
+  pad->show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!pad->spelling->ready() && waited.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  LongestStretchMs(500);
+  return pad;
+}
+
+void Paste(benchmark::State& state) {
+  const QString text = BigText();
+  double insert = 0, bare = 0, longest = 0;
+  for (auto _ : state) {
+    {
+      QPlainTextEdit plain;
+      plain.resize(600, 600);
+      plain.show();
+      bare = MsOf([&] { plain.textCursor().insertText(text); });
+    }
+    std::unique_ptr<ui::Werkblad> pad = ReadyPad();
+    insert = MsOf([&] { pad->text->textCursor().insertText(text); });
+    longest = LongestStretchMs(4000);
+    pad->KeepNow();
+  }
+  state.counters["insertMs"] = insert;
+  state.counters["bareInsertMs"] = bare;
+  state.counters["longestMs"] = longest;
+}
+
+void ReplaceAll(benchmark::State& state) {
+  const QString text = BigText();
+  double replace = 0, undo = 0, afterReplace = 0, afterUndo = 0;
+  int count = 0;
+  for (auto _ : state) {
+    std::unique_ptr<ui::Werkblad> pad = ReadyPad();
+    pad->text->setPlainText(text);
+    LongestStretchMs(4000);
+    pad->findBar->OpenReplace();
+    pad->findBar->findEdit->setText(QStringLiteral("de"));
+    pad->findBar->wholeWords->setChecked(true);
+    pad->findBar->replaceEdit->setText(QStringLiteral("het"));
+    replace = MsOf([&] { count = pad->findBar->ReplaceAll(); });
+    afterReplace = LongestStretchMs(3000);
+    undo = MsOf([&] { pad->text->undo(); });
+    afterUndo = LongestStretchMs(3000);
+    pad->KeepNow();
+  }
+  state.counters["replaced"] = count;
+  state.counters["replaceMs"] = replace;
+  state.counters["undoMs"] = undo;
+  state.counters["longestMs"] = std::max(afterReplace, afterUndo);
+}
+
 }  // namespace
 
 }  // namespace zizu::bench
@@ -179,6 +304,7 @@ void Pdf(benchmark::State& state) {
 int main(int argc, char** argv) {
   return zizu::bench::RunQtBenchmarks(argc, argv, "zizu_pad_bench", [](const auto& dir) {
     zizu::GenerateData(dir, 1);
+    std::filesystem::current_path(dir);
     static zizu::WordStore store;
     zizu::bench::QuietHost host;
     zizu::LoadStore(dir, store, host);
@@ -197,5 +323,11 @@ int main(int argc, char** argv) {
         {"Pad/Rhymes/panel", PanelRhymes, benchmark::kMillisecond},
         {"Pad/Pdf/200_lines", Pdf, benchmark::kMillisecond},
     });
+    benchmark::RegisterBenchmark("Pad/Paste/200000_lines", Paste)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("Pad/ReplaceAll/200000_lines", ReplaceAll)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   });
 }
