@@ -25,5 +25,7 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
 // The question box itself: `question` placed and sized as ShowMessageBox places its box, with the
 // buttons and caption DesktopServices::AskSaveQuestion describes.
 SaveAnswer ShowSaveQuestionBox(const QString& question);
+// The same for DesktopServices::AskGoOn: true when `goOn` was pressed.
+bool ShowGoOnQuestionBox(const QString& question, const QString& goOn);
 
 }  // namespace zizu::ui
