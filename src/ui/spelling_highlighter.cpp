@@ -1,11 +1,13 @@
 #include "ui/spelling_highlighter.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/pad_edit.h"
 #include "ui/stanza_tracker.h"
@@ -38,6 +40,11 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   pause_->setSingleShot(true);
   pause_->setInterval(PauseMs);
   connect(pause_, &QTimer::timeout, this, &SpellingHighlighter::CheckPending);
+  slice_ = new QTimer(this);
+  slice_->setSingleShot(true);
+  slice_->setInterval(0);
+  connect(slice_, &QTimer::timeout, this, &SpellingHighlighter::CheckSlice);
+  blockCount_ = edit->document()->blockCount();
   connect(edit->document(), &QTextDocument::contentsChange, this,
           &SpellingHighlighter::OnContentsChange);
   viewport_ = edit->viewport();
@@ -58,12 +65,20 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
     if (!checker_->HasDutchDictionary()) {
       emit notice(QString::fromStdString(checker_->DictionaryNotice()));
     }
-    pending_.clear();
-    if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-      emit stanzaLanguagesChanged();
+    if (static_cast<std::size_t>(document()->blockCount()) < kSyncLines) {
+      pending_.clear();
+      queue_.clear();
+      if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+        emit stanzaLanguagesChanged();
+      }
+      Rehighlight({});
+      emit checked();
+      return;
     }
-    Rehighlight({});
-    emit checked();
+    // A long text is decided and checked slice by slice; `checked` once the last line is.
+    for (int line = 0; line < document()->blockCount(); ++line) pending_.insert(line);
+    checkedToSay_ = true;
+    CheckPending();
   });
   loader_->start();
 }
@@ -138,6 +153,24 @@ void SpellingHighlighter::highlightBlock(const QString& text) {
 void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
   if (ownChange_ || (removed == 0 && added == 0)) return;  // formats only
   QTextBlock block = document()->findBlock(position);
+  // Lines waiting to be checked below the change move with it.
+  if (const int moved = document()->blockCount() - blockCount_; moved != 0) {
+    blockCount_ = document()->blockCount();
+    const int at = block.isValid() ? block.blockNumber() : blockCount_;
+    auto shifted = [at, moved](int line) {
+      if (line <= at) return line;
+      return moved < 0 && line <= at - moved ? -1 : line + moved;  // -1: a line taken away
+    };
+    if (!pending_.isEmpty()) {
+      QSet<int> lines;
+      lines.reserve(pending_.size());
+      for (int line : std::as_const(pending_)) {
+        if (const int now = shifted(line); now >= 0) lines.insert(now);
+      }
+      pending_ = std::move(lines);
+    }
+    for (int& line : queue_) line = shifted(line);
+  }
   const QTextBlock last = document()->findBlock(position + added);
   for (; block.isValid(); block = block.next()) {
     pending_.insert(block.blockNumber());
@@ -146,26 +179,71 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   pause_->start();
 }
 
+bool SpellingHighlighter::Busy() const { return pause_->isActive() || !queue_.empty(); }
+
 void SpellingHighlighter::CheckNow() {
-  if (!pause_->isActive()) return;
-  pause_->stop();
-  CheckPending();
+  if (pause_->isActive()) {
+    pause_->stop();
+    CheckPending();
+  }
+  if (queue_.empty()) return;
+  if (queue_.size() <= kSyncLines) {
+    while (!queue_.empty()) CheckSlice();
+  } else if (EachStanza() && checker_ != nullptr) {
+    // A long queue goes on slice by slice; the cursor's stanza is decided now.
+    const int line = edit_->textCursor().blockNumber();
+    if (!DecideStanzas(*pad_, {line}, *checker_).isEmpty()) emit stanzaLanguagesChanged();
+  }
 }
 
 void SpellingHighlighter::CheckPending() {
-  QSet<int> lines = std::exchange(pending_, {});
-  if (EachStanza() && checker_ != nullptr) {
-    // A stanza whose language changed is checked again whole, in its new language.
-    const QSet<int> changed = DecideStanzas(*pad_, lines, *checker_);
-    if (!changed.isEmpty()) {
-      lines.unite(changed);
-      emit stanzaLanguagesChanged();
+  if (checker_ == nullptr) {
+    pending_.clear();
+    return;
+  }
+  // Every line still unchecked, in order; the slices take them from the front.
+  queue_.assign(pending_.begin(), pending_.end());
+  std::sort(queue_.begin(), queue_.end());
+  queueAt_ = 0;
+  CheckSlice();
+}
+
+void SpellingHighlighter::CheckSlice() {
+  QElapsedTimer clock;
+  clock.start();
+  bool stanzasChanged = false;
+  const int count = document()->blockCount();
+  while (queueAt_ < queue_.size() && clock.elapsed() < kSliceMs) {
+    QSet<int> lines;
+    for (std::size_t end = std::min(queueAt_ + kChunkLines, queue_.size()); queueAt_ < end;) {
+      const int line = queue_[queueAt_++];
+      if (line >= 0 && line < count && pending_.remove(line)) lines.insert(line);
     }
+    if (EachStanza()) {
+      // A stanza whose language changed is checked again whole, in its new language.
+      const QSet<int> changed = DecideStanzas(*pad_, lines, *checker_);
+      if (!changed.isEmpty()) {
+        for (int line : changed) pending_.remove(line);
+        lines.unite(changed);
+        stanzasChanged = true;
+      }
+    }
+    ownChange_ = true;
+    for (int line : std::as_const(lines)) {
+      const QTextBlock block = document()->findBlockByNumber(line);
+      if (block.isValid()) rehighlightBlock(block);
+    }
+    ownChange_ = false;
   }
-  for (int line : lines) {
-    const QTextBlock block = document()->findBlockByNumber(line);
-    if (block.isValid()) Rehighlight(block);
+  if (stanzasChanged) emit stanzaLanguagesChanged();
+  emit underlinesChanged();
+  if (queueAt_ < queue_.size()) {
+    slice_->start();
+    return;
   }
+  queue_.clear();
+  queueAt_ = 0;
+  if (std::exchange(checkedToSay_, false)) emit checked();
 }
 
 QStringList SpellingHighlighter::UnknownIn(int block) const {
