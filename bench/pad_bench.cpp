@@ -19,7 +19,8 @@
 //                           check ready, each stanza in its own language: "insertMs" is the
 //                           insertion with what the pad does at once, "bareInsertMs" the same
 //                           in a bare editor, "longestMs" the longest time the interface then
-//                           gives no answer (a probe timer's longest gap) until all is settled
+//                           gives no answer (a probe timer's longest gap, the longest slice)
+//                           until all is settled, "settledMs" after the insertion
 //   Pad/ReplaceAll/200000_lines  "Alles vervangen" of a word on every line of that text and its
 //                           undo: "replaceMs", "undoMs", and "longestMs" after each
 // Google Benchmark options apply.
@@ -191,9 +192,10 @@ void Pdf(benchmark::State& state) {
   state.counters["lines"] = edit.document()->blockCount();
 }
 
-// The longest time the event loop gives no answer while it runs for `ms`: the longest gap
-// between two shots of a timer that asks every millisecond, less that millisecond.
-double LongestStretchMs(int ms) {
+// The longest time the event loop gives no answer while it runs for `ms` (or, with `busy`, until
+// that says false, at most a minute): the longest gap between two shots of a timer that asks
+// every millisecond, less that millisecond.
+double LongestStretchMs(int ms, const std::function<bool()>& busy = {}) {
   QElapsedTimer clock;
   clock.start();
   qint64 last = 0;
@@ -206,7 +208,8 @@ double LongestStretchMs(int ms) {
     last = now;
   });
   probe.start();
-  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  while (clock.elapsed() < ms || (busy && busy() && clock.elapsed() < 60000))
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   probe.stop();
   longest = std::max(longest, clock.nsecsElapsed() - last);
   return std::max<double>(0, static_cast<double>(longest) / 1e6 - 1);
@@ -253,9 +256,14 @@ std::unique_ptr<ui::Werkblad> ReadyPad() {
   return pad;
 }
 
+// While the pad still measures, decides or checks lines of a change.
+std::function<bool()> Busy(const ui::Werkblad& pad) {
+  return [&pad] { return pad.text->Slicing() || pad.spelling->Busy(); };
+}
+
 void Paste(benchmark::State& state) {
   const QString text = BigText();
-  double insert = 0, bare = 0, longest = 0;
+  double insert = 0, bare = 0, longest = 0, settled = 0;
   for (auto _ : state) {
     {
       QPlainTextEdit plain;
@@ -265,12 +273,13 @@ void Paste(benchmark::State& state) {
     }
     std::unique_ptr<ui::Werkblad> pad = ReadyPad();
     insert = MsOf([&] { pad->text->textCursor().insertText(text); });
-    longest = LongestStretchMs(4000);
+    settled = MsOf([&] { longest = LongestStretchMs(1000, Busy(*pad)); });
     pad->KeepNow();
   }
   state.counters["insertMs"] = insert;
   state.counters["bareInsertMs"] = bare;
   state.counters["longestMs"] = longest;
+  state.counters["settledMs"] = settled;
 }
 
 void ReplaceAll(benchmark::State& state) {
@@ -280,15 +289,15 @@ void ReplaceAll(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<ui::Werkblad> pad = ReadyPad();
     pad->text->setPlainText(text);
-    LongestStretchMs(4000);
+    LongestStretchMs(1000, Busy(*pad));
     pad->findBar->OpenReplace();
     pad->findBar->findEdit->setText(QStringLiteral("de"));
     pad->findBar->wholeWords->setChecked(true);
     pad->findBar->replaceEdit->setText(QStringLiteral("het"));
     replace = MsOf([&] { count = pad->findBar->ReplaceAll(); });
-    afterReplace = LongestStretchMs(3000);
+    afterReplace = LongestStretchMs(1000, Busy(*pad));
     undo = MsOf([&] { pad->text->undo(); });
-    afterUndo = LongestStretchMs(3000);
+    afterUndo = LongestStretchMs(1000, Busy(*pad));
     pad->KeepNow();
   }
   state.counters["replaced"] = count;
