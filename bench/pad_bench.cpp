@@ -21,6 +21,8 @@
 //                           in a bare editor, "longestMs" the longest time the interface then
 //                           gives no answer (a probe timer's longest gap, the longest slice)
 //                           until all is settled, "settledMs" after the insertion
+//   Pad/LongLine/blink/N    the repaint of the cursor's place in a line of N characters, its
+//                           words underlined: what each blink of the cursor costs
 //   Pad/ReplaceAll/200000_lines  "Alles vervangen" of a word on every line of that text and its
 //                           undo: "replaceMs", "undoMs", and "longestMs" after each
 // Google Benchmark options apply.
@@ -306,6 +308,29 @@ void ReplaceAll(benchmark::State& state) {
   state.counters["longestMs"] = std::max(afterReplace, afterUndo);
 }
 
+// A line of 1 MB of dialect words checked in Dutch (so most are underlined) with the cursor in
+// it: the repaint of the cursor's place, what each blink of the cursor costs, against a short
+// line. Most of it is Qt's own drawing of a line that does not wrap.
+void LongLineBlink(benchmark::State& state) {
+  QString line;
+  for (int i = 0; line.size() < state.range(0); ++i) {
+    line += QString::fromStdU16String(store->words[1 + i % store->wordCount].headword.ToU16());
+    line += QLatin1Char(' ');
+  }
+  std::unique_ptr<ui::Werkblad> pad = ReadyPad();
+  pad->language->setCurrentText(QStringLiteral("Nederlands"));
+  pad->text->setPlainText(line);
+  LongestStretchMs(500, Busy(*pad));
+  QTextCursor cursor = pad->text->textCursor();
+  cursor.setPosition(10);
+  pad->text->setTextCursor(cursor);
+  QCoreApplication::processEvents();
+  const QRect blink = pad->text->cursorRect();
+  for (auto _ : state) pad->text->viewport()->repaint(blink);
+  state.counters["underlined"] = static_cast<double>(pad->spelling->UnknownIn(0).size());
+  pad->KeepNow();
+}
+
 }  // namespace
 
 }  // namespace zizu::bench
@@ -335,6 +360,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Pad/Paste/200000_lines", Paste)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("Pad/LongLine/blink", LongLineBlink)
+        ->Arg(100)
+        ->Arg(1'000'000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Pad/ReplaceAll/200000_lines", ReplaceAll)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
