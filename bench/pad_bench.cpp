@@ -18,7 +18,7 @@
 //   Pad/Paste/200000_lines  a paste of 200,000 lines (4 MB) into the whole pad, its spelling
 //                           check ready, each stanza in its own language: "insertMs" is the
 //                           insertion with what the pad does at once, "bareInsertMs" the same
-//                           in a bare editor, "longestMs" the longest time the interface then
+//                           in a bare editor that does not wrap either, "longestMs" the longest time the interface then
 //                           gives no answer (a probe timer's longest gap, the longest slice)
 //                           until all is settled, "settledMs" after the insertion
 //   Pad/LongLine/blink/N    the repaint of the cursor's place in a line of N characters, its
@@ -269,6 +269,7 @@ void Paste(benchmark::State& state) {
   for (auto _ : state) {
     {
       QPlainTextEdit plain;
+      plain.setLineWrapMode(QPlainTextEdit::NoWrap);
       plain.resize(600, 600);
       plain.show();
       bare = MsOf([&] { plain.textCursor().insertText(text); });

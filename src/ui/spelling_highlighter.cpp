@@ -45,6 +45,10 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   slice_->setInterval(0);
   connect(slice_, &QTimer::timeout, this, &SpellingHighlighter::CheckSlice);
   blockCount_ = edit->document()->blockCount();
+  // Qt's own reformatting of the changed lines is asked for by OnContentsChange instead, so that
+  // a change of many lines leaves them to the slices rather than going over them all at once.
+  reformatsHere_ = disconnect(edit->document(), SIGNAL(contentsChange(int, int, int)), this,
+                              SLOT(_q_reformatBlocks(int, int, int)));
   connect(edit->document(), &QTextDocument::contentsChange, this,
           &SpellingHighlighter::OnContentsChange);
   viewport_ = edit->viewport();
@@ -151,8 +155,17 @@ void SpellingHighlighter::highlightBlock(const QString& text) {
 }
 
 void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
-  if (ownChange_ || (removed == 0 && added == 0)) return;  // formats only
+  const bool formatsOnly = ownChange_ || (removed == 0 && added == 0);
   QTextBlock block = document()->findBlock(position);
+  const QTextBlock last = document()->findBlock(position + added);
+  const bool manyLines =
+      !formatsOnly && block.isValid() && last.isValid() &&
+      static_cast<std::size_t>(last.blockNumber() - block.blockNumber()) >= kSyncLines;
+  if (reformatsHere_ && !manyLines) {
+    QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, position),
+                              Q_ARG(int, removed), Q_ARG(int, added));
+  }
+  if (formatsOnly) return;
   // Lines waiting to be checked below the change move with it.
   if (const int moved = document()->blockCount() - blockCount_; moved != 0) {
     blockCount_ = document()->blockCount();
@@ -171,12 +184,19 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
     }
     for (int& line : queue_) line = shifted(line);
   }
-  const QTextBlock last = document()->findBlock(position + added);
-  for (; block.isValid(); block = block.next()) {
-    pending_.insert(block.blockNumber());
+  const QTextBlock first = block;
+  for (int line = block.blockNumber(); block.isValid(); block = block.next(), ++line) {
+    pending_.insert(line);
     if (block == last) break;
   }
   pause_->start();
+  if (manyLines && reformatsHere_) {
+    // The lines between wait for their slice; the two ends lose their old marks now.
+    ownChange_ = true;
+    rehighlightBlock(first);
+    if (last != first) rehighlightBlock(last);
+    ownChange_ = false;
+  }
 }
 
 bool SpellingHighlighter::Busy() const { return pause_->isActive() || !queue_.empty(); }

@@ -128,8 +128,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   bool checkedToSay_ = false;                   // `checked` follows the last slice
   QTimer* pause_ = nullptr;
   QTimer* slice_ = nullptr;
-  QThread* loader_ = nullptr;  // makes the checker; null once it is done
-  bool ownChange_ = false;     // the text's formats are being changed by this highlighter
+  QThread* loader_ = nullptr;   // makes the checker; null once it is done
+  bool ownChange_ = false;      // the text's formats are being changed by this highlighter
+  bool reformatsHere_ = false;  // Qt's reformatting of changed lines is asked for by this class
 };
 
 }  // namespace zizu::ui

@@ -472,6 +472,8 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   Type(pad.text, " xqzx");
   QTest::qWait(SpellingHighlighter::PauseMs + 100);
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzx"}));
+  Type(pad.text, "a");
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzxa"})) << "the marks follow the edit";
   pad.spellingBox->setChecked(false);
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList());
 }
