@@ -18,9 +18,10 @@
 //   Pad/Paste/200000_lines  a paste of 200,000 lines (4 MB) into the whole pad, its spelling
 //                           check ready, each stanza in its own language: "insertMs" is the
 //                           insertion with what the pad does at once, "bareInsertMs" the same
-//                           in a bare editor that does not wrap either, "longestMs" the longest time the interface then
-//                           gives no answer (a probe timer's longest gap, the longest slice)
-//                           until all is settled, "settledMs" after the insertion
+//                           in a bare editor that does not wrap either, "longestMs" the longest
+//                           time the interface then gives no answer (a probe timer's longest gap,
+//                           the longest slice) until all is settled, "settledMs" how long
+//                           that took
 //   Pad/LongLine/blink/N    the repaint of the cursor's place in a line of N characters, its
 //                           words underlined: what each blink of the cursor costs
 //   Pad/ReplaceAll/200000_lines  "Alles vervangen" of a word on every line of that text and its
