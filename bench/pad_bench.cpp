@@ -21,7 +21,8 @@
 //                           in a bare editor that does not wrap either, "longestMs" the longest
 //                           time the interface then gives no answer (a probe timer's longest gap,
 //                           the longest slice) until all is settled, "settledMs" how long
-//                           that took
+//                           that took; "languageMs" the switch to "Nederlands" then, and
+//                           "afterLanguageMs" the longest time without an answer after it
 //   Pad/LongLine/blink/N    the repaint of the cursor's place in a line of N characters, its
 //                           words underlined: what each blink of the cursor costs
 //   Pad/ReplaceAll/200000_lines  "Alles vervangen" of a word on every line of that text and its
@@ -266,7 +267,7 @@ std::function<bool()> Busy(const ui::Werkblad& pad) {
 
 void Paste(benchmark::State& state) {
   const QString text = BigText();
-  double insert = 0, bare = 0, longest = 0, settled = 0;
+  double insert = 0, bare = 0, longest = 0, settled = 0, language = 0, afterLanguage = 0;
   for (auto _ : state) {
     {
       QPlainTextEdit plain;
@@ -278,12 +279,16 @@ void Paste(benchmark::State& state) {
     std::unique_ptr<ui::Werkblad> pad = ReadyPad();
     insert = MsOf([&] { pad->text->textCursor().insertText(text); });
     settled = MsOf([&] { longest = LongestStretchMs(1000, Busy(*pad)); });
+    language = MsOf([&] { pad->language->setCurrentText(QStringLiteral("Nederlands")); });
+    afterLanguage = LongestStretchMs(1000, Busy(*pad));
     pad->KeepNow();
   }
   state.counters["insertMs"] = insert;
   state.counters["bareInsertMs"] = bare;
   state.counters["longestMs"] = longest;
   state.counters["settledMs"] = settled;
+  state.counters["languageMs"] = language;
+  state.counters["afterLanguageMs"] = afterLanguage;
 }
 
 void ReplaceAll(benchmark::State& state) {

@@ -69,20 +69,8 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
     if (!checker_->HasDutchDictionary()) {
       emit notice(QString::fromStdString(checker_->DictionaryNotice()));
     }
-    if (static_cast<std::size_t>(document()->blockCount()) < kSyncLines) {
-      pending_.clear();
-      queue_.clear();
-      if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-        emit stanzaLanguagesChanged();
-      }
-      Rehighlight({});
-      emit checked();
-      return;
-    }
-    // A long text is decided and checked slice by slice; `checked` once the last line is.
-    for (int line = 0; line < document()->blockCount(); ++line) pending_.insert(line);
     checkedToSay_ = true;
-    CheckPending();
+    CheckAll();
   });
   loader_->start();
 }
@@ -106,21 +94,34 @@ void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
   emit underlinesChanged();
 }
 
+void SpellingHighlighter::CheckAll() {
+  if (static_cast<std::size_t>(document()->blockCount()) < kSyncLines) {
+    pending_.clear();
+    queue_.clear();
+    queueAt_ = 0;
+    if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+      emit stanzaLanguagesChanged();
+    }
+    Rehighlight({});
+    if (std::exchange(checkedToSay_, false)) emit checked();
+    return;
+  }
+  // A long text keeps its marks until each line's slice checks it again.
+  for (int line = 0; line < document()->blockCount(); ++line) pending_.insert(line);
+  CheckPending();
+}
+
 void SpellingHighlighter::SetLanguage(Language language) {
   if (language == language_ && !checkedEachStanza_) return;
   language_ = language;
   checkedEachStanza_ = false;
   // Before the checker is ready nothing is underlined; it checks the whole text once it is.
-  if (checker_ != nullptr) Rehighlight({});
+  if (checker_ != nullptr) CheckAll();
 }
 
 void SpellingHighlighter::SetEachStanza() {
   checkedEachStanza_ = true;
-  if (checker_ == nullptr) return;
-  if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-    emit stanzaLanguagesChanged();
-  }
-  Rehighlight({});
+  if (checker_ != nullptr) CheckAll();
 }
 
 bool SpellingHighlighter::EachStanza() const { return pad_ != nullptr && pad_->eachStanza(); }
@@ -132,7 +133,11 @@ Language SpellingHighlighter::LanguageOf(const QTextBlock& block) const {
 void SpellingHighlighter::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  Rehighlight({});
+  if (enabled && checker_ != nullptr) {
+    CheckAll();
+  } else {
+    Rehighlight({});
+  }
 }
 
 bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
@@ -315,15 +320,12 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
       const std::string failed = own_.Add(text);
       if (!failed.empty()) emit notice(QString::fromStdString(failed));
       // An own word counts for neither language: its stanza may change.
-      if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-        emit stanzaLanguagesChanged();
-      }
-      Rehighlight({});
+      CheckAll();
     });
     auto* ignore = new QAction(QStringLiteral("Negeren"), menu);
     connect(ignore, &QAction::triggered, this, [this, text] {
       ignored_.insert(SpellingKey(text));
-      Rehighlight({});
+      CheckAll();
     });
     menu->insertAction(first, add);
     menu->insertAction(first, ignore);

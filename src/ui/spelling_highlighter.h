@@ -96,6 +96,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   // Decides and checks the lines at the front of the queue for kSliceMs, then asks for the next
   // slice, so that a long text never keeps the interface waiting.
   void CheckSlice();
+  // Every stanza decided and every line checked again: at once in a short text, else slice by
+  // slice; `checked` follows when checkedToSay_ is set. Only with the checker ready.
+  void CheckAll();
   static constexpr std::size_t kSyncLines = 1000;  // fewer lines are checked at once
   static constexpr std::size_t kChunkLines = 32;
   static constexpr int kSliceMs = 8;
