@@ -111,6 +111,13 @@ TEST_F(WerkbladStanzaTest, ALongPasteIsWorkedOutInSlices) {
     EXPECT_EQ(pad.spelling->UnknownIn(first + 4), QStringList());
   }
   EXPECT_EQ(pad.spelling->UnknownIn(margin.size() - 1), QStringList{"kump"});
+
+  // Another language for so long a text is checked slice by slice too.
+  pad.language->setCurrentText("Nederlands");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&pad] { return !pad.text->Slicing() && !pad.spelling->Busy(); }, 60000));
+  EXPECT_TRUE(pad.spelling->UnknownIn(margin.size() - 7).contains("jaor"));
+  EXPECT_EQ(pad.text->LineInfo(margin.size() - 7).syllables, 10);
 }
 
 // Joining two stanzas decides the joined one; undo splits them and each gets its own again.
