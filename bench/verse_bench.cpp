@@ -58,6 +58,15 @@ void Syllables(benchmark::State& state, WordStore* store, const std::u16string& 
   state.counters["lines"] = static_cast<double>(lines.size());
 }
 
+// One line of `state.range(0)` equal vowels (or vowel pairs "ie", or "éa"), as a paste of a held
+// key gives: its syllables, rhyme part and rhyme key, what the margin asks of a line.
+void VowelRun(benchmark::State& state, std::u16string_view unit, Language language) {
+  std::u16string line;
+  while (line.size() < static_cast<std::size_t>(state.range(0))) line += unit;
+  for (auto _ : state) benchmark::DoNotOptimize(MeasureLine(line, language).syllables);
+  state.SetComplexityN(state.range(0));
+}
+
 void Register(const std::string& name, auto function, auto... args) {
   benchmark::RegisterBenchmark(name.c_str(), function, args...)
       ->Unit(benchmark::kMillisecond)
@@ -71,6 +80,18 @@ void RegisterVerseBenchmarks(WordStore& store, const std::u16string& widestEndin
   Register("Verse/RhymeScheme/200/oneStanza", Scheme, &store, 0);
   Register("Verse/Syllables/SoundGroup/Dialect/" + U16ToUtf8(widestEnding), Syllables, &store,
            widestEnding);
+  for (auto [name, unit] : {std::pair{"a", u"a"}, {"ie", u"ie"}, {"ieë", u"ie\u00EB"}}) {
+    for (Language language : {Language::Dutch, Language::Dialect}) {
+      benchmark::RegisterBenchmark(("Verse/VowelRun/" + std::string(name) +
+                                    (language == Language::Dutch ? "/Dutch" : "/Dialect"))
+                                       .c_str(),
+                                   VowelRun, std::u16string_view(unit), language)
+          ->RangeMultiplier(10)
+          ->Range(1000, 100000)
+          ->Complexity()
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
 }
 
 }  // namespace zizu::bench

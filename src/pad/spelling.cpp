@@ -323,4 +323,17 @@ std::vector<UnknownWord> UnknownWords(std::u16string_view text, const SpellingCh
   return unknown;
 }
 
+std::vector<std::vector<std::u16string>> CorrectionsOf(const std::vector<UnknownWord>& unknown,
+                                                       const SpellingChecker& checker) {
+  std::unordered_map<std::u16string, std::size_t> firstOf[2];  // per language: word, first index
+  std::vector<std::vector<std::u16string>> corrections(unknown.size());
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    const UnknownWord& word = unknown[i];
+    auto [at, added] = firstOf[word.language == Language::Dutch].try_emplace(word.word, i);
+    corrections[i] =
+        added ? checker.Corrections(word.word, word.language) : corrections[at->second];
+  }
+  return corrections;
+}
+
 }  // namespace zizu

@@ -105,4 +105,9 @@ struct UnknownWord {
 std::vector<UnknownWord> UnknownWords(std::u16string_view text, const SpellingChecker& checker,
                                       std::optional<Language> language);
 
+// The corrections of each of `unknown` (SpellingChecker::Corrections), one list per word in their
+// order; each distinct word is asked once per language, however often the text holds it.
+std::vector<std::vector<std::u16string>> CorrectionsOf(const std::vector<UnknownWord>& unknown,
+                                                       const SpellingChecker& checker);
+
 }  // namespace zizu

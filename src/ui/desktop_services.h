@@ -56,6 +56,9 @@ class DesktopServices {
   // Shows the print dialog for `printer` over `parent`; true when the user chose to print, with
   // `printer` set up as chosen.
   virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;
+  // Asks `question` in a modal box with the buttons `goOn` and "Annuleren" ("Annuleren" the
+  // default, Escape cancels), captioned with the application title; true for `goOn`.
+  virtual bool AskGoOn(const QString& question, const QString& goOn) = 0;
 };
 
 // The real desktop's services (qt_desktop.cpp, over the message boxes of message_box.h).

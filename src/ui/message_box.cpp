@@ -166,4 +166,18 @@ ChangedFileAnswer ShowChangedFileQuestionBox(const QString& question, const QStr
   return box.clickedButton() == saveAs ? ChangedFileAnswer::SaveAs : ChangedFileAnswer::Cancel;
 }
 
+bool ShowGoOnQuestionBox(const QString& question, const QString& goOn) {
+  const QPointer<QWidget> previous = QApplication::activeWindow();
+  CentredMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(goOn, QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (previous && previous->isVisible()) previous->activateWindow();
+  return box.clickedButton() == yes;
+}
+
 }  // namespace zizu::ui

@@ -29,4 +29,7 @@ SaveAnswer ShowSaveQuestionBox(const QString& question);
 // caption DesktopServices::AskChangedFileQuestion describes.
 ChangedFileAnswer ShowChangedFileQuestionBox(const QString& question, const QString& write);
 
+// The same for DesktopServices::AskGoOn: true when `goOn` was pressed.
+bool ShowGoOnQuestionBox(const QString& question, const QString& goOn);
+
 }  // namespace zizu::ui

@@ -1,10 +1,12 @@
 #include "ui/pad_edit.h"
 
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -28,6 +30,7 @@ class VerseData : public QTextBlockUserData {
   int group;
   Language language;  // the language the line was measured in
   int letterNumber = kNotLettered;
+  bool stale = false;  // the line changed since; measured again slice by slice
 };
 
 VerseData* DataOf(const QTextBlock& block) { return static_cast<VerseData*>(block.userData()); }
@@ -52,6 +55,10 @@ PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
   connect(document(), &QTextDocument::contentsChange, this, &PadEdit::OnContentsChange);
   connect(this, &QPlainTextEdit::updateRequest, this, &PadEdit::FollowScroll);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &PadEdit::OnCursorMoved);
+  slice_ = new QTimer(this);
+  slice_->setSingleShot(true);
+  slice_->setInterval(0);
+  connect(slice_, &QTimer::timeout, this, &PadEdit::MeasureSlice);
   Measure(document()->firstBlock(), document()->lastBlock());
   Letter();
 }
@@ -61,14 +68,12 @@ void PadEdit::SetLanguage(Language language) {
   language_ = language;
   const bool tagsShown = std::exchange(eachStanza_, false);
   if (tagsShown && margin_->ShowTags(false)) FitMargin();
-  Measure(document()->firstBlock(), document()->lastBlock());
-  Letter();
+  MeasureAll();
 }
 
 void PadEdit::SetOwnCounts(const SyllableCounts* own) {
   own_ = own;
-  Measure(document()->firstBlock(), document()->lastBlock());
-  Letter();
+  MeasureAll();
 }
 
 void PadEdit::SetEachStanza() {
@@ -232,8 +237,57 @@ void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {
   QTextBlock last = document()->findBlock(position + added);
   if (!first.isValid()) first = document()->lastBlock();
   if (!last.isValid()) last = document()->lastBlock();
-  Measure(first, last);
+  if (last.blockNumber() - first.blockNumber() < SliceLines && !Slicing()) {
+    Measure(first, last);
+    Letter();
+    return;
+  }
+  // A paste or a replacement of many lines: its ends now, the lines between slice by slice
+  // (MeasureSlice), so that the interface keeps answering meanwhile. Lines not measured yet show
+  // nothing in the margin, lines changed show what they showed until they are measured.
+  Measure(first, first);
+  Measure(last, last);
+  for (QTextBlock block = first.next(); block.isValid() && block != last; block = block.next()) {
+    if (VerseData* data = DataOf(block)) data->stale = true;
+  }
+  // A change above the lines still to measure may have moved them up.
+  measureFrom_ = Slicing() ? std::min(measureFrom_, first.blockNumber()) : first.blockNumber();
+  slice_->start();
+  margin_->update();
+  OnCursorMoved();
+}
+
+void PadEdit::MeasureSlice() {
+  QElapsedTimer clock;
+  clock.start();
+  QTextBlock block = document()->findBlockByNumber(measureFrom_);
+  for (int n = 0; block.isValid(); block = block.next(), ++n) {
+    const VerseData* data = DataOf(block);
+    if (data == nullptr || data->stale) Measure(block, block);
+    if (n % 64 == 63 && clock.elapsed() >= SliceMs) break;
+  }
+  if (block.isValid()) {
+    measureFrom_ = block.blockNumber();
+    slice_->start();
+    margin_->update();
+    return;
+  }
+  measureFrom_ = -1;
   Letter();
+}
+
+void PadEdit::MeasureAll() {
+  if (document()->blockCount() < SliceLines) {
+    Measure(document()->firstBlock(), document()->lastBlock());
+    Letter();
+    return;
+  }
+  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+    if (VerseData* data = DataOf(block)) data->stale = true;
+  }
+  measureFrom_ = 0;
+  slice_->start();
+  margin_->update();
 }
 
 void PadEdit::Measure(QTextBlock first, const QTextBlock& last) {
@@ -268,6 +322,11 @@ void PadEdit::Letter() {
   lines.reserve(static_cast<std::size_t>(document()->blockCount()));
   for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
     VerseData* data = DataOf(block);
+    if (data == nullptr && Slicing()) {  // a line the slices have yet to reach
+      groups.push_back(kNoWords);
+      lines.push_back(nullptr);
+      continue;
+    }
     if (data == nullptr) {  // a block no change has reported yet
       const Language language = MeasureLanguage(block);
       VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
@@ -283,6 +342,7 @@ void PadEdit::Letter() {
   int inUse = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     VerseData* data = lines[i];
+    if (data == nullptr) continue;
     if (data->letterNumber != numbers[i]) {
       data->letterNumber = numbers[i];
       data->line.letter = RhymeLetterName(numbers[i]);

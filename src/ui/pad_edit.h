@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <string>
 #include <unordered_map>
 
@@ -49,6 +50,11 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
                          bool letterNow = true);
   // Letters every line again from the kept groups and repaints the margin.
   void Reletter() { Letter(); }
+  // True while lines of a large change are still being measured, SliceLines at a time or for
+  // SliceMs at most between two turns of the event loop; the letters follow once all are.
+  bool Slicing() const { return measureFrom_ >= 0; }
+  static constexpr int SliceLines = 1000;
+  static constexpr int SliceMs = 8;
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
@@ -131,6 +137,11 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void OnContentsChange(int position, int removed, int added);
   // Measures the blocks from `first` to `last` again.
   void Measure(QTextBlock first, const QTextBlock& last);
+  // Every line again: at once in a short text, else slice by slice.
+  void MeasureAll();
+  // Measures the lines not measured (or changed) from measureFrom_ on for SliceMs, then asks for
+  // the next slice; letters the text once the last line is measured.
+  void MeasureSlice();
   // The language a block is measured in when it is measured again: its own, or for a block not
   // yet measured the one of the block before it.
   Language MeasureLanguage(const QTextBlock& block) const;
@@ -143,6 +154,8 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void FollowScroll(const QRect& rect, int dy);
 
   VerseMargin* margin_ = nullptr;
+  QTimer* slice_ = nullptr;
+  int measureFrom_ = -1;  // the first line the slices have yet to look at; -1 when done
   Language language_ = Language::Dialect;
   const SyllableCounts* own_ = nullptr;
   bool eachStanza_ = false;

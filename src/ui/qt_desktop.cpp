@@ -60,6 +60,10 @@ class QtDesktop : public DesktopServices {
     dialog.setWindowTitle(QStringLiteral("Afdrukken"));
     return dialog.exec() == QDialog::Accepted;
   }
+
+  bool AskGoOn(const QString& question, const QString& goOn) override {
+    return ShowGoOnQuestionBox(question, goOn);
+  }
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "ui/spelling_highlighter.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/pad_edit.h"
 #include "ui/stanza_tracker.h"
@@ -38,6 +40,15 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   pause_->setSingleShot(true);
   pause_->setInterval(PauseMs);
   connect(pause_, &QTimer::timeout, this, &SpellingHighlighter::CheckPending);
+  slice_ = new QTimer(this);
+  slice_->setSingleShot(true);
+  slice_->setInterval(0);
+  connect(slice_, &QTimer::timeout, this, &SpellingHighlighter::CheckSlice);
+  blockCount_ = edit->document()->blockCount();
+  // Qt's own reformatting of the changed lines is asked for by OnContentsChange instead, so that
+  // a change of many lines leaves them to the slices rather than going over them all at once.
+  reformatsHere_ = disconnect(edit->document(), SIGNAL(contentsChange(int, int, int)), this,
+                              SLOT(_q_reformatBlocks(int, int, int)));
   connect(edit->document(), &QTextDocument::contentsChange, this,
           &SpellingHighlighter::OnContentsChange);
   viewport_ = edit->viewport();
@@ -58,12 +69,8 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
     if (!checker_->HasDutchDictionary()) {
       emit notice(QString::fromStdString(checker_->DictionaryNotice()));
     }
-    pending_.clear();
-    if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-      emit stanzaLanguagesChanged();
-    }
-    Rehighlight({});
-    emit checked();
+    checkedToSay_ = true;
+    CheckAll();
   });
   loader_->start();
 }
@@ -87,21 +94,34 @@ void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
   emit underlinesChanged();
 }
 
+void SpellingHighlighter::CheckAll() {
+  if (static_cast<std::size_t>(document()->blockCount()) < kSyncLines) {
+    pending_.clear();
+    queue_.clear();
+    queueAt_ = 0;
+    if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+      emit stanzaLanguagesChanged();
+    }
+    Rehighlight({});
+    if (std::exchange(checkedToSay_, false)) emit checked();
+    return;
+  }
+  // A long text keeps its marks until each line's slice checks it again.
+  for (int line = 0; line < document()->blockCount(); ++line) pending_.insert(line);
+  CheckPending();
+}
+
 void SpellingHighlighter::SetLanguage(Language language) {
   if (language == language_ && !checkedEachStanza_) return;
   language_ = language;
   checkedEachStanza_ = false;
   // Before the checker is ready nothing is underlined; it checks the whole text once it is.
-  if (checker_ != nullptr) Rehighlight({});
+  if (checker_ != nullptr) CheckAll();
 }
 
 void SpellingHighlighter::SetEachStanza() {
   checkedEachStanza_ = true;
-  if (checker_ == nullptr) return;
-  if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-    emit stanzaLanguagesChanged();
-  }
-  Rehighlight({});
+  if (checker_ != nullptr) CheckAll();
 }
 
 bool SpellingHighlighter::EachStanza() const { return pad_ != nullptr && pad_->eachStanza(); }
@@ -113,7 +133,11 @@ Language SpellingHighlighter::LanguageOf(const QTextBlock& block) const {
 void SpellingHighlighter::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  Rehighlight({});
+  if (enabled && checker_ != nullptr) {
+    CheckAll();
+  } else {
+    Rehighlight({});
+  }
 }
 
 bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
@@ -136,20 +160,65 @@ void SpellingHighlighter::highlightBlock(const QString& text) {
 }
 
 void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
-  if (ownChange_ || (removed == 0 && added == 0)) return;  // formats only
+  const bool formatsOnly = ownChange_ || (removed == 0 && added == 0);
   QTextBlock block = document()->findBlock(position);
   const QTextBlock last = document()->findBlock(position + added);
-  for (; block.isValid(); block = block.next()) {
-    pending_.insert(block.blockNumber());
+  const bool manyLines =
+      !formatsOnly && block.isValid() && last.isValid() &&
+      static_cast<std::size_t>(last.blockNumber() - block.blockNumber()) >= kSyncLines;
+  if (reformatsHere_ && !manyLines) {
+    QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, position),
+                              Q_ARG(int, removed), Q_ARG(int, added));
+  }
+  if (formatsOnly) return;
+  // Lines waiting to be checked below the change move with it.
+  if (const int moved = document()->blockCount() - blockCount_; moved != 0) {
+    blockCount_ = document()->blockCount();
+    const int at = block.isValid() ? block.blockNumber() : blockCount_;
+    auto shifted = [at, moved](int line) {
+      if (line <= at) return line;
+      return moved < 0 && line <= at - moved ? -1 : line + moved;  // -1: a line taken away
+    };
+    if (!pending_.isEmpty()) {
+      QSet<int> lines;
+      lines.reserve(pending_.size());
+      for (int line : std::as_const(pending_)) {
+        if (const int now = shifted(line); now >= 0) lines.insert(now);
+      }
+      pending_ = std::move(lines);
+    }
+    for (int& line : queue_) line = shifted(line);
+  }
+  const QTextBlock first = block;
+  for (int line = block.blockNumber(); block.isValid(); block = block.next(), ++line) {
+    pending_.insert(line);
     if (block == last) break;
   }
   pause_->start();
+  if (manyLines && reformatsHere_) {
+    // The lines between wait for their slice; the two ends lose their old marks now.
+    ownChange_ = true;
+    rehighlightBlock(first);
+    if (last != first) rehighlightBlock(last);
+    ownChange_ = false;
+  }
 }
 
+bool SpellingHighlighter::Busy() const { return pause_->isActive() || !queue_.empty(); }
+
 void SpellingHighlighter::CheckNow() {
-  if (!pause_->isActive()) return;
-  pause_->stop();
-  CheckPending();
+  if (pause_->isActive()) {
+    pause_->stop();
+    CheckPending();
+  }
+  if (queue_.empty()) return;
+  if (queue_.size() <= kSyncLines) {
+    while (!queue_.empty()) CheckSlice();
+  } else if (EachStanza() && checker_ != nullptr) {
+    // A long queue goes on slice by slice; the cursor's stanza is decided now.
+    const int line = edit_->textCursor().blockNumber();
+    if (!DecideStanzas(*pad_, {line}, *checker_).isEmpty()) emit stanzaLanguagesChanged();
+  }
 }
 
 bool SpellingHighlighter::RefreshOwnWords() {
@@ -157,11 +226,7 @@ bool SpellingHighlighter::RefreshOwnWords() {
   if (checker_ == nullptr || !own_.Refresh()) return false;
   ShowOwnWordsProblem();
   // Words became known or unknown: stanzas may change language, any line its underlines.
-  if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-    emit stanzaLanguagesChanged();
-  }
-  pending_.clear();
-  Rehighlight({});
+  CheckAll();
   return true;
 }
 
@@ -172,20 +237,54 @@ void SpellingHighlighter::ShowOwnWordsProblem() {
 }
 
 void SpellingHighlighter::CheckPending() {
-  if (RefreshOwnWords()) return;  // every line was checked again
-  QSet<int> lines = std::exchange(pending_, {});
-  if (EachStanza() && checker_ != nullptr) {
-    // A stanza whose language changed is checked again whole, in its new language.
-    const QSet<int> changed = DecideStanzas(*pad_, lines, *checker_);
-    if (!changed.isEmpty()) {
-      lines.unite(changed);
-      emit stanzaLanguagesChanged();
+  if (RefreshOwnWords()) return;  // every line is checked again
+  if (checker_ == nullptr) {
+    pending_.clear();
+    return;
+  }
+  // Every line still unchecked, in order; the slices take them from the front.
+  queue_.assign(pending_.begin(), pending_.end());
+  std::sort(queue_.begin(), queue_.end());
+  queueAt_ = 0;
+  CheckSlice();
+}
+
+void SpellingHighlighter::CheckSlice() {
+  QElapsedTimer clock;
+  clock.start();
+  bool stanzasChanged = false;
+  const int count = document()->blockCount();
+  while (queueAt_ < queue_.size() && clock.elapsed() < kSliceMs) {
+    QSet<int> lines;
+    for (std::size_t end = std::min(queueAt_ + kChunkLines, queue_.size()); queueAt_ < end;) {
+      const int line = queue_[queueAt_++];
+      if (line >= 0 && line < count && pending_.remove(line)) lines.insert(line);
     }
+    if (EachStanza()) {
+      // A stanza whose language changed is checked again whole, in its new language.
+      const QSet<int> changed = DecideStanzas(*pad_, lines, *checker_);
+      if (!changed.isEmpty()) {
+        for (int line : changed) pending_.remove(line);
+        lines.unite(changed);
+        stanzasChanged = true;
+      }
+    }
+    ownChange_ = true;
+    for (int line : std::as_const(lines)) {
+      const QTextBlock block = document()->findBlockByNumber(line);
+      if (block.isValid()) rehighlightBlock(block);
+    }
+    ownChange_ = false;
   }
-  for (int line : lines) {
-    const QTextBlock block = document()->findBlockByNumber(line);
-    if (block.isValid()) Rehighlight(block);
+  if (stanzasChanged) emit stanzaLanguagesChanged();
+  emit underlinesChanged();
+  if (queueAt_ < queue_.size()) {
+    slice_->start();
+    return;
   }
+  queue_.clear();
+  queueAt_ = 0;
+  if (std::exchange(checkedToSay_, false)) emit checked();
 }
 
 QStringList SpellingHighlighter::UnknownIn(int block) const {
@@ -244,15 +343,12 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
         shownProblem_ = own_.problem();
       }
       // An own word counts for neither language: its stanza may change.
-      if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
-        emit stanzaLanguagesChanged();
-      }
-      Rehighlight({});
+      CheckAll();
     });
     auto* ignore = new QAction(QStringLiteral("Negeren"), menu);
     connect(ignore, &QAction::triggered, this, [this, text] {
       ignored_.insert(SpellingKey(text));
-      Rehighlight({});
+      CheckAll();
     });
     menu->insertAction(first, add);
     menu->insertAction(first, ignore);

@@ -6,6 +6,7 @@
 #include <QSyntaxHighlighter>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "pad/own_words.h"
 #include "pad/spelling.h"
@@ -52,8 +53,11 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   Language LanguageOf(const QTextBlock& block) const;
   // The checker once it is made (ready()), else null.
   const SpellingChecker* checker() const { return checker_.get(); }
-  // Does now what waits for a pause in typing: the touched stanzas decided and checked again.
+  // Does now what waits for a pause in typing: the touched stanzas decided and checked again (in
+  // a long text, only the cursor's stanza decided now, the rest slice by slice).
   void CheckNow();
+  // True while lines wait for the pause in typing or for their slice.
+  bool Busy() const;
   // Turns the underlining off and on.
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }
@@ -89,12 +93,22 @@ class SpellingHighlighter : public QSyntaxHighlighter {
 
  private:
   void OnContentsChange(int position, int removed, int added);
+  // Puts the lines typed in since they were checked in order, and checks the first slice.
   void CheckPending();
   // Reads the own words again when their file changed since, and checks the whole text again
   // then; true when it did.
   bool RefreshOwnWords();
   // Says the own words' problem in the status line, once as long as it stays the same.
   void ShowOwnWordsProblem();
+  // Decides and checks the lines at the front of the queue for kSliceMs, then asks for the next
+  // slice, so that a long text never keeps the interface waiting.
+  void CheckSlice();
+  // Every stanza decided and every line checked again: at once in a short text, else slice by
+  // slice; `checked` follows when checkedToSay_ is set. Only with the checker ready.
+  void CheckAll();
+  static constexpr std::size_t kSyncLines = 1000;  // fewer lines are checked at once
+  static constexpr std::size_t kChunkLines = 32;
+  static constexpr int kSliceMs = 8;
   bool IsUnknown(std::u16string_view word, Language language) const;
   bool EachStanza() const;
   void Replace(int position, int length, const QString& word);
@@ -119,9 +133,15 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   bool enabled_ = true;
   std::unordered_set<std::u16string> ignored_;  // SpellingKey of the words "Negeren" was given
   QSet<int> pending_;                           // lines typed in since they were checked
+  std::vector<int> queue_;                      // of pending_, in order: the lines the slices check
+  std::size_t queueAt_ = 0;                     // the next line of queue_
+  int blockCount_ = 0;                          // the text's lines at the last change
+  bool checkedToSay_ = false;                   // `checked` follows the last slice
   QTimer* pause_ = nullptr;
-  QThread* loader_ = nullptr;  // makes the checker; null once it is done
-  bool ownChange_ = false;     // the text's formats are being changed by this highlighter
+  QTimer* slice_ = nullptr;
+  QThread* loader_ = nullptr;   // makes the checker; null once it is done
+  bool ownChange_ = false;      // the text's formats are being changed by this highlighter
+  bool reformatsHere_ = false;  // Qt's reformatting of changed lines is asked for by this class
 };
 
 }  // namespace zizu::ui

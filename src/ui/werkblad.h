@@ -109,8 +109,10 @@ class Werkblad : public QMainWindow {
   // as SuggestedName makes it, with ".txt", in the folder last used), and saves there (SaveTo);
   // false when cancelled or saving failed.
   bool SaveAs();
-  // Opens `path` into the pad; false (with a message) when it cannot be read.
+  // Opens `path` into the pad; false (with a message) when it cannot be read, or when it is over
+  // LargeFileBytes and the writer answers "Annuleren" to "‘x.txt’ is 104 MB groot. Toch openen?".
   bool OpenFile(const QString& path);
+  static constexpr qint64 LargeFileBytes = 10'000'000;
   // Saves the text to `path`, which becomes the pad's file; false (with a message naming the
   // file, the text unchanged) when that fails.
   bool SaveTo(const QString& path);

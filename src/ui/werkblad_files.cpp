@@ -509,6 +509,15 @@ bool Werkblad::ReadFile(const QString& path, DecodedText& decoded, std::string& 
 }
 
 bool Werkblad::OpenFile(const QString& path) {
+  // A file this large keeps the pad busy for a long while and takes a lot of memory: only when
+  // the writer wants it.
+  const qint64 size = QFileInfo(path).size();
+  if (size > LargeFileBytes &&
+      !Desktop().AskGoOn(QStringLiteral("\u2018%1\u2019 is %2 MB groot. Toch openen?")
+                             .arg(QFileInfo(path).fileName())
+                             .arg(size / 1'000'000),
+                         QStringLiteral("Openen")))
+    return false;
   std::string bytes;
   DecodedText file;
   if (!ReadFile(path, file, bytes)) return false;

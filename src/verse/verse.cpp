@@ -121,6 +121,14 @@ bool Holds(const std::u16string_view (&list)[N], std::u16string_view text) {
   return std::find(std::begin(list), std::end(list), text) != std::end(list);
 }
 
+// The length of the longest text of the list.
+template <std::size_t N>
+constexpr std::size_t LongestOf(const std::u16string_view (&list)[N]) {
+  std::size_t longest = 0;
+  for (std::u16string_view text : list) longest = std::max(longest, text.size());
+  return longest;
+}
+
 // --- Vowel groups -------------------------------------------------------------------------------
 
 // What a language reads as one nucleus (see verse_tables.h).
@@ -137,17 +145,21 @@ class GroupTable {
 
   // The length of the nucleus that starts at text[i], lower-cased `c`, the `index`-th of its
   // word: a run of equal vowels with an accent, else the longest group that holds there, or 1.
-  std::size_t Match(std::u16string_view text, std::size_t i, char16_t c, std::size_t index) const {
+  // `plainRunEnd` is kept by the caller from one nucleus of a text to the next, 0 at first: where
+  // a run of equal vowels without an accent was found to end, so that such a run ("aaaa…") is
+  // scanned once, not again for each of its nuclei.
+  std::size_t Match(std::u16string_view text, std::size_t i, char16_t c, std::size_t index,
+                    std::size_t& plainRunEnd) const {
     // Most vowels stand before a consonant, where no run or group can go on.
     if (!MayGoOn(LowerAt(text, i + 1))) return 1;
-    return MatchLonger(text, i, c, index);
+    return MatchLonger(text, i, c, index, plainRunEnd);
   }
 
  private:
   // Match where a vowel or a group's second letter follows.
   [[gnu::noinline]] std::size_t MatchLonger(std::u16string_view text, std::size_t i, char16_t c,
-                                            std::size_t index) const {
-    if (const std::size_t run = AccentedRun(text, i, c)) return run;
+                                            std::size_t index, std::size_t& plainRunEnd) const {
+    if (const std::size_t run = AccentedRun(text, i, c, plainRunEnd)) return run;
     std::size_t best = Longest(Bucket(c), text, i, index);
     if (const char16_t plain = DiaeresisPlain(c))
       best = std::max(best, Longest(Bucket(plain), text, i, index));
@@ -189,8 +201,12 @@ class GroupTable {
 
   // Two or more equal vowel letters with an acute, grave or circumflex on one of them ("één",
   // "oô", "nééé") are one nucleus, read as the plain letters: so "éé" before an i or u of a
-  // group ("óói") takes it as "ooi" would. 0 where no such run starts.
-  std::size_t AccentedRun(std::u16string_view text, std::size_t i, char16_t c) const {
+  // group ("óói") takes it as "ooi" would. 0 where no such run starts; so also inside a run
+  // before `plainRunEnd` (see Match), whose letters all equal c, which it sets after a run
+  // without an accent.
+  std::size_t AccentedRun(std::u16string_view text, std::size_t i, char16_t c,
+                          std::size_t& plainRunEnd) const {
+    if (i < plainRunEnd) return 0;
     auto plainOf = [](char16_t letter) {
       const char16_t plain = AccentPlain(letter);
       return plain != 0 ? plain : letter;
@@ -202,6 +218,7 @@ class GroupTable {
     std::size_t end = i + 1;
     for (; end < text.size() && plainOf(Lower(text[end])) == base; ++end)
       accented = accented || Lower(text[end]) != base;
+    if (!accented) plainRunEnd = end;
     if (end - i < 2 || !accented) return 0;
     if (end - i == 2) {
       for (const Group& group : Bucket(base)) {
@@ -249,16 +266,25 @@ class GroupTable {
     return CentringHolds(text, i, end, index);
   }
 
-  // Whether a centring diphthong at text[i, end) is one beat (see kCentringOneBeat).
+  // Whether a centring diphthong at text[i, end) is one beat (see kCentringOneBeat). Only as many
+  // letters around it are read as the longest listed word has, so that a long run of such
+  // diphthongs is read once.
   static bool CentringHolds(std::u16string_view text, std::size_t i, std::size_t end,
                             std::size_t index) {
+    constexpr std::size_t kReach =
+        std::max(LongestOf(vt::kCentringOneBeat), LongestOf(vt::kCentringApart)) + 1;
     std::size_t wordStart = i;
-    while (wordStart > 0 && IsWordLetter(text[wordStart - 1])) --wordStart;
+    while (wordStart > 0 && i - wordStart < kReach && IsWordLetter(text[wordStart - 1]))
+      --wordStart;
     std::size_t wordEnd = end;
-    while (wordEnd < text.size() && IsWordLetter(text[wordEnd])) ++wordEnd;
+    while (wordEnd < text.size() && wordEnd - end < kReach && IsWordLetter(text[wordEnd]))
+      ++wordEnd;
+    const bool whole = (wordStart == 0 || !IsWordLetter(text[wordStart - 1])) &&
+                       (wordEnd == text.size() || !IsWordLetter(text[wordEnd]));
     const std::u16string word = LowerCased(text.substr(wordStart, wordEnd - wordStart));
-    if (Holds(vt::kCentringOneBeat, word)) return true;
-    if (Holds(vt::kCentringApart, word)) return false;
+    if (whole && Holds(vt::kCentringOneBeat, word)) return true;
+    if (whole && Holds(vt::kCentringApart, word)) return false;
+    // Cut short at its end, the rest holds kReach letters: neither empty nor "n".
     const std::u16string_view rest = std::u16string_view(word).substr(end - wordStart);
     return !(index > 0 && (rest.empty() || rest == u"n"));
   }
@@ -310,6 +336,7 @@ template <typename OnNucleus>
 void ForEachNucleus(std::u16string_view text, const GroupTable& table, OnNucleus&& onNucleus) {
   std::size_t lastEnd = std::u16string_view::npos;
   std::size_t index = 0;
+  std::size_t plainRunEnd = 0;
   for (std::size_t i = 0; i < text.size();) {
     if (!IsAnyCaseVowel(text[i])) {
       ++i;
@@ -321,7 +348,7 @@ void ForEachNucleus(std::u16string_view text, const GroupTable& table, OnNucleus
       ++i;
       continue;
     }
-    std::size_t end = i + table.Match(text, i, c, index);
+    std::size_t end = i + table.Match(text, i, c, index, plainRunEnd);
     // A j right after an i joins its nucleus ("Eijsden"), whatever group the i ends, unless a
     // vowel follows: then it begins the next syllable ("Bei·jing").
     if (end < text.size() && Lower(text[end]) == u'j' && IsIForm(Lower(text[end - 1])) &&

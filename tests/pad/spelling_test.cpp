@@ -162,6 +162,19 @@ TEST_F(SpellingTest, CorrectionsOfShortWordsAreTheWordsOneSlipAway) {
   EXPECT_EQ(checker.Corrections(u"fest", Language::Dutch).size(), 5u);
 }
 
+// Asked once per word and language: a repeated word gets the same list, the same word in the
+// other language its own.
+TEST_F(SpellingTest, CorrectionsOfEachUnknownWord) {
+  const SpellingChecker checker(store_, own_, dir_ / "geen");
+  const std::vector<UnknownWord> unknown = {{0, 0, u"jaarr", Language::Dutch},
+                                            {1, 0, u"jaorr", Language::Dialect},
+                                            {2, 0, u"jaarr", Language::Dialect},
+                                            {3, 4, u"jaarr", Language::Dutch},
+                                            {4, 0, u"xyz", Language::Dialect}};
+  EXPECT_EQ(CorrectionsOf(unknown, checker),
+            (std::vector<Words>{{u"jaar"}, {u"jaor", u"jaore"}, {}, {u"jaar"}, {}}));
+}
+
 TEST_F(SpellingTest, TheLanguageOfAStanza) {
   const SpellingChecker checker(store_, own_);
   const struct {

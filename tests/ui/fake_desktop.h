@@ -67,6 +67,11 @@ class FakeDesktop : public ui::DesktopServices {
     return !printFile.isEmpty();
   }
 
+  bool AskGoOn(const QString& question, const QString& goOn) override {
+    goOnQuestions << question + " | " + goOn;
+    return goOnAnswer;
+  }
+
   // The messages of one kind, in the order shown.
   std::vector<Message> Messages(ui::MessageKind kind) const {
     std::vector<Message> result;
@@ -78,6 +83,8 @@ class FakeDesktop : public ui::DesktopServices {
 
   std::vector<Message> messages;
   QStringList questions;
+  QStringList goOnQuestions;  // "question | button"
+  bool goOnAnswer = false;
   ui::SaveAnswer answer = ui::SaveAnswer::Cancel;
   // The answer to the question before a save over a changed file; its question is recorded in
   // `questions` as "question | write button".

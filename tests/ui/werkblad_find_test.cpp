@@ -134,5 +134,23 @@ TEST_F(PadTest, ReplaceAndReplaceAllWithUndo) {
   EXPECT_EQ(bar.result->text(), "Niet gevonden");
 }
 
+// Over several lines "Alles vervangen" keeps what lies between the matches as it was (line
+// breaks, empty lines, a no-break space, a line separator), and one undo takes it all back.
+TEST_F(PadTest, ReplaceAllOverLinesKeepsWhatLiesBetween) {
+  const QString text = QStringLiteral("Jaor\u00A0mie\n\njaor\u2028haor\nkroa\njaor");
+  Werkblad& pad = PadWith(text);
+  FindBar& bar = *pad.findBar;
+  bar.OpenReplace();
+  bar.findEdit->setText("jaor");
+  bar.replaceEdit->setText("joar");
+  EXPECT_EQ(bar.ReplaceAll(), 3);
+  EXPECT_EQ(pad.PadText(), QStringLiteral("joar\u00A0mie\n\njoar\u2028haor\nkroa\njoar"));
+  EXPECT_EQ(pad.text->document()->blockCount(), 5);
+  EXPECT_EQ(pad.text->LineInfo(4).syllables, 1);
+  EXPECT_EQ(pad.text->textCursor().position(), pad.text->document()->characterCount() - 1);
+  pad.text->undo();
+  EXPECT_EQ(pad.PadText(), text);
+}
+
 }  // namespace
 }  // namespace zizu

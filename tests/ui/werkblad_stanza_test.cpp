@@ -84,6 +84,42 @@ TEST_F(WerkbladStanzaTest, AutomatischGivesEachStanzaItsOwnLanguage) {
             pad.language->currentIndex());
 }
 
+// A paste of many lines is measured, decided and checked slice by slice, the interface answering
+// meanwhile; a line added above them before that moves what waits with it. In the end each copy
+// of the song shows what a short text shows, lettered over the whole text.
+TEST_F(WerkbladStanzaTest, ALongPasteIsWorkedOutInSlices) {
+  Werkblad& pad = PadWith(kSong);
+  QString copies;
+  for (int i = 0; i < 300; ++i) copies += QStringLiteral("\n\n") + kSong;
+  QTextCursor end(pad.text->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(copies + QStringLiteral("\n\nzee kump"));
+  EXPECT_TRUE(pad.text->Slicing());
+  EXPECT_TRUE(pad.spelling->Busy());
+  QTextCursor(pad.text->document()).insertText(QStringLiteral("\n"));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&pad] { return !pad.text->Slicing() && !pad.spelling->Busy(); }, 60000));
+  const QStringList margin = Margin(*pad.text);
+  ASSERT_EQ(margin.size(), 1 + 5 + 300 * 6 + 2);
+  const QStringList song = {"8 A br", "3 B", "", "7 C nl", "5 B"};
+  EXPECT_EQ(margin.mid(1, 5), song);
+  for (int copy : {0, 150, 299}) {
+    SCOPED_TRACE(copy);
+    const int first = 1 + 5 + copy * 6;
+    EXPECT_EQ(margin.mid(first, 6), QStringList{""} + song);
+    EXPECT_TRUE(pad.spelling->UnknownIn(first + 1).contains("kump"));
+    EXPECT_EQ(pad.spelling->UnknownIn(first + 4), QStringList());
+  }
+  EXPECT_EQ(pad.spelling->UnknownIn(margin.size() - 1), QStringList{"kump"});
+
+  // Another language for so long a text is checked slice by slice too.
+  pad.language->setCurrentText("Nederlands");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&pad] { return !pad.text->Slicing() && !pad.spelling->Busy(); }, 60000));
+  EXPECT_TRUE(pad.spelling->UnknownIn(margin.size() - 7).contains("jaor"));
+  EXPECT_EQ(pad.text->LineInfo(margin.size() - 7).syllables, 10);
+}
+
 // Joining two stanzas decides the joined one; undo splits them and each gets its own again.
 TEST_F(WerkbladStanzaTest, AnEditDecidesTheStanzasItTouches) {
   Werkblad& pad = PadWith(kSong);

@@ -524,6 +524,8 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   Type(pad.text, " xqzx");
   QTest::qWait(SpellingHighlighter::PauseMs + 100);
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzx"}));
+  Type(pad.text, "a");
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzxa"})) << "the marks follow the edit";
   pad.spellingBox->setChecked(false);
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList());
 }
@@ -812,6 +814,31 @@ TEST_F(WerkbladTest, AFileOpenedAndSavedComesBackByteForByte) {
   EXPECT_EQ(desktop_.Messages(MessageKind::ErrorReport).size(), 1u);
   EXPECT_EQ(pad.fileName(), Path("bestand.txt"));
   EXPECT_EQ(test::ReadBytes(dir_ / "binair.txt"), std::string("ab\0cd", 5));
+}
+
+// A file over 10 MB is opened only when the writer says so, after a question that names its size.
+TEST_F(WerkbladTest, ALargeFileIsOpenedOnlyAfterAQuestion) {
+  Werkblad& pad = PadWith("eigen tekst");
+  // Sparse files of NUL bytes: once read, they are refused and leave the pad as it was.
+  QFile file(Path("groot.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(file.resize(104'857'600));
+  desktop_.goOnAnswer = false;
+  EXPECT_FALSE(pad.OpenFile(Path("groot.txt")));
+  EXPECT_EQ(desktop_.goOnQuestions,
+            QStringList{"\u2018groot.txt\u2019 is 104 MB groot. Toch openen? | Openen"});
+  EXPECT_TRUE(desktop_.Messages(MessageKind::ErrorReport).empty()) << "not read";
+
+  ASSERT_TRUE(file.resize(Werkblad::LargeFileBytes + 1));
+  desktop_.goOnAnswer = true;
+  EXPECT_FALSE(pad.OpenFile(Path("groot.txt")));
+  EXPECT_EQ(desktop_.goOnQuestions.size(), 2);
+  EXPECT_EQ(desktop_.Messages(MessageKind::ErrorReport).size(), 1u) << "read after Openen";
+
+  ASSERT_TRUE(file.resize(Werkblad::LargeFileBytes));
+  EXPECT_FALSE(pad.OpenFile(Path("groot.txt")));
+  EXPECT_EQ(desktop_.goOnQuestions.size(), 2) << "10 MB itself is asked about no more";
+  EXPECT_EQ(pad.text->toPlainText(), "eigen tekst");
 }
 
 // Two windows at once: each keeps its own text; the next start brings back the newest and lists
