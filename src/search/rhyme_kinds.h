@@ -74,22 +74,6 @@ inline constexpr std::array kRhymeKinds{
                  RhymeRule{}, &AssonanceKey},
 };
 
-// How many kinds are by ear, and the place of each among them (0 for the described kinds): the
-// index by ear keeps one table of keys per kind by ear, in this order.
-constexpr std::size_t EarKindCount() {
-  std::size_t n = 0;
-  for (const RhymeKindRow& row : kRhymeKinds) n += row.earKey != nullptr ? 1 : 0;
-  return n;
-}
-constexpr std::size_t EarSlot(RhymeKind kind) {
-  std::size_t n = 0;
-  for (const RhymeKindRow& row : kRhymeKinds) {
-    if (row.kind == kind) return row.earKey != nullptr ? n : 0;
-    n += row.earKey != nullptr ? 1 : 0;
-  }
-  return 0;
-}
-
 // The labels of every kind, in the selectors' order, as one Dutch sentence part: "Exact rijm,
 // klank rijm, volrijm of klinkerrijm" (the first as written, the others in lower case), for the
 // selectors' accessible descriptions.

@@ -20,7 +20,9 @@ constexpr std::u16string_view kKeyVowels =
     u"aeiouy\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE"
     u"\u00EF\u00F2\u00F3\u00F4\u00F5\u00F6\u00F9\u00FA\u00FB\u00FC\u00FD\u00FF\u0153";
 
-constexpr std::size_t kKindCount = EarKindCount();
+// A kind's table of keys in the index: one per row of kRhymeKinds, those of the described kinds
+// left empty.
+std::size_t KindSlot(RhymeKind kind) { return static_cast<std::size_t>(kind); }
 
 std::size_t Slot(Language language) {
   switch (language) {
@@ -36,7 +38,8 @@ std::size_t Slot(Language language) {
 // the lines of every key (ascending, so in the list's order too).
 struct LanguageIndex {
   std::vector<ResultLine> lines;
-  std::array<std::unordered_map<std::u16string, std::vector<std::uint32_t>>, kKindCount> byKey;
+  std::array<std::unordered_map<std::u16string, std::vector<std::uint32_t>>, kRhymeKinds.size()>
+      byKey;
 };
 
 // Both languages' indexes of one store, each built when first asked. The counts of the tables
@@ -82,7 +85,7 @@ std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (row.earKey == nullptr) continue;
       const std::u16string earKey = row.earKey({index->lines[i].text, key, language});
-      if (!earKey.empty()) index->byKey[EarSlot(row.kind)][earKey].push_back(i);
+      if (!earKey.empty()) index->byKey[KindSlot(row.kind)][earKey].push_back(i);
     }
   }
   return index;
@@ -191,7 +194,7 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
   const std::u16string key = SoundKeyOf(typed, language, kind);
   if (key.empty()) return {};
   const std::shared_ptr<const LanguageIndex> index = IndexOf(store, language);
-  const auto& byKey = index->byKey[EarSlot(kind)];
+  const auto& byKey = index->byKey[KindSlot(kind)];
   const auto found = byKey.find(key);
   if (found == byKey.end()) return {};
   const std::vector<std::u16string> leftOut = LeftOut(store, Bare(typed), language);

@@ -46,19 +46,12 @@ TEST(RhymeKindsTest, OtherTextsNameNoKind) {
     EXPECT_EQ(RhymeKindNamed(word), std::nullopt);
 }
 
-// The kinds by ear are the rows with a key; each has a table of its own in the index by ear.
+// The kinds by ear are the rows with a key.
 TEST(RhymeKindsTest, KindsByEarAreTheRowsWithAKey) {
   EXPECT_FALSE(ByEar(RhymeKind::Exact));
   EXPECT_FALSE(ByEar(RhymeKind::Sound));
   EXPECT_TRUE(ByEar(RhymeKind::Full));
   EXPECT_TRUE(ByEar(RhymeKind::Assonance));
-  std::set<std::size_t> slots;
-  for (const RhymeKindRow& row : kRhymeKinds) {
-    if (ByEar(row.kind)) {
-      EXPECT_TRUE(slots.insert(EarSlot(row.kind)).second);
-    }
-  }
-  EXPECT_EQ(slots.size(), EarKindCount());
   EXPECT_EQ(RowOf(RhymeKind::Full).earKey({u"staat", u"a:t", Language::Dutch}), u"a:t");
   EXPECT_EQ(RowOf(RhymeKind::Assonance).earKey({u"bomen", u"o:men", Language::Dutch}), u"o:.e");
 }
