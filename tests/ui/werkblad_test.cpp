@@ -436,8 +436,8 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
 // the context menu corrects, adds to the own words (written to their file) or ignores them.
 TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   Werkblad& pad = PadWith("Det jaor xqzw\nkroaa");
-  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready(), 30000);
-  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  ASSERT_TRUE(QTest::qWaitFor([&pad] { return pad.spelling->ready(); }, 30000));
+  QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(0).isEmpty(); });
   EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"Det", "xqzw"}));
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"kroaa"}));
 
@@ -468,10 +468,12 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   menu = menuAt(4);  // a known word: only the editor's own entries
   EXPECT_EQ(action(*menu, "Negeren"), nullptr);
 
-  // "Spelling" off: nothing underlined.
+  // A word being typed is underlined only once typing pauses.
   Type(pad.text, " xqzx");
-  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList()) << "underlined while being typed";
+  QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(1).isEmpty(); });
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzx"}));
+  // "Spelling" off: nothing underlined.
   pad.spellingBox->setChecked(false);
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList());
 }
