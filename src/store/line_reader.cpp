@@ -19,6 +19,7 @@ void LineReader::ReadLine(std::string& line) {
   // The line runs to the next LF or byte 26, whichever comes first; each is found with memchr.
   const char* const begin = bytes_.data() + pos_;
   const std::size_t left = bytes_.size() - pos_;
+  if (left == 0) return;  // an empty last line; an empty buffer may have no bytes to point at
   const void* lf = std::memchr(begin, '\n', left);
   std::size_t length = lf != nullptr ? static_cast<const char*>(lf) - begin : left;
   if (const void* eot = std::memchr(begin, kEndOfText, length)) {
