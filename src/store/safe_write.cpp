@@ -144,7 +144,10 @@ bool SafeWrite(const fs::path& path, std::string_view bytes, WriteFailure& failu
   }
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string name = "." + target.filename().string().substr(0, kTemporaryNameRoom) + ".XXXXXX";
+  // Appended piece by piece: gcc 12 at -O3 warns wrongly (-Wrestrict) on "literal" + string.
+  std::string name = ".";
+  name += target.filename().string().substr(0, kTemporaryNameRoom);
+  name += ".XXXXXX";
   std::string temporary = (folder / name).string();
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return Fail(failure, folder, errno);

@@ -437,7 +437,7 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
 TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   Werkblad& pad = PadWith("Det jaor xqzw\nkroaa");
   ASSERT_TRUE(QTest::qWaitFor([&pad] { return pad.spelling->ready(); }, 30000));
-  QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(0).isEmpty(); });
+  ASSERT_TRUE(QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(0).isEmpty(); }));
   EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"Det", "xqzw"}));
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"kroaa"}));
 
@@ -471,7 +471,7 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   // A word being typed is underlined only once typing pauses.
   Type(pad.text, " xqzx");
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList()) << "underlined while being typed";
-  QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(1).isEmpty(); });
+  ASSERT_TRUE(QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(1).isEmpty(); }));
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzx"}));
   // "Spelling" off: nothing underlined.
   pad.spellingBox->setChecked(false);
