@@ -428,7 +428,7 @@ void MainWindow::LineToPad() {
 
 zizu::ui::Werkblad* MainWindow::Pad() {
   if (pad_ == nullptr) {
-    pad_ = new zizu::ui::Werkblad(store_);
+    pad_ = new zizu::ui::Werkblad(store_, &soundRhymeWarmUp_);
     pad_->SetBeside(this);
     WarmUpSoundRhymes();
   }
