@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CopyTextTest, LeftLinesAsTheyStandRightLinesStripped) {
   EXPECT_EQ(CopyText(ResultLine{u"    huis   (zn)\t(x)", LineKind::DutchWord, 1}),
             u"    huis   (zn)\t(x)");
-  EXPECT_EQ(CopyText(TranslationLine{Form1Line(kNoun), TranslationKind::mainWindow, 1}),
+  EXPECT_EQ(CopyText(TranslationLine{Form1Line(kNoun), TranslationKind::FirstForm, 1}),
             u"hoezer, de");
   EXPECT_EQ(CopyText(TranslationLine{u"", TranslationKind::Separator, 0}), u"");
 }
@@ -85,8 +85,8 @@ TEST_F(LineWordTest, RightLinesNameTheirEntrysWord) {
   } cases[] = {
       {DialectMainLine(store_.words[1]), K::DialectMain, 1, u"huus", u"huus", u"huus"},
       {DialectMainLine(store_.words[2]), K::DialectMain, 2, u"jaor", u"jaor", u"jaor"},
-      {Form1Line(store_.words[1]), K::mainWindow, 1, u"hoezer", u"hoezer", u"hoezer"},
-      {Form2Line(store_.words[2]), K::infoWindow, 2, u"g\u00EB", u"g\u00EB", u"g\u00EB"},
+      {Form1Line(store_.words[1]), K::FirstForm, 1, u"hoezer", u"hoezer", u"hoezer"},
+      {Form2Line(store_.words[2]), K::SecondForm, 2, u"g\u00EB", u"g\u00EB", u"g\u00EB"},
       {DutchMainLine(store_.words[2]), K::DutchMain, 2, u"", u"jaar", u"jaar"},
       {PlaceLine(u"Mestreech"), K::Place, 1, u"", u"Mestreech", u"Maastricht"},
       {u"", K::Separator, 0, u"", u"", u""},
