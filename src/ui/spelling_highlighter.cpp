@@ -146,6 +146,8 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   pause_->start();
 }
 
+bool SpellingHighlighter::CheckWaiting() const { return pause_->isActive(); }
+
 void SpellingHighlighter::CheckNow() {
   if (!pause_->isActive()) return;
   pause_->stop();

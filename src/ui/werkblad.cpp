@@ -360,6 +360,8 @@ void Werkblad::ToRhymes() {
   rhymes->FocusFirstWord();
 }
 
+bool Werkblad::FollowPending() const { return followTimer_->isActive() || waitingForIndex_; }
+
 void Werkblad::FollowWhenReady() {
   // The first search by ear needs the store's index of sounds, worked out on a thread of its own:
   // the panel follows once it is there, and the text never waits for it.

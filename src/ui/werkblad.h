@@ -158,6 +158,9 @@ class Werkblad : public QMainWindow {
   // While the user types, the rhyme panel follows once typing pauses this long; a cursor moved
   // without typing it follows at once.
   static constexpr int TypingPauseMs = 150;
+  // True while the panel has yet to follow the text: typing has not paused, or the index by ear
+  // is still being worked out.
+  bool FollowPending() const;
   // How long a message keeps the status line before the line split comes back.
   static constexpr int MessageMs = 6000;
 

@@ -134,7 +134,7 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
     }
     return static_cast<Werkblad*>(nullptr);
   };
-  QTRY_VERIFY(shownPad() != nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownPad() != nullptr; }));
   Werkblad* pad = shownPad();
   EXPECT_EQ(pad, form.Pad());
   EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos[*]");
@@ -502,11 +502,12 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
   {
     Werkblad& pad = PadWith(typed);
     // Written while the pad stays open, as a killed program would have left it.
-    QTRY_COMPARE_WITH_TIMEOUT(Kept(pad).text, typed.toStdU16String(), Werkblad::KeepDelayMs + 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == typed.toStdU16String(); },
+                                Werkblad::KeepDelayMs + 2000));
     ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " doa");
-    QTRY_COMPARE_WITH_TIMEOUT(Kept(pad).text, (typed + " doa").toStdU16String(),
-                              Werkblad::KeepDelayMs + 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == (typed + " doa").toStdU16String(); },
+                                Werkblad::KeepDelayMs + 2000));
     EXPECT_EQ(Kept(pad).name, Path("gedicht.txt").toStdString());
     form_.reset();
   }
