@@ -143,6 +143,7 @@ std::vector<std::u16string> SpellingChecker::NearWords(std::u16string_view word,
   }
   std::sort(near.begin(), near.end());
   std::vector<std::u16string> words;
+  words.reserve(near.size());
   for (auto& [distance, text] : near) words.push_back(std::move(text));
   return words;
 }

@@ -119,7 +119,9 @@ std::string ErrorReason(int error) {
     case EBUSY:
       return "het bestand is in gebruik";
     default:
-      return std::string("systeemfout ") + std::to_string(error) + " (" + std::strerror(error) +
+      // The program sets no locale after its start, which is what makes strerror unsafe.
+      return std::string("systeemfout ") + std::to_string(error) + " (" +
+             std::strerror(error) +  // NOLINT(concurrency-mt-unsafe)
              ")";
   }
 }

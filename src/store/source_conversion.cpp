@@ -125,7 +125,7 @@ std::string ConvertSourceFile(const std::filesystem::path& source,
   if (!std::filesystem::exists(source, error)) return {};
   EncodedSource result = EncodeSource(ReadWholeFile(source));
   WriteWholeFile(target, result.encoded);
-  const std::string message = StrayCharacterMessage(source, result);
+  std::string message = StrayCharacterMessage(source, result);
   if (kept != nullptr) {
     result.encoded.clear();
     *kept = std::move(result);

@@ -95,7 +95,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
  private:
   void OnContentsChange(int position, int removed, int added);
   // Measures the blocks from `first` to `last` again.
-  void Measure(QTextBlock first, const QTextBlock& last);
+  void Measure(const QTextBlock& first, const QTextBlock& last);
   // The language a block is measured in when it is measured again: its own, or for a block not
   // yet measured the one of the block before it.
   Language MeasureLanguage(const QTextBlock& block) const;
