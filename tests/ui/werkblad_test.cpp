@@ -770,12 +770,16 @@ TEST_F(WerkbladTest, AFileOpenedAndSavedComesBackByteForByte) {
 TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
   {
     Werkblad& first = PadWith("eerste venster");
-    Werkblad second(form_->Store());
-    EXPECT_TRUE(second.text->toPlainText().isEmpty());
-    EXPECT_NE(second.KeptCopyPath(), first.KeptCopyPath());
-    second.text->setPlainText("tweede venster");
-    first.KeepNow();
-    second.KeepNow();
+    {
+      // Gone before the main window: the pad reads the window's store (its spelling check, on a
+      // thread of its own, too).
+      Werkblad second(form_->Store());
+      EXPECT_TRUE(second.text->toPlainText().isEmpty());
+      EXPECT_NE(second.KeptCopyPath(), first.KeptCopyPath());
+      second.text->setPlainText("tweede venster");
+      first.KeepNow();
+      second.KeepNow();
+    }
     form_.reset();
   }
   Werkblad again(Start().Store());
