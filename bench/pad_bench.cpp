@@ -165,7 +165,8 @@ void SearchOnly(benchmark::State& state) {
 }
 
 void PanelRhymes(benchmark::State& state) {
-  ui::RhymePanel panel(*store);
+  ui::SoundRhymeWarmUp warmUp(*store);
+  ui::RhymePanel panel(*store, warmUp);
   panel.resize(360, 600);
   panel.show();
   panel.kind->setCurrentText(QString::fromUtf16(RowOf(RhymeKind::Sound).label.data(),

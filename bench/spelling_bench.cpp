@@ -54,7 +54,8 @@ std::u16string DialectLine(int& entry) {
   std::u16string line;
   for (int w = 0; w < kWordsPerLine; ++w) {
     entry = entry % store->wordCount + 1;
-    line += (w > 0 ? u" " : u"") + store->words[entry].headword.ToU16();
+    if (w > 0) line += u' ';
+    line += store->words[entry].headword.ToU16();
   }
   return line + u",";
 }

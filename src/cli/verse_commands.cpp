@@ -19,8 +19,9 @@ void PrintSyllables(const Request& request, const OwnCounts& own, std::ostream& 
     out << LineSyllables(text, request.language, &own) << '\t';
     if (request.explain) {
       const std::u16string part = LineRhymePart(text, request.language);
-      out << U16ToUtf8(SyllableSplit(text, request.language, &own)) << '\t'
-          << (part.empty() ? "" : "-" + U16ToUtf8(part)) << '\n';
+      out << U16ToUtf8(SyllableSplit(text, request.language, &own)) << '\t';
+      if (!part.empty()) out << '-' << U16ToUtf8(part);
+      out << '\n';
     } else {
       out << U16ToUtf8(text) << '\n';
     }

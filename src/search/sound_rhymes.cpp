@@ -1,6 +1,7 @@
 #include "search/sound_rhymes.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -43,11 +44,15 @@ struct LanguageIndex {
 };
 
 // Both languages' indexes of one store, each built when first asked. The counts of the tables
-// they were built from tell a store that was filled further since (as the tests do).
+// they were built from tell a store that was filled further since (as the tests do). The store's
+// lock guards only the choice of this object, never a build: a build holds its language's own
+// `building` lock, and an index once built is published through its atomic pointer, so that
+// asking whether it is there never waits for a build.
 struct SoundRhymeIndexes {
-  std::int32_t index = 0;
+  std::int32_t wordCount = 0;
   std::int32_t placeCount = 0;
-  std::array<std::shared_ptr<const LanguageIndex>, 2> of;
+  std::array<std::atomic<std::shared_ptr<const LanguageIndex>>, 2> of;
+  std::array<std::mutex, 2> building;
 };
 
 // Calls visit(text, kind, entry) for the texts the described kinds scan, in their scan order.
@@ -91,21 +96,31 @@ std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language
   return index;
 }
 
-std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language language) {
+// The indexes object of the store as it is now; a fresh one when the store was filled further.
+std::shared_ptr<SoundRhymeIndexes> IndexesOf(const WordStore& store) {
   DerivedData& derived = *store.derived;
   const std::lock_guard<std::mutex> lock(derived.mutex);
-  auto* indexes = static_cast<SoundRhymeIndexes*>(derived.value.get());
-  if (indexes == nullptr || indexes->index != store.wordCount ||
+  auto indexes = std::static_pointer_cast<SoundRhymeIndexes>(derived.value);
+  if (indexes == nullptr || indexes->wordCount != store.wordCount ||
       indexes->placeCount != store.placeCount) {
-    auto fresh = std::make_shared<SoundRhymeIndexes>();
-    fresh->index = store.wordCount;
-    fresh->placeCount = store.placeCount;
-    indexes = fresh.get();
-    derived.value = std::move(fresh);
+    indexes = std::make_shared<SoundRhymeIndexes>();
+    indexes->wordCount = store.wordCount;
+    indexes->placeCount = store.placeCount;
+    derived.value = indexes;
   }
-  std::shared_ptr<const LanguageIndex>& index = indexes->of[Slot(language)];
-  if (!index) index = BuildIndex(store, language);
-  return index;
+  return indexes;
+}
+
+std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language language) {
+  const std::shared_ptr<SoundRhymeIndexes> indexes = IndexesOf(store);
+  std::atomic<std::shared_ptr<const LanguageIndex>>& index = indexes->of[Slot(language)];
+  if (std::shared_ptr<const LanguageIndex> ready = index.load()) return ready;
+  // One build; a second caller waits for it here and takes what it built.
+  const std::lock_guard<std::mutex> lock(indexes->building[Slot(language)]);
+  if (std::shared_ptr<const LanguageIndex> ready = index.load()) return ready;
+  std::shared_ptr<const LanguageIndex> built = BuildIndex(store, language);
+  index.store(built);
+  return built;
 }
 
 // A text without the spaces around it.
@@ -217,10 +232,10 @@ void PrepareSoundRhymes(const WordStore& store, Language language) { IndexOf(sto
 
 bool SoundRhymesReady(const WordStore& store, Language language) {
   DerivedData& derived = *store.derived;
-  const std::lock_guard<std::mutex> lock(derived.mutex);
+  const std::lock_guard<std::mutex> lock(derived.mutex);  // never held over a build
   const auto* indexes = static_cast<const SoundRhymeIndexes*>(derived.value.get());
-  return indexes != nullptr && indexes->index == store.wordCount &&
-         indexes->placeCount == store.placeCount && indexes->of[Slot(language)] != nullptr;
+  return indexes != nullptr && indexes->wordCount == store.wordCount &&
+         indexes->placeCount == store.placeCount && indexes->of[Slot(language)].load() != nullptr;
 }
 
 }  // namespace zizu

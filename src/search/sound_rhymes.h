@@ -43,7 +43,8 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
 // Works out the index of `language` for `store` now, when it is not yet there: for a caller that
 // wants the first search to be quick (the window, on a thread of its own).
 void PrepareSoundRhymes(const WordStore& store, Language language);
-// True when the index of `language` for `store` as it is now has been worked out.
+// True when the index of `language` for `store` as it is now has been worked out. Never waits
+// for a build that runs on another thread: it answers at once, false, while one does.
 bool SoundRhymesReady(const WordStore& store, Language language);
 
 }  // namespace zizu

@@ -218,7 +218,9 @@ std::string ErrorReason(int error) {
     case EBUSY:
       return "het bestand is in gebruik";
     default:
-      return std::string("systeemfout ") + std::to_string(error) + " (" + std::strerror(error) +
+      // The program sets no locale after its start, which is what makes strerror unsafe.
+      return std::string("systeemfout ") + std::to_string(error) + " (" +
+             std::strerror(error) +  // NOLINT(concurrency-mt-unsafe)
              ")";
   }
 }
@@ -248,7 +250,10 @@ bool SafeWriteFrom(const fs::path& path, const ByteProducer& produce, WriteFailu
   }
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string name = "." + target.filename().string().substr(0, kTemporaryNameRoom) + ".XXXXXX";
+  // Appended piece by piece: gcc 12 at -O3 warns wrongly (-Wrestrict) on "literal" + string.
+  std::string name = ".";
+  name += target.filename().string().substr(0, kTemporaryNameRoom);
+  name += ".XXXXXX";
   std::string temporary = (folder / name).string();
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return Fail(failure, folder, errno);

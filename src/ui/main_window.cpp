@@ -258,7 +258,7 @@ void MainWindow::TargetLanguageChosen() { PairLanguages(targetLanguageBox, sourc
 std::u16string MainWindow::StartSearch(zizu::ui::LineEdit* own, zizu::ui::LineEdit* other) {
   SetText(other, QString());
   other->repaint();
-  const std::u16string text = zizu::LowerAscii(own->text().toStdU16String());
+  std::u16string text = zizu::LowerAscii(own->text().toStdU16String());
   SetText(own, ToQString(text));
   filling_ = true;
   resultModel_->Clear();
@@ -431,7 +431,7 @@ void MainWindow::LineToPad() {
 
 zizu::ui::Werkblad* MainWindow::Pad() {
   if (pad_ == nullptr) {
-    pad_ = new zizu::ui::Werkblad(store_);
+    pad_ = new zizu::ui::Werkblad(store_, &soundRhymeWarmUp_);
     pad_->SetBeside(this);
     WarmUpSoundRhymes();
   }

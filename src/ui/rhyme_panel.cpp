@@ -48,7 +48,8 @@ RhymeKind RememberedKind() {
 
 }  // namespace
 
-RhymePanel::RhymePanel(const WordStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget* parent)
+    : QWidget(parent), store_(store), warmUp_(warmUp) {
   heading = new QLabel(this);
   heading->setTextFormat(Qt::RichText);
   release = new QToolButton(this);
@@ -140,11 +141,10 @@ void RhymePanel::SetPinned(bool pinned) {
   ShowHeading();
 }
 
-bool RhymePanel::ReadyFor(Language language) {
+bool RhymePanel::ReadyFor() {
   const RhymeKind rhymeKind =
       RhymeKindLabelled(kind->currentText().toStdU16String()).value_or(kRhymeKinds[0].kind);
-  if (!ByEar(rhymeKind) || SoundRhymesReady(store_, language)) return true;
-  if (warmUp_.Finished()) return true;  // made on this thread after all, at the search
+  if (!ByEar(rhymeKind) || warmUp_.Ready()) return true;
   warmUp_.Start();
   return false;
 }

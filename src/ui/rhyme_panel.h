@@ -29,7 +29,8 @@ class RhymePanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit RhymePanel(const WordStore& store, QWidget* parent = nullptr);
+  // `store` and `warmUp` (the program's warm-up of the index by ear) must outlive the panel.
+  RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget* parent = nullptr);
 
   // Shows the rhymes of `word` in `language`; nothing is searched again when neither they nor the
   // selectors changed. An empty word empties the list.
@@ -62,10 +63,10 @@ class RhymePanel : public QWidget {
   // rather than leaving the writer to guess whether the search ran.
   QLabel* nothingFound = nullptr;
 
-  // True when a search for `language` with the chosen kind can be made now without waiting: the
-  // kind is a described one, or the index of the kinds by ear is there (or could not be made off
-  // this thread). Otherwise starts working that index out on a thread of its own.
-  bool ReadyFor(Language language);
+  // True when a search with the chosen kind can be made now without waiting: the kind is a
+  // described one, or the warm-up of the index by ear has finished. Otherwise starts the warm-up
+  // (its built() says when to ask again). Never waits, takes no lock.
+  bool ReadyFor();
 
  signals:
   // The user chose `word` (Enter or a double click on it).
@@ -94,7 +95,7 @@ class RhymePanel : public QWidget {
   bool shown_ = false;  // rhymes_ is the search for word_, language_ and the selectors
   bool pinned_ = false;
   const SyllableCounts* own_ = nullptr;
-  SoundRhymeWarmUp warmUp_{store_};  // waits for its thread when the panel goes
+  SoundRhymeWarmUp& warmUp_;
 };
 
 }  // namespace zizu::ui

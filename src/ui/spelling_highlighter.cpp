@@ -206,6 +206,8 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
 
 bool SpellingHighlighter::Busy() const { return pause_->isActive() || !queue_.empty(); }
 
+bool SpellingHighlighter::CheckWaiting() const { return pause_->isActive(); }
+
 void SpellingHighlighter::CheckNow() {
   if (pause_->isActive()) {
     pause_->stop();

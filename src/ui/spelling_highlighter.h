@@ -62,6 +62,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }
   bool ready() const { return checker_ != nullptr; }
+  // True while lines typed in wait for the pause in typing to be checked.
+  bool CheckWaiting() const;
   // True while the highlighter changes the underlines on its own (not for an edit): the text's
   // change signals that come then are no change of its words.
   bool ChangingFormats() const { return ownChange_; }

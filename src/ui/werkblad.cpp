@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
@@ -31,6 +32,7 @@
 #include "ui/pad_settings.h"
 #include "ui/rhyme_panel.h"
 #include "ui/session_end.h"
+#include "ui/sound_rhyme_warm_up.h"
 #include "ui/spelling_highlighter.h"
 #include "ui/verse_margin.h"
 #include "ui/window_action.h"
@@ -48,11 +50,16 @@ constexpr char kSaveAsDescription[] = "Vraagt in welk bestand de tekst komt en s
 
 }  // namespace
 
-Werkblad::Werkblad(const WordStore& store, QWidget* parent) : QMainWindow(parent) {
+Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* parent)
+    : QMainWindow(parent) {
   setWindowTitle(Caption({}));
   text = new PadEdit(this);
   text->setFont(PixelFont(QStringLiteral("Segoe UI"), 16));
-  rhymes = new RhymePanel(store, this);
+  if (warmUp == nullptr) warmUp = new SoundRhymeWarmUp(store, this);
+  connect(warmUp, &SoundRhymeWarmUp::built, this, [this] {
+    if (std::exchange(waitingForIndex_, false)) FollowWhenReady();
+  });
+  rhymes = new RhymePanel(store, *warmUp, this);
   rhymes->setFont(PixelFont(QStringLiteral("Segoe UI"), 13));
   splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(text);
@@ -386,20 +393,22 @@ void Werkblad::ToRhymes() {
   // The stanza just typed may have changed its language: the rhymes are for the language it has
   // now, not the one it had at the last pause.
   if (spelling != nullptr) spelling->CheckNow();
-  if (followTimer_->isActive()) FollowCursor();
+  if (followTimer_->isActive() || waitingForIndex_) FollowCursor();
   rhymes->FocusFirstWord();
 }
+
+bool Werkblad::FollowPending() const { return followTimer_->isActive() || waitingForIndex_; }
 
 void Werkblad::FollowWhenReady() {
   // The first search by ear needs the store's index of sounds, worked out on a thread of its own:
   // the panel follows once it is there, and the text never waits for it.
-  const QTextBlock block = pin_.isNull() ? text->textCursor().block() : pin_.block();
-  if (!rhymes->ReadyFor(text->LanguageOf(block))) return followTimer_->start(kIndexPollMs);
-  FollowCursor();
+  waitingForIndex_ = !rhymes->ReadyFor();
+  if (!waitingForIndex_) FollowCursor();
 }
 
 void Werkblad::FollowCursor() {
   followTimer_->stop();
+  waitingForIndex_ = false;
   typing_ = false;
   if (!pin_.isNull()) return rhymes->ShowRhymesOf(PinnedWord(), text->LanguageOf(pin_.block()));
   const QTextCursor cursor = text->textCursor();

@@ -28,6 +28,7 @@ class FindBar;
 class PadEdit;
 class PadHelp;
 class RhymePanel;
+class SoundRhymeWarmUp;
 class SpellingHighlighter;
 
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
@@ -67,7 +68,10 @@ class Werkblad : public QMainWindow {
 
  public:
   // `store` must outlive the pad. Restores the kept text and the remembered size.
-  explicit Werkblad(const WordStore& store, QWidget* parent = nullptr);
+  // `warmUp` is the program's warm-up of the index by ear (the main window's), which must outlive
+  // the pad; without one the pad makes its own.
+  explicit Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp = nullptr,
+                    QWidget* parent = nullptr);
   ~Werkblad() override;
 
   // Shows the pad (raised and active) with the keyboard focus in the text, where its cursor stood.
@@ -169,6 +173,9 @@ class Werkblad : public QMainWindow {
   // While the user types, the rhyme panel follows once typing pauses this long; a cursor moved
   // without typing it follows at once.
   static constexpr int TypingPauseMs = 150;
+  // True while the panel has yet to follow the text: typing has not paused, or the index by ear
+  // is still being worked out.
+  bool FollowPending() const;
   // How long a message keeps the status line before the line split comes back.
   static constexpr int MessageMs = 6000;
   static constexpr int kSideBySideWidth = 640;
@@ -265,9 +272,8 @@ class Werkblad : public QMainWindow {
   void OnTextChanged();
   void FollowCursor();
   // FollowCursor once the panel can search without waiting (RhymePanel::ReadyFor); until then
-  // asks again every kIndexPollMs.
+  // waits for the warm-up's built().
   void FollowWhenReady();
-  static constexpr int kIndexPollMs = 20;
   void CursorMoved();
   // Ctrl+R: the panel brought up to date, then its first word.
   void ToRhymes();
@@ -309,9 +315,10 @@ class Werkblad : public QMainWindow {
   TextFormat format_;       // how the pad's file is written
   bool recovered_ = false;
   bool keptDirty_ = false;
-  bool typing_ = false;      // the text changed since the panel last followed
-  bool keepFailed_ = false;  // reported once, until a write succeeds again
-  QTextCursor pin_;          // at the pinned line (null while the panel follows the cursor)
+  bool waitingForIndex_ = false;  // FollowWhenReady waits for the index by ear
+  bool typing_ = false;           // the text changed since the panel last followed
+  bool keepFailed_ = false;       // reported once, until a write succeeds again
+  QTextCursor pin_;               // at the pinned line (null while the panel follows the cursor)
   QString pinnedWord_;
   // The selection the text held at Ctrl+R; a chosen rhyme replaces it. Empty when there was none.
   int rhymeSelectionStart_ = -1;

@@ -106,7 +106,7 @@ void Werkblad::FillRecentMenu() {
   recentMenu->addSection(QStringLiteral("Recente bestanden"));
   const QStringList files = RecentFiles::Files();
   for (int i = 0; i < files.size(); ++i) {
-    const QString path = files.at(i);
+    const QString& path = files.at(i);
     QAction* item =
         recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(RecentFiles::Label(path)),
                               this, [this, path] { OpenRecent(path); });

@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -15,6 +16,21 @@
 #include "support/bytes.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+
+// The test program's own fsync stands in for the C library's (the store is linked in statically,
+// so its calls bind here): it fails with EIO while `failSync` is set, as a disk that loses what
+// was written does.
+namespace {
+bool failSync = false;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  if (failSync) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 namespace zizu {
 namespace {
@@ -70,6 +86,21 @@ TEST(SafeWriteTest, AFailingWriteLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(ReadBytes(dir / "gedicht.txt"), "het oude gedicht");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"gedicht.txt"});
   }
+}
+
+// The bytes written are only safe once fsync says so: a failing fsync fails the save, and the old
+// file stays as it was, without a temporary file beside it.
+TEST(SafeWriteTest, AFailingSyncLeavesTheOldFile) {
+  test::TempDir dir;
+  WriteBytes(dir / "gedicht.txt", "het oude gedicht");
+  WriteFailure failure;
+  failSync = true;
+  const bool written = SafeWrite(dir / "gedicht.txt", "nieuw", failure);
+  failSync = false;
+  EXPECT_FALSE(written);
+  EXPECT_EQ(failure.reason, "een schrijffout op de schijf");
+  EXPECT_EQ(ReadBytes(dir / "gedicht.txt"), "het oude gedicht");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"gedicht.txt"});
 }
 
 TEST(SafeWriteTest, RefusesWhatItMayNotReplace) {

@@ -176,7 +176,8 @@ TEST_F(MainWindowTest, ConversionErrorIsReportedAndTheProgramRunsOn) {
 
   ASSERT_EQ(desktop_.messages.size(), 1u);
   EXPECT_EQ(desktop_.messages[0].kind, MessageKind::ErrorReport);
-  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents();  // whatever the report queued has run
+  QCoreApplication::processEvents();
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.Store().placeCount, 1);
   EXPECT_EQ(form.Store().wordCount, 0);

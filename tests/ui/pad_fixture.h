@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTextCursor>
@@ -7,6 +8,7 @@
 
 #include "ui/main_window_fixture.h"
 #include "ui/pad_edit.h"
+#include "ui/spelling_highlighter.h"
 #include "ui/werkblad.h"
 
 namespace zizu::test {
@@ -42,8 +44,20 @@ class PadFoldersTest : public Window {
     WriteBytes("plaatsnamen.csv", "Heerlen;Heale\r\n");
   }
 
-  // Lets the pad follow the text once typing pauses.
-  static void WaitForTypingPause() { QTest::qWait(ui::Werkblad::TypingPauseMs + 50); }
+  // Waits until every pad has followed its text after the pause in typing and has checked the
+  // lines typed in for their spelling.
+  static void WaitForTypingPause() {
+    const auto settled = [] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* pad = qobject_cast<const ui::Werkblad*>(window);
+        if (pad == nullptr) continue;
+        if (pad->FollowPending()) return false;
+        if (pad->spelling != nullptr && pad->spelling->CheckWaiting()) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(settled)) << "the pad did not settle";
+  }
 
   static QByteArray FileBytes(const QString& path) {
     QFile file(path);

@@ -103,7 +103,8 @@ TEST_F(WerkbladOwnCountsTest, TheMenuKeepsAndRemovesACount) {
   // The message takes the status line, then gives it back to the line split.
   EXPECT_EQ(pad.StatusText(), "‘doa’ telt voortaan 2 lettergrepen.");
   EXPECT_FALSE(pad.lineSplit->isVisibleTo(&pad));
-  QTRY_VERIFY_WITH_TIMEOUT(pad.lineSplit->isVisibleTo(&pad), Werkblad::MessageMs + 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pad.lineSplit->isVisibleTo(&pad); },
+                              Werkblad::MessageMs + 2000));
   EXPECT_TRUE(pad.StatusText().isEmpty());
 
   menu = MenuAt(pad, 4);  // in "kroa": a word without an own count

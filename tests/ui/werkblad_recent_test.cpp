@@ -126,7 +126,7 @@ TEST_F(PadTest, F1OpensThePadsHelpPage) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part;
   }
   EXPECT_GT(pad.help->helpText->verticalScrollBar()->maximum(), 0);
-  QTRY_COMPARE(QApplication::activeWindow(), pad.help);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pad.help; }));
   QTest::keyClick(pad.help->helpText, Qt::Key_Escape);
   EXPECT_FALSE(pad.help->isVisible());
 }

@@ -46,7 +46,7 @@ class WerkbladStanzaTest : public test::PadFoldersTest<MainWindowTest> {
   }
 
   // Lets the check follow an edit once typing pauses.
-  static void Pause() { QTest::qWait(SpellingHighlighter::PauseMs + 100); }
+  static void Pause() { WaitForTypingPause(); }
 
   // Per line: syllables, letter and the language tag, as the margin shows them.
   static QStringList Margin(const PadEdit& text) {

@@ -135,7 +135,7 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
     }
     return static_cast<Werkblad*>(nullptr);
   };
-  QTRY_VERIFY(shownPad() != nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownPad() != nullptr; }));
   Werkblad* pad = shownPad();
   EXPECT_EQ(pad, form.Pad());
   EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos[*]");
@@ -488,8 +488,8 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
 // the context menu corrects, adds to the own words (written to their file) or ignores them.
 TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   Werkblad& pad = PadWith("Det jaor xqzw\nkroaa");
-  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready(), 30000);
-  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  ASSERT_TRUE(QTest::qWaitFor([&pad] { return pad.spelling->ready(); }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(0).isEmpty(); }));
   EXPECT_EQ(pad.spelling->UnknownIn(0), QStringList({"Det", "xqzw"}));
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"kroaa"}));
 
@@ -520,12 +520,14 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   menu = menuAt(4);  // a known word: only the editor's own entries
   EXPECT_EQ(action(*menu, "Negeren"), nullptr);
 
-  // "Spelling" off: nothing underlined.
+  // A word being typed is underlined only once typing pauses.
   Type(pad.text, " xqzx");
-  QTest::qWait(SpellingHighlighter::PauseMs + 100);
+  EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList()) << "underlined while being typed";
+  ASSERT_TRUE(QTest::qWaitFor([&pad] { return !pad.spelling->UnknownIn(1).isEmpty(); }));
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzx"}));
   Type(pad.text, "a");
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList({"xqzxa"})) << "the marks follow the edit";
+  // "Spelling" off: nothing underlined.
   pad.spellingBox->setChecked(false);
   EXPECT_EQ(pad.spelling->UnknownIn(1), QStringList());
 }
@@ -554,11 +556,12 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
   {
     Werkblad& pad = PadWith(typed);
     // Written while the pad stays open, as a killed program would have left it.
-    QTRY_COMPARE_WITH_TIMEOUT(Kept(pad).text, typed.toStdU16String(), Werkblad::KeepDelayMs + 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == typed.toStdU16String(); },
+                                Werkblad::KeepDelayMs + 2000));
     ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " doa");
-    QTRY_COMPARE_WITH_TIMEOUT(Kept(pad).text, (typed + " doa").toStdU16String(),
-                              Werkblad::KeepDelayMs + 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == (typed + " doa").toStdU16String(); },
+                                Werkblad::KeepDelayMs + 2000));
     EXPECT_EQ(Kept(pad).name, Path("gedicht.txt").toStdString());
     form_.reset();
   }
@@ -846,12 +849,16 @@ TEST_F(WerkbladTest, ALargeFileIsOpenedOnlyAfterAQuestion) {
 TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
   {
     Werkblad& first = PadWith("eerste venster");
-    Werkblad second(form_->Store());
-    EXPECT_TRUE(second.text->toPlainText().isEmpty());
-    EXPECT_NE(second.KeptCopyPath(), first.KeptCopyPath());
-    second.text->setPlainText("tweede venster");
-    first.KeepNow();
-    second.KeepNow();
+    {
+      // Gone before the main window: the pad reads the window's store (its spelling check, on a
+      // thread of its own, too).
+      Werkblad second(form_->Store());
+      EXPECT_TRUE(second.text->toPlainText().isEmpty());
+      EXPECT_NE(second.KeptCopyPath(), first.KeptCopyPath());
+      second.text->setPlainText("tweede venster");
+      first.KeepNow();
+      second.KeepNow();
+    }
     form_.reset();
   }
   Werkblad again(Start().Store());

@@ -389,7 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"de dag", "een lach", kDutch, true}, PairCase{"gelijk", "rijk", kDutch, true},
         PairCase{"ontving", "een ring", kDutch, true}, PairCase{"een ĳs", "een reis", kDutch, true},
         PairCase{"de zee", "de zee", kDutch, true}, PairCase{"de zee", "de ZEE!", kDutch, true},
-        PairCase{"doa", "dao", kDialect, true}, PairCase{"de kat", "glad", kDialect, true},
+        PairCase{"ik heb", "de step", kDutch, true}, PairCase{"doa", "dao", kDialect, true},
+        PairCase{"de kat", "glad", kDialect, true},
         // False rhymes: the stress falls elsewhere, or the vowel differs.
         PairCase{"heerlijk", "rijk", kDutch, false}, PairCase{"zalig", "ik lig", kDutch, false},
         PairCase{"koning", "ring", kDutch, false}, PairCase{"hering", "ring", kDutch, false},
