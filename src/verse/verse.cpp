@@ -286,12 +286,28 @@ const GroupTable& TableOf(Language language) {
 
 // --- Nuclei -------------------------------------------------------------------------------------
 
-// One nucleus: text[start, end), with a joined j; `afterVowel` when a nucleus ends right before it.
+// One nucleus: text[start, end), with a joined j; `afterVowel` when a nucleus ends right before it;
+// `glide` when the i before it belongs to its syllable's onset ("na·tio·naal", see kGlides).
 struct Nucleus {
   std::size_t start = 0;
   std::size_t end = 0;
   bool afterVowel = false;
+  bool glide = false;
 };
+
+// Whether the i at text[i] glides into the vowel after it (see kGlides).
+bool IsGlide(std::u16string_view text, std::size_t i) {
+  if (i < 2 || !IsLetter(text[i - 2]) || !IsVowelAt(text, i + 1)) return false;
+  const char16_t before = Lower(text[i - 1]);
+  if (before != u't' && before != u's') return false;
+  for (std::u16string_view glide : vt::kGlides) {
+    if (i - 1 + glide.size() > text.size()) continue;
+    std::size_t k = 2;
+    while (k < glide.size() && Lower(text[i - 1 + k]) == glide[k]) ++k;
+    if (k == glide.size() && glide[0] == before) return true;
+  }
+  return false;
+}
 
 // Whether the vowel letter `c` at text[i] begins a nucleus: u is no vowel after q ("a·qua·ri·um");
 // y at the start of a word is a consonant before a vowel ("yo·ghurt", but "yp·si·lon"), and
@@ -310,6 +326,7 @@ template <typename OnNucleus>
 void ForEachNucleus(std::u16string_view text, const GroupTable& table, OnNucleus&& onNucleus) {
   std::size_t lastEnd = std::u16string_view::npos;
   std::size_t index = 0;
+  bool glide = false;
   for (std::size_t i = 0; i < text.size();) {
     if (!IsAnyCaseVowel(text[i])) {
       ++i;
@@ -321,13 +338,19 @@ void ForEachNucleus(std::u16string_view text, const GroupTable& table, OnNucleus
       ++i;
       continue;
     }
+    if (c == u'i' && IsGlide(text, i)) {
+      glide = true;
+      ++i;
+      continue;
+    }
     std::size_t end = i + table.Match(text, i, c, index);
     // A j right after an i joins its nucleus ("Eijsden"), whatever group the i ends, unless a
     // vowel follows: then it begins the next syllable ("Bei·jing").
     if (end < text.size() && Lower(text[end]) == u'j' && IsIForm(Lower(text[end - 1])) &&
         !IsVowelAt(text, end + 1))
       ++end;
-    onNucleus(Nucleus{i, end, afterVowel});
+    onNucleus(Nucleus{i, end, afterVowel, glide});
+    glide = false;
     lastEnd = i = end;
     ++index;
   }
@@ -355,7 +378,7 @@ bool IsOnset(std::u16string_view letters) {
 // and after be-, ge- or te- ("be·staan").
 std::size_t Boundary(std::u16string_view lower, const std::vector<Nucleus>& nuclei, std::size_t k) {
   const std::size_t from = nuclei[k].end;
-  const std::size_t to = nuclei[k + 1].start;
+  const std::size_t to = nuclei[k + 1].start - (nuclei[k + 1].glide ? 1 : 0);
   if (from >= to) return from;
   const bool afterOpenPrefix =
       k == 0 && from == 2 && nuclei[0].start == 1 &&
@@ -385,8 +408,40 @@ bool EndsInWord(std::u16string_view lower, std::u16string_view text) {
   return false;
 }
 
-// The stressed syllable from the end that the table gives the word; 0 when it has none.
-int TableStress(std::u16string_view lower) {
+// What decided the stress of a word; StressReasonText says it in words.
+enum class StressRule : unsigned char {
+  None,
+  OneSyllable,
+  Table,
+  IeTable,
+  IeLength,
+  IeAfterPrefix,
+  IeCountry,
+  Eum,
+  Ium,
+  LoanFinal,
+  LoanFinalSchwa,
+  SchwaEnding,
+  PrefixStem,
+  Suffix,
+  CompoundSuffix,
+  Diminutive,
+  Last,
+};
+
+struct StressWhy {
+  StressRule rule = StressRule::None;
+  std::u16string_view text;  // the table row, ending or vowel the rule names
+  int fromEnd = 0;           // for a table row: the stressed syllable from the end
+};
+
+// Sets *why, when the caller asked for it.
+void Decide(StressWhy* why, StressRule rule, std::u16string_view text = {}, int fromEnd = 0) {
+  if (why != nullptr) *why = StressWhy{rule, text, fromEnd};
+}
+
+// The row of the stress table that fits the word; nullptr when none does.
+const vt::Stress* TableStress(std::u16string_view lower) {
   // The word, and the word without a plural s or 's, each compared by its last letter first.
   std::array<std::u16string_view, 4> bases = {lower};
   std::size_t baseCount = 1;
@@ -397,16 +452,16 @@ int TableStress(std::u16string_view lower) {
     for (std::size_t b = 0; b < baseCount; ++b) {
       const std::u16string_view base = bases[b];
       if (!base.empty() && base.back() == entry.text.back() && base.ends_with(entry.text))
-        return entry.fromEnd;
+        return &entry;
     }
   }
-  return 0;
+  return nullptr;
 }
 
 // For a word whose base ends in the nucleus "ie" (a final -ie, also before an ending ë, ën or
 // s): the stressed nucleus (see kIeEndings).
 std::optional<std::size_t> IeStress(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
-                                    bool prefixFirst) {
+                                    bool prefixFirst, StressWhy* why) {
   std::size_t ie = nuclei.size() - 1;
   if (nuclei.size() >= 2 && NucleusText(lower, nuclei.back()) == u"ë" &&
       nuclei[ie - 1].end == nuclei.back().start &&
@@ -417,11 +472,17 @@ std::optional<std::size_t> IeStress(std::u16string_view lower, const std::vector
   const std::u16string_view rest = lower.substr(baseEnd);
   if (NucleusText(lower, nuclei[ie]) != u"ie") return std::nullopt;
   if (ie == nuclei.size() - 1 && !rest.empty() && rest != u"s") return std::nullopt;
-  if (ie == 0) return 0;
+  if (ie == 0) {
+    Decide(why, StressRule::OneSyllable);
+    return 0;
+  }
   const std::u16string_view base = lower.substr(0, baseEnd);
   std::optional<bool> stressed;
   for (const vt::IeStress& word : vt::kIeWords) {
-    if (base.ends_with(word.text)) stressed = word.stressed;
+    if (base.ends_with(word.text)) {
+      stressed = word.stressed;
+      Decide(why, StressRule::IeTable, word.text, word.stressed ? 1 : 2);
+    }
   }
   if (!stressed.has_value()) {
     std::size_t longest = 0;
@@ -429,11 +490,57 @@ std::optional<std::size_t> IeStress(std::u16string_view lower, const std::vector
       if (ending.text.size() > longest && base.ends_with(ending.text)) {
         longest = ending.text.size();
         stressed = ending.stressed;
+        Decide(why, StressRule::IeTable, ending.text, ending.stressed ? 1 : 2);
       }
     }
   }
-  if (!stressed.has_value()) stressed = ie + 1 >= 3 || prefixFirst;
+  if (!stressed.has_value()) {
+    stressed = ie + 1 >= 3 || prefixFirst;
+    Decide(why, ie + 1 < 3 && prefixFirst ? StressRule::IeAfterPrefix : StressRule::IeLength, {},
+           *stressed ? 1 : 2);
+  }
   return *stressed ? ie : ie - 1;
+}
+
+// A word that ends in an i and a separate ë (also before n, r, rs or s): stressed on the
+// syllable before the i ("Bel·gi·ë", "Ita·li·ë", "Bel·gi·ër", "bac·te·ri·ën").
+std::optional<std::size_t> CountryIeStress(std::u16string_view lower,
+                                           const std::vector<Nucleus>& nuclei, StressWhy* why) {
+  const std::size_t count = nuclei.size();
+  if (count < 3 || NucleusText(lower, nuclei[count - 1]) != u"ë" ||
+      NucleusText(lower, nuclei[count - 2]) != u"i" || !nuclei[count - 1].afterVowel)
+    return std::nullopt;
+  constexpr std::u16string_view kAfter[] = {u"", u"n", u"r", u"rs", u"s"};
+  if (!Holds(kAfter, lower.substr(nuclei[count - 1].end))) return std::nullopt;
+  Decide(why, StressRule::IeCountry);
+  return count - 3;
+}
+
+// Whether nucleus k is a single e that ends its syllable, with a syllable before it
+// ("ca·me·ra", "o·pe·ra").
+bool IsOpenSchwa(std::u16string_view lower, const std::vector<Nucleus>& nuclei, std::size_t k) {
+  return k >= 1 && k + 1 < nuclei.size() && NucleusText(lower, nuclei[k]) == u"e" &&
+         Boundary(lower, nuclei, k) == nuclei[k].end;
+}
+
+// A Dutch word that ends in a single a, o, i or y (also before 's) after another syllable, as
+// loanwords do: the stress goes to the syllable before it, or one further back over an open
+// schwa ("ki·lo", "ca·me·ra"). A final u keeps it ("par·ve·nu").
+std::optional<std::size_t> LoanFinalStress(std::u16string_view lower,
+                                           const std::vector<Nucleus>& nuclei, StressWhy* why) {
+  const std::size_t last = nuclei.size() - 1;
+  const std::u16string_view vowel = NucleusText(lower, nuclei[last]);
+  if (vowel.size() != 1 || std::u16string_view(u"aoiy").find(vowel[0]) == std::u16string_view::npos)
+    return std::nullopt;
+  const std::u16string_view rest = lower.substr(nuclei[last].end);
+  if (!rest.empty() && rest != u"'s" && rest != u"\u2019s") return std::nullopt;
+  std::size_t k = last - 1;
+  if (IsOpenSchwa(lower, nuclei, k)) {
+    Decide(why, StressRule::LoanFinalSchwa, vowel);
+    return k - 1;
+  }
+  Decide(why, StressRule::LoanFinal, vowel);
+  return k;
 }
 
 bool IsSingleE(std::u16string_view lower, const Nucleus& nucleus) {
@@ -452,11 +559,11 @@ bool IsSchwaEnding(std::u16string_view lower, const Nucleus& nucleus) {
 
 // Whether nucleus i is the vowel of an unstressed -ig, -lijk(s), -isch, -ing or -nis that ends
 // the word, or that only the skipped schwa syllable follows ("zalige", "koningen").
+// `to` is where the syllables skipped after it begin (the next nucleus when that is a schwa).
 bool IsUnstressedSuffix(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
-                        std::size_t i, bool schwaSkipped) {
+                        std::size_t i, bool schwaSkipped, std::size_t to) {
   if (i + 1 < nuclei.size() && !schwaSkipped) return false;
   const Nucleus& v = nuclei[i];
-  const std::size_t to = i + 1 < nuclei.size() ? nuclei[i + 1].start : lower.size();
   const std::u16string_view after = lower.substr(v.end, to - v.end);
   const char16_t before = v.start > 0 ? lower[v.start - 1] : char16_t{0};
   const std::u16string_view vowel = NucleusText(lower, v);
@@ -467,14 +574,52 @@ bool IsUnstressedSuffix(std::u16string_view lower, const std::vector<Nucleus>& n
   return vowel == u"ij" && before == u'l' && (after == u"k" || after == u"ks");
 }
 
-// The nucleus of the lower-cased word that takes the stress: the word table, the -ie rules, then
-// back from the last syllable over a schwa ending, an unstressed suffix and a single e before
-// it, never onto a prefix.
-std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus>& nuclei) {
+// The ending of kUnstressedSuffixes that the word ends in from the syllable of nucleus i on, the
+// empty text when none; -man only after a syllable that is no single open vowel ("ro·man").
+std::u16string_view CompoundSuffix(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                                   std::size_t i) {
+  if (i == 0) return {};
+  const std::u16string_view from = lower.substr(Boundary(lower, nuclei, i - 1));
+  for (std::u16string_view suffix : vt::kUnstressedSuffixes) {
+    if (from != suffix) continue;
+    if (suffix.starts_with(u"man") && nuclei[i - 1].end - nuclei[i - 1].start == 1 &&
+        Boundary(lower, nuclei, i - 1) == nuclei[i - 1].end)
+      return {};
+    return suffix;
+  }
+  return {};
+}
+
+// The diminutive ending of kDiminutives the word ends in, the empty text when none.
+std::u16string_view DiminutiveEnding(std::u16string_view lower) {
+  for (std::u16string_view ending : vt::kDiminutives) {
+    if (lower.size() > ending.size() && lower.ends_with(ending)) return ending;
+  }
+  return {};
+}
+
+// Whether nucleus i is the schwa of a stem's -el, -er, -em or -en before a diminutive
+// ("täö·fel·ke", "ta·fel·tje").
+bool IsStemSchwa(std::u16string_view lower, const std::vector<Nucleus>& nuclei, std::size_t i) {
+  if (i == 0 || !IsSingleE(lower, nuclei[i])) return false;
+  const char16_t next = LowerAt(lower, nuclei[i].end);
+  return next == u'l' || next == u'r' || next == u'm' || next == u'n';
+}
+
+// The nucleus of the lower-cased word that takes the stress: the word table, the -ie rules, a
+// loan's final vowel, then back from the last syllable over a schwa ending (and a stem's schwa
+// before a diminutive), an unstressed suffix and a single e before it, never onto a prefix.
+// `why`, when given, is what decided.
+std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                            Language language, StressWhy* why = nullptr) {
   const std::size_t count = nuclei.size();
-  if (count <= 1) return 0;
-  if (const int fromEnd = TableStress(lower)) {
-    return count >= static_cast<std::size_t>(fromEnd) ? count - fromEnd : 0;
+  if (count <= 1) {
+    Decide(why, StressRule::OneSyllable);
+    return 0;
+  }
+  if (const vt::Stress* entry = TableStress(lower)) {
+    Decide(why, StressRule::Table, entry->text, entry->fromEnd);
+    return count >= static_cast<std::size_t>(entry->fromEnd) ? count - entry->fromEnd : 0;
   }
   auto syllable = [&](std::size_t k) {
     const std::size_t start = k == 0 ? 0 : Boundary(lower, nuclei, k - 1);
@@ -482,29 +627,74 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
   };
   const std::u16string_view first = syllable(0);
   const bool prefixFirst = Holds(vt::kPrefixes, first);
-  if (const std::optional<std::size_t> ie = IeStress(lower, nuclei, prefixFirst)) return *ie;
+  if (const std::optional<std::size_t> ie = IeStress(lower, nuclei, prefixFirst, why)) return *ie;
+  if (const std::optional<std::size_t> ie = CountryIeStress(lower, nuclei, why)) return *ie;
   // Dutch -eum on its e ("mu·se·um"), -ium on the vowel before it ("a·qua·ri·um").
   if (NucleusText(lower, nuclei[count - 1]) == u"u" && nuclei[count - 1].afterVowel) {
-    if (NucleusText(lower, nuclei[count - 2]) == u"e" && EndsInWord(lower, u"eum"))
+    if (NucleusText(lower, nuclei[count - 2]) == u"e" && EndsInWord(lower, u"eum")) {
+      Decide(why, StressRule::Eum);
       return count - 2;
-    if (NucleusText(lower, nuclei[count - 2]) == u"i" && EndsInWord(lower, u"ium") && count >= 3)
+    }
+    if (NucleusText(lower, nuclei[count - 2]) == u"i" && EndsInWord(lower, u"ium") && count >= 3) {
+      Decide(why, StressRule::Ium);
       return count - 3;
+    }
   }
+  if (language == Language::Dutch) {
+    if (const std::optional<std::size_t> loan = LoanFinalStress(lower, nuclei, why)) return *loan;
+  }
+  Decide(why, StressRule::Last);
   std::size_t i = count - 1;
   bool schwaSkipped = false;
+  std::size_t suffixStart = std::u16string_view::npos;  // where a skipped compound suffix begins
   if (IsSchwaEnding(lower, nuclei[i])) {
     // A stem after a prefix keeps its stress: "be·kend".
     const std::u16string_view rest = lower.substr(nuclei[i].end);
-    if (i == 1 && prefixFirst && (rest == u"nd" || rest == u"rd")) return i;
+    if (i == 1 && prefixFirst && (rest == u"nd" || rest == u"rd")) {
+      Decide(why, StressRule::PrefixStem, first);
+      return i;
+    }
+    Decide(why, StressRule::SchwaEnding);
     --i;
     schwaSkipped = true;
+    if (const std::u16string_view ending = DiminutiveEnding(lower); !ending.empty()) {
+      const std::u16string_view stem = lower.substr(0, lower.size() - ending.size());
+      if (const vt::Stress* entry = TableStress(stem)) {
+        Decide(why, StressRule::Table, entry->text, entry->fromEnd);
+        return i + 1 >= static_cast<std::size_t>(entry->fromEnd) ? i + 1 - entry->fromEnd : 0;
+      }
+      if (IsStemSchwa(lower, nuclei, i) && !(i == 1 && prefixFirst)) {
+        Decide(why, StressRule::Diminutive, ending);
+        return i - 1;
+      }
+    }
   }
-  if (i > 0 && IsUnstressedSuffix(lower, nuclei, i, schwaSkipped)) {
+  if (const std::u16string_view suffix = CompoundSuffix(lower, nuclei, i);
+      !suffix.empty() && !(i == 1 && prefixFirst)) {
+    Decide(why, StressRule::CompoundSuffix, suffix);
+    --i;
+    schwaSkipped = true;
+    suffixStart = Boundary(lower, nuclei, i);
+    if (i > 0 && IsSingleE(lower, nuclei[i]) && !(i == 1 && prefixFirst)) {
+      --i;
+      suffixStart = std::u16string_view::npos;
+    }
+  }
+  const std::size_t to = suffixStart != std::u16string_view::npos ? suffixStart
+                         : i + 1 < count                          ? nuclei[i + 1].start
+                                                                  : lower.size();
+  if (i > 0 && IsUnstressedSuffix(lower, nuclei, i, schwaSkipped, to)) {
     // Onto a prefix the stress stays: "ge·lijk", "ont·ving", "te·ge·lijk", "ver·ge·lijk".
-    if (i == 1 && prefixFirst) return i;
-    if (i == 2 && NucleusText(lower, nuclei[i]) == u"ij" && (first == u"te" || first == u"ver") &&
-        syllable(1) == u"ge")
+    if (i == 1 && prefixFirst) {
+      Decide(why, StressRule::PrefixStem, first);
       return i;
+    }
+    if (i == 2 && NucleusText(lower, nuclei[i]) == u"ij" && (first == u"te" || first == u"ver") &&
+        syllable(1) == u"ge") {
+      Decide(why, StressRule::PrefixStem, first);
+      return i;
+    }
+    Decide(why, StressRule::Suffix, syllable(i));
     --i;
     if (i > 0 && IsSingleE(lower, nuclei[i]) && !(i == 1 && prefixFirst)) --i;
   }
@@ -549,6 +739,9 @@ std::u16string LetterName(std::size_t n) {
 std::u16string VowelSound(std::u16string_view t, std::u16string_view vowel, std::size_t& after,
                           Language language) {
   if (vowel == u"ij" || vowel == u"ei" || vowel == u"eij" || vowel == u"ey") return u"ei";
+  if (vowel == u"eau") return u"o:";
+  // -ieu- sounds as -eu- unless a w follows ("cu·rieus", but "nieuw").
+  if (vowel == u"ieu" && LowerAt(t, after) != u'w') return u"eu";
   if (vowel == u"au" || vowel == u"ou") {
     if (LowerAt(t, after) == u'w') ++after;
     return u"ou";
@@ -633,11 +826,11 @@ std::u16string RhymePart(std::u16string_view word, Language language) {
   const std::vector<Nucleus> nuclei = NucleiOf(word, language);
   if (nuclei.empty()) return {};
   std::u16string part = LowerCased(word);
-  const std::size_t first = nuclei[StressedNucleus(part, nuclei)].start;
+  const std::size_t first = nuclei[StressedNucleus(part, nuclei, language)].start;
   part.erase(0, first);
   // A diaeresis that only separates its nucleus from the vowel before it is no vowel of its own.
   for (const Nucleus& nucleus : nuclei) {
-    if (nucleus.start < first || !nucleus.afterVowel) continue;
+    if (nucleus.start < first || !(nucleus.afterVowel || nucleus.glide)) continue;
     char16_t& letter = part[nucleus.start - first];
     if (const char16_t plain = DiaeresisPlain(letter)) letter = plain;
   }
@@ -732,11 +925,14 @@ std::u16string RhymeKey(std::u16string_view rhymePart, Language language) {
     at = after;
   });
   consonantsUpTo(text.size());
-  // Final d and dt as t, b as p, g (not in ng) as ch.
+  // Final d and dt as t, b as p, g (not in ng) as ch, also before a final t ("zorgt", "gezegd").
   if (key.ends_with(u"dt")) {
     key.erase(key.size() - 2, 1);
   } else if (key.ends_with(u'd')) {
     key.back() = u't';
+  }
+  if (key.ends_with(u"gt") && !key.ends_with(u"ngt")) {
+    key.replace(key.size() - 2, 2, u"cht");
   } else if (key.ends_with(u'b')) {
     key.back() = u'p';
   } else if (key.ends_with(u'g') && !key.ends_with(u"ng")) {

@@ -100,6 +100,25 @@ inline constexpr Stress kStress[] = {
     {u"gezel", 1},
     // Names and loanwords.
     {u"beijing", 1},
+    // Loans stressed on their final single a, o, i or y, against the rule that takes the stress
+    // to the syllable before it; and loans in -ika, -io that take it one further back.
+    {u"chocola", 1},
+    {u"hallo", 1},
+    {u"hoera", 1},
+    {u"hierna", 1},
+    {u"daarna", 1},
+    {u"waarna", 1},
+    {u"erna", 1},
+    {u"ika", 3},
+    {u"ica", 3},
+    {u"radio", 3},
+    {u"studio", 3},
+    {u"patio", 3},
+    {u"scenario", 3},
+    {u"portfolio", 3},
+    {u"canada", 3},
+    {u"panama", 3},
+    {u"alibi", 3},
 };
 
 // A final -ie (also before a plural or genitive ë, ën or s) is stressed in words of three or more
@@ -111,14 +130,66 @@ struct IeStress {
   bool stressed;
 };
 inline constexpr IeStress kIeEndings[] = {
-    {u"tie", false},  {u"cratie", true}, {u"usie", false}, {u"isie", false},
-    {u"osie", false}, {u"ssie", false},  {u"ncie", false},
+    {u"tie", false},
+    {u"cratie", true},
+    {u"usie", false},
+    {u"isie", false},
+    {u"osie", false},
+    {u"ssie", false},
+    {u"ncie", false},
+    // Learned endings, stressed on the -ie whatever the word's length.
+    {u"logie", true},
+    {u"nomie", true},
+    {u"sofie", true},
+    {u"grafie", true},
+    {u"fonie", true},
+    {u"archie", true},
+    {u"pathie", true},
+    {u"therapie", true},
+    {u"metrie", true},
+    {u"scopie", true},
+    {u"tomie", true},
+    {u"gamie", true},
+    {u"pedie", true},
+    // Words of three syllables stressed in the middle.
+    {u"edie", false},
+    {u"aterie", false},
+    {u"cterie", false},
+    {u"rterie", false},
+    {u"storie", false},
+    {u"morie", false},
+    {u"ctorie", false},
 };
 inline constexpr IeStress kIeWords[] = {
-    {u"magie", true}, {u"regie", true}, {u"kopie", true}, {u"bougie", true}, {u"familie", false},
+    {u"magie", true},  {u"regie", true},   {u"kopie", true},    {u"bougie", true},
+    {u"chemie", true}, {u"partie", true},  {u"manie", true},    {u"fobie", true},
+    {u"orgie", true},  {u"prairie", true}, {u"familie", false}, {u"religie", false},
+};
+
+// Suffixes that are words of their own: -heid, -schap, -dom, -sel and a compound's -man never take
+// the stress from a stressed syllable before them ("ge·le·gen·heid", "buur·man"), and neither do
+// their plurals. A word that ends in one of them is matched from the start of that syllable; add an
+// ending here (with its plural) to make it unstressed after another syllable. (-man stays
+// stressed after a single open vowel letter: "ro·man".)
+inline constexpr std::u16string_view kUnstressedSuffixes[] = {
+    u"heid", u"heden", u"schap", u"schappen", u"dom", u"dommen", u"sel", u"sels", u"man", u"mannen",
+};
+
+// The diminutive endings: before them the stress stays on the stem, also over the stem's own
+// schwa ("täö·fel·ke", "ta·fel·tje"), and the stress table is asked for the stem ("ho·tel·tje").
+// Longer endings first; add one in lower case.
+inline constexpr std::u16string_view kDiminutives[] = {
+    u"tjes", u"sjes", u"tje", u"sje", u"jes", u"kes", u"je", u"ke",
 };
 
 // --- Sound ----------------------------------------------------------------------------------
+//
+// A t or s followed by an i and another vowel, where the i is no syllable of its own but part of
+// the sound (t)sj ("na·tio·naal", "pen·sioen", "pa·tiënt"): the letters from the t or s on. Not
+// at the start of a word ("ti·a·ra"). Add a row, from the t or s, to glide another such i.
+inline constexpr std::u16string_view kGlides[] = {
+    u"tion", u"sion", u"sioe", u"tioe", u"tiaal", u"tiat", u"tiën", u"tiël",
+};
 //
 // Dialect vowels spelled two ways for one sound: the first spelling is compared as the second.
 // (Its accents keep the dialect's vowels apart otherwise: è is not e.)
