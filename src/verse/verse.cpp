@@ -108,6 +108,20 @@ constexpr bool IsIForm(char16_t c) {
 
 constexpr bool IsApostrophe(char16_t c) { return c == u'\'' || c == kRightQuote; }
 
+// The plain vowel of a lower-case vowel with a circumflex (â ê î ô û); 0 for any other character.
+constexpr char16_t CircumflexPlain(char16_t c) {
+  constexpr std::u16string_view kWithCircumflex = u"\u00E2\u00EA\u00EE\u00F4\u00FB";
+  constexpr std::u16string_view kPlain = u"aeiou";
+  const std::size_t at = kWithCircumflex.find(c);
+  return at == std::u16string_view::npos ? 0 : kPlain[at];
+}
+
+// Whether the lower-cased `letter` stands for the letter `inGroup` of a vowel group: that very
+// letter, or its plain letter under a circumflex, which marks a contraction ("hoên", "ploêg").
+constexpr bool IsGroupLetter(char16_t letter, char16_t inGroup) {
+  return letter == inGroup || (letter > 0x7F && CircumflexPlain(letter) == inGroup);
+}
+
 // The lower-cased letter at text[i], 0 beyond the text.
 char16_t LowerAt(std::u16string_view text, std::size_t i) {
   return i < text.size() ? Lower(text[i]) : char16_t{0};
@@ -150,6 +164,8 @@ class GroupTable {
     if (const std::size_t run = AccentedRun(text, i, c)) return run;
     std::size_t best = Longest(Bucket(c), text, i, index);
     if (const char16_t plain = DiaeresisPlain(c))
+      best = std::max(best, Longest(Bucket(plain), text, i, index));
+    if (const char16_t plain = CircumflexPlain(c))
       best = std::max(best, Longest(Bucket(plain), text, i, index));
     return std::max<std::size_t>(best, 1);
   }
@@ -217,9 +233,9 @@ class GroupTable {
                       std::size_t index) const {
     const char16_t second = LowerAt(text, i + 1);
     for (const Group& group : bucket) {
-      if (group[1] != second || i + group.size() > text.size()) continue;
+      if (!IsGroupLetter(second, group[1]) || i + group.size() > text.size()) continue;
       std::size_t k = 2;
-      while (k < group.size() && Lower(text[i + k]) == group[k]) ++k;
+      while (k < group.size() && IsGroupLetter(Lower(text[i + k]), group[k])) ++k;
       if (k == group.size() && (group.where == Where::Always || HoldsAt(group, text, i, index)))
         return k;
     }
@@ -658,12 +674,22 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
     --i;
     schwaSkipped = true;
     if (const std::u16string_view ending = DiminutiveEnding(lower); !ending.empty()) {
-      const std::u16string_view stem = lower.substr(0, lower.size() - ending.size());
+      std::u16string_view stem = lower.substr(0, lower.size() - ending.size());
+      // The e of -etje joins a stem with its last consonant doubled or not ("bal·le·tje",
+      // "rin·ge·tje").
+      if (ending.starts_with(u"tje") && i > 0 && IsSingleE(lower, nuclei[i]) &&
+          nuclei[i].end == stem.size()) {
+        --i;
+        stem = lower.substr(0, nuclei[i + 1].start);
+        if (stem.size() >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2])
+          stem.remove_suffix(1);
+        Decide(why, StressRule::Diminutive, ending);
+      }
       if (const vt::Stress* entry = TableStress(stem)) {
         Decide(why, StressRule::Table, entry->text, entry->fromEnd);
         return i + 1 >= static_cast<std::size_t>(entry->fromEnd) ? i + 1 - entry->fromEnd : 0;
       }
-      if (IsStemSchwa(lower, nuclei, i) && !(i == 1 && prefixFirst)) {
+      if (IsStemSchwa(lower, nuclei, i)) {
         Decide(why, StressRule::Diminutive, ending);
         return i - 1;
       }

@@ -15,7 +15,9 @@ namespace zizu::verse_tables {
 // nucleus, and a vowel letter that begins no group is a nucleus of its own. So "aai" in "kraaien"
 // is one nucleus, and "theater" has three, since "ea" is no group.
 //
-// The groups are written in lower case and their accents count: "èè" is not "ee". (Two equal
+// The groups are written in lower case and their accents count: "èè" is not "ee". A circumflex
+// marks a contraction: a letter with it also stands for its plain letter in a group ("oê" in
+// "ploêg" and "hoên" is one nucleus; in Dutch it sounds as "oe", in the dialect as itself). (Two equal
 // vowel letters with an acute, grave or circumflex on either, "éé", "oô", "nééé", are one nucleus
 // by rule, in both languages; they need no entry.) A letter with a diaeresis belongs to a group
 // only where the group holds that very letter (the dialect's "äö", "ieë"); at the start of a
@@ -33,7 +35,7 @@ inline constexpr std::u16string_view kDutchGroups[] = {
     u"au",  u"ai",  u"oi",  u"ay",  u"ey",  u"oy",  u"uy",                              //
 };
 inline constexpr std::u16string_view kDialectGroups[] = {
-    u"oa", u"ae", u"ao", u"äö", u"èè", u"óó", u"öö", u"ôô", u"êê", u"ieë", u"oeë",
+    u"oa", u"ae", u"ao", u"äö", u"èè", u"óó", u"öö", u"ôô", u"êê", u"ieë", u"oeë", u"ieê",
 };
 
 // The dialect's centring diphthongs "ieë" and "oeë" are one beat ("kieës", "bloeëme"). At the end

@@ -281,7 +281,24 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"fobie", kDutch, 2, "fo·bie", "ie"},
         WordCase{"Australië", kDutch, 4, "Aus·tra·li·ë", "alie"},
         WordCase{"Indonesiër", kDutch, 5, "In·do·ne·si·ër", "esier"},
-        WordCase{"provinciën", kDutch, 4, "pro·vin·ci·ën", "incien"}),
+        WordCase{"provinciën", kDutch, 4, "pro·vin·ci·ën", "incien"},
+        // A circumflex marks a contraction: its letter joins a vowel group as the plain letter.
+        WordCase{"ploêg", kDialect, 1, "ploêg", "oêg"},
+        WordCase{"zoêke", kDialect, 2, "zoê·ke", "oêke"},
+        WordCase{"kieêr", kDialect, 1, "kieêr", "ieêr"}, WordCase{"meê", kDialect, 1, "meê", "eê"},
+        WordCase{"goên", kDutch, 1, "goên", "oên"},
+        WordCase{"maître", kDutch, 2, "maî·tre", "aître"},
+        // Before a diminutive the stress stays on the stem, over the stem's own schwa.
+        WordCase{"sjöttelke", kDialect, 3, "sjöt·tel·ke", "öttelke"},
+        WordCase{"lepelke", kDialect, 3, "le·pel·ke", "epelke"},
+        WordCase{"bezemke", kDialect, 3, "be·zem·ke", "ezemke"},
+        WordCase{"wagelkes", kDialect, 3, "wa·gel·kes", "agelkes"},
+        WordCase{"eikeltje", kDutch, 3, "ei·kel·tje", "eikeltje"},
+        WordCase{"dekentjes", kDutch, 3, "de·ken·tjes", "ekentjes"},
+        WordCase{"modelletje", kDutch, 4, "mo·del·le·tje", "elletje"},
+        WordCase{"hoteltje", kDutch, 3, "ho·tel·tje", "eltje"},
+        WordCase{"ringetje", kDutch, 3, "rin·ge·tje", "ingetje"},
+        WordCase{"vertelke", kDialect, 3, "ver·tel·ke", "elke"}),
     [](const auto& info) { return CaseName(info.param.word, info.index); });
 
 TEST(LineTest, SyllablesAreTheSumOverTheWords) {
@@ -458,7 +475,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"het station", "de zon", kDutch, true},
         PairCase{"pensioen", "een zoen", kDutch, true},
         PairCase{"de biologie", "drie", kDutch, true}, PairCase{"België", "drie", kDutch, false},
-        PairCase{"Italië", "lelie", kDutch, false}),
+        PairCase{"Italië", "lelie", kDutch, false}, PairCase{"zo goên", "ze doen", kDutch, true},
+        PairCase{"de ploêg", "genoeg", kDutch, true},
+        PairCase{"de ploêg", "genoeg", kDialect, false}, PairCase{"ploêg", "zjoêg", kDialect, true},
+        PairCase{"'t täöfelke", "'t stäöfelke", kDialect, true},
+        PairCase{"'t täöfelke", "'t elke", kDialect, false}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(LineTest, RhymePartAndSplitOfALine) {
