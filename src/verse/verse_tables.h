@@ -17,10 +17,10 @@ namespace zizu::verse_tables {
 //
 // The groups are written in lower case and their accents count: "èè" is not "ee". A circumflex
 // marks a contraction: a letter with it also stands for its plain letter in a group ("oê" in
-// "ploêg" and "hoên" is one nucleus; in Dutch it sounds as "oe", in the dialect as itself). (Two equal
-// vowel letters with an acute, grave or circumflex on either, "éé", "oô", "nééé", are one nucleus
-// by rule, in both languages; they need no entry.) A letter with a diaeresis belongs to a group
-// only where the group holds that very letter (the dialect's "äö", "ieë"); at the start of a
+// "ploêg" and "hoên" is one nucleus; in Dutch it sounds as "oe", in the dialect as itself). (Two
+// equal vowel letters with an acute, grave or circumflex on either, "éé", "oô", "nééé", are one
+// nucleus by rule, in both languages; they need no entry.) A letter with a diaeresis belongs to a
+// group only where the group holds that very letter (the dialect's "äö", "ieë"); at the start of a
 // nucleus it also stands for its plain letter, so "ëe" in "geëerd" is "ee".
 //
 // To teach the program a vowel group that spelling shows, add it to its language's list below,
