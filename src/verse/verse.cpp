@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <tuple>
@@ -796,6 +797,91 @@ int CountNuclei(std::u16string_view word, const GroupTable& table) {
   return count;
 }
 
+// Whether a word without a vowel is a clitic that is spoken as a syllable ("d'r", "'n").
+bool IsSpokenClitic(std::u16string_view word) {
+  if (word.size() > 4) return false;
+  std::u16string plain;
+  for (char16_t c : word) plain += c == kRightQuote ? u'\'' : Lower(c);
+  return Holds(vt::kSpokenClitics, plain);
+}
+
+// The syllables of a word by the rules: its nuclei, one for a spoken clitic without a vowel.
+int SpokenCount(std::u16string_view word, int nuclei) {
+  return nuclei == 0 && IsSpokenClitic(word) ? 1 : nuclei;
+}
+
+// --- Numbers ------------------------------------------------------------------------------------
+
+// The syllables of the Dutch number words: nul … negen, tien … negentien, twintig … negentig.
+constexpr int kUnitSyllables[10] = {1, 1, 1, 1, 1, 1, 1, 2, 1, 2};
+constexpr int kTeenSyllables[10] = {1, 1, 1, 2, 2, 2, 2, 3, 2, 3};
+constexpr int kTenSyllables[10] = {0, 0, 2, 2, 2, 2, 2, 3, 2, 3};
+
+int BelowHundred(std::uint64_t n) {
+  if (n < 10) return kUnitSyllables[n];
+  if (n < 20) return kTeenSyllables[n - 10];
+  return kTenSyllables[n / 10] + (n % 10 == 0 ? 0 : kUnitSyllables[n % 10] + 1);  // "en"
+}
+
+int BelowThousand(std::uint64_t n) {
+  if (n < 100) return BelowHundred(n);
+  const std::uint64_t hundreds = n / 100;
+  return (hundreds > 1 ? kUnitSyllables[hundreds] : 0) + 2 +
+         (n % 100 == 0 ? 0 : BelowHundred(n % 100));
+}
+
+// A cardinal number below a million millions as it is said: "tweeduizend zevenentwintig".
+int CardinalSyllables(std::uint64_t n) {
+  if (n < 1000) return BelowThousand(n);
+  // duizend, miljoen and miljard have two syllables each; "duizend" goes without "een".
+  constexpr std::uint64_t kThousand = 1000, kMillion = 1000000, kMilliard = 1000000000;
+  const std::uint64_t unit = n < kMillion ? kThousand : n < kMilliard ? kMillion : kMilliard;
+  const std::uint64_t times = n / unit;
+  const int before = unit == kThousand && times == 1 ? 0 : BelowThousand(times);
+  return before + 2 + (n % unit == 0 ? 0 : CardinalSyllables(n % unit));
+}
+
+// The syllables of a run of digits as it is said: 1100 to 1999 as years ("negentien
+// negenennegentig"), a number with a leading zero or of more than twelve digits digit by digit,
+// any other as a cardinal number.
+int NumberSyllables(std::u16string_view digits) {
+  if ((digits.size() > 1 && digits[0] == u'0') || digits.size() > 12) {
+    int count = 0;
+    for (char16_t d : digits) count += kUnitSyllables[d - u'0'];
+    return count;
+  }
+  std::uint64_t n = 0;
+  for (char16_t d : digits) n = n * 10 + static_cast<std::uint64_t>(d - u'0');
+  if (digits.size() == 4 && n >= 1100 && n <= 1999) {
+    const std::uint64_t rest = n % 100;
+    return kTeenSyllables[n / 100 - 10] + (rest == 0   ? 2
+                                           : rest < 10 ? 2 + kUnitSyllables[rest]
+                                                       : BelowHundred(rest));
+  }
+  return CardinalSyllables(n);
+}
+
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The syllables of the numbers written in digits in a line, each run of digits with the count of
+// `own` first.
+int LineNumberSyllables(std::u16string_view line, const SyllableCounts* own) {
+  int count = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (!IsDigit(line[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < line.size() && IsDigit(line[end])) ++end;
+    const std::u16string_view digits = line.substr(i, end - i);
+    const int given = own == nullptr ? SyllableCounts::kRulesCount : own->OwnCount(digits);
+    count += given == SyllableCounts::kRulesCount ? NumberSyllables(digits) : given;
+    i = end;
+  }
+  return count;
+}
+
 // The count of `own` for the word, else `byRules`.
 int CountOf(std::u16string_view word, int byRules, const SyllableCounts* own) {
   if (own == nullptr) return byRules;
@@ -816,9 +902,9 @@ int LineSyllables(std::u16string_view line, Language language, const SyllableCou
   const GroupTable& table = TableOf(language);
   int count = 0;
   ForEachWord(line, [&](std::u16string_view word) {
-    count += own == nullptr ? CountNuclei(word, table) : WordSyllables(word, language, own);
+    count += CountOf(word, SpokenCount(word, CountNuclei(word, table)), own);
   });
-  return count;
+  return count + LineNumberSyllables(line, own);
 }
 
 std::u16string SyllableSplit(std::u16string_view text, Language language,
@@ -882,11 +968,12 @@ RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllable
   const GroupTable& table = TableOf(language);
   ForEachWord(line, [&](std::u16string_view word) {
     const int count = CountNuclei(word, table);
-    if (syllables != nullptr) *syllables += CountOf(word, count, own);
+    if (syllables != nullptr) *syllables += CountOf(word, SpokenCount(word, count), own);
     if (count > 0) found.word = word;
     lastEnd = word.data() + word.size();
     found.lineHasWords = true;
   });
+  if (syllables != nullptr) *syllables += LineNumberSyllables(line, own);
   if (!found.word.empty()) {
     const char16_t* wordEnd = found.word.data() + found.word.size();
     found.tail = std::u16string_view(wordEnd, static_cast<std::size_t>(lastEnd - wordEnd));

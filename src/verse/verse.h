@@ -29,7 +29,10 @@ class SyllableCounts {
 // the tables of vowel groups). A word is a run of letters with ’ and ' inside it; a word without
 // a vowel letter counts 0. A count of `own` comes first.
 int WordSyllables(std::u16string_view word, Language language, const SyllableCounts* own = nullptr);
-// The sum of WordSyllables over the words of a line.
+// The syllables of a line: WordSyllables of each of its words, a clitic without a vowel that is
+// spoken as a syllable ("d'r", "'n"; see kSpokenClitics) one, and each run of digits as its Dutch
+// number words ("11" one, "1999" as a year, nine); a count of `own` first, also for a run of
+// digits.
 int LineSyllables(std::u16string_view line, Language language, const SyllableCounts* own = nullptr);
 
 // The text with a middle dot (·) between the syllables of each of its words, split as Dutch

@@ -50,6 +50,14 @@ inline constexpr std::u16string_view kCentringApart[] = {
     u"blieër",
 };
 
+// Clitics without a vowel letter that are spoken as a syllable of their own, unstressed: "d'r" as
+// "der", "'n" as "ən". Written with ' (’ stands for it). Others, such as 't, 'k and 's, are
+// spoken with their neighbour and count nothing; a clitic written with a vowel ("'ne") counts as
+// written. Add one that a singer gives a beat of its own.
+inline constexpr std::u16string_view kSpokenClitics[] = {
+    u"'n", u"d'r", u"m'n", u"z'n", u"'m", u"'r", u"'ns",
+};
+
 // --- Splitting syllables ----------------------------------------------------------------------
 //
 // The consonants between two vowels go to the next syllable as far as they can begin a Dutch word

@@ -34,7 +34,7 @@ TEST_F(VerseCliTest, LettergrepenCountsAndExplainsEveryArgument) {
     std::string out;
   } cases[] = {
       {{"lettergrepen", "koala", "zeeën", "d’r huus", "", "Eijsden"},
-       "3\tkoala\n2\tzeeën\n1\td’r huus\n0\t\n2\tEijsden\n"},
+       "3\tkoala\n2\tzeeën\n2\td’r huus\n0\t\n2\tEijsden\n"},
       {{"lettergrepen", "koala", "mäöt", "--taal", "brimmels"}, "2\tkoala\n1\tmäöt\n"},
       {{"lettergrepen", "--", "-lopen"}, "2\t-lopen\n"},
       {{"lettergrepen", "--uitleg", "venster", "De koning!", "daar 't", "'t"},

@@ -302,10 +302,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return CaseName(info.param.word, info.index); });
 
 TEST(LineTest, SyllablesAreTheSumOverTheWords) {
-  EXPECT_EQ(LineSyllables(U16("Ik zie de zee, d’r is niks"), kDutch), 6);
+  EXPECT_EQ(LineSyllables(U16("Ik zie de zee, d’r is niks"), kDutch), 7);
   EXPECT_EQ(LineSyllables(U16("Yoga – royaal!"), kDutch), 4);
   EXPECT_EQ(LineSyllables(U16("doa gaon we"), kDialect), 3);
-  EXPECT_EQ(LineSyllables(U16("12 … ?"), kDutch), 0);
+  EXPECT_EQ(LineSyllables(U16("… ?"), kDutch), 0);
+}
+
+// Clitics without a vowel that are spoken count one each, the rest nothing; numbers count as
+// their Dutch number words.
+TEST(LineTest, SpokenCliticsAndNumbersCount) {
+  const struct {
+    const char* line;
+    Language language;
+    int syllables;
+  } cases[] = {
+      {"D'r prins kump d'r aan", kDialect, 5},
+      {"nao 'n moes", kDialect, 3},
+      {"M’n hart, z'n hand, geef 'm 'r", kDutch, 7},
+      {"'ne mins, 'nen awwe", kDialect, 5},
+      {"'t is 's nachts, 'k ben", kDutch, 3},
+      {"Kom 'ns", kDutch, 2},
+      {"11", kDialect, 1},            // elf
+      {"11-11", kDialect, 2},         // elf elf
+      {"de 11de", kDutch, 3},         // de elfde
+      {"7 of 9", kDutch, 5},          // zeven of negen
+      {"0", kDutch, 1},               // nul
+      {"21", kDutch, 4},              // eenentwintig
+      {"100", kDutch, 2},             // honderd
+      {"365", kDutch, 7},             // driehonderd vijfenzestig
+      {"1000", kDutch, 2},            // duizend
+      {"1066", kDutch, 6},            // duizend zesenzestig
+      {"1100", kDutch, 3},            // elfhonderd
+      {"1905", kDutch, 6},            // negentienhonderd vijf
+      {"1999", kDutch, 9},            // negentien negenennegentig
+      {"2000", kDutch, 3},            // tweeduizend
+      {"2027", kDutch, 8},            // tweeduizend zevenentwintig
+      {"1000000", kDutch, 3},         // een miljoen
+      {"2500000000", kDutch, 8},      // twee miljard vijfhonderd miljoen
+      {"007", kDutch, 4},             // nul nul zeven
+      {"1234567890123", kDutch, 15},  // digit by digit
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LineSyllables(U16(c.line), c.language), c.syllables) << c.line;
 }
 
 TEST(LineTest, LastWord) {
@@ -320,9 +358,9 @@ TEST(LineTest, LastWord) {
 TEST(LineTest, WithSyllablesKeepsTheOrder) {
   const std::vector<std::u16string> texts = {u"zee", u"water", U16("d’r huus"), u"lopen",
                                              u"Sint Geertruid"};
-  EXPECT_EQ(WithSyllables(texts, 2, kDutch), (std::vector<std::u16string>{u"water", u"lopen"}));
-  EXPECT_EQ(WithSyllables(texts, 1, kDutch),
-            (std::vector<std::u16string>{u"zee", U16("d’r huus")}));
+  EXPECT_EQ(WithSyllables(texts, 2, kDutch),
+            (std::vector<std::u16string>{u"water", U16("d’r huus"), u"lopen"}));
+  EXPECT_EQ(WithSyllables(texts, 1, kDutch), (std::vector<std::u16string>{u"zee"}));
 }
 
 struct StanzaCase {
@@ -492,6 +530,22 @@ TEST(LineTest, RhymePartAndSplitOfALine) {
   EXPECT_EQ(LineSyllables(U16("hoi-hoi-hoi"), kDutch), 3);
 }
 
+// A carnival stanza: clitics and numbers count, and a last clitic joins the word before it.
+TEST(SchemeTest, CliticsAndNumbersInAStanza) {
+  const std::vector<VerseLine> lines =
+      RhymeScheme(U16("D'r prins kump d'r aan\nop 11-11 is 't gedaan\nveur 'n moes\nwie doe 'r\n"
+                      "mit de kroes\nkump d'r"),
+                  kDialect);
+  std::vector<int> syllables;
+  std::vector<std::string> letters;
+  for (const VerseLine& line : lines) {
+    syllables.push_back(line.syllables);
+    letters.push_back(U16ToUtf8(line.letter));
+  }
+  EXPECT_EQ(syllables, (std::vector<int>{5, 6, 3, 3, 3, 2}));
+  EXPECT_EQ(letters, (std::vector<std::string>{"A", "A", "B", "-", "B", "-"}));
+}
+
 TEST(RhymeLettersTest, GroupsGetLettersInTheOrderOfTheirFirstLine) {
   EXPECT_EQ(RhymeLetters({2, kNoWords, 0, 2, 1, 0, kNoRhyme, 1}, 3),
             (std::vector<std::u16string>{u"A", u"", u"B", u"A", u"C", u"B", u"-", u"C"}));
@@ -503,7 +557,7 @@ TEST(SchemeTest, SyllablesPerLine) {
   EXPECT_EQ(lines[0].syllables, 4);
   EXPECT_FALSE(lines[1].hasWords);
   EXPECT_TRUE(lines[2].hasWords);
-  EXPECT_EQ(lines[2].syllables, 0);
+  EXPECT_EQ(lines[2].syllables, 1);
   EXPECT_EQ(U16ToUtf8(lines[2].letter), "-");
 }
 
