@@ -574,21 +574,25 @@ bool IsSchwaEnding(std::u16string_view lower, const Nucleus& nucleus) {
   return Holds(kAfter, lower.substr(nucleus.end));
 }
 
-// Whether nucleus i is the vowel of an unstressed -ig, -lijk(s), -isch, -ing or -nis that ends
-// the word, or that only the skipped schwa syllable follows ("zalige", "koningen").
-// `to` is where the syllables skipped after it begin (the next nucleus when that is a schwa).
-bool IsUnstressedSuffix(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
-                        std::size_t i, bool schwaSkipped, std::size_t to) {
-  if (i + 1 < nuclei.size() && !schwaSkipped) return false;
+// The unstressed -ig, -lijk, -isch, -ing or -nis whose vowel is nucleus i and that ends the word,
+// or that only the skipped syllables follow ("zalige", "koningen"); the empty text when it is
+// none. `to` is where the skipped syllables after it begin.
+std::u16string_view UnstressedSuffix(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                                     std::size_t i, bool schwaSkipped, std::size_t to) {
+  if (i + 1 < nuclei.size() && !schwaSkipped) return {};
   const Nucleus& v = nuclei[i];
   const std::u16string_view after = lower.substr(v.end, to - v.end);
   const char16_t before = v.start > 0 ? lower[v.start - 1] : char16_t{0};
   const std::u16string_view vowel = NucleusText(lower, v);
   if (vowel == u"i") {
-    return after == u"g" || after == u"ng" || after == u"sch" ||
-           (before == u'n' && (after == u"s" || after == u"ss"));
+    if (after == u"g") return u"ig";
+    if (after == u"ng") return u"ing";
+    if (after == u"sch") return u"isch";
+    if (before == u'n' && (after == u"s" || after == u"ss")) return u"nis";
+    return {};
   }
-  return vowel == u"ij" && before == u'l' && (after == u"k" || after == u"ks");
+  if (vowel == u"ij" && before == u'l' && (after == u"k" || after == u"ks")) return u"lijk";
+  return {};
 }
 
 // The ending of kUnstressedSuffixes that the word ends in from the syllable of nucleus i on, the
@@ -710,7 +714,9 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
   const std::size_t to = suffixStart != std::u16string_view::npos ? suffixStart
                          : i + 1 < count                          ? nuclei[i + 1].start
                                                                   : lower.size();
-  if (i > 0 && IsUnstressedSuffix(lower, nuclei, i, schwaSkipped, to)) {
+  if (const std::u16string_view suffix =
+          i > 0 ? UnstressedSuffix(lower, nuclei, i, schwaSkipped, to) : std::u16string_view();
+      !suffix.empty()) {
     // Onto a prefix the stress stays: "ge·lijk", "ont·ving", "te·ge·lijk", "ver·ge·lijk".
     if (i == 1 && prefixFirst) {
       Decide(why, StressRule::PrefixStem, first);
@@ -721,7 +727,7 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
       Decide(why, StressRule::PrefixStem, first);
       return i;
     }
-    Decide(why, StressRule::Suffix, syllable(i));
+    Decide(why, StressRule::Suffix, suffix);
     --i;
     if (i > 0 && IsSingleE(lower, nuclei[i]) && !(i == 1 && prefixFirst)) --i;
   }
@@ -982,6 +988,71 @@ RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllable
 }
 
 }  // namespace
+
+namespace {
+
+// Where the stress lies, counted from the end, in words.
+std::u16string FromEndText(int fromEnd) {
+  if (fromEnd <= 1) return u"de laatste lettergreep";
+  if (fromEnd == 2) return u"de voorlaatste lettergreep";
+  if (fromEnd == 3) return u"de derde lettergreep van achteren";
+  return u"lettergreep " + std::u16string(1, static_cast<char16_t>(u'0' + fromEnd % 10)) +
+         u" van achteren";
+}
+
+std::u16string StressReasonText(const StressWhy& why) {
+  const std::u16string text(why.text);
+  switch (why.rule) {
+    case StressRule::None:
+      return {};
+    case StressRule::OneSyllable:
+      return u"één lettergreep";
+    case StressRule::Table:
+      return u"klemtoontabel: " + text + u", klemtoon op " + FromEndText(why.fromEnd);
+    case StressRule::IeTable:
+      return u"tabel van -ie: " + text +
+             (why.fromEnd == 1 ? u", klemtoon op de -ie" : u", klemtoon op de lettergreep ervoor");
+    case StressRule::IeLength:
+      return why.fromEnd == 1
+                 ? u"-ie in een woord van drie of meer lettergrepen: klemtoon op de -ie"
+                 : u"-ie in een woord van twee lettergrepen: klemtoon op de lettergreep ervoor";
+    case StressRule::IeAfterPrefix:
+      return u"-ie na een voorvoegsel: klemtoon op de -ie";
+    case StressRule::IeCountry:
+      return u"-ië: klemtoon op de lettergreep voor de i";
+    case StressRule::Eum:
+      return u"-eum: klemtoon op de e";
+    case StressRule::Ium:
+      return u"-ium: klemtoon op de lettergreep ervoor";
+    case StressRule::LoanFinal:
+      return u"leenwoord op -" + text + u": klemtoon op de lettergreep ervoor";
+    case StressRule::LoanFinalSchwa:
+      return u"leenwoord op -" + text + u": klemtoon twee lettergrepen ervoor, over de toonloze e";
+    case StressRule::SchwaEnding:
+      return u"toonloze e in de laatste lettergreep: klemtoon ervoor";
+    case StressRule::PrefixStem:
+      return u"voorvoegsel " + text + u"-: klemtoon op de stam";
+    case StressRule::Suffix:
+    case StressRule::CompoundSuffix:
+      return u"achtervoegsel -" + text + u": klemtoon ervoor";
+    case StressRule::Diminutive:
+      return u"verkleinwoord op -" + text + u": klemtoon op de stam";
+    case StressRule::Last:
+      return u"volle klinker in de laatste lettergreep: klemtoon daarop";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::u16string LineStressReason(std::u16string_view line, Language language) {
+  const RhymeWord rhyme = RhymeWordOf(line, language, nullptr);
+  if (rhyme.word.empty()) return {};
+  const std::vector<Nucleus> nuclei = NucleiOf(rhyme.word, language);
+  StressWhy why;
+  StressedNucleus(LowerCased(rhyme.word), nuclei, language, &why);
+  return StressReasonText(why);
+}
 
 std::u16string LineRhymePart(std::u16string_view line, Language language) {
   const RhymeWord rhyme = RhymeWordOf(line, language, nullptr);

@@ -55,6 +55,11 @@ std::u16string RhymePart(std::u16string_view word, Language language);
 // vowel.
 std::u16string LineRhymePart(std::u16string_view line, Language language);
 
+// Why the rhyme part of a line (LineRhymePart) starts where it does: the rule or the table row
+// that decided the stress of its rhyme word, in words for the writer ("leenwoord op -o: klemtoon
+// op de lettergreep ervoor"). Empty when no word of the line has a vowel.
+std::u16string LineStressReason(std::u16string_view line, Language language);
+
 // What a rhyme part sounds like, as a text to compare: final d, dt as t, b as p, g as ch; ei as
 // ij, au and ouw as ou; vowel length written out and doubled consonants once; in Dutch accents as
 // the plain vowel. Two lines rhyme when their keys are equal and not empty.
