@@ -172,7 +172,7 @@ class GroupTable {
   }
 
   // Where a group holds: everywhere, or only where HoldsAt says so.
-  enum class Where : unsigned char { Always, EndsInY, Oi, Eau, Eu, Centring };
+  enum class Where : unsigned char { Always, EndsInY, Oi, Eau, Eu, Centring, AeName };
   struct Group {
     std::u16string_view text;
     Where where = Where::Always;
@@ -191,6 +191,7 @@ class GroupTable {
       if (text == u"eau") where = Where::Eau;
       if (text == u"eu") where = Where::Eu;
       if (text == u"ieë" || text == u"oeë") where = Where::Centring;
+      if (text == u"ae" && !dialect_) where = Where::AeName;
       (text[0] < 0x100 ? byFirst_[text[0]] : others_).push_back(Group{text, where});
       (text[1] < kTableEnd ? seconds_[text[1]] : secondBeyondTable_) = true;
     }
@@ -263,7 +264,26 @@ class GroupTable {
           i >= 1 && Lower(text[i - 1]) == u'g' && (i == 1 || !IsWordLetter(text[i - 2]));
       return !(geAtStart && next == u'i');
     }
+    if (group.where == Where::AeName) return IsAeName(LowerCased(WordAround(text, i, end)));
     return CentringHolds(text, i, end, index);
+  }
+
+  // Whether the word is a name of kAeNames or, as a rhyme part is, the end of one from its "ae" on.
+  static bool IsAeName(std::u16string_view word) {
+    for (std::u16string_view name : vt::kAeNames) {
+      if (name.ends_with(word) && (name.size() == word.size() || word.starts_with(u"ae")))
+        return true;
+    }
+    return false;
+  }
+
+  // The word that holds text[i, end).
+  static std::u16string_view WordAround(std::u16string_view text, std::size_t i, std::size_t end) {
+    std::size_t wordStart = i;
+    while (wordStart > 0 && IsWordLetter(text[wordStart - 1])) --wordStart;
+    std::size_t wordEnd = end;
+    while (wordEnd < text.size() && IsWordLetter(text[wordEnd])) ++wordEnd;
+    return text.substr(wordStart, wordEnd - wordStart);
   }
 
   // Whether a centring diphthong at text[i, end) is one beat (see kCentringOneBeat).
@@ -287,8 +307,11 @@ class GroupTable {
   Groups others_;  // groups whose first letter lies beyond Latin-1 (œ)
 };
 
+// The Dutch "ae" of the names of kAeNames.
+constexpr std::u16string_view kAeGroup[] = {u"ae"};
+
 const GroupTable& DutchTable() {
-  static const GroupTable dutch(false, vt::kDutchGroups);
+  static const GroupTable dutch(false, vt::kDutchGroups, kAeGroup);
   return dutch;
 }
 
@@ -443,6 +466,7 @@ enum class StressRule : unsigned char {
   Suffix,
   CompoundSuffix,
   Diminutive,
+  Name,
   Last,
 };
 
@@ -642,6 +666,12 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
     Decide(why, StressRule::Table, entry->text, entry->fromEnd);
     return count >= static_cast<std::size_t>(entry->fromEnd) ? count - entry->fromEnd : 0;
   }
+  if (const auto* name =
+          std::find(std::begin(vt::kFirstPartNames), std::end(vt::kFirstPartNames), lower);
+      name != std::end(vt::kFirstPartNames)) {
+    Decide(why, StressRule::Name, *name);
+    return 0;
+  }
   auto syllable = [&](std::size_t k) {
     const std::size_t start = k == 0 ? 0 : Boundary(lower, nuclei, k - 1);
     return lower.substr(start, Boundary(lower, nuclei, k) - start);
@@ -773,6 +803,7 @@ std::u16string VowelSound(std::u16string_view t, std::u16string_view vowel, std:
                           Language language) {
   if (vowel == u"ij" || vowel == u"ei" || vowel == u"eij" || vowel == u"ey") return u"ei";
   if (vowel == u"eau") return u"o:";
+  if (vowel == u"ae" && language == Language::Dutch) return u"a:";  // the names of kAeNames
   // -ieu- sounds as -eu- unless a w follows ("cu·rieus", but "nieuw").
   if (vowel == u"ieu" && LowerAt(t, after) != u'w') return u"eu";
   if (vowel == u"au" || vowel == u"ou") {
@@ -1037,6 +1068,8 @@ std::u16string StressReasonText(const StressWhy& why) {
       return u"achtervoegsel -" + text + u": klemtoon ervoor";
     case StressRule::Diminutive:
       return u"verkleinwoord op -" + text + u": klemtoon op de stam";
+    case StressRule::Name:
+      return u"plaatsnaam " + text + u": klemtoon op het eerste deel";
     case StressRule::Last:
       return u"volle klinker in de laatste lettergreep: klemtoon daarop";
   }

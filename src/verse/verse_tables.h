@@ -93,12 +93,86 @@ inline constexpr Stress kStress[] = {
     {u"kermis", 2},
     {u"iemand", 2},
     {u"niemand", 2},
+    {u"leeuwerik", 3},
+    {u"wierook", 2},
+    {u"havik", 2},
+    {u"perzik", 2},
+    {u"monnik", 2},
+    {u"kievit", 2},
+    {u"bisschop", 2},
+    {u"zwaluw", 2},
+    {u"olifant", 3},
+    {u"horizon", 3},
+    {u"arbeid", 2},
+    {u"kerstmis", 2},
+    {u"ooievaar", 3},
+    // Loans with an unstressed last syllable in -us, -um, -os, -as, -on, -or, -ix, -ex (most
+    // such words are stressed on the end by rule and stay so: "sa·lon", "ter·ras", "kom·pas").
+    {u"lotus", 2},
+    {u"album", 2},
+    {u"fiscus", 2},
+    {u"virus", 2},
+    {u"status", 2},
+    {u"campus", 2},
+    {u"bonus", 2},
+    {u"focus", 2},
+    {u"krokus", 2},
+    {u"circus", 2},
+    {u"cactus", 2},
+    {u"corpus", 2},
+    {u"sinus", 2},
+    {u"globus", 2},
+    {u"jezus", 2},
+    {u"datum", 2},
+    {u"forum", 2},
+    {u"visum", 2},
+    {u"quorum", 2},
+    {u"minimum", 3},
+    {u"maximum", 3},
+    {u"optimum", 3},
+    {u"chaos", 2},
+    {u"kosmos", 2},
+    {u"pathos", 2},
+    {u"atlas", 2},
+    {u"judas", 2},
+    {u"thomas", 2},
+    {u"lexicon", 3},
+    {u"canon", 2},
+    {u"motor", 2},
+    {u"doctor", 2},
+    {u"actor", 2},
+    {u"tractor", 2},
+    {u"sector", 2},
+    {u"rector", 2},
+    {u"vector", 2},
+    {u"mentor", 2},
+    {u"junior", 2},
+    {u"senior", 2},
+    {u"horror", 2},
+    {u"humor", 2},
+    {u"index", 2},
+    {u"codex", 2},
+    {u"latex", 2},
+    {u"phoenix", 2},
+    {u"matrix", 2},
     // Stress on an e that the schwa rule would skip.
     {u"kapel", 1},
     {u"hotel", 1},
     {u"model", 1},
     {u"succes", 1},
     {u"adres", 1},
+    {u"prinses", 1},
+    {u"barones", 1},
+    {u"proces", 1},
+    {u"congres", 1},
+    {u"motel", 1},
+    {u"pastel", 1},
+    {u"karamel", 1},
+    {u"carrousel", 1},
+    {u"rebel", 1},
+    {u"flanel", 1},
+    {u"citadel", 1},
+    {u"bagatel", 1},
     // A prefix with a stressed stem that looks like a schwa ending.
     {u"bestel", 1},
     {u"vertel", 1},
@@ -129,6 +203,32 @@ inline constexpr Stress kStress[] = {
     {u"canada", 3},
     {u"panama", 3},
     {u"alibi", 3},
+};
+
+// Place names stressed on their first part, whole and in lower case, in both languages: most end
+// in a part such as -loo, -um, -rade, -beek, -broek, -berg, -veld, -hoven, -bosch, -heide or
+// -daal that the rules would stress ("Els·loo", "Hol·tum", "Kerk·ra·de"). The first syllable
+// takes the stress. The list holds those of the place list of the sample data (plaatsnamen.csv,
+// its Dutch and dialect names) and a few other Dutch ones; a name is never taken for one because
+// it is capitalised. Add a name in lower case to stress it on its first syllable.
+inline constexpr std::u16string_view kFirstPartNames[] = {
+    u"elsloo",      u"holtum",       u"holtem",       u"oostrum",      u"wanssum",
+    u"ottersum",    u"brunssum",     u"brunssem",     u"sevenum",      u"kerkrade",
+    u"kirchroa",    u"amstenrade",   u"amstenrao",    u"lutterade",    u"haanrade",
+    u"noorbeek",    u"spaubeek",     u"oirsbeek",     u"merkelbeek",   u"hoensbroek",
+    u"hoesbrook",   u"broekhem",     u"valkenburg",   u"valkeberg",    u"hulsberg",
+    u"hölsberg",    u"schaesberg",   u"schinveld",    u"sjinveld",     u"simpelveld",
+    u"zumpelveld",  u"belfeld",      u"ophoven",      u"ophove",       u"eygelshoven",
+    u"herkenbosch", u"herkebos",     u"koningsbosch", u"bleijerheide", u"voerendaal",
+    u"landgraaf",   u"broekzittert", u"broeksittard", u"dokkum",       u"makkum",
+    u"bedum",       u"loppersum",    u"waterloo",
+};
+
+// Limburg names written with "ae" for the long a ("Hae·len" as "Haa·len"): in Dutch "ae" is one
+// nucleus only in these words (the dialect always reads it so). Whole words in lower case; add a
+// name to read its "ae" as "aa".
+inline constexpr std::u16string_view kAeNames[] = {
+    u"haelen", u"baexem", u"schaesberg", u"vaesrade", u"graetheide", u"maessen",
 };
 
 // A final -ie (also before a plural or genitive ë, ën or s) is stressed in words of three or more
@@ -182,7 +282,21 @@ inline constexpr IeStress kIeWords[] = {
 // ending here (with its plural) to make it unstressed after another syllable. (-man stays
 // stressed after a single open vowel letter: "ro·man".)
 inline constexpr std::u16string_view kUnstressedSuffixes[] = {
-    u"heid", u"heden", u"schap", u"schappen", u"dom", u"dommen", u"sel", u"sels", u"man", u"mannen",
+    u"heid",
+    u"heden",
+    u"schap",
+    u"schappen",
+    u"dom",
+    u"dommen",
+    u"sel",
+    u"sels",
+    u"man",
+    u"mannen",
+    // Compounds of these are stressed on their first part as well ("Ne·der·land", "zon·dag").
+    u"land",
+    u"landen",
+    u"dag",
+    u"dagen",
 };
 
 // The diminutive endings: before them the stress stays on the stem, also over the stem's own
