@@ -919,6 +919,72 @@ int LineNumberSyllables(std::u16string_view line, const SyllableCounts* own) {
   return count;
 }
 
+// --- Loans said otherwise than spelled ----------------------------------------------------------
+
+// A row of kSpokenAs that a word ends in: the row, where its spelling starts in the word and
+// what follows it ("", "s" or "'s").
+struct SpokenMatch {
+  const vt::SpokenAs* row = nullptr;
+  std::size_t start = 0;
+  std::u16string_view ending;
+};
+
+// Whether the text (in any case) ends at `end` in the lower-case `spelling`, compared from the end.
+bool EndsInAt(std::u16string_view text, std::size_t end, std::u16string_view spelling) {
+  if (end < spelling.size()) return false;
+  for (std::size_t k = 1; k <= spelling.size(); ++k) {
+    if (Lower(text[end - k]) != spelling[spelling.size() - k]) return false;
+  }
+  return true;
+}
+
+// The rows of kSpokenAs by the last letter of their spelling.
+const std::array<std::vector<const vt::SpokenAs*>, 128>& SpokenAsByLastLetter() {
+  static const auto buckets = [] {
+    std::array<std::vector<const vt::SpokenAs*>, 128> byLast;
+    for (const vt::SpokenAs& row : vt::kSpokenAs)
+      byLast[row.spelling.back() & 0x7F].push_back(&row);
+    return byLast;
+  }();
+  return buckets;
+}
+
+// The row of kSpokenAs that a Dutch word ends in, also before s or 's; no row when none does.
+SpokenMatch SpokenAsMatch(std::u16string_view word, Language language) {
+  if (language != Language::Dutch || word.empty()) return {};
+  const auto& buckets = SpokenAsByLastLetter();
+  auto matchAt = [&](std::size_t end, std::u16string_view ending) -> SpokenMatch {
+    if (end == 0) return {};
+    const char16_t last = Lower(word[end - 1]);
+    if (last >= 128) return {};
+    for (const vt::SpokenAs* row : buckets[last]) {
+      if (!EndsInAt(word, end, row->spelling)) continue;
+      // Not after its own first letter: "réus·si·te" is no compound of "site".
+      const std::size_t start = end - row->spelling.size();
+      if (start > 0 && Lower(word[start - 1]) == row->spelling[0]) continue;
+      return {row, start, ending};
+    }
+    return {};
+  };
+  if (const SpokenMatch whole = matchAt(word.size(), {}); whole.row != nullptr) return whole;
+  if (Lower(word.back()) != u's') return {};
+  const std::size_t base = word.size() - 1;
+  if (base >= 1 && IsApostrophe(word[base - 1])) return matchAt(base - 1, u"'s");
+  return matchAt(base, u"s");
+}
+
+// The syllables of a word by the rules: its nuclei, with a loan of kSpokenAs as it is said.
+int WordCount(std::u16string_view word, Language language) {
+  const GroupTable& table = TableOf(language);
+  const int nuclei = CountNuclei(word, table);
+  if (nuclei == 0) return 0;
+  const SpokenMatch spoken = SpokenAsMatch(word, language);
+  if (spoken.row == nullptr) return nuclei;
+  const int count =
+      nuclei - CountNuclei(spoken.row->spelling, table) + CountNuclei(spoken.row->as, table);
+  return std::max(count, 1);
+}
+
 // The count of `own` for the word, else `byRules`.
 int CountOf(std::u16string_view word, int byRules, const SyllableCounts* own) {
   if (own == nullptr) return byRules;
@@ -932,14 +998,13 @@ int WordSyllables(std::u16string_view word, Language language, const SyllableCou
   if (own != nullptr) {
     if (const int count = own->OwnCount(word); count != SyllableCounts::kRulesCount) return count;
   }
-  return CountNuclei(word, TableOf(language));
+  return WordCount(word, language);
 }
 
 int LineSyllables(std::u16string_view line, Language language, const SyllableCounts* own) {
-  const GroupTable& table = TableOf(language);
   int count = 0;
   ForEachWord(line, [&](std::u16string_view word) {
-    count += CountOf(word, SpokenCount(word, CountNuclei(word, table)), own);
+    count += CountOf(word, SpokenCount(word, WordCount(word, language)), own);
   });
   return count + LineNumberSyllables(line, own);
 }
@@ -951,11 +1016,20 @@ std::u16string SyllableSplit(std::u16string_view text, Language language,
   ForEachWord(text, [&](std::u16string_view word) {
     const std::size_t wordStart = static_cast<std::size_t>(word.data() - text.data());
     const std::vector<Nucleus> nuclei = NucleiOf(word, language);
-    const int byRules = static_cast<int>(nuclei.size());
+    const int byRules = WordCount(word, language);
     if (CountOf(word, byRules, own) != byRules) return;
     const std::u16string lower = LowerCased(word);
-    for (std::size_t k = 0; k + 1 < nuclei.size(); ++k) {
-      const std::size_t at = wordStart + Boundary(lower, nuclei, k);
+    // A loan said with fewer syllables than it spells stands whole after the word's other ones.
+    std::size_t splitNuclei = nuclei.size();
+    std::size_t loanStart = std::u16string_view::npos;
+    if (byRules != static_cast<int>(nuclei.size())) {
+      loanStart = SpokenAsMatch(word, language).start;
+      splitNuclei = static_cast<std::size_t>(std::count_if(
+          nuclei.begin(), nuclei.end(), [&](const Nucleus& n) { return n.start < loanStart; }));
+    }
+    for (std::size_t k = 0; k < splitNuclei && k + 1 < nuclei.size(); ++k) {
+      const std::size_t at =
+          wordStart + (k + 1 == splitNuclei ? loanStart : Boundary(lower, nuclei, k));
       split.append(text.substr(copied, at - copied));
       split += u'\u00B7';
       copied = at;
@@ -975,7 +1049,9 @@ std::u16string RhymePart(std::u16string_view word, Language language) {
   const std::vector<Nucleus> nuclei = NucleiOf(word, language);
   if (nuclei.empty()) return {};
   std::u16string part = LowerCased(word);
-  const std::size_t first = nuclei[StressedNucleus(part, nuclei, language)].start;
+  const SpokenMatch spoken = SpokenAsMatch(word, language);
+  const std::size_t first =
+      spoken.row != nullptr ? spoken.start : nuclei[StressedNucleus(part, nuclei, language)].start;
   part.erase(0, first);
   // A diaeresis that only separates its nucleus from the vowel before it is no vowel of its own.
   for (const Nucleus& nucleus : nuclei) {
@@ -1002,9 +1078,8 @@ RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllable
                       const SyllableCounts* own = nullptr) {
   RhymeWord found;
   const char16_t* lastEnd = nullptr;
-  const GroupTable& table = TableOf(language);
   ForEachWord(line, [&](std::u16string_view word) {
-    const int count = CountNuclei(word, table);
+    const int count = WordCount(word, language);
     if (syllables != nullptr) *syllables += CountOf(word, SpokenCount(word, count), own);
     if (count > 0) found.word = word;
     lastEnd = word.data() + word.size();
@@ -1081,6 +1156,9 @@ std::u16string StressReasonText(const StressWhy& why) {
 std::u16string LineStressReason(std::u16string_view line, Language language) {
   const RhymeWord rhyme = RhymeWordOf(line, language, nullptr);
   if (rhyme.word.empty()) return {};
+  if (const SpokenMatch spoken = SpokenAsMatch(rhyme.word, language); spoken.row != nullptr)
+    return u"leenwoord " + std::u16string(spoken.row->spelling) + u", gezegd als " +
+           std::u16string(spoken.row->as) + u": klemtoon en rijm daarvan";
   const std::vector<Nucleus> nuclei = NucleiOf(rhyme.word, language);
   StressWhy why;
   StressedNucleus(LowerCased(rhyme.word), nuclei, language, &why);
@@ -1094,6 +1172,10 @@ std::u16string LineRhymePart(std::u16string_view line, Language language) {
 }
 
 std::u16string RhymeKey(std::u16string_view rhymePart, Language language) {
+  // A loan of kSpokenAs (its rhyme part is the whole loan) sounds as it is said.
+  if (const SpokenMatch spoken = SpokenAsMatch(rhymePart, language);
+      spoken.row != nullptr && spoken.start == 0)
+    return RhymeKey(RhymePart(spoken.row->as, language) + std::u16string(spoken.ending), language);
   const bool dialect = language == Language::Dialect;
   const std::u16string lower = LowerCased(rhymePart);
   const std::u16string_view text = lower;

@@ -325,4 +325,75 @@ inline constexpr SameSound kDialectSameSounds[] = {
     {u"ao", u"oa"},
 };
 
+// Loanwords that Dutch says otherwise than it spells them: the French -et as -è, -er and -ier as
+// -ee and -jee, and English words with their Dutch sound. The spelling (lower case) and how a
+// Dutch reader would write what is said; syllables, stress and rhyme follow the second, also at
+// the end of a compound ("cupcake") and before a plural s or 's. The second must have one
+// syllable or as many as the first. Words that stay Dutch are left out: "kabinet", "trompet" and
+// "portier" (the door-keeper) sound as spelled. Add a row to hear another loan as said.
+struct SpokenAs {
+  std::u16string_view spelling;
+  std::u16string_view as;
+};
+inline constexpr SpokenAs kSpokenAs[] = {
+    // French -et as -è (written here as the long ee it rhymes with).
+    {u"chalet", u"sjalee"},
+    {u"ballet", u"balee"},
+    {u"buffet", u"buffee"},
+    {u"cabaret", u"kabaree"},
+    {u"bouquet", u"boekee"},
+    {u"filet", u"filee"},
+    {u"toupet", u"toepee"},
+    {u"cachet", u"kasjee"},
+    {u"gourmet", u"goermee"},
+    {u"croquet", u"krokee"},
+    {u"bidet", u"bidee"},
+    {u"sorbet", u"sorbee"},
+    // French -er and -ier as -ee and -jee.
+    {u"souper", u"soepee"},
+    {u"diner", u"dinee"},
+    {u"atelier", u"ateljee"},
+    {u"metier", u"meetjee"},
+    {u"dossier", u"dossjee"},
+    {u"premier", u"premjee"},
+    {u"croupier", u"kroepjee"},
+    {u"sommelier", u"sommeljee"},
+    {u"foyer", u"fwajee"},
+    {u"cahier", u"kajee"},
+    {u"collier", u"koljee"},
+    // English loans.
+    {u"cake", u"keek"},
+    {u"game", u"geem"},
+    {u"site", u"sajt"},
+    {u"score", u"skoor"},
+    {u"crew", u"kroe"},
+    {u"jeans", u"djiens"},
+    {u"juice", u"djoes"},
+    {u"team", u"tiem"},
+    {u"coach", u"kootsj"},
+    {u"deal", u"diel"},
+    {u"mail", u"meel"},
+    {u"skate", u"skeet"},
+    {u"race", u"rees"},
+    {u"bike", u"bajk"},
+    {u"steak", u"steek"},
+    {u"break", u"breek"},
+    {u"shake", u"sjeek"},
+    {u"home", u"hoom"},
+    {u"phone", u"foon"},
+    {u"cool", u"koel"},
+    {u"food", u"foed"},
+    {u"tweet", u"twiet"},
+    {u"screen", u"skrien"},
+    {u"meeting", u"mieting"},
+    {u"dream", u"driem"},
+    {u"queen", u"kwien"},
+    {u"soap", u"soop"},
+    {u"goal", u"gool"},
+    {u"toast", u"toost"},
+    {u"show", u"sjoo"},
+    {u"blues", u"bloes"},
+    {u"news", u"njoes"},
+};
+
 }  // namespace zizu::verse_tables

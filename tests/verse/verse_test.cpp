@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "store/code_page.h"
+#include "verse/verse_tables.h"
 
 namespace zizu {
 namespace {
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ai, oi (not before e), uy and eau are one nucleus; ge- and e + au stay apart.
         WordCase{"militair", kDutch, 3, "mi·li·tair", "air"},
         WordCase{"trainen", kDutch, 2, "trai·nen", "ainen"},
-        WordCase{"mail", kDutch, 1, "mail", "ail"}, WordCase{"toilet", kDutch, 2, "toi·let", "et"},
+        WordCase{"mail", kDutch, 1, "mail", "mail"}, WordCase{"toilet", kDutch, 2, "toi·let", "et"},
         WordCase{"trottoir", kDutch, 2, "trot·toir", "oir"},
         WordCase{"hoi", kDutch, 1, "hoi", "oi"}, WordCase{"zoiets", kDutch, 2, "zo·iets", "iets"},
         WordCase{"bureau", kDutch, 2, "bu·reau", "eau"},
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         // u after q is no vowel.
         WordCase{"quiz", kDutch, 1, "quiz", "iz"},
         WordCase{"aquarium", kDutch, 4, "a·qua·ri·um", "arium"},
-        WordCase{"bouquet", kDutch, 2, "bou·quet", "et"},
+        WordCase{"bouquet", kDutch, 2, "bou·quet", "bouquet"},
         // Equal vowels with an accent are one nucleus; one accented vowel is a vowel of its own.
         WordCase{"één", kDutch, 1, "één", "één"}, WordCase{"vóór", kDutch, 1, "vóór", "óór"},
         WordCase{"méér", kDutch, 1, "méér", "éér"}, WordCase{"idée", kDutch, 2, "i·dée", "ée"},
@@ -132,8 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"museumnacht", kDutch, 4, "mu·se·um·nacht", "acht"},
         WordCase{"jubileum", kDutch, 4, "ju·bi·le·um", "eum"},
         WordCase{"beum", kDialect, 1, "beum", "eum"}, WordCase{"geuit", kDutch, 2, "ge·uit", "uit"},
-        // Loanwords count as spelled.
-        WordCase{"team", kDutch, 2, "te·am", "am"}, WordCase{"coach", kDutch, 2, "co·ach", "ach"},
+        // Loanwords count as spelled, but those of the table as they are said.
+        WordCase{"team", kDutch, 1, "team", "team"}, WordCase{"coach", kDutch, 1, "coach", "coach"},
+        WordCase{"team", kDialect, 2, "te·am", "am"},
+        WordCase{"voetbalteams", kDutch, 3, "voet·bal·teams", "teams"},
+        WordCase{"pancake", kDutch, 2, "pan·cake", "cake"},
+        WordCase{"crew's", kDutch, 1, "crew's", "crew's"},
+        WordCase{"dossier", kDutch, 2, "dos·sier", "dossier"},
+        WordCase{"kabinet", kDutch, 3, "ka·bi·net", "et"},
+        WordCase{"portier", kDutch, 2, "por·tier", "ier"},
         WordCase{"regime", kDutch, 3, "re·gi·me", "ime"},
         // The dialect's centring diphthongs, and the ë of a plural or comparative; every such word
         // of the sample data.
@@ -554,8 +563,38 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"het motel", "de bel", kDutch, true}, PairCase{"Elsloo", "zo", kDutch, false},
         PairCase{"naar Baarlo", "zo", kDutch, false},
         PairCase{"in Haelen", "wij halen", kDutch, true},
-        PairCase{"een eiland", "het land", kDutch, false}),
+        PairCase{"een eiland", "het land", kDutch, false},
+        PairCase{"een chalet", "mijn pet", kDutch, false},
+        PairCase{"het chalet", "ballet", kDutch, true},
+        PairCase{"het souper", "met twee", kDutch, true},
+        PairCase{"mijn metier", "de zee", kDutch, true},
+        PairCase{"de portier", "hier", kDutch, true},
+        PairCase{"het kabinet", "de pet", kDutch, true},
+        PairCase{"de cake", "een week", kDutch, true},
+        PairCase{"de jeans", "iets mens", kDutch, false},
+        PairCase{"de crew", "de koe", kDutch, true}, PairCase{"de score", "het oor", kDutch, true},
+        PairCase{"de juice", "de poes", kDutch, true},
+        PairCase{"de wake", "de cake", kDutch, false}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// Every loan said otherwise than spelled splits into as many pieces as it counts, alone and in a
+// compound, and rhymes as it is said.
+TEST(SpokenAsTest, EveryRowSplitsAsItCountsAndRhymesAsSaid) {
+  for (const verse_tables::SpokenAs& row : verse_tables::kSpokenAs) {
+    const std::u16string spelling(row.spelling);
+    for (const std::u16string& word : {spelling, u"kop" + spelling, spelling + u"s"}) {
+      const std::u16string split = SyllableSplit(word, kDutch);
+      EXPECT_EQ(static_cast<int>(std::count(split.begin(), split.end(), u'\u00B7')),
+                WordSyllables(word, kDutch) - 1)
+          << U16ToUtf8(split);
+    }
+    EXPECT_EQ(WordSyllables(spelling, kDutch), WordSyllables(row.as, kDutch))
+        << U16ToUtf8(spelling);
+    EXPECT_EQ(RhymeKey(RhymePart(spelling, kDutch), kDutch),
+              RhymeKey(RhymePart(row.as, kDutch), kDutch))
+        << U16ToUtf8(spelling);
+  }
+}
 
 TEST(LineTest, RhymePartAndSplitOfALine) {
   EXPECT_EQ(U16ToUtf8(LineRhymePart(U16("ik ga daar 't,"), kDutch)), "aar 't");
