@@ -234,7 +234,9 @@ inline constexpr std::u16string_view kAeNames[] = {
 // A final -ie (also before a plural or genitive ë, ën or s) is stressed in words of three or more
 // syllables (counted without that ending) and after an unstressed prefix ("genie"), unstressed in
 // other words of two. The endings and words below decide before those rules; the longest ending
-// that fits wins. `stressed` tells whether the -ie takes the stress.
+// that fits wins, and a word decides before any ending, also at the end of a compound.
+// `stressed` tells whether the -ie takes the stress. To mend a word the rules get wrong, add it
+// (or an ending that a whole family of words shares) in lower case with its stress.
 struct IeStress {
   std::u16string_view text;
   bool stressed;
@@ -269,11 +271,31 @@ inline constexpr IeStress kIeEndings[] = {
     {u"storie", false},
     {u"morie", false},
     {u"ctorie", false},
+    {u"rsie", false},
 };
 inline constexpr IeStress kIeWords[] = {
-    {u"magie", true},  {u"regie", true},   {u"kopie", true},    {u"bougie", true},
-    {u"chemie", true}, {u"partie", true},  {u"manie", true},    {u"fobie", true},
-    {u"orgie", true},  {u"prairie", true}, {u"familie", false}, {u"religie", false},
+    {u"magie", true},
+    {u"regie", true},
+    {u"kopie", true},
+    {u"bougie", true},
+    {u"chemie", true},
+    {u"partie", true},
+    {u"manie", true},
+    {u"fobie", true},
+    {u"orgie", true},
+    {u"prairie", true},
+    {u"familie", false},
+    {u"religie", false},
+    // Words of two syllables unstressed on the -ie, also at the end of a compound
+    // ("aan·vals·li·nie", "mi·ni·se·rie").
+    {u"linie", false},
+    {u"serie", false},
+    {u"lelie", false},
+    {u"premie", false},
+    {u"studie", false},
+    {u"ruzie", false},
+    {u"koffie", false},
+    {u"glorie", false},
 };
 
 // Suffixes that are words of their own: -heid, -schap, -dom, -sel and a compound's -man never take

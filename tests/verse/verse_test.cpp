@@ -288,6 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"theorie", kDutch, 3, "the·o·rie", "ie"},
         WordCase{"religie", kDutch, 3, "re·li·gie", "igie"},
         WordCase{"fobie", kDutch, 2, "fo·bie", "ie"},
+        WordCase{"miniserie", kDutch, 4, "mi·ni·se·rie", "erie"},
+        WordCase{"excursie", kDutch, 3, "ex·cur·sie", "ursie"},
         WordCase{"Australië", kDutch, 4, "Aus·tra·li·ë", "alie"},
         WordCase{"Indonesiër", kDutch, 5, "In·do·ne·si·ër", "esier"},
         WordCase{"provinciën", kDutch, 4, "pro·vin·ci·ën", "incien"},
