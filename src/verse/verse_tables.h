@@ -71,7 +71,8 @@ inline constexpr std::u16string_view kOnsets[] = {
 };
 
 // The first syllables that are prefixes: they never take the stress from the syllable after them
-// in the rules of verse.cpp, and "be", "ge" and "te" keep no s ("be·staan", "ge·sprek").
+// in the rules of verse.cpp, and "be", "ge" and "te" keep no s ("be·staan", "ge·sprek"). Add
+// another unstressed first syllable in lower case.
 inline constexpr std::u16string_view kPrefixes[] = {
     u"be", u"ge", u"ver", u"ont", u"her", u"er", u"te",
 };
@@ -81,7 +82,9 @@ inline constexpr std::u16string_view kPrefixes[] = {
 // Words and endings whose stress the rules miss: the word (or the end of a longer word, so that
 // compounds follow) and the syllable that takes the stress, counted from the end (1 the last, 2
 // the one before it). A final s or 's after the word is allowed ("auto's", "hotels"). (A Dutch
-// "-eum", "mu·se·um", is stressed on its e by rule.)
+// "-eum", "mu·se·um", is stressed on its e by rule.) The table comes before every other stress
+// rule: to mend a word, add it in lower case with its stressed syllable; a plural in -en needs a
+// row of its own. `zizu lettergrepen --uitleg WORD` names the rule that decides now.
 struct Stress {
   std::u16string_view text;
   int fromEnd;
@@ -338,7 +341,7 @@ inline constexpr std::u16string_view kGlides[] = {
 };
 //
 // Dialect vowels spelled two ways for one sound: the first spelling is compared as the second.
-// (Its accents keep the dialect's vowels apart otherwise: è is not e.)
+// (Its accents keep the dialect's vowels apart otherwise: è is not e.) Add a pair in lower case.
 struct SameSound {
   std::u16string_view spelling;
   std::u16string_view as;
