@@ -196,6 +196,8 @@ inline constexpr Stress kStress[] = {
     {u"daarna", 1},
     {u"waarna", 1},
     {u"erna", 1},
+    {u"alzo", 1},
+    {u"evenzo", 1},
     {u"ika", 3},
     {u"ica", 3},
     {u"radio", 3},
