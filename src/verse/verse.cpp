@@ -472,7 +472,8 @@ enum class StressRule : unsigned char {
 
 struct StressWhy {
   StressRule rule = StressRule::None;
-  std::u16string_view text;  // the table row, ending or vowel the rule names
+  std::u16string_view text;  // the table row, or the ending, prefix or vowel of the word (a view
+                             // into the word StressedNucleus was given) that the rule names
   int fromEnd = 0;           // for a table row: the stressed syllable from the end
 };
 
@@ -1111,8 +1112,10 @@ std::u16string LineStressReason(std::u16string_view line, Language language) {
     return u"leenwoord " + std::u16string(spoken.row->spelling) + u", gezegd als " +
            std::u16string(spoken.row->as) + u": klemtoon en rijm daarvan";
   const std::vector<Nucleus> nuclei = NucleiOf(rhyme.word, language);
+  // The reason may name a part of the lower-cased word, which must outlive it.
+  const std::u16string lower = LowerCased(rhyme.word);
   StressWhy why;
-  StressedNucleus(LowerCased(rhyme.word), nuclei, language, &why);
+  StressedNucleus(lower, nuclei, language, &why);
   return StressReasonText(why);
 }
 
