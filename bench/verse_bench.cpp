@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,49 @@ void VowelRun(benchmark::State& state, std::u16string_view unit, Language langua
   state.SetComplexityN(state.range(0));
 }
 
+// Debian's Dutch word list (wdutch), one word a line in UTF-8; empty when it is not installed.
+std::vector<std::u16string> DutchWordList() {
+  std::vector<std::u16string> words;
+  std::ifstream in("/usr/share/dict/dutch");
+  for (std::string line; std::getline(in, line);) {
+    std::u16string word;
+    if (!line.empty() && Utf8ToU16(line, word)) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+// The rhyme key of every word of the Dutch word list, as the index by ear of the whole list
+// makes them: the stress rules, the rhyme part and its sound.
+void WordListRhymeKeys(benchmark::State& state) {
+  const std::vector<std::u16string> words = DutchWordList();
+  if (words.empty()) {
+    state.SkipWithError("/usr/share/dict/dutch is missing (apt-get install wdutch)");
+    return;
+  }
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const std::u16string& word : words)
+      total += RhymeKey(LineRhymePart(word, Language::Dutch), Language::Dutch).size();
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["words"] = static_cast<double>(words.size());
+}
+
+// The syllables of every word of the Dutch word list.
+void WordListSyllables(benchmark::State& state) {
+  const std::vector<std::u16string> words = DutchWordList();
+  if (words.empty()) {
+    state.SkipWithError("/usr/share/dict/dutch is missing (apt-get install wdutch)");
+    return;
+  }
+  for (auto _ : state) {
+    int total = 0;
+    for (const std::u16string& word : words) total += LineSyllables(word, Language::Dutch);
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["words"] = static_cast<double>(words.size());
+}
+
 void Register(const std::string& name, auto function, auto... args) {
   benchmark::RegisterBenchmark(name.c_str(), function, args...)
       ->Unit(benchmark::kMillisecond)
@@ -92,6 +137,8 @@ void RegisterVerseBenchmarks(WordStore& store, const std::u16string& widestEndin
           ->Unit(benchmark::kMillisecond);
     }
   }
+  Register("Verse/RhymeKey/DutchWordList", WordListRhymeKeys);
+  Register("Verse/Syllables/DutchWordList", WordListSyllables);
 }
 
 }  // namespace zizu::bench

@@ -12,16 +12,17 @@
 namespace zizu {
 namespace {
 
-// Per text its syllables and the text; with --uitleg the text split into syllables and its rhyme
-// part ("2<tab>ven·ster<tab>-enster").
+// Per text its syllables and the text; with --uitleg the text split into syllables, its rhyme
+// part and what decided the stress of its rhyme word ("2<tab>ven·ster<tab>-enster<tab>toonloze e
+// …").
 void PrintSyllables(const Request& request, const OwnCounts& own, std::ostream& out) {
   for (const std::u16string& text : request.texts) {
     out << LineSyllables(text, request.language, &own) << '\t';
     if (request.explain) {
       const std::u16string part = LineRhymePart(text, request.language);
-      out << U16ToUtf8(SyllableSplit(text, request.language, &own)) << '\t';
-      if (!part.empty()) out << '-' << U16ToUtf8(part);
-      out << '\n';
+      out << U16ToUtf8(SyllableSplit(text, request.language, &own)) << '\t'
+          << (part.empty() ? "" : "-" + U16ToUtf8(part)) << '\t'
+          << U16ToUtf8(LineStressReason(text, request.language)) << '\n';
     } else {
       out << U16ToUtf8(text) << '\n';
     }
