@@ -31,12 +31,12 @@
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
 #include "store/code_page.h"
-#include "ui/help_window.h"
-#include "ui/info_window.h"
-#include "ui/line_edit.h"
-#include "ui/list_view.h"
-#include "ui/main_window.h"
-#include "ui/zoom.h"
+#include "ui/common/line_edit.h"
+#include "ui/common/list_view.h"
+#include "ui/common/zoom.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/info_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace zizu::bench {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "search/language.h"
 #include "search/rhyme_kinds.h"
+#include "store/language.h"
 
 namespace zizu {
 

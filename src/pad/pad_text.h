@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pad/own_words.h"
-#include "search/language.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 namespace zizu {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
 

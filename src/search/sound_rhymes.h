@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 namespace zizu {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
 

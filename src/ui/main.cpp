@@ -13,14 +13,14 @@
 #include <utility>
 
 #include "store/load_ahead.h"
-#include "ui/help_window.h"
-#include "ui/info_window.h"
-#include "ui/main_window.h"
-#include "ui/qt_translations.h"
-#include "ui/session_end.h"
-#include "ui/settings.h"
-#include "ui/start_message.h"
-#include "ui/werkblad.h"
+#include "ui/common/qt_translations.h"
+#include "ui/common/session_end.h"
+#include "ui/common/settings.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/info_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/start_message.h"
+#include "ui/pad/window.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "ui/contrast.h"
-#include "ui/focus_frame.h"
-#include "ui/help_window.h"
-#include "ui/info_window.h"
-#include "ui/pad_edit.h"
-#include "ui/pad_fixture.h"
-#include "ui/rhyme_panel.h"
-#include "ui/verse_margin.h"
-#include "ui/werkblad.h"
-#include "ui/zoom.h"
+#include "ui/common/contrast.h"
+#include "ui/common/focus_frame.h"
+#include "ui/common/zoom.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/info_window.h"
+#include "ui/pad/editor.h"
+#include "ui/pad/pad_fixture.h"
+#include "ui/pad/rhyme_panel.h"
+#include "ui/pad/verse_margin.h"
+#include "ui/pad/window.h"
 
 namespace zizu {
 namespace {
