@@ -79,34 +79,34 @@ int main(int argc, char** argv) {
   // and not when a message box shown before the main window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  mainWindow = new MainWindow;
-  mainWindow->LoadFrom(std::move(loading));
-  QObject::connect(mainWindow, &MainWindow::Closed, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  zizu::ui::mainWindow = new zizu::ui::MainWindow;
+  zizu::ui::mainWindow->LoadFrom(std::move(loading));
+  QObject::connect(zizu::ui::mainWindow, &zizu::ui::MainWindow::Closed, &app,
+                   &QCoreApplication::quit, Qt::QueuedConnection);
   // A logout, a shutdown or `kill` keeps the pad's text at once and ends the program quietly.
   zizu::ui::SessionEnd sessionEnd([] {
-    if (mainWindow != nullptr) mainWindow->KeepPad();
+    if (zizu::ui::mainWindow != nullptr) zizu::ui::mainWindow->KeepPad();
   });
 
   zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window
-  mainWindow->show();            // runs FinishLoading, the loading, before the window appears
+  zizu::ui::mainWindow->show();  // runs FinishLoading, the loading, before the window appears
   // The info and help windows are made once the main window is on the screen: making them costs
   // about as much as the main window, and nothing can ask for them before it is there (until
   // then, "Info" and "?" do nothing).
-  new AfterFirstPaint(mainWindow, [&smallIcon] {
+  new AfterFirstPaint(zizu::ui::mainWindow, [&smallIcon] {
     QIcon icon;
     icon.addFile(smallIcon);
     icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-256.png"));
     QApplication::setWindowIcon(icon);
-    infoWindow = new InfoWindow(mainWindow->Store());
-    helpWindow = new HelpWindow;
+    zizu::ui::infoWindow = new zizu::ui::InfoWindow(zizu::ui::mainWindow->Store());
+    zizu::ui::helpWindow = new zizu::ui::HelpWindow;
     // The pad comes back when the program ended with it open; its rhyme panel and spelling
     // check start their work only now, with the main window on the screen.
-    if (zizu::ui::Werkblad::WasOpen()) mainWindow->Pad()->Reopen();
+    if (zizu::ui::Werkblad::WasOpen()) zizu::ui::mainWindow->Pad()->Reopen();
   });
   const int result = QApplication::exec();
-  delete helpWindow;
-  delete infoWindow;
-  delete mainWindow;
+  delete zizu::ui::helpWindow;
+  delete zizu::ui::infoWindow;
+  delete zizu::ui::mainWindow;
   return result;
 }

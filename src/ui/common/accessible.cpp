@@ -141,10 +141,11 @@ class SelectorAccessible : public TextValueAccessible {
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (className == QLatin1String("MainWindow")) {
+  if (className == QLatin1String("zizu::ui::MainWindow")) {
     return new WindowAccessible(widget, QAccessible::Window);
   }
-  if (className == QLatin1String("InfoWindow") || className == QLatin1String("HelpWindow")) {
+  if (className == QLatin1String("zizu::ui::InfoWindow") ||
+      className == QLatin1String("zizu::ui::HelpWindow")) {
     return new WindowAccessible(widget, QAccessible::Dialog);
   }
   if (className == QLatin1String("QFrame")) {  // a panel or a rule, never a window's frame

@@ -34,7 +34,7 @@ QSettings LookSettings() {
 }
 
 int windowZoom = kWindowZoomMin;
-QPointer<QWidget> mainWindow;
+QPointer<QWidget> zoomedMain;
 std::function<void()> afterMainZoom;
 
 int Scaled(int value, int percent) {
@@ -123,11 +123,11 @@ QSize BaseSize(QWidget& window) {
 
 void ApplyToWindows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window == mainWindow || window->property(kFollows).toBool()) {
+    if (window == zoomedMain || window->property(kFollows).toBool()) {
       ScaleWindow(*window, windowZoom);
     }
   }
-  if (mainWindow && afterMainZoom) afterMainZoom();
+  if (zoomedMain && afterMainZoom) afterMainZoom();
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ void ScaleWindow(QWidget& window, int percent) {
 }
 
 void InstallWindowZoom(QWidget& main, std::function<void()> afterZoom) {
-  mainWindow = &main;
+  zoomedMain = &main;
   afterMainZoom = std::move(afterZoom);
   const struct {
     QList<QKeySequence> keys;
@@ -197,8 +197,8 @@ void InstallWindowZoom(QWidget& main, std::function<void()> afterZoom) {
 int WindowZoom() { return windowZoom; }
 
 int SetWindowZoom(int percent) {
-  const int zoom = mainWindow
-                       ? FittingWindowZoom(percent, BaseSize(*mainWindow), ClientRoom(*mainWindow))
+  const int zoom = zoomedMain
+                       ? FittingWindowZoom(percent, BaseSize(*zoomedMain), ClientRoom(*zoomedMain))
                        : std::clamp(percent, kWindowZoomMin, kWindowZoomMax);
   if (zoom == windowZoom) return zoom;
   windowZoom = zoom;

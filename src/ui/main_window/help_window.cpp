@@ -15,12 +15,9 @@
 #include "ui/common/fonts.h"
 #include "ui/common/zoom.h"
 
-HelpWindow* helpWindow = nullptr;
+namespace zizu::ui {
 
-using zizu::ui::FittingFont;
-using zizu::ui::GreyText;
-using zizu::ui::PixelFont;
-using zizu::ui::SetUpSideWindow;
+HelpWindow* helpWindow = nullptr;
 
 namespace {
 
@@ -74,14 +71,14 @@ QString HelpText() {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-  zizu::ui::InstallAccessibility();
+  InstallAccessibility();
   SetUpSideWindow(*this, ":: Toelichting", 482, 545);
   BuildMemo();
   okButton = new QPushButton("Ok", this);
   okButton->setObjectName("okButton");
   okButton->setGeometry(399, 512, 75, 25);
   okButton->setAutoDefault(true);  // Enter presses it
-  zizu::ui::ShowFocusFrame(okButton);
+  ShowFocusFrame(okButton);
   okButton->setAccessibleName("Ok");
   okButton->setAccessibleDescription("Sluit de toelichting");
   connect(okButton, &QPushButton::clicked, this, &HelpWindow::HideWindow);
@@ -89,8 +86,8 @@ HelpWindow::HelpWindow(QWidget* parent)
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &HelpWindow::HideWindow);
   // The main window's zoom and contrast.
-  zizu::ui::FollowWindowZoom(*this);
-  if (zizu::ui::HighContrast()) zizu::ui::ApplyContrast(*this);
+  FollowWindowZoom(*this);
+  if (HighContrast()) ApplyContrast(*this);
 }
 
 void HelpWindow::BuildMemo() {
@@ -121,3 +118,5 @@ void HelpWindow::BuildMemo() {
 }
 
 void HelpWindow::HideWindow() { close(); }
+
+}  // namespace zizu::ui

@@ -8,6 +8,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zizu::ui {
+
 // The help window: a fixed help text in four sections. Created hidden; shown without being
 // modal; "Ok", Escape or the close box hides it again.
 class HelpWindow : public QWidget {
@@ -27,3 +29,5 @@ class HelpWindow : public QWidget {
 };
 
 extern HelpWindow* helpWindow;
+
+}  // namespace zizu::ui

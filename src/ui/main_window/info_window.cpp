@@ -20,15 +20,13 @@
 #include "ui/common/settings.h"
 #include "ui/common/zoom.h"
 
-InfoWindow* infoWindow = nullptr;
-
 // The resources live in a static library, whose initialiser the linker would otherwise drop.
+// Q_INIT_RESOURCE names a function of the global namespace.
 static void InitUiResources() { Q_INIT_RESOURCE(ui); }
 
-using zizu::ui::FittingFont;
-using zizu::ui::GreyText;
-using zizu::ui::PixelFont;
-using zizu::ui::SetUpSideWindow;
+namespace zizu::ui {
+
+InfoWindow* infoWindow = nullptr;
 
 namespace {
 
@@ -62,14 +60,14 @@ InfoWindow::InfoWindow(const zizu::WordStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store) {
-  zizu::ui::InstallAccessibility();
+  InstallAccessibility();
   BuildWindow();
   BuildImage();
   BuildLabels();
   BuildButtons();
   // The main window's zoom and contrast.
-  zizu::ui::FollowWindowZoom(*this);
-  if (zizu::ui::HighContrast()) zizu::ui::ApplyContrast(*this);
+  FollowWindowZoom(*this);
+  if (HighContrast()) ApplyContrast(*this);
 }
 
 void InfoWindow::BuildWindow() { SetUpSideWindow(*this, ":: Info", 297, 393); }
@@ -150,7 +148,7 @@ void InfoWindow::BuildButtons() {
   addressButton->setAccessibleDescription(QString("Opent ") + zizu::settings::webadres);
   for (QPushButton* button : {okButton, addressButton}) {
     button->setAutoDefault(true);  // Enter presses it
-    zizu::ui::ShowFocusFrame(button);
+    ShowFocusFrame(button);
   }
   connect(okButton, &QPushButton::clicked, this, &InfoWindow::HideWindow);
   connect(addressButton, &QPushButton::clicked, this, &InfoWindow::OpenAddress);
@@ -171,9 +169,9 @@ void InfoWindow::ShowCounts() {
 void InfoWindow::HideWindow() { close(); }
 
 void InfoWindow::OpenAddress() {
-  zizu::ui::DesktopServices& desktop = zizu::ui::Desktop();
+  DesktopServices& desktop = Desktop();
   if (!desktop.OpenUrl(QUrl(QString::fromUtf8(zizu::settings::webadres)))) {
-    desktop.ShowMessage(zizu::ui::MessageKind::Message, QStringLiteral("Fout"),
+    desktop.ShowMessage(MessageKind::Message, QStringLiteral("Fout"),
                         QStringLiteral("Could not find associated program"));
   }
 }
@@ -187,3 +185,5 @@ void InfoWindow::showEvent(QShowEvent* event) {
   }
   QWidget::showEvent(event);
 }
+
+}  // namespace zizu::ui

@@ -10,6 +10,8 @@
 class QLabel;
 class QPushButton;
 
+namespace zizu::ui {
+
 // The info window: title, version, maker lines, how many dialect forms and place names the
 // loaded store holds, and a button that opens the maker's web address. Created hidden; shown
 // without being modal; "Ok", Escape or the close box hides it again.
@@ -54,3 +56,5 @@ class InfoWindow : public QWidget {
 };
 
 extern InfoWindow* infoWindow;
+
+}  // namespace zizu::ui

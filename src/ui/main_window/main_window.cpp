@@ -40,9 +40,9 @@
 #include "ui/pad/window.h"
 #include "verse/verse.h"
 
-MainWindow* mainWindow = nullptr;
+namespace zizu::ui {
 
-using zizu::ui::ToQString;
+MainWindow* mainWindow = nullptr;
 
 namespace {
 
@@ -65,7 +65,7 @@ class MainWindow::Host : public zizu::LoadHost {
  public:
   explicit Host(MainWindow& form) : form_(form) {}
   void ShowMessage(const std::string& text) override {
-    zizu::ui::ShowMessage(QString::fromStdString(text));
+    ui::ShowMessage(QString::fromStdString(text));
   }
   void RequestClose() override { form_.RequestClose(); }
 
@@ -76,9 +76,9 @@ class MainWindow::Host : public zizu::LoadHost {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
-  zizu::ui::InstallAccessibility();
+  InstallAccessibility();
   BuildControls();
-  suggestionOverlay = new zizu::ui::SuggestionOverlay(resultList);
+  suggestionOverlay = new SuggestionOverlay(resultList);
   Connect();
   FillSelectors();
   BuildLook();
@@ -88,10 +88,10 @@ MainWindow::MainWindow(QWidget* parent)
 // shortcuts, both as remembered.
 void MainWindow::BuildLook() {
   listMenu->addSeparator();
-  contrastMenuAction = zizu::ui::NewContrastAction(listMenu);
+  contrastMenuAction = NewContrastAction(listMenu);
   listMenu->addAction(contrastMenuAction);
-  zizu::ui::InstallWindowZoom(*this, [this] { FitCountDisplay(); });
-  if (zizu::ui::HighContrast()) zizu::ui::ApplyContrast(*this);
+  InstallWindowZoom(*this, [this] { FitCountDisplay(); });
+  if (HighContrast()) ApplyContrast(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -113,7 +113,7 @@ void MainWindow::Connect() {
   connect(infoButton, &QPushButton::clicked, this, &MainWindow::ShowInfo);
   connect(helpButton, &QPushButton::clicked, this, &MainWindow::ShowHelp);
   connect(copyAction, &QAction::triggered, this, &MainWindow::CopySelectedWord);
-  for (zizu::ui::ListView* list : {resultList, translationList}) {
+  for (ListView* list : {resultList, translationList}) {
     connect(list, &QWidget::customContextMenuRequested, this,
             [this, list](const QPoint& pos) { ShowListMenu(list, pos); });
   }
@@ -136,7 +136,7 @@ void MainWindow::Connect() {
   });
 }
 
-void MainWindow::Guarded(const std::function<void()>& handler) { zizu::ui::Guarded(handler); }
+void MainWindow::Guarded(const std::function<void()>& handler) { ui::Guarded(handler); }
 
 int MainWindow::SelectedRow(const QListView* view) {
   const QModelIndexList rows = view->selectionModel()->selectedIndexes();
@@ -208,7 +208,7 @@ void MainWindow::SayGoodbye() {
   if (closeHandled_) return;
   closeHandled_ = true;
   Guarded([] {
-    if (!DevelopmentMarkerExists()) zizu::ui::ShowMessage(QStringLiteral("Bedankt & Adieë Wa !"));
+    if (!DevelopmentMarkerExists()) ShowMessage(QStringLiteral("Bedankt & Adieë Wa !"));
   });
 }
 
@@ -225,7 +225,7 @@ void MainWindow::KeepPad() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The session ends: the pad's text is kept, and nothing asked or said would hold up the logout.
-  if (zizu::ui::SessionEnd::Ending()) {
+  if (SessionEnd::Ending()) {
     KeepPad();
     event->accept();
     emit Closed();
@@ -255,7 +255,7 @@ void MainWindow::SourceLanguageChosen() { PairLanguages(sourceLanguageBox, targe
 
 void MainWindow::TargetLanguageChosen() { PairLanguages(targetLanguageBox, sourceLanguageBox); }
 
-std::u16string MainWindow::StartSearch(zizu::ui::LineEdit* own, zizu::ui::LineEdit* other) {
+std::u16string MainWindow::StartSearch(LineEdit* own, LineEdit* other) {
   SetText(other, QString());
   other->repaint();
   std::u16string text = zizu::LowerAscii(own->text().toStdU16String());
@@ -286,7 +286,7 @@ void MainWindow::LookUp() {
 }
 
 void MainWindow::LookupKeyPress(char16_t& key) {
-  if (zizu::ui::TakeSearchKey(key)) LookUp();
+  if (TakeSearchKey(key)) LookUp();
 }
 
 void MainWindow::SearchRhymes() {
@@ -308,7 +308,7 @@ void MainWindow::SearchRhymes() {
 }
 
 void MainWindow::RhymeKeyPress(char16_t& key) {
-  if (zizu::ui::TakeSearchKey(key)) SearchRhymes();
+  if (TakeSearchKey(key)) SearchRhymes();
 }
 
 void MainWindow::OfferSuggestions(bool rhyme) {
@@ -355,14 +355,14 @@ void MainWindow::CopySelectedWord() {
       text = zizu::CopyText(translationModel_->At(row));
     // copyBuffer holds the text before the clipboard is tried, also when that fails.
     SetText(copyBuffer, ToQString(text));
-    if (!text.empty()) zizu::ui::Desktop().SetClipboardText(ToQString(text));
+    if (!text.empty()) Desktop().SetClipboardText(ToQString(text));
   });
 }
 
 bool MainWindow::CopyEditSelection() {
-  for (zizu::ui::LineEdit* edit : {lookupEdit, rhymeEdit}) {
+  for (LineEdit* edit : {lookupEdit, rhymeEdit}) {
     if (focusWidget() != edit || !edit->hasSelectedText()) continue;
-    Guarded([&] { zizu::ui::Desktop().SetClipboardText(edit->selectedText()); });
+    Guarded([&] { Desktop().SetClipboardText(edit->selectedText()); });
     return true;
   }
   return false;
@@ -389,7 +389,7 @@ void MainWindow::ShowHelp() {
   });
 }
 
-void MainWindow::ShowListMenu(zizu::ui::ListView* list, const QPoint& pos) {
+void MainWindow::ShowListMenu(ListView* list, const QPoint& pos) {
   const QModelIndex line = list->indexAt(pos);
   if (!line.isValid()) return;
   list->setFocus(Qt::PopupFocusReason);
@@ -429,9 +429,9 @@ void MainWindow::LineToPad() {
   });
 }
 
-zizu::ui::Werkblad* MainWindow::Pad() {
+Werkblad* MainWindow::Pad() {
   if (pad_ == nullptr) {
-    pad_ = new zizu::ui::Werkblad(store_, &soundRhymeWarmUp_);
+    pad_ = new Werkblad(store_, &soundRhymeWarmUp_);
     pad_->SetBeside(this);
     WarmUpSoundRhymes();
   }
@@ -457,3 +457,5 @@ std::u16string MainWindow::RhymeWord() const {
   const std::optional<zizu::Language> language = SourceLanguage();
   return language ? zizu::DialectWordOf(resultModel_->At(row), *language) : std::u16string();
 }
+
+}  // namespace zizu::ui

@@ -24,11 +24,11 @@ class QPoint;
 class QPushButton;
 
 namespace zizu::ui {
+
 class LineEdit;
 class ListView;
 class SuggestionOverlay;
 class Werkblad;
-}  // namespace zizu::ui
 
 // The main window: the search panel (source language, results, lookup and rhyme
 // edits, kind of rhyme), the result panel (target language, translation lines)
@@ -69,7 +69,7 @@ class MainWindow : public QWidget {
   // The lists' context menu, asked for at `pos` of `list` (viewport
   // coordinates): selects the line there and opens the menu for it. No menu
   // when `pos` is on no line.
-  void ShowListMenu(zizu::ui::ListView* list, const QPoint& pos);
+  void ShowListMenu(ListView* list, const QPoint& pos);
   // "Kopiëren": Ctrl+C on the menu's line.
   void CopyFromMenu();
   // "Rijmwoorden zoeken": the rhyme search on the rhyme part (RhymePart) of the
@@ -82,7 +82,7 @@ class MainWindow : public QWidget {
   // cursor and shows it.
   void LineToPad();
   // The writing pad, made on first use (it then brings back the text it kept).
-  zizu::ui::Werkblad* Pad();
+  Werkblad* Pad();
   // Writes the pad's kept copy now, when there is a pad (the program is being ended for the
   // session: nothing is asked).
   void KeepPad();
@@ -93,30 +93,30 @@ class MainWindow : public QWidget {
   void WaitForSoundRhymes() { soundRhymeWarmUp_.Wait(); }
 
   // The controls, under the names the handlers use.
-  QFrame* topRule = nullptr;                      // the thin rule across the top edge
-  QLabel* titleLabel = nullptr;                   // the title "Brimmels Zizuzazaduravid"
-  QFrame* searchPanel = nullptr;                  // the search panel, on the left
-  QLabel* searchHeading = nullptr;                // "Zoekscherm", the search panel's heading
-  zizu::ui::LineEdit* countDisplay = nullptr;     // the count display "[n]", read-only
-  QComboBox* sourceLanguageBox = nullptr;         // the source language
-  zizu::ui::ListView* resultList = nullptr;       // the left list: the results of a search
-  QLabel* lookupLabel = nullptr;                  // " U zoekt het woord ..."
-  zizu::ui::LineEdit* lookupEdit = nullptr;       // the lookup edit
-  QPushButton* lookupButton = nullptr;            // "Zoek": the word lookup
-  QLabel* rhymeLabel = nullptr;                   // " U zoekt een woord rijmend op ..."
-  zizu::ui::LineEdit* rhymeEdit = nullptr;        // the rhyme edit
-  QPushButton* rhymeButton = nullptr;             // "Zoek": the rhyme search
-  QLabel* rhymeKindLabel = nullptr;               // "Soort rijm"
-  QComboBox* rhymeKindBox = nullptr;              // the kind of rhyme: "Exact rijm", "Klank rijm"
-  QFrame* resultPanel = nullptr;                  // the result panel, on the right
-  QLabel* resultHeading = nullptr;                // "Resultaten", the result panel's heading
-  QComboBox* targetLanguageBox = nullptr;         // the target language
-  zizu::ui::ListView* translationList = nullptr;  // the right list: the translation lines
-  zizu::ui::LineEdit* copyBuffer = nullptr;       // hidden; receives the copied text
-  QPushButton* infoButton = nullptr;              // "Info": counts the forms, opens the info window
-  QPushButton* endButton = nullptr;   // "Einde": closes the window, which ends the program
-  QPushButton* helpButton = nullptr;  // "?": opens the help window; not in the Tab chain
-  QPushButton* padButton = nullptr;   // "Werkblad" (Alt+W): the writing pad; last in the chain
+  QFrame* topRule = nullptr;               // the thin rule across the top edge
+  QLabel* titleLabel = nullptr;            // the title "Brimmels Zizuzazaduravid"
+  QFrame* searchPanel = nullptr;           // the search panel, on the left
+  QLabel* searchHeading = nullptr;         // "Zoekscherm", the search panel's heading
+  LineEdit* countDisplay = nullptr;        // the count display "[n]", read-only
+  QComboBox* sourceLanguageBox = nullptr;  // the source language
+  ListView* resultList = nullptr;          // the left list: the results of a search
+  QLabel* lookupLabel = nullptr;           // " U zoekt het woord ..."
+  LineEdit* lookupEdit = nullptr;          // the lookup edit
+  QPushButton* lookupButton = nullptr;     // "Zoek": the word lookup
+  QLabel* rhymeLabel = nullptr;            // " U zoekt een woord rijmend op ..."
+  LineEdit* rhymeEdit = nullptr;           // the rhyme edit
+  QPushButton* rhymeButton = nullptr;      // "Zoek": the rhyme search
+  QLabel* rhymeKindLabel = nullptr;        // "Soort rijm"
+  QComboBox* rhymeKindBox = nullptr;       // the kind of rhyme: "Exact rijm", "Klank rijm"
+  QFrame* resultPanel = nullptr;           // the result panel, on the right
+  QLabel* resultHeading = nullptr;         // "Resultaten", the result panel's heading
+  QComboBox* targetLanguageBox = nullptr;  // the target language
+  ListView* translationList = nullptr;     // the right list: the translation lines
+  LineEdit* copyBuffer = nullptr;          // hidden; receives the copied text
+  QPushButton* infoButton = nullptr;       // "Info": counts the forms, opens the info window
+  QPushButton* endButton = nullptr;        // "Einde": closes the window, which ends the program
+  QPushButton* helpButton = nullptr;       // "?": opens the help window; not in the Tab chain
+  QPushButton* padButton = nullptr;        // "Werkblad" (Alt+W): the writing pad; last in the chain
   QPushButton* translationBureauButton = nullptr;  // "Vertaalbureau"; hidden and disabled
   QPushButton* spellingCheckButton = nullptr;      // "Spelling Check"; hidden and disabled
   QPushButton* spellingRulesButton = nullptr;      // "Spellingregels"; hidden
@@ -130,7 +130,7 @@ class MainWindow : public QWidget {
   QAction* rhymesMenuAction = nullptr;  // "Rijmwoorden zoeken"; only on a dialect word's line
   // "Niets gevonden." and "Bedoelt u:" with links, over resultList while a search
   // left it empty.
-  zizu::ui::SuggestionOverlay* suggestionOverlay = nullptr;
+  SuggestionOverlay* suggestionOverlay = nullptr;
   QAction* toPadMenuAction = nullptr;     // "Naar werkblad"; on every line that holds a word
   QAction* contrastMenuAction = nullptr;  // "Hoog contrast", checkable; last, after a separator
 
@@ -171,7 +171,7 @@ class MainWindow : public QWidget {
   // The steps both searches start with: empties the other search's edit and
   // repaints it, so that it shows empty while the scan runs; lower-cases (A–Z)
   // the search's own edit and returns its text; clears both lists.
-  std::u16string StartSearch(zizu::ui::LineEdit* own, zizu::ui::LineEdit* other);
+  std::u16string StartSearch(LineEdit* own, LineEdit* other);
   // Shows "[n]" in the count display, n the number of lines in the left list.
   void ShowCount();
   // The selected line of `view`, -1 for none.
@@ -205,11 +205,11 @@ class MainWindow : public QWidget {
   bool loaded_ = false;  // FinishLoading has returned: the store no longer changes
   // The index of the rhyme kinds by ear, worked out off this thread once a by-ear kind is chosen
   // or the pad (which starts on one) is made; waits for its thread before store_ goes.
-  zizu::ui::SoundRhymeWarmUp soundRhymeWarmUp_{store_};
-  zizu::ui::ResultListModel* resultModel_ = nullptr;            // the lines of resultList
-  zizu::ui::TranslationListModel* translationModel_ = nullptr;  // the lines of translationList
-  zizu::ui::ListView* popupList_ = nullptr;  // the list whose context menu is open
-  zizu::ui::Werkblad* pad_ = nullptr;        // owned; made on first use
+  SoundRhymeWarmUp soundRhymeWarmUp_{store_};
+  ResultListModel* resultModel_ = nullptr;            // the lines of resultList
+  TranslationListModel* translationModel_ = nullptr;  // the lines of translationList
+  ListView* popupList_ = nullptr;                     // the list whose context menu is open
+  Werkblad* pad_ = nullptr;                           // owned; made on first use
   bool shown_ = false;
   bool closeHandled_ = false;
   bool closeRequested_ = false;
@@ -217,3 +217,5 @@ class MainWindow : public QWidget {
 };
 
 extern MainWindow* mainWindow;
+
+}  // namespace zizu::ui

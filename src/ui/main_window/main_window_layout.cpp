@@ -22,8 +22,7 @@
 #include "ui/main_window/list_model.h"
 #include "ui/main_window/main_window.h"
 
-using zizu::ui::GreyText;
-using zizu::ui::PixelFont;
+namespace zizu::ui {
 
 namespace {
 
@@ -74,13 +73,13 @@ QComboBox* MakeCombo(QWidget* parent, int x, int y, int width) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   StyleTextControl(combo);
-  zizu::ui::ShowFocusFrame(combo);
+  ShowFocusFrame(combo);
   combo->setGeometry(x, y, width, combo->sizeHint().height());
   return combo;
 }
 
-zizu::ui::LineEdit* MakeEdit(QWidget* parent, int x, int y, int width) {
-  auto* edit = new zizu::ui::LineEdit(parent);
+LineEdit* MakeEdit(QWidget* parent, int x, int y, int width) {
+  auto* edit = new LineEdit(parent);
   StyleTextControl(edit);
   edit->setGeometry(x, y, width,
                     edit->sizeHint().height());  // as sized for its font
@@ -89,12 +88,11 @@ zizu::ui::LineEdit* MakeEdit(QWidget* parent, int x, int y, int width) {
 
 // `tabStop`: the distance of the tab stops in dialog units, 0 for the text
 // layout's own.
-zizu::ui::ListView* MakeList(QWidget* parent, QAbstractItemModel* model, const QRect& place,
-                             int tabStop) {
-  auto* view = new zizu::ui::ListView(parent);
+ListView* MakeList(QWidget* parent, QAbstractItemModel* model, const QRect& place, int tabStop) {
+  auto* view = new ListView(parent);
   StyleTextControl(view);
   view->setModel(model);
-  view->setItemDelegate(new zizu::ui::TabStopDelegate(tabStop, view));
+  view->setItemDelegate(new TabStopDelegate(tabStop, view));
   view->setUniformItemSizes(true);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -107,7 +105,7 @@ zizu::ui::ListView* MakeList(QWidget* parent, QAbstractItemModel* model, const Q
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place) {
   auto* button = new QPushButton(text, parent);
   button->setAutoDefault(true);
-  zizu::ui::ShowFocusFrame(button);
+  ShowFocusFrame(button);
   button->setGeometry(place);
   return button;
 }
@@ -156,7 +154,7 @@ void MainWindow::BuildSearchPanel() {
   countDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   countDisplay->resize(kCountWidth, 18);
   sourceLanguageBox = MakeCombo(this, 18, 84, 336);
-  resultModel_ = new zizu::ui::ResultListModel(this);
+  resultModel_ = new ResultListModel(this);
   resultList = MakeList(this, resultModel_, QRect(18, 111, 336, 197), 0);
 
   lookupLabel = MakeLabel(this, QStringLiteral(" U zoekt het woord ..."), QRect(18, 315, 255, 18));
@@ -186,7 +184,7 @@ void MainWindow::FitCountDisplay() {
   const int needed = advance + std::max(0, -ink.left()) + std::max(0, ink.right() + 1 - advance) +
                      2 * 2 + 1 + margins.left() + margins.right();
   // Its right edge and least width grow with the window's zoom.
-  const int zoom = zizu::ui::WindowZoom();
+  const int zoom = WindowZoom();
   const int width = std::max(kCountWidth * zoom / 100, needed);
   countDisplay->setGeometry(kCountRight * zoom / 100 - width, countDisplay->y(), width,
                             countDisplay->height());
@@ -196,7 +194,7 @@ void MainWindow::BuildResultPanel() {
   resultPanel = MakePanel(this, QRect(370, 49, 428, 400));
   resultHeading = MakeLabel(this, QStringLiteral("Resultaten"), QRect(380, 58, 200, 18));
   targetLanguageBox = MakeCombo(this, 380, 84, 407);
-  translationModel_ = new zizu::ui::TranslationListModel(this);
+  translationModel_ = new TranslationListModel(this);
   translationModel_->SetSpokenLines(zizu::SpeakRightLine);
   translationList = MakeList(this, translationModel_, QRect(380, 111, 407, 267), kRightListTabStop);
   copyBuffer = MakeEdit(this, 380, 386, 200);
@@ -322,5 +320,7 @@ void MainWindow::DescribeControls() {
     c.control->setAccessibleDescription(QString::fromUtf8(c.description));
   }
   // The kinds as the table of rhyme kinds lists them, so that a new kind is named here too.
-  rhymeKindBox->setAccessibleDescription(zizu::ui::ToQString(zizu::KindLabelsText()));
+  rhymeKindBox->setAccessibleDescription(ToQString(zizu::KindLabelsText()));
 }
+
+}  // namespace zizu::ui

@@ -8,6 +8,8 @@
 namespace zizu {
 namespace {
 
+using namespace ui;  // the windows under test
+
 using test::SampleWindowTest;
 
 using AccessibilityTest = SampleWindowTest;

@@ -19,6 +19,8 @@
 namespace zizu {
 namespace {
 
+using namespace ui;  // the windows under test
+
 using namespace test;  // the table of broken data folders
 using ui::MessageKind;
 

@@ -23,6 +23,8 @@
 namespace zizu {
 namespace {
 
+using namespace ui;  // the windows under test
+
 // An info window over a store of our own, on a fake desktop.
 class InfoWindowTest : public ::testing::Test {
  protected:

@@ -58,8 +58,8 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // Creates the window and shows it (which loads the folder), active, focus where it starts.
-  MainWindow& Start() {
-    form_ = std::make_unique<MainWindow>();
+  ui::MainWindow& Start() {
+    form_ = std::make_unique<ui::MainWindow>();
     form_->show();
     form_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -88,7 +88,7 @@ class MainWindowTest : public ::testing::Test {
   TempDir dir_;
   QString oldDir_;
   FakeDesktop desktop_;
-  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<ui::MainWindow> form_;
 };
 
 // A main window on the small dictionary, with helpers for what the user does in it.
@@ -100,7 +100,7 @@ class SampleWindowTest : public MainWindowTest {
   }
 
   // Types `text` into the lookup edit and presses Enter.
-  static void LookUp(MainWindow& form, const char* text) {
+  static void LookUp(ui::MainWindow& form, const char* text) {
     form.lookupEdit->setFocus();
     form.lookupEdit->clear();
     QTest::keyClicks(form.lookupEdit, text);
@@ -108,7 +108,7 @@ class SampleWindowTest : public MainWindowTest {
   }
 
   // Picks the dialect as source language, with the keyboard as a user would.
-  static void PickDialectAsSource(MainWindow& form) {
+  static void PickDialectAsSource(ui::MainWindow& form) {
     form.sourceLanguageBox->setFocus();
     QTest::keyClick(form.sourceLanguageBox, Qt::Key_Down);
   }

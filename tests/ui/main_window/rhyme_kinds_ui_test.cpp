@@ -11,6 +11,8 @@
 namespace zizu {
 namespace {
 
+using namespace ui;  // the windows under test
+
 using test::SampleWindowTest;
 
 // Types `text` into the rhyme edit and presses Enter.

@@ -11,6 +11,8 @@
 namespace zizu {
 namespace {
 
+using namespace ui;  // the windows under test
+
 using test::SampleWindowTest;
 
 class SuggestionOverlayTest : public SampleWindowTest {
