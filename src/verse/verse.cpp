@@ -511,6 +511,23 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
   return i;
 }
 
+// Whether syllable k of the word (nuclei, lower-cased) is unstressed by the rules whatever the
+// metre: a prefix before the stress, a schwa ending, an unstressed suffix, the single e that ends
+// a syllable between two others.
+bool SyllableUnstressed(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                        std::size_t k, std::size_t stressed) {
+  const std::size_t last = nuclei.size() - 1;
+  if (k == stressed) return false;
+  if (k == 0) return Holds(vt::kPrefixes, lower.substr(0, Boundary(lower, nuclei, 0)));
+  if (k == last)
+    return IsSchwaEnding(lower, nuclei[k]) || IsUnstressedSuffix(lower, nuclei, k, false);
+  if (k + 1 == last && IsSchwaEnding(lower, nuclei[last]) &&
+      IsUnstressedSuffix(lower, nuclei, k, true))
+    return true;
+  // Only an open syllable's e is a schwa there: "ge·zel·lig·heid", "u·ni·ver·si·teit".
+  return IsSingleE(lower, nuclei[k]) && Boundary(lower, nuclei, k) == nuclei[k].end;
+}
+
 // --- Words and lines ----------------------------------------------------------------------------
 
 // The word that starts at or after `pos`: [start, end), start == end == size when none is left.
@@ -623,6 +640,12 @@ std::u16string SyllableSplit(std::u16string_view text, Language language,
   return split;
 }
 
+std::vector<std::u16string_view> LineWords(std::u16string_view line) {
+  std::vector<std::u16string_view> words;
+  ForEachWord(line, [&words](std::u16string_view word) { words.push_back(word); });
+  return words;
+}
+
 std::u16string_view LastWord(std::u16string_view line) {
   std::u16string_view last;
   ForEachWord(line, [&last](std::u16string_view word) { last = word; });
@@ -642,6 +665,22 @@ std::u16string RhymePart(std::u16string_view word, Language language) {
     if (const char16_t plain = DiaeresisPlain(letter)) letter = plain;
   }
   return part;
+}
+
+WordStress WordStressOf(std::u16string_view word, Language language) {
+  WordStress result;
+  const std::vector<Nucleus> nuclei = NucleiOf(word, language);
+  if (nuclei.empty()) return result;
+  const std::u16string lower = LowerCased(word);
+  result.stressed = StressedNucleus(lower, nuclei);
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < nuclei.size(); ++k) {
+    const std::size_t end = k + 1 < nuclei.size() ? Boundary(lower, nuclei, k) : lower.size();
+    result.syllables.push_back(lower.substr(start, end - start));
+    result.unstressed.push_back(SyllableUnstressed(lower, nuclei, k, result.stressed));
+    start = end;
+  }
+  return result;
 }
 
 namespace {

@@ -1,0 +1,442 @@
+#include "verse/metre.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
+#include <unordered_map>
+
+#include "verse/verse_tables.h"
+
+namespace zizu {
+
+namespace {
+
+namespace vt = verse_tables;
+
+// The word as the tables write it: lower case, ’ as '.
+std::u16string TableKey(std::u16string_view word) {
+  std::u16string key = LowerCased(word);
+  std::replace(key.begin(), key.end(), u'\u2019', u'\'');
+  return key;
+}
+
+template <std::size_t N>
+bool Holds(const std::u16string_view (&list)[N], std::u16string_view text) {
+  return std::find(std::begin(list), std::end(list), text) != std::end(list);
+}
+
+bool IsInflexion(std::u16string_view rest) {
+  constexpr std::u16string_view kEndings[] = {u"", u"s", u"e", u"en", u"er", u"ers", u"je", u"jes"};
+  return Holds(kEndings, rest);
+}
+
+bool IsVowelLetter(char16_t c) {
+  return std::u16string_view(u"aeiouyàáâèéêëìíîïòóôöùúûü").find(c) != std::u16string_view::npos;
+}
+
+// Where a compound's last member (or an ending of the tables) begins in the word's syllables, and
+// whether it keeps a secondary stress; `at` 0 when the word ends in none.
+struct Member {
+  std::size_t at = 0;
+  bool secondary = true;
+};
+
+Member LastMember(const WordStress& word) {
+  Member found;
+  std::size_t longest = 0;
+  std::u16string rest;
+  for (std::size_t k = word.syllables.size(); k-- > 1;) {
+    rest.insert(0, word.syllables[k]);
+    auto consider = [&](std::u16string_view member, bool secondary) {
+      if (member.size() > longest && rest.starts_with(member) &&
+          IsInflexion(std::u16string_view(rest).substr(member.size()))) {
+        longest = member.size();
+        found = {k, secondary};
+      }
+    };
+    for (std::u16string_view member : vt::kSecondaryMembers) consider(member, true);
+    for (std::u16string_view ending : vt::kUnstressedEndings) consider(ending, false);
+  }
+  // Not after a single open syllable with one vowel letter: "ro·man" is no compound.
+  if (found.at == 1) {
+    const std::u16string& first = word.syllables[0];
+    if (first.size() <= 2 && IsVowelLetter(first.back()) &&
+        (first.size() == 1 || !IsVowelLetter(first[0])))
+      return {};
+  }
+  return found;
+}
+
+// Whether a syllable with a single e before a final syllable is a schwa: open before -ren or
+// -len, or closed by l, r or n before a diminutive.
+bool IsSchwaBeforeEnding(std::u16string_view syllable, std::u16string_view ending) {
+  const std::size_t e = syllable.find(u'e');
+  if (e == std::u16string_view::npos || e == 0 || IsVowelLetter(syllable[e - 1])) return false;
+  const std::u16string_view after = syllable.substr(e + 1);
+  if (after.empty()) return ending.starts_with(u'r') || ending.starts_with(u'l');
+  return after.size() == 1 && std::u16string_view(u"lrn").find(after[0]) != after.npos &&
+         (ending == u"tje" || ending == u"tjes" || ending == u"je" || ending == u"jes");
+}
+
+std::u16string RulesPattern(const WordStress& word) {
+  const std::size_t count = word.syllables.size();
+  std::u16string pattern(count, kUnstressed);
+  std::size_t main = word.stressed;
+  const Member member = LastMember(word);
+  if (member.at > 0) {
+    std::size_t first = 0;
+    while (first < member.at && word.unstressed[first]) ++first;
+    if (first < member.at) {
+      main = first;
+      if (member.secondary) pattern[member.at] = kSecondaryStress;
+    }
+  }
+  // A schwa before an ending after a stressed syllable: "kin·de·ren", "wan·de·len", "ap·pel·tje".
+  const std::size_t last = count - 1;
+  if (main > 0 && main + 1 == last && !word.unstressed[main - 1] && word.unstressed[last] &&
+      IsSchwaBeforeEnding(word.syllables[main], word.syllables[last]))
+    --main;
+  pattern[main] = kMainStress;
+  for (std::size_t k = main; k >= 2;) {
+    k -= 2;
+    if (!word.unstressed[k]) pattern[k] = kSecondaryStress;
+  }
+  return pattern;
+}
+
+}  // namespace
+
+bool IsStressPattern(std::u16string_view pattern) {
+  return !pattern.empty() && pattern.size() <= 99 &&
+         pattern.find_first_not_of(u"/\\x.") == std::u16string_view::npos;
+}
+
+bool IsFunctionWord(std::u16string_view word, Language language) {
+  const std::u16string key = TableKey(word);
+  return language == Language::Dialect ? Holds(vt::kDialectFunctionWords, key)
+                                       : Holds(vt::kDutchFunctionWords, key);
+}
+
+std::u16string WordPattern(std::u16string_view word, Language language,
+                           const SyllableCounts* counts, const StressPatterns* stresses) {
+  if (stresses != nullptr) {
+    if (const std::u16string_view own = stresses->OwnPattern(word); !own.empty())
+      return std::u16string(own);
+  }
+  const WordStress stress = WordStressOf(word, language);
+  const int byRules = static_cast<int>(stress.syllables.size());
+  const int count = WordSyllables(word, language, counts);
+  const bool function = IsFunctionWord(word, language);
+  if (count != byRules) {
+    if (count <= 0) return {};
+    std::u16string pattern(static_cast<std::size_t>(count), kUnstressed);
+    pattern[0] = function ? kWeakWord : kMainStress;
+    return pattern;
+  }
+  if (count == 0) return {};
+  if (function) {
+    std::u16string pattern(stress.syllables.size(), kUnstressed);
+    pattern[stress.stressed] = kWeakWord;
+    return pattern;
+  }
+  if (count == 1) return std::u16string(1, kMainStress);
+  return RulesPattern(stress);
+}
+
+std::u16string LinePattern(std::u16string_view line, Language language,
+                           const SyllableCounts* counts, const StressPatterns* stresses,
+                           bool spaced) {
+  std::u16string pattern;
+  for (std::u16string_view word : LineWords(line)) {
+    const std::u16string part = WordPattern(word, language, counts, stresses);
+    if (part.empty()) continue;
+    if (spaced && !pattern.empty()) pattern += u' ';
+    pattern += part;
+  }
+  return pattern;
+}
+
+// --- Metre ---------------------------------------------------------------------------------------
+
+std::u16string_view MetreName(Metre metre) {
+  switch (metre) {
+    case Metre::Iambic:
+      return u"jambisch";
+    case Metre::Trochaic:
+      return u"trocheïsch";
+    case Metre::Dactylic:
+      return u"dactylisch";
+    case Metre::Anapestic:
+      return u"anapestisch";
+    case Metre::Amphibrachic:
+      return u"amfibrachisch";
+    case Metre::Free:
+      break;
+  }
+  return u"vrij";
+}
+
+std::u16string_view MetreShortName(Metre metre) {
+  switch (metre) {
+    case Metre::Iambic:
+      return u"jamb.";
+    case Metre::Trochaic:
+      return u"troch.";
+    case Metre::Dactylic:
+      return u"dact.";
+    case Metre::Anapestic:
+      return u"anap.";
+    case Metre::Amphibrachic:
+      return u"amfibr.";
+    case Metre::Free:
+      break;
+  }
+  return u"vrij";
+}
+
+std::u16string_view BreakReason(BreakKind kind) {
+  return kind == BreakKind::StressOnWeak ? u"klemtoon op een zwakke plaats"
+                                         : u"een zwakke plaats te veel";
+}
+
+namespace {
+
+// The places of a metre's foot, S strong and w weak, from the foot's start.
+std::u16string_view FootOf(Metre metre) {
+  switch (metre) {
+    case Metre::Iambic:
+      return u"wS";
+    case Metre::Trochaic:
+      return u"Sw";
+    case Metre::Dactylic:
+      return u"Sww";
+    case Metre::Anapestic:
+      return u"wwS";
+    case Metre::Amphibrachic:
+      return u"wSw";
+    case Metre::Free:
+      break;
+  }
+  return {};
+}
+
+// A syllable as the scan sees it: its weight, and whether it is a word of its own.
+struct Syllable {
+  char16_t weight = kUnstressed;
+  bool alone = false;
+};
+
+std::vector<Syllable> SyllablesOf(std::u16string_view pattern) {
+  std::vector<Syllable> syllables;
+  std::size_t wordStart = 0;
+  for (std::size_t i = 0; i <= pattern.size(); ++i) {
+    if (i < pattern.size() && pattern[i] != u' ') {
+      syllables.push_back({pattern[i], false});
+      continue;
+    }
+    if (i == wordStart + 1) syllables.back().alone = true;
+    wordStart = i + 1;
+  }
+  return syllables;
+}
+
+// What it costs to put a syllable on a place. A strong word of one syllable goes on a weak place
+// more easily than a longer word's main stress: a reader lets it give way.
+double PlaceCost(const Syllable& syllable, bool strong) {
+  const char16_t weight = syllable.weight;
+  if (strong) return weight == kUnstressed ? 1.0 : weight == kWeakWord ? 0.25 : 0.0;
+  if (weight == kMainStress) return syllable.alone ? 0.5 : 1.5;
+  return weight == kSecondaryStress ? 0.5 : 0.0;
+}
+
+constexpr double kLaterStart = 1.0;    // the line begins a place or two into the foot
+constexpr double kExtraWeak = 1.25;    // a weak place more than the foot has
+constexpr double kMissingWeak = 0.75;  // a three-beat foot with one weak place
+constexpr double kFreeAbove = 0.2;     // the cost per syllable above which a stanza is free
+
+// How a syllable was placed, for the way back.
+enum class Step : unsigned char { None, Place, Extra, Skip };
+
+struct Cell {
+  double cost = std::numeric_limits<double>::infinity();
+  Step step = Step::None;
+  unsigned char from = 0;  // the phase before the step
+};
+
+LineScan FreeScan(const std::vector<Syllable>& syllables) {
+  LineScan scan;
+  for (const Syllable& syllable : syllables) {
+    const bool strong = syllable.weight == kMainStress || syllable.weight == kSecondaryStress;
+    scan.strong.push_back(strong);
+    scan.beats += strong ? 1 : 0;
+  }
+  return scan;
+}
+
+// The way back through the table: which syllables stood on strong places, and the breaks (a
+// main stress of a longer word on a weak place, a weak place too many).
+LineScan Trace(const std::vector<Syllable>& syllables, std::u16string_view foot,
+               const std::vector<std::array<Cell, 3>>& table, std::size_t phase) {
+  const std::size_t n = syllables.size();
+  const std::size_t p = foot.size();
+  LineScan scan;
+  scan.cost = table[n][phase].cost;
+  scan.strong.assign(n, false);
+  for (std::size_t i = n; i > 0; --i) {
+    const Cell& cell = table[i][phase];
+    const std::size_t from = cell.from;
+    const std::size_t place = cell.step == Step::Skip ? (from + 1) % p : from;
+    const bool strong = cell.step != Step::Extra && foot[place] == u'S';
+    scan.strong[i - 1] = strong;
+    scan.beats += strong ? 1 : 0;
+    if (cell.step == Step::Extra) scan.breaks.push_back({i - 1, BreakKind::ExtraWeak});
+    if (!strong && syllables[i - 1].weight == kMainStress && !syllables[i - 1].alone)
+      scan.breaks.push_back({i - 1, BreakKind::StressOnWeak});
+    phase = from;
+  }
+  std::reverse(scan.breaks.begin(), scan.breaks.end());
+  return scan;
+}
+
+}  // namespace
+
+LineScan ScanLine(std::u16string_view pattern, Metre metre) {
+  const std::vector<Syllable> syllables = SyllablesOf(pattern);
+  const std::u16string_view foot = FootOf(metre);
+  if (foot.empty()) return FreeScan(syllables);
+  const std::size_t n = syllables.size();
+  const std::size_t p = foot.size();
+  std::vector<std::array<Cell, 3>> table(n + 1);
+  for (std::size_t q = 0; q < p; ++q) table[0][q].cost = q == 0 ? 0 : kLaterStart;
+  auto relax = [&](std::size_t i, std::size_t to, double cost, Step step, std::size_t from) {
+    Cell& cell = table[i][to];
+    if (cost < cell.cost) cell = {cost, step, static_cast<unsigned char>(from)};
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const Syllable& syllable = syllables[i];
+    for (std::size_t q = 0; q < p; ++q) {
+      const double at = table[i][q].cost;
+      if (at == std::numeric_limits<double>::infinity()) continue;
+      const bool strong = foot[q] == u'S';
+      const std::size_t next = (q + 1) % p;
+      relax(i + 1, next, at + PlaceCost(syllable, strong), Step::Place, q);
+      if (i > 0 && strong && foot[(q + p - 1) % p] == u'w')
+        relax(i + 1, q, at + kExtraWeak + PlaceCost(syllable, false), Step::Extra, q);
+      // A three-beat foot with one of its two weak places.
+      const bool weakPair = foot[next] == u'w' || foot[(q + p - 1) % p] == u'w';
+      if (p == 3 && !strong && weakPair) {
+        relax(i + 1, (q + 2) % p, at + kMissingWeak + PlaceCost(syllable, foot[next] == u'S'),
+              Step::Skip, q);
+      }
+    }
+  }
+  std::size_t best = 0;
+  for (std::size_t q = 1; q < p; ++q) {
+    if (table[n][q].cost < table[n][best].cost) best = q;
+  }
+  return Trace(syllables, foot, table, best);
+}
+
+StanzaMetre StanzaMetreOf(const std::vector<std::u16string>& patterns) {
+  std::size_t syllables = 0;
+  for (const std::u16string& pattern : patterns)
+    syllables +=
+        pattern.size() - static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), u' '));
+  StanzaMetre best;
+  double bestCost = std::numeric_limits<double>::infinity();
+  if (syllables > 0) {
+    for (Metre metre : kMetres) {
+      StanzaMetre fit{metre, {}};
+      double cost = 0;
+      for (const std::u16string& pattern : patterns) {
+        fit.lines.push_back(ScanLine(pattern, metre));
+        cost += fit.lines.back().cost;
+        if (cost >= bestCost) break;
+      }
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = std::move(fit);
+      }
+    }
+  }
+  if (syllables == 0 || bestCost / static_cast<double>(syllables) > kFreeAbove) {
+    best = {Metre::Free, {}};
+    for (const std::u16string& pattern : patterns)
+      best.lines.push_back(FreeScan(SyllablesOf(pattern)));
+  }
+  return best;
+}
+
+// --- The stanza's form -------------------------------------------------------------------------
+
+std::u16string SameLineKey(std::u16string_view line) {
+  std::u16string key;
+  for (std::u16string_view word : LineWords(line)) {
+    if (!key.empty()) key += u' ';
+    key += TableKey(word);
+  }
+  return key;
+}
+
+std::u16string StanzaForm(const std::vector<FormLine>& lines, const std::vector<LineScan>& scan) {
+  // Per rhyme key the different lines that end in it: a line and its repeat are one.
+  std::unordered_map<std::u16string, std::vector<std::u16string>> texts;
+  for (const FormLine& line : lines) {
+    if (!line.verse || line.rhymeKey.empty()) continue;
+    std::vector<std::u16string>& same = texts[line.rhymeKey];
+    if (std::find(same.begin(), same.end(), line.sameText) == same.end())
+      same.push_back(line.sameText);
+  }
+  std::unordered_map<std::u16string, std::size_t> letterOf;
+  std::u16string form;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const FormLine& line = lines[i];
+    if (!line.verse) continue;
+    if (!form.empty()) form += u' ';
+    const int beats = i < scan.size() ? scan[i].beats : 0;
+    for (char c : std::to_string(beats)) form += static_cast<char16_t>(c);
+    const auto group = texts.find(line.rhymeKey);
+    if (line.rhymeKey.empty() || group == texts.end() || group->second.size() < 2) {
+      form += u'x';
+      continue;
+    }
+    const std::size_t number =
+        letterOf.try_emplace(line.rhymeKey, letterOf.size() + 1).first->second;
+    std::u16string letter = RhymeLetterName(static_cast<int>(number));
+    const char16_t last = line.pattern.empty() ? kUnstressed : line.pattern.back();
+    const bool lastStrong = i < scan.size() && !scan[i].strong.empty() && scan[i].strong.back();
+    const bool masculine =
+        last == kMainStress || last == kSecondaryStress || (last == kWeakWord && lastStrong);
+    if (!masculine) letter = LowerCased(letter);
+    form += letter;
+  }
+  return form;
+}
+
+// --- A line against the model stanza ------------------------------------------------------------
+
+ModelDifference CompareWithModel(std::u16string_view spacedPattern,
+                                 std::u16string_view spacedModel) {
+  std::u16string pattern(spacedPattern);
+  std::u16string model(spacedModel);
+  std::erase(pattern, u' ');
+  std::erase(model, u' ');
+  ModelDifference difference;
+  difference.syllables = static_cast<int>(pattern.size()) - static_cast<int>(model.size());
+  for (std::size_t i = 0; i < std::min(pattern.size(), model.size()); ++i) {
+    if ((pattern[i] == kMainStress && model[i] == kUnstressed) ||
+        (pattern[i] == kUnstressed && model[i] == kMainStress))
+      difference.otherStress.push_back(i);
+  }
+  return difference;
+}
+
+std::string ModelDifferenceText(const ModelDifference& difference) {
+  std::string text = difference.syllables > 0 ? "+" + std::to_string(difference.syllables)
+                                              : std::to_string(difference.syllables);
+  if (!difference.otherStress.empty()) text += '*';
+  return text;
+}
+
+}  // namespace zizu

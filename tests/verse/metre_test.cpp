@@ -1,0 +1,246 @@
+#include "verse/metre.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "store/code_page.h"
+
+namespace zizu {
+namespace {
+
+std::u16string U16(const char* utf8) {
+  std::u16string text;
+  EXPECT_TRUE(Utf8ToU16(utf8, text)) << utf8;
+  return text;
+}
+
+constexpr Language kDutch = Language::Dutch;
+constexpr Language kDialect = Language::Dialect;
+
+// The weights of words as a Dutch reader stresses them.
+TEST(MetreTest, WordPatterns) {
+  const struct {
+    const char* word;
+    Language language;
+    const char* pattern;
+  } cases[] = {
+      // simple words: stress on the stem, schwas and unstressed suffixes weak
+      {"water", kDutch, "/x"},
+      {"koning", kDutch, "/x"},
+      {"kinderen", kDutch, "/xx"},
+      {"appeltje", kDutch, "/xx"},
+      {"vriendelijk", kDutch, "/xx"},
+      {"tomaat", kDutch, "x/"},
+      {"huis", kDutch, "/"},
+      // compounds and stressed endings: the start main, the last member secondary
+      {"olifant", kDutch, "/x\\"},
+      {"olifanten", kDutch, "/x\\x"},
+      {"ambtenaar", kDutch, "/x\\"},
+      {"Nederland", kDutch, "/x\\"},
+      {"zondag", kDutch, "/\\"},
+      {"regenboog", kDutch, "/x\\"},
+      {"waarheid", kDutch, "/x"},
+      // a secondary stress every second syllable before the main one
+      {"carnaval", kDutch, "\\x/"},
+      {"universiteit", kDutch, "\\x\\x/"},
+      {"vastelaovend", kDialect, "\\x/x"},
+      // unstressed prefixes
+      {"gezellig", kDutch, "x/x"},
+      {"vergeten", kDutch, "x/x"},
+      {"bestaan", kDutch, "x/"},
+      // loanwords and names from the table
+      {"hotel", kDutch, "x/"},
+      {"auto", kDutch, "/x"},
+      {"familie", kDutch, "x/x"},
+      // function words weak, clitics without a vowel nothing
+      {"de", kDutch, "."},
+      {"mijn", kDutch, "."},
+      {"onder", kDutch, ".x"},
+      {"'t", kDutch, ""},
+      {"ich", kDialect, "."},
+      {"veer", kDialect, "."},
+      {"mit", kDialect, "."},
+      {"d’r", kDialect, ""},
+      {"veer", kDutch, "/"},  // a dialect function word is a word like any other in Dutch
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(U16ToUtf8(WordPattern(U16(c.word), c.language)), c.pattern);
+  }
+}
+
+class GivenCounts : public SyllableCounts {
+ public:
+  int OwnCount(std::u16string_view word) const override { return word == u"hoi" ? 2 : kRulesCount; }
+};
+
+class GivenStresses : public StressPatterns {
+ public:
+  std::u16string_view OwnPattern(std::u16string_view word) const override {
+    return word == u"olifant" ? u"x/x" : u"";
+  }
+};
+
+// The writer's stresses come first, then the writer's counts, then the rules; a line's pattern
+// runs its words together, or spaced.
+TEST(MetreTest, OwnStressesAndCountsComeFirst) {
+  const GivenCounts counts;
+  const GivenStresses stresses;
+  EXPECT_EQ(WordPattern(u"olifant", kDutch, &counts, &stresses), u"x/x");
+  EXPECT_EQ(WordPattern(u"hoi", kDutch, &counts, &stresses), u"/x");
+  EXPECT_EQ(LinePattern(u"De olifant, hoi!", kDutch, &counts, &stresses), u".x/x/x");
+  EXPECT_EQ(LinePattern(u"De olifant 't hoi", kDutch, &counts, &stresses, true), u". x/x /x");
+  EXPECT_TRUE(IsStressPattern(u"/x\\."));
+  EXPECT_FALSE(IsStressPattern(u""));
+  EXPECT_FALSE(IsStressPattern(u"/-x"));
+  EXPECT_FALSE(IsStressPattern(std::u16string(100, u'x')));
+}
+
+// Lines laid on a metre: the beats and where they break it.
+TEST(MetreTest, LineBeatsAndBreaks) {
+  const struct {
+    const char* line;
+    Metre metre;
+    int beats;
+    std::vector<std::size_t> stressOnWeak;
+    std::vector<std::size_t> extraWeak;
+  } cases[] = {
+      {"Ik loop en praat en lach en zing", Metre::Iambic, 4, {}, {}},
+      {"de bomen buigen diep", Metre::Iambic, 3, {}, {}},
+      {"Vaak de wind en soms de regen", Metre::Trochaic, 4, {}, {}},
+      {"Vrolijke kinderen zingen een liedje", Metre::Dactylic, 4, {}, {}},
+      {"In de nacht op de hei bij de maan", Metre::Anapestic, 3, {}, {}},
+      {"De koning van Holland", Metre::Amphibrachic, 2, {}, {}},
+      // a feminine ending is one weak syllable more, no break
+      {"ik zit alleen en kijk naar buiten", Metre::Iambic, 4, {}, {}},
+      // a headless line: begins on the beat
+      {"loop en praat en lach en zing", Metre::Iambic, 4, {}, {}},
+      // a compound's secondary stress on the beat, a stressed word of one syllable off it
+      {"ik zag een olifant vandaag", Metre::Iambic, 4, {}, {}},
+      {"een tomaat is rood", Metre::Trochaic, 3, {}, {}},
+      // two syllables on one weak place
+      {"de kinderen gaan naar school", Metre::Iambic, 3, {}, {3}},
+      // a main stress on a weak place
+      {"de tomaat water is koud", Metre::Iambic, 3, {2}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const LineScan scan =
+        ScanLine(LinePattern(U16(c.line), kDutch, nullptr, nullptr, true), c.metre);
+    EXPECT_EQ(scan.beats, c.beats);
+    std::vector<std::size_t> onWeak;
+    std::vector<std::size_t> extra;
+    for (const MetreBreak& b : scan.breaks)
+      (b.kind == BreakKind::StressOnWeak ? onWeak : extra).push_back(b.syllable);
+    EXPECT_EQ(onWeak, c.stressOnWeak);
+    EXPECT_EQ(extra, c.extraWeak);
+  }
+  EXPECT_EQ(ScanLine(u"", Metre::Iambic).beats, 0);
+  EXPECT_EQ(ScanLine(u"/x \\ x/", Metre::Free).beats, 3);
+}
+
+// A stanza's metre: the best fit of the five, or free.
+TEST(MetreTest, StanzaMetres) {
+  const struct {
+    const char* name;
+    std::vector<const char*> lines;
+    Metre metre;
+  } cases[] = {
+      {"iambic",
+       {"De zon gaat onder in de zee", "de wind waait koud en stil",
+        "ik neem mijn oude jas maar mee", "en ga waar ik niet wil"},
+       Metre::Iambic},
+      {"trochaic",
+       {"Zonneschijn en regenbogen", "kinderen die spelen gaan", "lachend met hun blijde ogen",
+        "rennen ze de straat weer aan"},
+       Metre::Trochaic},
+      {"dactylic",
+       {"Vrolijke kinderen zingen een liedje", "dansend en springend de weide weer in"},
+       Metre::Dactylic},
+      {"anapestic",
+       {"In de nacht op de hei bij de maan", "zag ik vaag in de verte een man"},
+       Metre::Anapestic},
+      {"amphibrachic",
+       {"De koning van Holland", "die reed op een paard", "hij zocht naar zijn dochter",
+        "zo mooi en vermaard"},
+       Metre::Amphibrachic},
+      {"free",
+       {"Koffie met een gebakje", "zoveel mensen hier bij elkaar", "eindelijk eens een dag vrij",
+        "wie weet wat de toekomst brengt voor ons allemaal"},
+       Metre::Free},
+      {"no syllables", {"", "'t"}, Metre::Free},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::u16string> patterns;
+    for (const char* line : c.lines)
+      patterns.push_back(LinePattern(U16(line), kDutch, nullptr, nullptr, true));
+    const StanzaMetre metre = StanzaMetreOf(patterns);
+    EXPECT_EQ(U16ToUtf8(MetreName(metre.metre)), U16ToUtf8(MetreName(c.metre)));
+    EXPECT_EQ(metre.lines.size(), c.lines.size());
+  }
+}
+
+// The form: beats and the letter within the stanza, capital for a masculine ending, x without a
+// partner, a repeat no partner of its own line.
+TEST(MetreTest, StanzaForms) {
+  auto form = [](std::vector<const char*> lines) {
+    std::vector<FormLine> formLines;
+    std::vector<std::u16string> patterns;
+    for (const char* text : lines) {
+      const std::u16string line = U16(text);
+      FormLine f;
+      f.verse = line.front() != u'[';
+      if (f.verse) {
+        f.pattern = LinePattern(line, kDutch, nullptr, nullptr, true);
+        f.rhymeKey = MeasureLine(line, kDutch).rhymeKey;
+        f.sameText = SameLineKey(line);
+      }
+      formLines.push_back(f);
+      patterns.push_back(f.pattern);
+    }
+    return U16ToUtf8(StanzaForm(formLines, StanzaMetreOf(patterns).lines));
+  };
+  EXPECT_EQ(form({"De zon gaat onder in de zee", "de wind waait koud en stil",
+                  "ik neem mijn oude jas maar mee", "en ga waar ik niet wil"}),
+            "4A 3B 4A 3B");
+  EXPECT_EQ(form({"Zonneschijn en regenbogen", "kinderen die spelen gaan",
+                  "lachend met hun blijde ogen", "rennen ze de straat weer aan"}),
+            "4a 4B 4a 4B");
+  EXPECT_EQ(form({"De zon gaat onder in de zee", "de bomen buigen diep",
+                  "ik neem mijn oude jas maar mee", "de wind waait koud en stil"}),
+            "4A 3x 4A 3x");
+  EXPECT_EQ(form({"[Refrein]", "Alaaf alaaf wat is het fijn", "Alaaf alaaf wat is het fijn"}),
+            "4x 4x");
+  EXPECT_EQ(form({}), "");
+}
+
+// A line held against the model's line at its place.
+TEST(MetreTest, ComparisonWithTheModel) {
+  const struct {
+    const char* pattern;
+    const char* model;
+    int syllables;
+    std::vector<std::size_t> otherStress;
+    const char* text;
+  } cases[] = {
+      {"x/x/", "x/x/", 0, {}, "0"},
+      {"x/x/x", "x/x/", 1, {}, "+1"},
+      {"/x/", "x/x/", -1, {0, 1, 2}, "-1*"},
+      {". /x \\", "x/x/", 0, {}, "0"},  // weak words and secondary stresses go either way
+      {"", "x/", -2, {}, "-2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const ModelDifference d = CompareWithModel(U16(c.pattern), U16(c.model));
+    EXPECT_EQ(d.syllables, c.syllables);
+    EXPECT_EQ(d.otherStress, c.otherStress);
+    EXPECT_EQ(ModelDifferenceText(d), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace zizu
