@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/metre_command.h"
 #include "cli/spelling_command.h"
 #include "cli/stanza_scheme.h"
 #include "cli/verse_commands.h"
@@ -33,6 +34,8 @@ constexpr char kUsage[] =
     "         zizu controleer [--data MAP]\n"
     "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
     "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
+    "         zizu metrum [BESTAND] [--taal nederlands|brimmels|automatisch] [--model N]\n"
+    "                     [--data MAP]\n"
     "         zizu spelling [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
     "Meer uitleg: zizu --help\n";
 
@@ -64,6 +67,15 @@ constexpr char kHelpBeforeKinds[] =
     "                  het Nederlandse woordenboek bijna al zijn woorden kent,\n"
     "                  anders Brimmels), met '# br' of '# nl' op een eigen regel\n"
     "                  ervoor; dan worden de gegevens en de eigen woorden gelezen\n"
+    "  metrum [BESTAND]\n"
+    "                  per regel van BESTAND (of de standaardinvoer) de lettergrepen,\n"
+    "                  het klemtoonpatroon (/ klemtoon, \\ bijklemtoon, x onbeklemtoond,\n"
+    "                  . zwak woord), het aantal heffingen, de rijmletter en de regel,\n"
+    "                  gescheiden door tabs; voor elk couplet '# metrum: jambisch' en\n"
+    "                  '# vorm: 4A 3b 4A 3b'; met --model N ervoor nog een kolom: het\n"
+    "                  verschil met de regel op dezelfde plaats in couplet N (+1, -2\n"
+    "                  of 0, met * als een klemtoon elders valt); een label of\n"
+    "                  akkoordregel heeft lege velden\n"
     "  spelling [BESTAND]\n"
     "                  de woorden van BESTAND (of de standaardinvoer) die niet in\n"
     "                  het woordenboek, het Nederlandse woordenboek of de eigen\n"
@@ -79,9 +91,10 @@ constexpr char kHelpBeforeKinds[] =
     "\n"
     "Opties:\n"
     "  --taal TAAL     brontaal: nederlands (standaard) of brimmels; de doeltaal is\n"
-    "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen en\n"
-    "                  schema de taal waarvan de klinkerregels gelden; bij schema\n"
-    "                  en spelling ook automatisch (elk couplet in zijn eigen taal)\n"
+    "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen,\n"
+    "                  schema en metrum de taal waarvan de klinkerregels gelden; bij\n"
+    "                  schema, metrum en spelling ook automatisch (elk couplet in\n"
+    "                  zijn eigen taal)\n"
     "  --soort SOORT   de soort rijm (alleen bij rijm; standaard de eerste):\n";
 
 constexpr char kHelpAfterKinds[] =
@@ -95,6 +108,8 @@ constexpr char kHelpAfterKinds[] =
     "  --volgorde VOLGORDE\n"
     "                  uitgang (standaard): geordend op uitgang; frequentie: de\n"
     "                  gangbaarste woorden eerst, dan de onbekende (alleen bij rijm)\n"
+    "  --model N       vergelijk elk couplet met couplet N, de coupletten geteld\n"
+    "                  zoals de lege regels ze scheiden (alleen bij metrum)\n"
     "  --kopie         per vertaalregel wat Ctrl+C zou kopiëren: het kale woord\n"
     "                  (alleen bij vertaal)\n"
     "  --data MAP      lees de gegevens uit MAP in plaats van uit de werkmap\n"
@@ -115,6 +130,8 @@ constexpr char kHelpAfterKinds[] =
     "  zizu lettergrepen koala zeeën      3 en 2 lettergrepen\n"
     "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
     "  zizu schema lied.txt --taal automatisch   ... elk couplet in zijn eigen taal\n"
+    "  zizu metrum lied.txt --model 1     klemtonen en metrum, elk couplet tegen\n"
+    "                                     het eerste gehouden\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
     "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die words?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
@@ -158,6 +175,7 @@ struct Options {
   std::optional<std::string_view> lettergrepen;
   std::optional<std::string_view> soort;  // --soort, or "klank" for --klank
   std::optional<std::string_view> volgorde;
+  std::optional<std::string_view> model;
   bool help = false;
   bool version = false;
 };
@@ -186,7 +204,7 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       arg = arg.substr(0, eq);
     }
     const bool takesValue = arg == "--data" || arg == "--taal" || arg == "--lettergrepen" ||
-                            arg == "--soort" || arg == "--volgorde";
+                            arg == "--soort" || arg == "--volgorde" || arg == "--model";
     if (inlineValue && !takesValue) return "optie " + std::string(arg) + " neemt geen waarde";
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return "optie " + std::string(arg) + " mist een waarde";
@@ -214,6 +232,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.taal = *inlineValue;
     } else if (arg == "--lettergrepen") {
       o.lettergrepen = *inlineValue;
+    } else if (arg == "--model") {
+      o.model = *inlineValue;
     } else if (arg == "--data") {
       if (inlineValue->empty()) return "optie --data mist een map";
       o.request.dataDir = std::string(*inlineValue);
@@ -232,6 +252,7 @@ std::optional<Command> CommandNamed(std::string_view name) {
   if (name == "controleer") return Command::Controleer;
   if (name == "lettergrepen") return Command::Lettergrepen;
   if (name == "schema") return Command::Schema;
+  if (name == "metrum") return Command::Metrum;
   return std::nullopt;
 }
 
@@ -249,6 +270,7 @@ ArgumentCount ArgumentsOf(Command command) {
     case Command::Lettergrepen:
       return {1, SIZE_MAX};
     case Command::Schema:
+    case Command::Metrum:
       return {0, 1};
     case Command::Zoek:
     case Command::Rijm:
@@ -265,7 +287,7 @@ std::string ReadArguments(const Options& o, Request& r) {
   if (given < count.least) return "ontbrekend argument bij " + std::string(o.positional[0]);
   if (given > count.most) return "te veel argumenten: " + std::string(o.positional[count.most + 1]);
   for (std::size_t i = 1; i < o.positional.size(); ++i) {
-    if (r.command == Command::Schema) {
+    if (r.command == Command::Schema || r.command == Command::Metrum) {
       if (o.positional[i] != "-") r.file = std::string(o.positional[i]);
       continue;
     }
@@ -276,16 +298,17 @@ std::string ReadArguments(const Options& o, Request& r) {
   return {};
 }
 
-// N of --lettergrepen N into `n`: a whole number of 1 or more; returns an error text.
-std::string ReadSyllables(std::string_view value, int& n) {
+// N of `option` N into `n`: a whole number of 1 or more; returns an error text.
+std::string ReadPositive(std::string_view option, std::string_view value, int& n) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
   const bool digitsOnly = !value.empty() && value[0] >= '0' && value[0] <= '9';
   if (!digitsOnly || end != value.data() + value.size()) n = 0;
   if (digitsOnly && error == std::errc::result_out_of_range) {
-    return "--lettergrepen: het getal is te groot (hoogstens " +
+    return std::string(option) + ": het getal is te groot (hoogstens " +
            std::to_string(std::numeric_limits<int>::max()) + ")";
   }
-  if (error != std::errc() || n <= 0) return "--lettergrepen vraagt een geheel getal van 1 of meer";
+  if (error != std::errc() || n <= 0)
+    return std::string(option) + " vraagt een geheel getal van 1 of meer";
   return {};
 }
 
@@ -302,10 +325,11 @@ std::string CheckCommand(Options& o) {
       return "--taal hoort niet bij " + std::string(o.positional[0]);
     if (EqualsAsciiFolded(*o.taal, "brimmels")) {
       r.language = zizu::Language::Dialect;
-    } else if (r.command == Command::Schema && EqualsAsciiFolded(*o.taal, "automatisch")) {
+    } else if ((r.command == Command::Schema || r.command == Command::Metrum) &&
+               EqualsAsciiFolded(*o.taal, "automatisch")) {
       r.eachStanza = true;
     } else if (!EqualsAsciiFolded(*o.taal, "nederlands")) {
-      return r.command == Command::Schema
+      return r.command == Command::Schema || r.command == Command::Metrum
                  ? "onbekende taal bij --taal (kies nederlands, brimmels of automatisch)"
                  : "onbekende taal bij --taal (kies nederlands of brimmels)";
     }
@@ -326,9 +350,15 @@ std::string CheckCommand(Options& o) {
     }
   }
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
+  if (o.model) {
+    if (r.command != Command::Metrum) return "--model hoort alleen bij metrum";
+    if (std::string error = ReadPositive("--model", *o.model, r.model); !error.empty())
+      return error;
+  }
   if (o.lettergrepen) {
     if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
-    if (std::string error = ReadSyllables(*o.lettergrepen, r.syllables); !error.empty())
+    if (std::string error = ReadPositive("--lettergrepen", *o.lettergrepen, r.syllables);
+        !error.empty())
       return error;
   }
   return {};
@@ -348,7 +378,8 @@ int Main(int argc, char** argv) {
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;
-    error = options.soort              ? "--soort en --klank horen alleen bij rijm"
+    error = options.model              ? "--model hoort alleen bij metrum"
+            : options.soort            ? "--soort en --klank horen alleen bij rijm"
             : options.request.wordList ? "--woordenlijst hoort alleen bij rijm"
             : options.volgorde.has_value()
                 ? "--volgorde hoort alleen bij rijm"
@@ -361,6 +392,8 @@ int Main(int argc, char** argv) {
     std::cerr << "zizu: " << error << '\n' << kUsage;
     return zizu::kExitUsage;
   }
+  if (options.request.command == zizu::Command::Metrum)
+    return zizu::RunMetre(options.request, std::cin, std::cout, std::cerr);
   if (options.request.eachStanza)
     return zizu::RunStanzaScheme(options.request, std::cin, std::cout, std::cerr);
   if (zizu::IsVerseCommand(options.request.command))

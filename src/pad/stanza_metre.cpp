@@ -11,7 +11,7 @@ StanzaMeasure MeasureStanza(const std::vector<std::u16string_view>& lines, Langu
   for (std::size_t i = 0; i < lines.size(); ++i) {
     MetreLine& line = measure.lines[i];
     line.kind = KindOfLine(lines[i]);
-    form[i].verse = line.kind == LineKind::Verse;
+    form[i].verse = line.kind == SongLineKind::Verse;
     if (!form[i].verse) continue;
     line.pattern = LinePattern(lines[i], language, counts, stresses, true);
     patterns[i] = line.pattern;
@@ -48,7 +48,7 @@ SongMeasure MeasureSong(std::u16string_view text, const std::vector<Language>& l
 std::vector<std::size_t> VersePlaces(const StanzaMeasure& stanza) {
   std::vector<std::size_t> places;
   for (std::size_t i = 0; i < stanza.lines.size(); ++i) {
-    if (stanza.lines[i].kind == LineKind::Verse) places.push_back(i);
+    if (stanza.lines[i].kind == SongLineKind::Verse) places.push_back(i);
   }
   return places;
 }

@@ -14,7 +14,7 @@ namespace zizu {
 
 // One line of a stanza as the metre measures it.
 struct MetreLine {
-  LineKind kind = LineKind::Blank;
+  SongLineKind kind = SongLineKind::Blank;
   std::u16string pattern;  // LinePattern, spaced by word; empty but for a verse line
   LineScan scan;           // the line laid on its stanza's metre
 };

@@ -111,8 +111,8 @@ bool MarkLabelledChoruses(SongStructure& song, const std::vector<std::u16string_
     bool named = false;
     bool verse = false;
     for (std::size_t i = stanza.firstLine; i < stanza.firstLine + stanza.lineCount; ++i) {
-      if (song.kinds[i] == LineKind::Label && NamesChorus(lines[i])) named = true;
-      if (song.kinds[i] == LineKind::Verse) verse = true;
+      if (song.kinds[i] == SongLineKind::Label && NamesChorus(lines[i])) named = true;
+      if (song.kinds[i] == SongLineKind::Verse) verse = true;
     }
     stanza.chorus = verse && (named || labelBefore);
     found = found || stanza.chorus;
@@ -127,7 +127,7 @@ void MarkRepeatedChoruses(SongStructure& song) {
   for (const SongStanza& stanza : song.stanzas) {
     std::string key;
     for (std::size_t i = stanza.firstLine; i < stanza.firstLine + stanza.lineCount; ++i) {
-      if (song.kinds[i] != LineKind::Verse) continue;
+      if (song.kinds[i] != SongLineKind::Verse) continue;
       key += std::to_string(song.firstSame[i]);
       key += ' ';
     }
@@ -170,11 +170,11 @@ bool IsChordName(std::u16string_view word) {
   return root() && i == word.size();
 }
 
-LineKind KindOfLine(std::u16string_view line) {
-  if (LineWords(line).empty()) return LineKind::Blank;
-  if (IsLabel(line)) return LineKind::Label;
-  if (IsChordLine(line)) return LineKind::Chords;
-  return LineKind::Verse;
+SongLineKind KindOfLine(std::u16string_view line) {
+  if (LineWords(line).empty()) return SongLineKind::Blank;
+  if (IsLabel(line)) return SongLineKind::Label;
+  if (IsChordLine(line)) return SongLineKind::Chords;
+  return SongLineKind::Verse;
 }
 
 SongStructure SongStructureOf(std::u16string_view text) {
@@ -185,13 +185,13 @@ SongStructure SongStructureOf(std::u16string_view text) {
   song.firstSame.resize(lines.size());
   std::unordered_map<std::u16string, std::size_t> firstOf;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const LineKind kind = KindOfLine(lines[i]);
+    const SongLineKind kind = KindOfLine(lines[i]);
     song.kinds.push_back(kind);
     song.firstSame[i] = i;
-    if (kind == LineKind::Verse)
+    if (kind == SongLineKind::Verse)
       song.firstSame[i] = firstOf.try_emplace(SameLineKey(lines[i]), i).first->second;
-    if (kind == LineKind::Blank) continue;
-    if (i == 0 || song.kinds[i - 1] == LineKind::Blank) song.stanzas.push_back({i, 0, false});
+    if (kind == SongLineKind::Blank) continue;
+    if (i == 0 || song.kinds[i - 1] == SongLineKind::Blank) song.stanzas.push_back({i, 0, false});
     ++song.stanzas.back().lineCount;
     song.stanzaOf[i] = song.stanzas.size() - 1;
   }
@@ -229,7 +229,7 @@ std::vector<VerseLine> SongRhymeScheme(std::u16string_view text, const SongStruc
   const std::vector<std::u16string_view> texts = VerseTextLines(text);
   std::vector<VerseLine> lines(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i < song.kinds.size() && song.kinds[i] != LineKind::Verse) continue;
+    if (i < song.kinds.size() && song.kinds[i] != SongLineKind::Verse) continue;
     lines[i] = MeasureLine(texts[i], i < languages.size() ? languages[i] : Language::Dialect, own);
   }
   LetterSongLines(lines, song.firstSame);

@@ -12,7 +12,7 @@ namespace zizu {
 
 // What a line of a song's text is. Labels and chord lines are not verse: they take no count, no
 // letter, no metre.
-enum class LineKind {
+enum class SongLineKind {
   Blank,   // no words (blank, or only punctuation or digits): ends a stanza
   Verse,   // a line to sing
   Label,   // "[Refrein]", "(2x)", "Couplet 2:", "Refrein" alone on its line
@@ -24,7 +24,7 @@ enum class LineKind {
 bool IsChordName(std::u16string_view word);
 
 // The kind of one line (without its line end).
-LineKind KindOfLine(std::u16string_view line);
+SongLineKind KindOfLine(std::u16string_view line);
 
 // A stanza of the text: lines between blank lines (VerseTextLines), those holding only labels or
 // chords included, numbered from 0 in the text's order.
@@ -41,7 +41,7 @@ struct SongStanza {
 // no label does, every stanza whose verse lines come back word for word in another stanza is one.
 inline constexpr std::size_t kNoStanza = static_cast<std::size_t>(-1);
 struct SongStructure {
-  std::vector<LineKind> kinds;
+  std::vector<SongLineKind> kinds;
   std::vector<std::size_t> stanzaOf;
   std::vector<std::size_t> firstSame;
   std::vector<SongStanza> stanzas;
