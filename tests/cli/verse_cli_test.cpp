@@ -27,7 +27,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // zizu run in the test's folder, which holds no data.
 class VerseCliTest : public test::ZizuFolderTest {};
 
-// Every argument counted; with --uitleg split into syllables, with its rhyme part.
+// Every argument counted; with --uitleg split into syllables, with its rhyme part and each
+// word's stress pattern.
 TEST_F(VerseCliTest, LettergrepenCountsAndExplainsEveryArgument) {
   const struct {
     std::vector<std::string> args;
@@ -38,8 +39,10 @@ TEST_F(VerseCliTest, LettergrepenCountsAndExplainsEveryArgument) {
       {{"lettergrepen", "koala", "mäöt", "--taal", "brimmels"}, "2\tkoala\n1\tmäöt\n"},
       {{"lettergrepen", "--", "-lopen"}, "2\t-lopen\n"},
       {{"lettergrepen", "--uitleg", "venster", "De koning!", "daar 't", "'t"},
-       "2\tven·ster\t-enster\n3\tDe ko·ning!\t-oning\n1\tdaar 't\t-aar 't\n0\t't\t\n"},
-      {{"lettergrepen", "--uitleg", "kwestieë", "--taal", "brimmels"}, "3\tkwes·tie·ë\t-estiee\n"},
+       "2\tven·ster\t-enster\t/x\n3\tDe ko·ning!\t-oning\t. /x\n1\tdaar 't\t-aar 't\t/\n"
+       "0\t't\t\t\n"},
+      {{"lettergrepen", "--uitleg", "kwestieë", "--taal", "brimmels"},
+       "3\tkwes·tie·ë\t-estiee\t/xx\n"},
   };
   for (const auto& c : cases) {
     const ZizuRun r = Run(c.args);
