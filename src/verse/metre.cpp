@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "verse/verse_tables.h"
 
@@ -113,9 +114,13 @@ bool IsStressPattern(std::u16string_view pattern) {
 }
 
 bool IsFunctionWord(std::u16string_view word, Language language) {
+  // Every word of a line asks: the tables are looked up by hash.
+  using Set = std::unordered_set<std::u16string_view>;
+  static const Set dutch(std::begin(vt::kDutchFunctionWords), std::end(vt::kDutchFunctionWords));
+  static const Set dialect(std::begin(vt::kDialectFunctionWords),
+                           std::end(vt::kDialectFunctionWords));
   const std::u16string key = TableKey(word);
-  return language == Language::Dialect ? Holds(vt::kDialectFunctionWords, key)
-                                       : Holds(vt::kDutchFunctionWords, key);
+  return (language == Language::Dialect ? dialect : dutch).contains(key);
 }
 
 std::u16string WordPattern(std::u16string_view word, Language language,
