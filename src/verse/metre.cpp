@@ -162,6 +162,36 @@ std::u16string LinePattern(std::u16string_view line, Language language,
   return pattern;
 }
 
+std::vector<PlacedSyllable> LineSyllableWeights(std::u16string_view line, Language language,
+                                                const SyllableCounts* counts,
+                                                const StressPatterns* stresses) {
+  std::vector<PlacedSyllable> placed;
+  for (std::u16string_view word : LineWords(line)) {
+    const std::u16string pattern = WordPattern(word, language, counts, stresses);
+    if (pattern.empty()) continue;
+    const std::size_t wordStart = static_cast<std::size_t>(word.data() - line.data());
+    const WordStress stress = WordStressOf(word, language);
+    const bool split = stress.syllables.size() == pattern.size();
+    const std::u16string whole = split ? std::u16string() : LowerCased(word);
+    std::size_t start = wordStart;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+      PlacedSyllable syllable{wordStart, wordStart + word.size(), wordStart, pattern[k]};
+      const std::u16string_view text =
+          split ? std::u16string_view(stress.syllables[k]) : std::u16string_view(whole);
+      if (split) syllable = {start, start + text.size(), start, pattern[k]};
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsVowelLetter(text[i])) {
+          syllable.vowel = syllable.start + i;
+          break;
+        }
+      }
+      placed.push_back(syllable);
+      start = syllable.end;
+    }
+  }
+  return placed;
+}
+
 // --- Metre ---------------------------------------------------------------------------------------
 
 std::u16string_view MetreName(Metre metre) {

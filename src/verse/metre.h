@@ -51,6 +51,23 @@ std::u16string LinePattern(std::u16string_view line, Language language,
                            const SyllableCounts* counts = nullptr,
                            const StressPatterns* stresses = nullptr, bool spaced = false);
 
+// One syllable of a line where it stands, for an editor that marks stresses or shows the split
+// with its weights: [start, end) in the line, the place of its first vowel letter (where a mark
+// goes), and its weight. A word whose pattern has another number of syllables than the rules
+// split it into (an own count or pattern) gives each of its syllables the whole word.
+struct PlacedSyllable {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  std::size_t vowel = 0;
+  char16_t weight = kUnstressed;
+};
+
+// The syllables of a line in the order of LinePattern's characters (spaces left out), one per
+// character: the indexes of LineScan and ModelDifference are indexes into it.
+std::vector<PlacedSyllable> LineSyllableWeights(std::u16string_view line, Language language,
+                                                const SyllableCounts* counts = nullptr,
+                                                const StressPatterns* stresses = nullptr);
+
 // --- Metre -------------------------------------------------------------------------------------
 
 enum class Metre { Iambic, Trochaic, Dactylic, Anapestic, Amphibrachic, Free };

@@ -99,6 +99,27 @@ TEST(MetreTest, OwnStressesAndCountsComeFirst) {
   EXPECT_FALSE(IsStressPattern(std::u16string(100, u'x')));
 }
 
+// Where each syllable of a line stands, in the pattern's order: a word split by the rules by its
+// syllables, one with an own count whole.
+TEST(MetreTest, SyllablesInTheirPlaces) {
+  const GivenCounts counts;
+  const std::u16string line = u"Vastelaovend, hoi 't";
+  const std::vector<PlacedSyllable> placed = LineSyllableWeights(line, kDialect, &counts);
+  std::vector<std::u16string> texts;
+  std::u16string weights;
+  std::u16string vowels;
+  for (const PlacedSyllable& s : placed) {
+    texts.push_back(line.substr(s.start, s.end - s.start));
+    weights += s.weight;
+    vowels += line[s.vowel];
+  }
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"Vas", u"te", u"lao", u"vend", u"hoi", u"hoi"}));
+  EXPECT_EQ(weights, u"\\x/x/x");
+  EXPECT_EQ(vowels, u"aeaeoo");
+  EXPECT_EQ(weights,
+            WordPattern(u"Vastelaovend", kDialect) + WordPattern(u"hoi", kDialect, &counts));
+}
+
 // Lines laid on a metre: the beats and where they break it.
 TEST(MetreTest, LineBeatsAndBreaks) {
   const struct {
