@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <unordered_map>
@@ -69,15 +70,54 @@ Member LastMember(const WordStress& word) {
   return found;
 }
 
-// Whether a syllable with a single e before a final syllable is a schwa: open before -ren or
-// -len, or closed by l, r or n before a diminutive.
-bool IsSchwaBeforeEnding(std::u16string_view syllable, std::u16string_view ending) {
+// Whether a syllable is consonants, a single e and then nothing or one of `closers`: a schwa
+// where no stress falls on it ("kin·de·ren", "ap·pel·tje", "wim·pels").
+bool IsWeakE(std::u16string_view syllable, std::initializer_list<std::u16string_view> closers) {
   const std::size_t e = syllable.find(u'e');
-  if (e == std::u16string_view::npos || e == 0 || IsVowelLetter(syllable[e - 1])) return false;
+  if (e == std::u16string_view::npos || e == 0) return false;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (IsVowelLetter(syllable[i])) return false;
+  }
   const std::u16string_view after = syllable.substr(e + 1);
-  if (after.empty()) return ending.starts_with(u'r') || ending.starts_with(u'l');
-  return after.size() == 1 && std::u16string_view(u"lrn").find(after[0]) != after.npos &&
-         (ending == u"tje" || ending == u"tjes" || ending == u"je" || ending == u"jes");
+  return std::find(closers.begin(), closers.end(), after) != closers.end();
+}
+
+bool EndsInConsonant(std::u16string_view syllable) {
+  return !syllable.empty() && !IsVowelLetter(syllable.back()) && syllable.back() != u'\'';
+}
+
+// Whether a syllable holds two vowel letters in a row ("stoom", "huis").
+bool HoldsLongVowel(std::u16string_view syllable) {
+  for (std::size_t i = 0; i + 1 < syllable.size(); ++i) {
+    if (IsVowelLetter(syllable[i]) && IsVowelLetter(syllable[i + 1])) return true;
+  }
+  return false;
+}
+
+// Where the rules put the stress on a schwa that only spelling hides, the main stress goes back
+// over it: a final -els, -elt, -eld ("wim·pels", "we·reld"); and over the e's before unstressed
+// endings onto a closed syllable, one without such an e first ("kin·de·ren", "ap·pel·tje",
+// "krin·ke·len·de", "ho·tel·le·tje"), never onto an open one, since the e of a verb in -eren is
+// long ("stu·de·ren").
+std::size_t BackOverSchwas(const WordStress& word, std::size_t main) {
+  const std::size_t last = word.syllables.size() - 1;
+  if (main == last && main > 0 && !word.unstressed[main - 1] &&
+      IsWeakE(word.syllables[main], {u"ls", u"lt", u"ld", u"lst"}))
+    return main - 1;
+  for (std::size_t i = main + 1; i <= last; ++i) {
+    if (!word.unstressed[i]) return main;
+  }
+  auto weak = [&word](std::size_t k) {
+    return IsWeakE(word.syllables[k], {u"", u"l", u"r", u"n"});
+  };
+  if (main == 0 || main == last || !weak(main)) return main;
+  std::size_t closedWeak = main;
+  for (std::size_t k = main; k-- > 0;) {
+    if (k == 0 && word.unstressed[0]) break;  // a prefix
+    if (!weak(k)) return EndsInConsonant(word.syllables[k]) ? k : closedWeak;
+    if (closedWeak == main && EndsInConsonant(word.syllables[k])) closedWeak = k;
+  }
+  return closedWeak;
 }
 
 std::u16string RulesPattern(const WordStress& word) {
@@ -93,14 +133,20 @@ std::u16string RulesPattern(const WordStress& word) {
       if (member.secondary) pattern[member.at] = kSecondaryStress;
     }
   }
-  // A schwa before an ending after a stressed syllable: "kin·de·ren", "wan·de·len", "ap·pel·tje".
-  const std::size_t last = count - 1;
-  if (main > 0 && main + 1 == last && !word.unstressed[main - 1] && word.unstressed[last] &&
-      IsSchwaBeforeEnding(word.syllables[main], word.syllables[last]))
-    --main;
+  // A word of two syllables with a long vowel in a closed first one is most often a compound
+  // ("stoom·boot", "huis·deur").
+  if (count == 2 && main == 1 && !word.unstressed[0] && HoldsLongVowel(word.syllables[0]) &&
+      EndsInConsonant(word.syllables[0]) && !word.unstressed[1]) {
+    main = 0;
+    pattern[1] = kSecondaryStress;
+  }
+  main = BackOverSchwas(word, main);
   pattern[main] = kMainStress;
+  // A secondary stress every second syllable before the main one, or the one before that where
+  // the rules leave it unstressed ("te·le·fo·ne·ren").
   for (std::size_t k = main; k >= 2;) {
     k -= 2;
+    if (word.unstressed[k] && k > 0 && !word.unstressed[k - 1]) --k;
     if (!word.unstressed[k]) pattern[k] = kSecondaryStress;
   }
   return pattern;
