@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -129,38 +130,44 @@ TEST(MetreTest, SyllablesInTheirPlaces) {
             WordPattern(u"Vastelaovend", kDialect) + WordPattern(u"hoi", kDialect, &counts));
 }
 
-// Lines laid on a metre: the beats and where they break it.
-TEST(MetreTest, LineBeatsAndBreaks) {
+// Lines laid on a metre: their patterns, the syllables on its strong places (S), the beats and
+// where they break it.
+TEST(MetreTest, LinePatternsBeatsAndBreaks) {
   const struct {
     const char* line;
     Metre metre;
-    int beats;
-    std::vector<std::size_t> stressOnWeak;
-    std::vector<std::size_t> extraWeak;
+    const char* pattern;
+    const char* places;
+    std::vector<std::size_t> stressOnWeak = {};
+    std::vector<std::size_t> extraWeak = {};
   } cases[] = {
-      {"Ik loop en praat en lach en zing", Metre::Iambic, 4, {}, {}},
-      {"de bomen buigen diep", Metre::Iambic, 3, {}, {}},
-      {"Vaak de wind en soms de regen", Metre::Trochaic, 4, {}, {}},
-      {"Vrolijke kinderen zingen een liedje", Metre::Dactylic, 4, {}, {}},
-      {"In de nacht op de hei bij de maan", Metre::Anapestic, 3, {}, {}},
-      {"De koning van Holland", Metre::Amphibrachic, 2, {}, {}},
+      {"Ik loop en praat en lach en zing", Metre::Iambic, ". / . / . / . /", "-S-S-S-S"},
+      {"de bomen buigen diep", Metre::Iambic, ". /x /x /", "-S-S-S"},
+      {"Vaak de wind en soms de regen", Metre::Trochaic, "/ . / . / . /x", "S-S-S-S-"},
+      {"Vrolijke kinderen zingen een liedje", Metre::Dactylic, "/xx /xx /x . /x", "S--S--S--S-"},
+      {"In de nacht op de hei bij de maan", Metre::Anapestic, ". . / . . / . . /", "--S--S--S"},
+      {"De koning van Holland", Metre::Amphibrachic, ". /x . /\\", "-S--S-"},
       // a feminine ending is one weak syllable more, no break
-      {"ik zit alleen en kijk naar buiten", Metre::Iambic, 4, {}, {}},
+      {"ik zit alleen en kijk naar buiten", Metre::Iambic, ". / x/ . / . /x", "-S-S-S-S-"},
       // a headless line: begins on the beat
-      {"loop en praat en lach en zing", Metre::Iambic, 4, {}, {}},
+      {"loop en praat en lach en zing", Metre::Iambic, "/ . / . / . /", "S-S-S-S"},
       // a compound's secondary stress on the beat, a stressed word of one syllable off it
-      {"ik zag een olifant vandaag", Metre::Iambic, 4, {}, {}},
-      {"een tomaat is rood", Metre::Trochaic, 3, {}, {}},
+      {"ik zag een olifant vandaag", Metre::Iambic, ". / . /x\\ x/", "-S-S-S-S"},
+      {"een tomaat is rood", Metre::Trochaic, ". x/ . /", "S-S-S"},
       // two syllables on one weak place
-      {"de kinderen gaan naar school", Metre::Iambic, 3, {}, {3}},
+      {"de kinderen gaan naar school", Metre::Iambic, ". /xx / . /", "-S--S-S", {}, {3}},
       // a main stress on a weak place
-      {"de tomaat water is koud", Metre::Iambic, 3, {2}, {}},
+      {"de tomaat water is koud", Metre::Iambic, ". x/ /x . /", "-S-S-S-", {2}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    const LineScan scan =
-        ScanLine(LinePattern(U16(c.line), kDutch, nullptr, nullptr, true), c.metre);
-    EXPECT_EQ(scan.beats, c.beats);
+    const std::u16string pattern = LinePattern(U16(c.line), kDutch, nullptr, nullptr, true);
+    EXPECT_EQ(U16ToUtf8(pattern), c.pattern);
+    const LineScan scan = ScanLine(pattern, c.metre);
+    std::string places;
+    for (bool strong : scan.strong) places += strong ? 'S' : '-';
+    EXPECT_EQ(places, c.places);
+    EXPECT_EQ(scan.beats, static_cast<int>(std::count(places.begin(), places.end(), 'S')));
     std::vector<std::size_t> onWeak;
     std::vector<std::size_t> extra;
     for (const MetreBreak& b : scan.breaks)
@@ -170,6 +177,7 @@ TEST(MetreTest, LineBeatsAndBreaks) {
   }
   EXPECT_EQ(ScanLine(u"", Metre::Iambic).beats, 0);
   EXPECT_EQ(ScanLine(u"/x \\ x/", Metre::Free).beats, 3);
+  EXPECT_EQ(BreakReason(BreakKind::StressOnWeak), u"klemtoon op een zwakke plaats");
 }
 
 // A stanza's metre: the best fit of the five, or free.
