@@ -120,11 +120,25 @@ std::size_t BackOverSchwas(const WordStress& word, std::size_t main) {
   return closedWeak;
 }
 
+// Whether the verse rules' table of stresses names the word (or its end, with a plural s): then
+// its stress stands as the table gives it ("ho·tels").
+bool InStressTable(const WordStress& word) {
+  std::u16string whole;
+  for (const std::u16string& syllable : word.syllables) whole += syllable;
+  std::u16string_view base = whole;
+  for (const vt::Stress& entry : vt::kStress) {
+    if (base.ends_with(entry.text)) return true;
+    if (base.ends_with(u's') && base.substr(0, base.size() - 1).ends_with(entry.text)) return true;
+  }
+  return false;
+}
+
 std::u16string RulesPattern(const WordStress& word) {
   const std::size_t count = word.syllables.size();
   std::u16string pattern(count, kUnstressed);
   std::size_t main = word.stressed;
-  const Member member = LastMember(word);
+  const bool byTable = InStressTable(word);
+  const Member member = byTable ? Member{} : LastMember(word);
   if (member.at > 0) {
     std::size_t first = 0;
     while (first < member.at && word.unstressed[first]) ++first;
@@ -135,12 +149,13 @@ std::u16string RulesPattern(const WordStress& word) {
   }
   // A word of two syllables with a long vowel in a closed first one is most often a compound
   // ("stoom·boot", "huis·deur").
-  if (count == 2 && main == 1 && !word.unstressed[0] && HoldsLongVowel(word.syllables[0]) &&
-      EndsInConsonant(word.syllables[0]) && !word.unstressed[1]) {
+  if (!byTable && count == 2 && main == 1 && !word.unstressed[0] &&
+      HoldsLongVowel(word.syllables[0]) && EndsInConsonant(word.syllables[0]) &&
+      !word.unstressed[1]) {
     main = 0;
     pattern[1] = kSecondaryStress;
   }
-  main = BackOverSchwas(word, main);
+  if (!byTable) main = BackOverSchwas(word, main);
   pattern[main] = kMainStress;
   // A secondary stress every second syllable before the main one, or the one before that where
   // the rules leave it unstressed ("te·le·fo·ne·ren").

@@ -62,6 +62,7 @@ TEST(MetreTest, WordPatterns) {
       {"bestaan", kDutch, "x/"},
       // loanwords and names from the table
       {"hotel", kDutch, "x/"},
+      {"hotels", kDutch, "x/"},
       {"auto", kDutch, "/x"},
       {"familie", kDutch, "x/x"},
       // function words weak, clitics without a vowel nothing
