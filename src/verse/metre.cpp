@@ -133,12 +133,21 @@ bool InStressTable(const WordStress& word) {
   return false;
 }
 
-std::u16string RulesPattern(const WordStress& word) {
+// Whether the syllables before `at` spell one of the language's function words: "van·daag" is
+// no compound.
+bool FunctionWordBefore(const WordStress& word, std::size_t at, Language language) {
+  std::u16string before;
+  for (std::size_t k = 0; k < at; ++k) before += word.syllables[k];
+  return IsFunctionWord(before, language);
+}
+
+std::u16string RulesPattern(const WordStress& word, Language language) {
   const std::size_t count = word.syllables.size();
   std::u16string pattern(count, kUnstressed);
   std::size_t main = word.stressed;
   const bool byTable = InStressTable(word);
-  const Member member = byTable ? Member{} : LastMember(word);
+  Member member = byTable ? Member{} : LastMember(word);
+  if (member.at > 0 && FunctionWordBefore(word, member.at, language)) member = {};
   if (member.at > 0) {
     std::size_t first = 0;
     while (first < member.at && word.unstressed[first]) ++first;
@@ -207,7 +216,7 @@ std::u16string WordPattern(std::u16string_view word, Language language,
     return pattern;
   }
   if (count == 1) return std::u16string(1, kMainStress);
-  return RulesPattern(stress);
+  return RulesPattern(stress, language);
 }
 
 std::u16string LinePattern(std::u16string_view line, Language language,

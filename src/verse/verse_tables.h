@@ -141,12 +141,13 @@ inline constexpr std::u16string_view kDialectFunctionWords[] = {
 // stress. And the unstressed endings after which it does too, the ending unstressed
 // ("waar·heid"). A member counts where a syllable begins with it and at most a plural or
 // inflexion (-s, -e, -en, -er, -ers, -je, -jes) follows; not after a single open syllable
-// ("ro·man"). The writer's own stresses (klemtoon.txt) decide before these.
+// ("ro·man") nor after a function word ("van·daag"). The writer's own stresses (klemtoon.txt)
+// decide before these.
 inline constexpr std::u16string_view kSecondaryMembers[] = {
     u"land",  u"naar",  u"fant", u"burg", u"berg",  u"dag",    u"dorp", u"stad", u"straat", u"weg",
     u"huis",  u"hoes",  u"werk", u"man",  u"vrouw", u"tijd",   u"lied", u"leed", u"feest",  u"kamp",
     u"boom",  u"veld",  u"bos",  u"baas", u"raad",  u"baar",   u"zaam", u"loos", u"jaar",   u"jaor",
-    u"nacht", u"naach", u"kind", u"weer", u"wiek",  u"plaats", u"boog", u"ham",  u"vaar",
+    u"nacht", u"naach", u"kind", u"weer", u"wiek",  u"plaats", u"boog", u"ham",  u"vaar",   u"daag",
 };
 inline constexpr std::u16string_view kUnstressedEndings[] = {
     u"heid", u"schap", u"dom", u"sel", u"heed",

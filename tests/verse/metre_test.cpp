@@ -51,6 +51,8 @@ TEST(MetreTest, WordPatterns) {
       {"zondag", kDutch, "/\\"},
       {"regenboog", kDutch, "/x\\"},
       {"stoomboot", kDutch, "/\\"},
+      {"kirmesdaag", kDialect, "/x\\"},
+      {"vandaag", kDutch, "x/"},  // no compound after a function word
       {"waarheid", kDutch, "/x"},
       // a secondary stress every second syllable before the main one
       {"carnaval", kDutch, "\\x/"},
