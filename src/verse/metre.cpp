@@ -44,12 +44,23 @@ struct Member {
   bool secondary = true;
 };
 
+// The most letters a member and its inflexion can take at the end of a word.
+constexpr std::size_t LongestMemberEnd() {
+  std::size_t longest = 0;
+  for (std::u16string_view member : vt::kSecondaryMembers)
+    longest = std::max(longest, member.size());
+  for (std::u16string_view ending : vt::kUnstressedEndings)
+    longest = std::max(longest, ending.size());
+  return longest + 3;  // "ers", "jes"
+}
+
 Member LastMember(const WordStress& word) {
   Member found;
   std::size_t longest = 0;
   std::u16string rest;
   for (std::size_t k = word.syllables.size(); k-- > 1;) {
     rest.insert(0, word.syllables[k]);
+    if (rest.size() > LongestMemberEnd() + word.syllables[k].size()) break;
     auto consider = [&](std::u16string_view member, bool secondary) {
       if (member.size() > longest && rest.starts_with(member) &&
           IsInflexion(std::u16string_view(rest).substr(member.size()))) {
