@@ -10,17 +10,14 @@
 #include "store/store_loader.h"
 
 namespace zizu {
-namespace {
 
-bool IsBlank(std::u16string_view line) {
+bool IsBlankLine(std::u16string_view line) {
   for (char16_t c : line) {
     if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\f' && c != u'\v' && c != u'\u00A0')
       return false;
   }
   return true;
 }
-
-}  // namespace
 
 int RunOnStore(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err,
                const std::function<int(const WordStore&)>& body) {
@@ -67,6 +64,13 @@ OwnCounts LoadOwnCounts(std::ostream& err) {
   return own;
 }
 
+OwnStresses LoadOwnStresses(std::ostream& err) {
+  OwnStresses own;
+  own.Load(OwnStressesPath());
+  if (!own.problem().empty()) err << own.problem() << '\n';
+  return own;
+}
+
 std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, std::istream& in) {
   std::u16string text = ReadTextInput(path, in);
   if (text.empty()) return std::nullopt;
@@ -74,9 +78,14 @@ std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, 
   return text;
 }
 
-void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out) {
-  if (!scheme.hasWords && IsBlank(line)) {
+void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out,
+                     bool verse) {
+  if (!scheme.hasWords && IsBlankLine(line)) {
     out << '\n';
+    return;
+  }
+  if (!verse) {
+    out << "\t\t" << U16ToUtf8(line) << '\n';
     return;
   }
   out << scheme.syllables << '\t' << U16ToUtf8(scheme.letter) << '\t' << U16ToUtf8(line) << '\n';

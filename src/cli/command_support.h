@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pad/own_counts.h"
+#include "pad/own_stresses.h"
 #include "pad/own_words.h"
 #include "verse/verse.h"
 
@@ -31,12 +32,19 @@ int FinishOutput(std::ostream& out, std::ostream& err, int code);
 // either file goes to `err`, one line.
 OwnWords LoadOwnWords(const std::filesystem::path& path, std::ostream& err);
 OwnCounts LoadOwnCounts(std::ostream& err);
+// The writer's own stresses from their file (OwnStressesPath()), as LoadOwnCounts reads counts.
+OwnStresses LoadOwnStresses(std::ostream& err);
 
 // The text a scheme is made of (ReadTextInput), without its final line break: that ends the last
 // line and starts no empty one. Nothing for an empty text, which has no lines at all.
 std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, std::istream& in);
 
-// One line of a scheme: "syllables<tab>letter<tab>line", or an empty line for a blank line.
-void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out);
+// One line of a scheme: "syllables<tab>letter<tab>line", or an empty line for a blank line; a
+// line that is not verse (a label, chords: `verse` false) with empty fields, "<tab><tab>line".
+void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out,
+                     bool verse = true);
+
+// Whether the line holds nothing but spaces.
+bool IsBlankLine(std::u16string_view line);
 
 }  // namespace zizu

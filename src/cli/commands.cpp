@@ -79,7 +79,8 @@ bool Run(WordStore& store, const Request& request, WordListLoad* load, std::ostr
     case Command::Controleer:  // loads nothing: see RunRequest
     case Command::Lettergrepen:
     case Command::Schema:
-      break;  // need no data: RunVerseRequest
+    case Command::Metrum:
+      break;  // need no data: RunVerseRequest, RunMetre
   }
   return false;
 }

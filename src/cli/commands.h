@@ -10,7 +10,7 @@
 
 namespace zizu {
 
-enum class Command { Zoek, Rijm, Vertaal, Info, Controleer, Lettergrepen, Schema };
+enum class Command { Zoek, Rijm, Vertaal, Info, Controleer, Lettergrepen, Schema, Metrum };
 
 // One run of zizu, as the command line asked for it.
 struct Request {
@@ -21,10 +21,11 @@ struct Request {
   bool copyText = false;                      // --kopie
   std::filesystem::path dataDir = ".";        // --data
   std::vector<std::u16string> texts;          // lettergrepen: TEKST…
-  std::filesystem::path file;                 // schema: BESTAND, empty for standard input
+  std::filesystem::path file;                 // schema, metrum: BESTAND, empty for standard input
   int syllables = 0;                          // rijm --lettergrepen N, 0 without
   bool explain = false;                       // lettergrepen --uitleg
-  bool eachStanza = false;                    // schema --taal automatisch
+  bool eachStanza = false;                    // schema, metrum --taal automatisch
+  int model = 0;                              // metrum --model N, 0 without
   bool wordList = false;                      // rijm --woordenlijst
   bool byFrequency = false;                   // rijm --volgorde frequentie
 };

@@ -13,6 +13,7 @@
 
 #include "cli/command_support.h"
 #include "cli/commands.h"
+#include "cli/metre_command.h"
 #include "cli/spelling_command.h"
 #include "cli/stanza_scheme.h"
 #include "cli/verse_commands.h"
@@ -34,6 +35,8 @@ constexpr char kUsage[] =
     "         zizu controleer [--data MAP]\n"
     "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
     "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
+    "         zizu metrum [BESTAND] [--taal nederlands|brimmels|automatisch] [--model N]\n"
+    "                     [--data MAP]\n"
     "         zizu spelling [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
     "Meer uitleg: zizu --help\n";
 
@@ -65,6 +68,16 @@ constexpr char kHelpBeforeKinds[] =
     "                  het Nederlandse woordenboek bijna al zijn woorden kent,\n"
     "                  anders Brimmels), met '# br' of '# nl' op een eigen regel\n"
     "                  ervoor; dan worden de gegevens en de eigen woorden gelezen\n"
+    "  metrum [BESTAND]\n"
+    "                  per regel van BESTAND (of de standaardinvoer) de\n"
+    "                  lettergrepen, het klemtoonpatroon (/ klemtoon,\n"
+    "                  \\ bijklemtoon, x onbeklemtoond, . zwak woord), het aantal\n"
+    "                  heffingen, de rijmletter en de regel, gescheiden door\n"
+    "                  tabs; voor elk couplet '# metrum: jambisch' en\n"
+    "                  '# vorm: 4A 3b 4A 3b'; met --model N ervoor nog een kolom:\n"
+    "                  het verschil met de regel op dezelfde plaats in couplet N\n"
+    "                  (+1, -2 of 0, met * als een klemtoon elders valt); een\n"
+    "                  label of akkoordregel heeft lege velden\n"
     "  spelling [BESTAND]\n"
     "                  de woorden van BESTAND (of de standaardinvoer) die niet in\n"
     "                  het woordenboek, het Nederlandse woordenboek of de eigen\n"
@@ -80,9 +93,10 @@ constexpr char kHelpBeforeKinds[] =
     "\n"
     "Opties:\n"
     "  --taal TAAL     brontaal: nederlands (standaard) of brimmels; de doeltaal is\n"
-    "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen en\n"
-    "                  schema de taal waarvan de klinkerregels gelden; bij schema\n"
-    "                  en spelling ook automatisch (elk couplet in zijn eigen taal)\n"
+    "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen,\n"
+    "                  schema en metrum de taal waarvan de klinkerregels gelden; bij\n"
+    "                  schema, metrum en spelling ook automatisch (elk couplet in\n"
+    "                  zijn eigen taal)\n"
     "  --soort SOORT   de soort rijm (alleen bij rijm; standaard de eerste):\n";
 
 constexpr char kHelpAfterKinds[] =
@@ -96,6 +110,8 @@ constexpr char kHelpAfterKinds[] =
     "  --volgorde VOLGORDE\n"
     "                  uitgang (standaard): geordend op uitgang; frequentie: de\n"
     "                  gangbaarste woorden eerst, dan de onbekende (alleen bij rijm)\n"
+    "  --model N       vergelijk elk couplet met couplet N, de coupletten geteld\n"
+    "                  zoals de lege regels ze scheiden (alleen bij metrum)\n"
     "  --kopie         per vertaalregel wat Ctrl+C zou kopiëren: het kale woord\n"
     "                  (alleen bij vertaal)\n"
     "  --data MAP      lees de gegevens uit MAP in plaats van uit de werkmap\n"
@@ -116,6 +132,8 @@ constexpr char kHelpAfterKinds[] =
     "  zizu lettergrepen koala zeeën      3 en 2 lettergrepen\n"
     "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
     "  zizu schema lied.txt --taal automatisch   ... elk couplet in zijn eigen taal\n"
+    "  zizu metrum lied.txt --model 1     klemtonen en metrum, elk couplet tegen\n"
+    "                                     het eerste gehouden\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
     "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die lijsten?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
@@ -159,6 +177,7 @@ struct Options {
   std::optional<std::string_view> lettergrepen;
   std::optional<std::string_view> soort;  // --soort, or "klank" for --klank
   std::optional<std::string_view> volgorde;
+  std::optional<std::string_view> model;
   bool help = false;
   bool version = false;
 };
@@ -187,7 +206,7 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       arg = arg.substr(0, eq);
     }
     const bool takesValue = arg == "--data" || arg == "--taal" || arg == "--lettergrepen" ||
-                            arg == "--soort" || arg == "--volgorde";
+                            arg == "--soort" || arg == "--volgorde" || arg == "--model";
     if (inlineValue && !takesValue) return "optie " + std::string(arg) + " neemt geen waarde";
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return "optie " + std::string(arg) + " mist een waarde";
@@ -215,6 +234,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.taal = *inlineValue;
     } else if (arg == "--lettergrepen") {
       o.lettergrepen = *inlineValue;
+    } else if (arg == "--model") {
+      o.model = *inlineValue;
     } else if (arg == "--data") {
       if (inlineValue->empty()) return "optie --data mist een map";
       o.request.dataDir = std::string(*inlineValue);
@@ -233,6 +254,7 @@ std::optional<Command> CommandNamed(std::string_view name) {
   if (name == "controleer") return Command::Controleer;
   if (name == "lettergrepen") return Command::Lettergrepen;
   if (name == "schema") return Command::Schema;
+  if (name == "metrum") return Command::Metrum;
   return std::nullopt;
 }
 
@@ -250,6 +272,7 @@ ArgumentCount ArgumentsOf(Command command) {
     case Command::Lettergrepen:
       return {1, SIZE_MAX};
     case Command::Schema:
+    case Command::Metrum:
       return {0, 1};
     case Command::Zoek:
     case Command::Rijm:
@@ -266,7 +289,7 @@ std::string ReadArguments(const Options& o, Request& r) {
   if (given < count.least) return "ontbrekend argument bij " + std::string(o.positional[0]);
   if (given > count.most) return "te veel argumenten: " + std::string(o.positional[count.most + 1]);
   for (std::size_t i = 1; i < o.positional.size(); ++i) {
-    if (r.command == Command::Schema) {
+    if (r.command == Command::Schema || r.command == Command::Metrum) {
       if (o.positional[i] != "-") r.file = std::string(o.positional[i]);
       continue;
     }
@@ -277,16 +300,17 @@ std::string ReadArguments(const Options& o, Request& r) {
   return {};
 }
 
-// N of --lettergrepen N into `n`: a whole number of 1 or more; returns an error text.
-std::string ReadSyllables(std::string_view value, int& n) {
+// N of `option` N into `n`: a whole number of 1 or more; returns an error text.
+std::string ReadPositive(std::string_view option, std::string_view value, int& n) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
   const bool digitsOnly = !value.empty() && value[0] >= '0' && value[0] <= '9';
   if (!digitsOnly || end != value.data() + value.size()) n = 0;
   if (digitsOnly && error == std::errc::result_out_of_range) {
-    return "--lettergrepen: het getal is te groot (hoogstens " +
+    return std::string(option) + ": het getal is te groot (hoogstens " +
            std::to_string(std::numeric_limits<int>::max()) + ")";
   }
-  if (error != std::errc() || n <= 0) return "--lettergrepen vraagt een geheel getal van 1 of meer";
+  if (error != std::errc() || n <= 0)
+    return std::string(option) + " vraagt een geheel getal van 1 of meer";
   return {};
 }
 
@@ -303,10 +327,11 @@ std::string CheckCommand(Options& o) {
       return "--taal hoort niet bij " + std::string(o.positional[0]);
     if (EqualsAsciiFolded(*o.taal, "brimmels")) {
       r.language = zizu::Language::Dialect;
-    } else if (r.command == Command::Schema && EqualsAsciiFolded(*o.taal, "automatisch")) {
+    } else if ((r.command == Command::Schema || r.command == Command::Metrum) &&
+               EqualsAsciiFolded(*o.taal, "automatisch")) {
       r.eachStanza = true;
     } else if (!EqualsAsciiFolded(*o.taal, "nederlands")) {
-      return r.command == Command::Schema
+      return r.command == Command::Schema || r.command == Command::Metrum
                  ? "onbekende taal bij --taal (kies nederlands, brimmels of automatisch)"
                  : "onbekende taal bij --taal (kies nederlands of brimmels)";
     }
@@ -327,9 +352,15 @@ std::string CheckCommand(Options& o) {
     }
   }
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
+  if (o.model) {
+    if (r.command != Command::Metrum) return "--model hoort alleen bij metrum";
+    if (std::string error = ReadPositive("--model", *o.model, r.model); !error.empty())
+      return error;
+  }
   if (o.lettergrepen) {
     if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
-    if (std::string error = ReadSyllables(*o.lettergrepen, r.syllables); !error.empty())
+    if (std::string error = ReadPositive("--lettergrepen", *o.lettergrepen, r.syllables);
+        !error.empty())
       return error;
   }
   return {};
@@ -349,7 +380,8 @@ int Main(int argc, char** argv) {
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;
-    error = options.soort              ? "--soort en --klank horen alleen bij rijm"
+    error = options.model              ? "--model hoort alleen bij metrum"
+            : options.soort            ? "--soort en --klank horen alleen bij rijm"
             : options.request.wordList ? "--woordenlijst hoort alleen bij rijm"
             : options.volgorde.has_value()
                 ? "--volgorde hoort alleen bij rijm"
@@ -362,6 +394,8 @@ int Main(int argc, char** argv) {
     std::cerr << "zizu: " << error << '\n' << kUsage;
     return zizu::kExitUsage;
   }
+  if (options.request.command == zizu::Command::Metrum)
+    return zizu::RunMetre(options.request, std::cin, std::cout, std::cerr);
   if (options.request.eachStanza)
     return zizu::RunStanzaScheme(options.request, std::cin, std::cout, std::cerr);
   if (zizu::IsVerseCommand(options.request.command))

@@ -12,6 +12,7 @@
 #include "search/suggestions.h"
 #include "store/code_page.h"
 #include "store/text_file.h"
+#include "verse/song_structure.h"
 #include "verse/verse.h"
 
 namespace zizu {
@@ -279,6 +280,16 @@ Language StanzaLanguage(const std::vector<std::u16string_view>& words,
   return unknown < counted && unknown <= allowed ? Language::Dutch : Language::Dialect;
 }
 
+namespace {
+
+// A song's labels and chord lines are not checked and take no part in a stanza's language.
+bool IsSungLine(std::u16string_view line) {
+  const SongLineKind kind = KindOfLine(line);
+  return kind != SongLineKind::Label && kind != SongLineKind::Chords;
+}
+
+}  // namespace
+
 std::vector<Stanza> StanzaLanguages(std::u16string_view text, const SpellingChecker& checker) {
   std::vector<Stanza> stanzas;
   std::vector<std::u16string_view> words;
@@ -295,7 +306,9 @@ std::vector<Stanza> StanzaLanguages(std::u16string_view text, const SpellingChec
       continue;
     }
     if (stanzas.empty() || stanzas.back().lineCount != 0) stanzas.push_back({i, 0});
-    for (const SpellingWord& word : found) words.push_back(word.text);
+    if (IsSungLine(lines[i])) {
+      for (const SpellingWord& word : found) words.push_back(word.text);
+    }
   }
   return stanzas;
 }
@@ -306,6 +319,7 @@ std::vector<UnknownWord> UnknownWords(std::u16string_view text, const SpellingCh
   const std::vector<std::u16string_view> lines = VerseTextLines(text);
   auto checkLines = [&](std::size_t first, std::size_t count, Language in) {
     for (std::size_t i = first; i < first + count; ++i) {
+      if (!IsSungLine(lines[i])) continue;
       for (const SpellingWord& word : SpellingWords(lines[i])) {
         if (!checker.Known(word.text, in)) {
           unknown.push_back({i, word.start, std::u16string(word.text), in});

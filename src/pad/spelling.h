@@ -82,6 +82,7 @@ class SpellingChecker {
 // stanza) and the language of each. A stanza is Dutch when at most one in ten of its words
 // (rounded up) is unknown to the Dutch check (KnownDutch) and at least one is known, the writer's
 // own words counted for neither language; Brimmels otherwise, and for a stanza of own words only.
+// A song's labels and chord lines (KindOfLine) belong to their stanza but have no vote.
 struct Stanza {
   std::size_t firstLine = 0;
   std::size_t lineCount = 0;
@@ -101,7 +102,7 @@ struct UnknownWord {
   Language language = Language::Dialect;
 };
 // The unknown words of `text`, in order, each checked in `language`, or without one in its
-// stanza's language (StanzaLanguages).
+// stanza's language (StanzaLanguages). Labels and chord lines are not checked.
 std::vector<UnknownWord> UnknownWords(std::u16string_view text, const SpellingChecker& checker,
                                       std::optional<Language> language);
 

@@ -796,6 +796,25 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
   return i;
 }
 
+// Whether syllable k of the word (nuclei, lower-cased) is unstressed by the rules whatever the
+// metre: a prefix before the stress, a schwa ending, an unstressed suffix, the single e that ends
+// a syllable between two others.
+bool SyllableUnstressed(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                        std::size_t k, std::size_t stressed) {
+  const std::size_t last = nuclei.size() - 1;
+  if (k == stressed) return false;
+  if (k == 0) return Holds(vt::kPrefixes, lower.substr(0, Boundary(lower, nuclei, 0)));
+  if (k == last) {
+    return IsSchwaEnding(lower, nuclei[k]) ||
+           !UnstressedSuffix(lower, nuclei, k, false, lower.size()).empty();
+  }
+  if (k + 1 == last && IsSchwaEnding(lower, nuclei[last]) &&
+      !UnstressedSuffix(lower, nuclei, k, true, nuclei[last].start).empty())
+    return true;
+  // Only an open syllable's e is a schwa there: "ge·zel·lig·heid", "u·ni·ver·si·teit".
+  return IsSingleE(lower, nuclei[k]) && Boundary(lower, nuclei, k) == nuclei[k].end;
+}
+
 // --- Words and lines ----------------------------------------------------------------------------
 
 // The word that starts at or after `pos`: [start, end), start == end == size when none is left.
@@ -864,14 +883,6 @@ int CountNuclei(std::u16string_view word, const GroupTable& table) {
   int count = 0;
   ForEachNucleus(word, table, [&count](const Nucleus&) { ++count; });
   return count;
-}
-
-// Whether a word without a vowel is a clitic that is spoken as a syllable ("d'r", "'n").
-bool IsSpokenClitic(std::u16string_view word) {
-  if (word.size() > 4) return false;
-  std::u16string plain;
-  for (char16_t c : word) plain += c == kRightQuote ? u'\'' : Lower(c);
-  return Holds(vt::kSpokenClitics, plain);
 }
 
 // The syllables of a word by the rules: its nuclei, one for a spoken clitic without a vowel.
@@ -977,6 +988,13 @@ int CountOf(std::u16string_view word, int byRules, const SyllableCounts* own) {
 
 }  // namespace
 
+bool IsSpokenClitic(std::u16string_view word) {
+  if (word.size() > 4) return false;
+  std::u16string plain;
+  for (char16_t c : word) plain += c == kRightQuote ? u'\'' : Lower(c);
+  return Holds(vt::kSpokenClitics, plain);
+}
+
 int WordSyllables(std::u16string_view word, Language language, const SyllableCounts* own) {
   if (own != nullptr) {
     if (const int count = own->OwnCount(word); count != SyllableCounts::kRulesCount) return count;
@@ -1022,6 +1040,12 @@ std::u16string SyllableSplit(std::u16string_view text, Language language,
   return split;
 }
 
+std::vector<std::u16string_view> LineWords(std::u16string_view line) {
+  std::vector<std::u16string_view> words;
+  ForEachWord(line, [&words](std::u16string_view word) { words.push_back(word); });
+  return words;
+}
+
 std::u16string_view LastWord(std::u16string_view line) {
   std::u16string_view last;
   ForEachWord(line, [&last](std::u16string_view word) { last = word; });
@@ -1043,6 +1067,22 @@ std::u16string RhymePart(std::u16string_view word, Language language) {
     if (const char16_t plain = DiaeresisPlain(letter)) letter = plain;
   }
   return part;
+}
+
+WordStress WordStressOf(std::u16string_view word, Language language) {
+  WordStress result;
+  const std::vector<Nucleus> nuclei = NucleiOf(word, language);
+  if (nuclei.empty()) return result;
+  const std::u16string lower = LowerCased(word);
+  result.stressed = StressedNucleus(lower, nuclei, language);
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < nuclei.size(); ++k) {
+    const std::size_t end = k + 1 < nuclei.size() ? Boundary(lower, nuclei, k) : lower.size();
+    result.syllables.push_back(lower.substr(start, end - start));
+    result.unstressed.push_back(SyllableUnstressed(lower, nuclei, k, result.stressed));
+    start = end;
+  }
+  return result;
 }
 
 namespace {

@@ -9,6 +9,10 @@
 
 namespace zizu {
 
+// Whether a word without a vowel is a clitic that is spoken as a syllable of its own, unstressed
+// ("d'r", "'n"; kSpokenClitics): a line counts it, the word alone counts 0.
+bool IsSpokenClitic(std::u16string_view word);
+
 // The plain letter of a lower-case letter with a diaeresis (ä ë ï ö ü ÿ); 0 for any other
 // character.
 char16_t DiaeresisPlain(char16_t c);
@@ -43,6 +47,10 @@ int LineSyllables(std::u16string_view line, Language language, const SyllableCou
 std::u16string SyllableSplit(std::u16string_view text, Language language,
                              const SyllableCounts* own = nullptr);
 
+// The words of a line, from left to right, as the functions above find them. The views point
+// into `line`.
+std::vector<std::u16string_view> LineWords(std::u16string_view line);
+
 // The last word of a line, the empty text when it holds none.
 std::u16string_view LastWord(std::u16string_view line);
 
@@ -52,6 +60,18 @@ std::u16string_view LastWord(std::u16string_view line);
 // that only separates its vowel from the one before it stands as its plain letter. Empty when the
 // word has no vowel.
 std::u16string RhymePart(std::u16string_view word, Language language);
+
+// A word's syllables as the stress rules see them, for a caller that weighs every syllable: the
+// syllables lower-cased and split as SyllableSplit splits them (empty for a word without a
+// vowel), the one that RhymePart starts at, and per syllable whether the rules leave it
+// unstressed (a prefix before the stress, a schwa, an unstressed suffix, the single e that ends a
+// syllable between two others; never the stressed one).
+struct WordStress {
+  std::vector<std::u16string> syllables;
+  std::size_t stressed = 0;
+  std::vector<bool> unstressed;
+};
+WordStress WordStressOf(std::u16string_view word, Language language);
 
 // The rhyme part of a line: RhymePart of its last word with a vowel, followed by the words
 // without a vowel after it ("daar 't" gives "aar 't"). Empty when no word of the line has a

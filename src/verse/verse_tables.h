@@ -8,6 +8,151 @@
 
 namespace zizu::verse_tables {
 
+// --- Metre --------------------------------------------------------------------------------------
+//
+// The weights of syllables for the metre (metre.cpp). A word of one syllable is strong, except
+// the function words below: they are weak, but may take a beat. A function word of more
+// syllables is weak on the syllable the rules would stress. Words are written in lower case with
+// ' for the apostrophe (’ is looked up as '), in this order: articles and pronouns,
+// prepositions, conjunctions, the short forms of auxiliary verbs.
+inline constexpr std::u16string_view kDutchFunctionWords[] = {
+    u"de",
+    u"het",
+    u"een",
+    u"'t",
+    u"'n",
+    u"'k",
+    u"ik",
+    u"je",
+    u"jij",
+    u"ge",
+    u"gij",
+    u"hij",
+    u"zij",
+    u"ze",
+    u"we",
+    u"wij",
+    u"u",
+    u"jou",
+    u"hem",
+    u"'m",
+    u"haar",
+    u"ons",
+    u"hun",
+    u"hen",
+    u"mij",
+    u"me",
+    u"mijn",
+    u"m'n",
+    u"zijn",
+    u"z'n",
+    u"jouw",
+    u"uw",
+    u"onze",
+    u"men",
+    u"er",
+    u"die",
+    u"dat",
+    u"wat",
+    u"wie",
+    u"zich",
+    u"in",
+    u"op",
+    u"aan",
+    u"met",
+    u"van",
+    u"voor",
+    u"naar",
+    u"bij",
+    u"uit",
+    u"om",
+    u"tot",
+    u"door",
+    u"na",
+    u"te",
+    u"langs",
+    u"per",
+    u"sinds",
+    u"over",
+    u"onder",
+    u"tegen",
+    u"zonder",
+    u"en",
+    u"of",
+    u"maar",
+    u"want",
+    u"als",
+    u"dan",
+    u"toen",
+    u"omdat",
+    u"dus",
+    u"noch",
+    u"is",
+    u"ben",
+    u"bent",
+    u"was",
+    u"heb",
+    u"hebt",
+    u"heeft",
+    u"had",
+    u"zal",
+    u"zult",
+    u"kan",
+    u"kun",
+    u"wil",
+    u"moet",
+    u"mag",
+    u"word",
+    u"wordt",
+    u"'s",
+    // adverbs of a pronoun and a preposition, conjunctions of two syllables
+    u"waarom",
+    u"daarom",
+    u"waarin",
+    u"daarin",
+    u"waarop",
+    u"daarop",
+    u"waarmee",
+    u"daarmee",
+    u"hierin",
+    u"hierop",
+    u"hiermee",
+    u"vooruit",
+    u"voorbij",
+    u"zodat",
+    u"totdat",
+    u"doordat",
+    u"voordat",
+    u"nadat",
+    u"opdat",
+};
+inline constexpr std::u16string_view kDialectFunctionWords[] = {
+    u"de",   u"d'r",  u"'t",   u"'n",   u"'ne",  u"e",   u"ich",   u"doe",   u"hae",   u"ze",
+    u"zie",  u"veer", u"geer", u"mich", u"dich", u"os",  u"ós",    u"uch",   u"min",   u"mien",
+    u"dien", u"zien", u"eer",  u"die",  u"dat",  u"wat", u"wae",   u"get",   u"'m",    u"'s",
+    u"'k",   u"er",   u"in",   u"op",   u"aan",  u"mit", u"van",   u"vaan",  u"veur",  u"nao",
+    u"bie",  u"oet",  u"um",   u"tot",  u"door", u"te",  u"tösse", u"ónger", u"euver", u"en",
+    u"of",   u"mer",  u"want", u"es",   u"as",   u"dan", u"wie",   u"is",    u"bin",   u"bis",
+    u"waor", u"höb",  u"haet", u"had",  u"zal",  u"kin", u"kan",   u"wil",   u"moot",  u"meug",
+};
+
+// The last members of compounds and the stressed suffixes after which the word's main stress
+// stands at its start ("ne·der·land", "amb·te·naar", "o·li·fant"): the member keeps a secondary
+// stress. And the unstressed endings after which it does too, the ending unstressed
+// ("waar·heid"). A member counts where a syllable begins with it and at most a plural or
+// inflexion (-s, -e, -en, -er, -ers, -je, -jes) follows; not after a single open syllable
+// ("ro·man") nor after a function word ("van·daag"). The writer's own stresses (klemtoon.txt)
+// decide before these.
+inline constexpr std::u16string_view kSecondaryMembers[] = {
+    u"land",  u"naar",  u"fant", u"burg", u"berg",  u"dag",    u"dorp", u"stad", u"straat", u"weg",
+    u"huis",  u"hoes",  u"werk", u"man",  u"vrouw", u"tijd",   u"lied", u"leed", u"feest",  u"kamp",
+    u"boom",  u"veld",  u"bos",  u"baas", u"raad",  u"baar",   u"zaam", u"loos", u"jaar",   u"jaor",
+    u"nacht", u"naach", u"kind", u"weer", u"wiek",  u"plaats", u"boog", u"ham",  u"vaar",   u"daag",
+};
+inline constexpr std::u16string_view kUnstressedEndings[] = {
+    u"heid", u"schap", u"dom", u"sel", u"heed",
+};
+
 // --- Vowel groups ----------------------------------------------------------------------------
 //
 // Syllables are counted as vowel nuclei. A run of vowel letters is split into nuclei from the

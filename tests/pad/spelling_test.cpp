@@ -189,6 +189,9 @@ TEST_F(SpellingTest, TheLanguageOfAStanza) {
       {"two unknown words of ten", u"Kwiebus en Kwabbel lopen door de straat en zingen",
        Language::Dialect},
       {"own words only", u"Zjoep hoi hoi", Language::Dialect},
+      {"a label and chords have no vote",
+       u"[Refrein Kwiebus]\nAm G7 Dsus4\nDe zon schijnt op het water\nen wij zingen een lied",
+       Language::Dutch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,6 +220,8 @@ TEST_F(SpellingTest, UnknownWordsEachInItsStanzasLanguage) {
     found.emplace_back(word.line, word.word);
   }
   EXPECT_EQ(found.size(), 9u);  // "in", and every Dutch word but the own word
+  // A song's labels and chord lines are not checked.
+  EXPECT_TRUE(UnknownWords(u"[Kwabbel 2]\nAm G7\nDe zon", checker, Language::Dutch).empty());
 }
 
 TEST_F(SpellingTest, OwnWordsFileReadAddedAndBroken) {
