@@ -47,8 +47,12 @@ void PrintMetre(const Request& request, std::u16string_view text,
   const SongMeasure song = MeasureSong(text, languages, &counts, &stresses);
   const std::size_t model = static_cast<std::size_t>(request.model);
   if (model > song.song.stanzas.size()) {
-    const std::string file =
-        request.file.empty() ? "de standaardinvoer" : "\"" + request.file.string() + "\"";
+    // Appended rather than "\"" + a string: gcc 12 at -O3 warns falsely (-Wrestrict) on that.
+    std::string file = "de standaardinvoer";
+    if (!request.file.empty()) {
+      file = "\"";
+      file.append(request.file.string()).append("\"");
+    }
     throw ZizuError("--model " + std::to_string(model) + ": " + file + " heeft " +
                     std::to_string(song.song.stanzas.size()) +
                     (song.song.stanzas.size() == 1 ? " couplet." : " coupletten."));

@@ -24,9 +24,9 @@ void PrintSyllables(const Request& request, const OwnCounts& own, std::ostream& 
     out << LineSyllables(text, request.language, &own) << '\t';
     if (request.explain) {
       const std::u16string part = LineRhymePart(text, request.language);
-      out << U16ToUtf8(SyllableSplit(text, request.language, &own)) << '\t'
-          << (part.empty() ? "" : "-" + U16ToUtf8(part)) << '\t'
-          << U16ToUtf8(LineStressReason(text, request.language));
+      out << U16ToUtf8(SyllableSplit(text, request.language, &own)) << '\t';
+      if (!part.empty()) out << '-' << U16ToUtf8(part);
+      out << '\t' << U16ToUtf8(LineStressReason(text, request.language));
       out << '\t' << U16ToUtf8(LinePattern(text, request.language, &own, &stresses, true)) << '\n';
     } else {
       out << U16ToUtf8(text) << '\n';

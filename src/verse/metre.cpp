@@ -557,8 +557,9 @@ ModelDifference CompareWithModel(std::u16string_view spacedPattern,
 }
 
 std::string ModelDifferenceText(const ModelDifference& difference) {
-  std::string text = difference.syllables > 0 ? "+" + std::to_string(difference.syllables)
-                                              : std::to_string(difference.syllables);
+  // Appended rather than "+" + a string: gcc 12 at -O3 warns falsely (-Wrestrict) on the latter.
+  std::string text = difference.syllables > 0 ? "+" : "";
+  text += std::to_string(difference.syllables);
   if (!difference.otherStress.empty()) text += '*';
   return text;
 }

@@ -389,18 +389,19 @@ TEST(LineTest, SpokenCliticsAndNumbersCount) {
 // of equal vowels, one accented run, and the dialect's centring diphthongs with the last one's ë
 // a beat of its own at the end of the word.
 TEST(LineTest, LongVowelRunsCountAsShortOnes) {
-  auto repeated = [](std::u16string_view unit, int times) {
-    std::u16string text;
+  // Each text is built by appending: gcc 12 at -O3 warns falsely (-Wrestrict) on u"b" + a string.
+  auto repeated = [](std::u16string_view unit, int times, std::u16string_view before = u"") {
+    std::u16string text(before);
     for (int i = 0; i < times; ++i) text += unit;
     return text;
   };
   EXPECT_EQ(LineSyllables(repeated(u"a", 10001), kDutch), 5001);
   EXPECT_EQ(LineSyllables(repeated(u"a", 10001), kDialect), 5001);
-  EXPECT_EQ(LineSyllables(u"b" + repeated(u"e", 9999) + U16("é"), kDutch), 1);
+  EXPECT_EQ(LineSyllables(repeated(u"e", 9999, u"b") + U16("é"), kDutch), 1);
   EXPECT_EQ(LineSyllables(repeated(u"aa", 500) + u" " + repeated(u"a", 3), kDutch), 502);
   EXPECT_EQ(LineSyllables(repeated(U16("ieë"), 1000), kDialect), 1001);
   EXPECT_EQ(LineSyllables(repeated(U16("ieë"), 1000) + u"s", kDialect), 1000);
-  EXPECT_EQ(RhymePart(u"k" + repeated(u"a", 10000) + u"s", kDutch), u"aas");
+  EXPECT_EQ(RhymePart(repeated(u"a", 10000, u"k") + u"s", kDutch), u"aas");
 }
 
 TEST(LineTest, LastWord) {
