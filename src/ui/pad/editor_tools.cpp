@@ -132,7 +132,7 @@ bool Werkblad::OpenRecent(const QString& path) {
             .arg(path));
     return false;
   }
-  return MayDiscard() && OpenFile(path);
+  return document_->MayDiscard() && document_->OpenFile(path);
 }
 
 void Werkblad::NoteFileUsed(const QString& path) {

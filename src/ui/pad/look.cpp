@@ -133,7 +133,7 @@ void Werkblad::Reopen() {
   show();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
   text->setFocus(Qt::OtherFocusReason);  // where the keys go once the writer activates the pad
-  if (PadText().isEmpty() && fileName_.isEmpty()) return;
+  if (document_->PadText().isEmpty() && document_->fileName().isEmpty()) return;
   const QString said = StatusText();
   SetStatus(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +
             (said.isEmpty() ? QString() : QLatin1Char(' ') + said));

@@ -70,8 +70,9 @@ void Werkblad::BuildPrintActions() {
 }
 
 bool Werkblad::Print() {
-  const QString heading =
-      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).completeBaseName();
+  const QString heading = document_->fileName().isEmpty()
+                              ? QStringLiteral("naamloos")
+                              : QFileInfo(document_->fileName()).completeBaseName();
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(heading);
   if (!Desktop().AskPrint(this, printer)) return false;
@@ -86,8 +87,9 @@ bool Werkblad::Print() {
 }
 
 bool Werkblad::ExportPdf() {
-  const QString base =
-      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).completeBaseName();
+  const QString base = document_->fileName().isEmpty()
+                           ? QStringLiteral("naamloos")
+                           : QFileInfo(document_->fileName()).completeBaseName();
   QString path = Desktop().AskSaveFileName(
       this, QStringLiteral("Exporteren als PDF"),
       RecentFiles::LastFolder() + QLatin1Char('/') + base + QStringLiteral(".pdf"),
@@ -98,8 +100,9 @@ bool Werkblad::ExportPdf() {
 }
 
 bool Werkblad::ExportPdfTo(const QString& path) {
-  const QString heading =
-      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).completeBaseName();
+  const QString heading = document_->fileName().isEmpty()
+                              ? QStringLiteral("naamloos")
+                              : QFileInfo(document_->fileName()).completeBaseName();
   const QByteArray pdf = PadPdf(PadOnPaper(*text, heading, marginPrintAction->isChecked()));
   WriteFailure failure;
   if (pdf.isEmpty()) failure.reason = "het PDF-bestand kon niet worden opgemaakt";

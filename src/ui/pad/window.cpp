@@ -80,7 +80,7 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   reloadButton->setAutoDefault(false);
   reloadButton->hide();
   statusBar()->addWidget(reloadButton);
-  connect(reloadButton, &QPushButton::clicked, this, [this] { Reload(); });
+  connect(reloadButton, &QPushButton::clicked, this, [this] { document_->Reload(); });
   // The cursor's line split into syllables, with its count: how the margin counted it.
   lineSplit = new QLabel(this);
   lineSplit->setTextFormat(Qt::PlainText);
@@ -93,13 +93,16 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   connect(messageTimer_, &QTimer::timeout, this, [this] { SetStatus({}); });
   Describe();
 
-  keepTimer_ = new QTimer(this);
-  keepTimer_->setSingleShot(true);
-  keepTimer_->setInterval(KeepDelayMs);
+  document_ = new PadDocument(text, this);
+  connect(document_, &PadDocument::captionChanged, this, &Werkblad::ShowCaption);
+  connect(document_, &PadDocument::message, this, &Werkblad::SetStatus);
+  connect(document_, &PadDocument::textReplacing, this, &Werkblad::Unpin);
+  connect(document_, &PadDocument::fileUsed, this, &Werkblad::NoteFileUsed);
+  connect(document_, &PadDocument::recoveredChanged, this, &Werkblad::ListRecovered);
+  connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
   followTimer_ = new QTimer(this);
   followTimer_->setSingleShot(true);
   followTimer_->setInterval(0);
-  connect(keepTimer_, &QTimer::timeout, this, &Werkblad::KeepNow);
   connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowWhenReady);
   connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
   connect(text, &PadEdit::charactersDropped, this, &Werkblad::SetStatus);
@@ -120,7 +123,7 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
       QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
   splitter->setSizes({540, 360});
-  RestoreText();
+  document_->Restore();
   RestoreLook();
   // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
   spelling = new SpellingHighlighter(store, text);
@@ -174,7 +177,35 @@ void Werkblad::KeepFocusInText() {
 
 Werkblad::~Werkblad() {
   Remember();
-  KeepNow();
+  document_->KeepNow();
+}
+
+void Werkblad::SetStatus(const QString& shown) {
+  status->setText(shown);
+  status->setAccessibleName(shown);
+  // A message takes the status line for a while; then the line split has it again.
+  lineSplit->setVisible(shown.isEmpty());
+  if (shown.isEmpty()) {
+    messageTimer_->stop();
+  } else {
+    messageTimer_->start();
+  }
+}
+
+QString Werkblad::StatusText() const { return status->text(); }
+
+// "[*]": the window shows the unsaved mark there (setWindowModified).
+void Werkblad::ShowCaption() {
+  setWindowTitle(Caption(document_->fileName(), document_->recovered()) + QStringLiteral("[*]"));
+}
+
+void Werkblad::ListRecovered() {
+  recoveredMenu->clear();
+  const QStringList texts = document_->RecoveredTexts();
+  for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+    recoveredMenu->addAction(texts.at(i), this, [this, i] { document_->OpenRecovered(i); });
+  }
+  recoveredAction->setVisible(!texts.empty());
 }
 
 QString Werkblad::Caption(const QString& fileName, bool recovered) {
@@ -190,24 +221,24 @@ void Werkblad::BuildActions() {
     QKeySequence keys;
     const char* tip;
     QStyle::StandardPixmap icon;
-    void (Werkblad::*run)();
   } actions[] = {
       {&newAction, "Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N), "Begint een nieuwe, lege tekst",
-       QStyle::SP_FileIcon, &Werkblad::New},
+       QStyle::SP_FileIcon},
       {&openAction, "Openen…", QKeySequence(Qt::CTRL | Qt::Key_O), "Opent een tekstbestand",
-       QStyle::SP_DialogOpenButton, &Werkblad::Open},
+       QStyle::SP_DialogOpenButton},
       {&saveAction, "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), "Slaat de tekst op",
-       QStyle::SP_DialogSaveButton, nullptr},
+       QStyle::SP_DialogSaveButton},
       {&saveAsAction, "Opslaan als…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-       kSaveAsDescription, QStyle::SP_DialogSaveButton, nullptr},
+       kSaveAsDescription, QStyle::SP_DialogSaveButton},
   };
   for (const auto& a : actions) {
     *a.action = WindowAction(this, QString::fromUtf8(a.text), a.keys, QString::fromUtf8(a.tip));
     (*a.action)->setIcon(style()->standardIcon(a.icon));
-    if (a.run != nullptr) connect(*a.action, &QAction::triggered, this, a.run);
   }
-  connect(saveAction, &QAction::triggered, this, &Werkblad::Save);
-  connect(saveAsAction, &QAction::triggered, this, &Werkblad::SaveAs);
+  connect(newAction, &QAction::triggered, this, [this] { document_->New(); });
+  connect(openAction, &QAction::triggered, this, [this] { document_->Open(); });
+  connect(saveAction, &QAction::triggered, this, [this] { document_->Save(); });
+  connect(saveAsAction, &QAction::triggered, this, [this] { document_->SaveAs(); });
 }
 
 void Werkblad::BuildToolBar() {
@@ -372,12 +403,7 @@ bool Werkblad::eventFilter(QObject* watched, QEvent* event) {
 void Werkblad::OnTextChanged() {
   if (spelling != nullptr && spelling->ChangingFormats()) return;  // underlines, not words
   rhymeSelectionStart_ = rhymeSelectionEnd_ = -1;
-  keptDirty_ = true;
-  if (!keepTimer_->isActive()) {
-    // A very large text is written less often, so that keeping it never slows the typing.
-    keepTimer_->start(text->document()->characterCount() > LargeText ? KeepDelayLargeMs
-                                                                     : KeepDelayMs);
-  }
+  document_->TextChanged();
   typing_ = true;
   followTimer_->start(TypingPauseMs);
 }
@@ -433,7 +459,7 @@ void Werkblad::ChangeLanguage() {
 
 void Werkblad::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) NoticeFileChange();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) document_->NoticeFileChange();
 }
 
 void Werkblad::ProgramEnds() {
@@ -446,7 +472,7 @@ void Werkblad::closeEvent(QCloseEvent* event) {
   // session ends, it does.
   if (!ending_ && !SessionEnd::Ending()) RememberOpen(false);
   Remember();
-  KeepNow();
+  document_->KeepNow();
   event->accept();
 }
 

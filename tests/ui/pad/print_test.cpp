@@ -56,7 +56,7 @@ class PadPdfTest : public PadTest, public ::testing::WithParamInterface<PdfCase>
 TEST_P(PadPdfTest, ExportHoldsTheSong) {
   Werkblad& pad = PadWith(QString::fromUtf8(kSong));
   if (GetParam().named) {
-    ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+    ASSERT_TRUE(pad.document().SaveTo(Path("lied.txt")));
   }
   if (pad.marginPrintAction->isChecked() != GetParam().margin) pad.marginPrintAction->trigger();
   desktop_.fileQuestions.clear();
