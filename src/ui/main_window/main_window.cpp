@@ -424,7 +424,7 @@ void MainWindow::LineToPad() {
   Guarded([this] {
     const QString word = ToQString(PopupWord());
     if (word.isEmpty()) return;
-    Pad()->InsertWord(word);
+    Pad()->follower().InsertWord(word);
     Pad()->ShowPad();
   });
 }

@@ -56,9 +56,6 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   text = new PadEdit(this);
   text->setFont(PixelFont(QStringLiteral("Segoe UI"), 16));
   if (warmUp == nullptr) warmUp = new SoundRhymeWarmUp(store, this);
-  connect(warmUp, &SoundRhymeWarmUp::built, this, [this] {
-    if (std::exchange(waitingForIndex_, false)) FollowWhenReady();
-  });
   rhymes = new RhymePanel(store, *warmUp, this);
   rhymes->setFont(PixelFont(QStringLiteral("Segoe UI"), 13));
   splitter = new QSplitter(Qt::Horizontal, this);
@@ -93,32 +90,24 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   connect(messageTimer_, &QTimer::timeout, this, [this] { SetStatus({}); });
   Describe();
 
+  follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
+  connect(follower_, &RhymeFollower::message, this, &Werkblad::SetStatus);
   document_ = new PadDocument(text, this);
   connect(document_, &PadDocument::captionChanged, this, &Werkblad::ShowCaption);
   connect(document_, &PadDocument::message, this, &Werkblad::SetStatus);
-  connect(document_, &PadDocument::textReplacing, this, &Werkblad::Unpin);
+  connect(document_, &PadDocument::textReplacing, follower_, &RhymeFollower::Unpin);
   connect(document_, &PadDocument::fileUsed, this, &Werkblad::NoteFileUsed);
   connect(document_, &PadDocument::recoveredChanged, this, &Werkblad::ListRecovered);
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
-  followTimer_ = new QTimer(this);
-  followTimer_->setSingleShot(true);
-  followTimer_->setInterval(0);
-  connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowWhenReady);
   connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
   connect(text, &PadEdit::charactersDropped, this, &Werkblad::SetStatus);
-  for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
-    connect(text, signal, this, &Werkblad::CursorMoved);
-  }
-  connect(rhymes, &RhymePanel::WordChosen, this, &Werkblad::ChooseRhyme);
   connect(rhymes, &RhymePanel::BackToText, this, [this] { text->setFocus(); });
-  connect(rhymes, &RhymePanel::ReleaseAsked, this, &Werkblad::Unpin);
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, &Werkblad::ToRhymes);
+    connect(new QShortcut(keys, this), &QShortcut::activated, follower_, &RhymeFollower::ToRhymes);
   }
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
-          &QShortcut::activated, this, &Werkblad::PinCursorLine);
-  text->margin()->installEventFilter(this);
+          &QShortcut::activated, follower_, &RhymeFollower::PinCursorLine);
   text->margin()->setToolTip(
       QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
@@ -127,12 +116,14 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   RestoreLook();
   // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
   spelling = new SpellingHighlighter(store, text);
+  follower_->SetSpelling(spelling);
   if (text->eachStanza()) {
     spelling->SetEachStanza();
   } else {
     spelling->SetLanguage(text->language());
   }
-  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, this, &Werkblad::FollowCursor);
+  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, follower_,
+          &RhymeFollower::FollowCursor);
   connect(spelling, &SpellingHighlighter::underlinesChanged, text, &PadEdit::DescribeCursorLine);
   spelling->SetEnabled(spellingBox->isChecked());
   connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
@@ -312,136 +303,10 @@ void Werkblad::ShowPad() {
   text->ensureCursorVisible();
 }
 
-void Werkblad::InsertWord(const QString& word) {
-  QTextCursor cursor = text->textCursor();
-  const int position = cursor.position();
-  cursor.clearSelection();
-  const std::u16string all = text->toPlainText().toStdU16String();
-  // An edit block of its own: one undo takes the word back, never the typing before it.
-  cursor.beginEditBlock();
-  cursor.insertText(QString::fromStdU16String(
-      InsertionText(all, static_cast<std::size_t>(position), word.toStdU16String())));
-  cursor.endEditBlock();
-  text->SeparateNextEdit();  // nor the typing after it
-  text->setTextCursor(cursor);
-  text->setFocus(Qt::OtherFocusReason);
-}
-
-void Werkblad::ChooseRhyme(const QString& word) {
-  QTextCursor cursor = text->textCursor();
-  const bool chosenFor = cursor.selectionStart() == rhymeSelectionStart_ &&
-                         cursor.selectionEnd() == rhymeSelectionEnd_;
-  if (!cursor.hasSelection() || (!chosenFor && cursor.selectedText().trimmed() != rhymes->Word())) {
-    return InsertWord(word);
-  }
-  cursor.beginEditBlock();
-  cursor.insertText(QString::fromStdU16String(
-      ReplacementText(cursor.selectedText().toStdU16String(), word.toStdU16String())));
-  cursor.endEditBlock();
-  text->SeparateNextEdit();
-  text->setTextCursor(cursor);
-  text->setFocus(Qt::OtherFocusReason);
-}
-
-void Werkblad::PinCursorLine() { TogglePin(text->textCursor().blockNumber()); }
-
-void Werkblad::TogglePin(int block) {
-  if (block == PinnedLine()) return Unpin();
-  const QTextBlock line = text->document()->findBlockByNumber(block);
-  const QString word = QString::fromStdU16String(
-      LineRhymeWord(line.text().toStdU16String(), text->LanguageOf(line)));
-  if (word.isEmpty()) {
-    SetStatus(QStringLiteral("Deze regel heeft geen woord om op te rijmen."));
-    return;
-  }
-  pin_ = QTextCursor(line);
-  pinnedWord_ = word;
-  text->SetPinnedLine(pin_);
-  FollowCursor();
-  rhymes->SetPinned(true);
-}
-
-void Werkblad::Unpin() {
-  if (pin_.isNull()) return;
-  pin_ = QTextCursor();
-  pinnedWord_.clear();
-  text->SetPinnedLine({});
-  rhymes->SetPinned(false);
-  FollowCursor();
-}
-
-int Werkblad::PinnedLine() const { return pin_.isNull() ? -1 : pin_.blockNumber(); }
-
-QString Werkblad::PinnedWord() {
-  const QString now = QString::fromStdU16String(
-      LineRhymeWord(pin_.block().text().toStdU16String(), text->LanguageOf(pin_.block())));
-  if (!now.isEmpty()) pinnedWord_ = now;
-  return pinnedWord_;
-}
-
-int Werkblad::MarginLineAt(int y) const {
-  for (QTextBlock block = text->FirstShownBlock(); block.isValid(); block = block.next()) {
-    const QRectF shown = text->ShownRect(block);
-    if (shown.top() > y) break;
-    if (block.isVisible() && y < shown.bottom()) return block.blockNumber();
-  }
-  return -1;
-}
-
-bool Werkblad::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && watched == text->margin()) {
-    const auto* press = static_cast<QMouseEvent*>(event);
-    if (press->button() == Qt::LeftButton) {
-      const int line = MarginLineAt(static_cast<int>(press->position().y()));
-      if (line >= 0) TogglePin(line);
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void Werkblad::OnTextChanged() {
   if (spelling != nullptr && spelling->ChangingFormats()) return;  // underlines, not words
-  rhymeSelectionStart_ = rhymeSelectionEnd_ = -1;
   document_->TextChanged();
-  typing_ = true;
-  followTimer_->start(TypingPauseMs);
-}
-
-void Werkblad::CursorMoved() {
-  if (!typing_) followTimer_->start(0);
-}
-
-void Werkblad::ToRhymes() {
-  const QTextCursor cursor = text->textCursor();
-  rhymeSelectionStart_ = cursor.hasSelection() ? cursor.selectionStart() : -1;
-  rhymeSelectionEnd_ = cursor.hasSelection() ? cursor.selectionEnd() : -1;
-  // The stanza just typed may have changed its language: the rhymes are for the language it has
-  // now, not the one it had at the last pause.
-  if (spelling != nullptr) spelling->CheckNow();
-  if (followTimer_->isActive() || waitingForIndex_) FollowCursor();
-  rhymes->FocusFirstWord();
-}
-
-bool Werkblad::FollowPending() const { return followTimer_->isActive() || waitingForIndex_; }
-
-void Werkblad::FollowWhenReady() {
-  // The first search by ear needs the store's index of sounds, worked out on a thread of its own:
-  // the panel follows once it is there, and the text never waits for it.
-  waitingForIndex_ = !rhymes->ReadyFor();
-  if (!waitingForIndex_) FollowCursor();
-}
-
-void Werkblad::FollowCursor() {
-  followTimer_->stop();
-  waitingForIndex_ = false;
-  typing_ = false;
-  if (!pin_.isNull()) return rhymes->ShowRhymesOf(PinnedWord(), text->LanguageOf(pin_.block()));
-  const QTextCursor cursor = text->textCursor();
-  const QString word = QString::fromStdU16String(RhymeWordAt(
-      text->toPlainText().toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),
-      static_cast<std::size_t>(cursor.selectionEnd())));
-  rhymes->ShowRhymesOf(word, text->LanguageOf(cursor.block()));
+  follower_->TextChanged();
 }
 
 void Werkblad::ChangeLanguage() {
@@ -453,7 +318,7 @@ void Werkblad::ChangeLanguage() {
                                                                 : Language::Dutch);
     if (spelling != nullptr) spelling->SetLanguage(text->language());
   }
-  FollowCursor();
+  follower_->FollowCursor();
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 

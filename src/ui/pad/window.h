@@ -4,12 +4,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QTextCursor>
 #include <vector>
 
 #include "store/language.h"
 #include "store/word_store.h"
 #include "ui/pad/document.h"
+#include "ui/pad/rhyme_follower.h"
 
 class QAction;
 class QCheckBox;
@@ -44,12 +44,9 @@ class SpellingHighlighter;
 // "Nederlands" or "Automatisch" (the default): each stanza in its own language, as the spelling
 // check decides it, for the margin, the rhyme panel and the check itself.
 //
-// The rhyme panel follows the cursor, or stays pinned to one line's rhyme word (LineRhymeWord):
-// Ctrl+Shift+R on a line or a click on its place in the margin pins it, the same again (or the
-// panel's release mark) releases it. A chosen rhyme replaces the text's selection when that is
-// the panel's word or was made before Ctrl+R, and is inserted at the cursor otherwise; one undo
-// takes it back. Words the dictionary does not know are underlined (SpellingHighlighter) while
-// the tool bar's "Spelling" is checked (remembered).
+// The rhyme panel follows the cursor or a pinned line (RhymeFollower). Words the dictionary does
+// not know are underlined (SpellingHighlighter) while the tool bar's "Spelling" is checked
+// (remembered).
 //
 // The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
 // together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
@@ -68,18 +65,6 @@ class Werkblad : public QMainWindow {
 
   // Shows the pad (raised and active) with the keyboard focus in the text, where its cursor stood.
   void ShowPad();
-  // Inserts `word` at the text's cursor (InsertionText: a space before it where needed) and gives
-  // the text the focus.
-  void InsertWord(const QString& word);
-  // A rhyme chosen in the panel: replaces the selection (ReplacementText) when it is the panel's
-  // word or the one Ctrl+R was pressed on, else InsertWord; one undo step either way.
-  void ChooseRhyme(const QString& word);
-  // Pins the panel to the rhyme word of line `block` (0-based), or releases the pin when that
-  // line is the pinned one. A line without a rhyme word pins nothing (the status line says so).
-  void TogglePin(int block);
-  void Unpin();
-  // The pinned line (0-based), -1 when the panel follows the cursor.
-  int PinnedLine() const;
   // The program ends (the main window closes): the pad's own close that follows is the program's,
   // not the writer's, so that an open pad comes back at the next start as after a kill.
   void ProgramEnds();
@@ -87,6 +72,9 @@ class Werkblad : public QMainWindow {
   // The text's file, its kept copy and the questions before changes are lost.
   PadDocument& document() { return *document_; }
   const PadDocument& document() const { return *document_; }
+  // What the rhyme panel rhymes on: the cursor's word or the pinned line's, and the chosen rhyme.
+  RhymeFollower& follower() { return *follower_; }
+  const RhymeFollower& follower() const { return *follower_; }
   // The caption: ":: Werkblad — " and the file's name, or "naamloos" ("Hersteld — naamloos" for
   // a recovered text).
   static QString Caption(const QString& fileName, bool recovered = false);
@@ -110,12 +98,6 @@ class Werkblad : public QMainWindow {
   // focus from it; the status line says that the text is the kept one.
   void Reopen();
 
-  // While the user types, the rhyme panel follows once typing pauses this long; a cursor moved
-  // without typing it follows at once.
-  static constexpr int TypingPauseMs = 150;
-  // True while the panel has yet to follow the text: typing has not paused, or the index by ear
-  // is still being worked out.
-  bool FollowPending() const;
   // How long a message keeps the status line before the line split comes back.
   static constexpr int MessageMs = 6000;
   static constexpr int kSideBySideWidth = 640;
@@ -175,7 +157,6 @@ class Werkblad : public QMainWindow {
   // A pad narrower than kSideBySideWidth stacks the rhymes below the text, so that the text keeps
   // the whole width; a wider one has them side by side.
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildToolBar();
@@ -195,19 +176,6 @@ class Werkblad : public QMainWindow {
   void RestoreLook();
   void Remember() const;
   void OnTextChanged();
-  void FollowCursor();
-  // FollowCursor once the panel can search without waiting (RhymePanel::ReadyFor); until then
-  // waits for the warm-up's built().
-  void FollowWhenReady();
-  void CursorMoved();
-  // Ctrl+R: the panel brought up to date, then its first word.
-  void ToRhymes();
-  // Ctrl+Shift+R: TogglePin on the cursor's line.
-  void PinCursorLine();
-  // The rhyme word of the pinned line now; the word it was pinned to when the line lost it.
-  QString PinnedWord();
-  // The line of the margin at height `y` of the margin; -1 below the last line.
-  int MarginLineAt(int y) const;
   void ChangeLanguage();
   // The print and PDF actions, the find bar, the recent files, help and the unsaved mark.
   void BuildEditorTools();
@@ -217,15 +185,8 @@ class Werkblad : public QMainWindow {
   void NoteFileUsed(const QString& path);
 
   PadDocument* document_ = nullptr;
-  QTimer* followTimer_ = nullptr;
+  RhymeFollower* follower_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line
-  bool waitingForIndex_ = false;    // FollowWhenReady waits for the index by ear
-  bool typing_ = false;             // the text changed since the panel last followed
-  QTextCursor pin_;                 // at the pinned line (null while the panel follows the cursor)
-  QString pinnedWord_;
-  // The selection the text held at Ctrl+R; a chosen rhyme replaces it. Empty when there was none.
-  int rhymeSelectionStart_ = -1;
-  int rhymeSelectionEnd_ = -1;
   QMenu* viewMenu_ = nullptr;
   int zoom_ = 100;
   QFont textFont_;   // the text's font at 100 %

@@ -371,7 +371,7 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   // The selected word the panel rhymes on is replaced (as by a double click in the list).
   select(4, 8);
   ASSERT_EQ(pad.rhymes->Word(), "jaor");
-  pad.ChooseRhyme("zwaor");
+  pad.follower().ChooseRhyme("zwaor");
   EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
   QTest::keyClicks(pad.text, "wit");
   undo();
@@ -388,7 +388,7 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
 
   // A selection that is not the panel's word, chosen from without Ctrl+R: inserted after it.
   select(0, 8);
-  pad.ChooseRhyme("zwaor");
+  pad.follower().ChooseRhyme("zwaor");
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor zwaor ");
 }
 
@@ -450,7 +450,7 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
 
   // Ctrl+Shift+R on a line pins its rhyme word; the clitic after it does not rhyme.
   pinKey();
-  EXPECT_EQ(pad.PinnedLine(), 1);
+  EXPECT_EQ(pad.follower().PinnedLine(), 1);
   EXPECT_EQ(heading(), "Vast: rijmen op kroa");
   EXPECT_TRUE(pad.rhymes->release->isVisibleTo(&pad));
   EXPECT_EQ(marked(), QStringList({"is kroa 't"}));
@@ -469,19 +469,19 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
   // A click in the margin moves the pin, the same click releases it, as does Ctrl+Shift+R on
   // the pinned line and the release mark.
   clickMargin(0);
-  EXPECT_EQ(pad.PinnedLine(), 0);
+  EXPECT_EQ(pad.follower().PinnedLine(), 0);
   EXPECT_EQ(heading(), "Vast: rijmen op jaor");
   clickMargin(0);
-  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(pad.follower().PinnedLine(), -1);
   EXPECT_EQ(heading(), "Rijmen op doa (\u2011oa)");  // the cursor's word again
   EXPECT_FALSE(pad.rhymes->release->isVisibleTo(&pad));
   EXPECT_EQ(marked(), QStringList());
   pinKey();
   pinKey();
-  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(pad.follower().PinnedLine(), -1);
   pinKey();
   QTest::mouseClick(pad.rhymes->release, Qt::LeftButton);
-  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(pad.follower().PinnedLine(), -1);
 }
 
 // Words the dictionary does not know are underlined once its words are loaded and typing pauses;
