@@ -18,6 +18,7 @@
 #include "store/safe_write.h"
 #include "store/text_file.h"
 #include "ui/common/desktop_services.h"
+#include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/recent_files.h"
@@ -117,7 +118,7 @@ PadDocument::PadDocument(PadEdit* text, QWidget* window)
     : QObject(window), text_(text), window_(window), keepTimer_(new QTimer(this)) {
   keepTimer_->setSingleShot(true);
   keepTimer_->setInterval(KeepDelayMs);
-  connect(keepTimer_, &QTimer::timeout, this, &PadDocument::KeepNow);
+  connect(keepTimer_, &QTimer::timeout, this, GuardedSlot(this, &PadDocument::KeepNow));
 }
 
 void PadDocument::TextChanged() {
@@ -175,10 +176,12 @@ void PadDocument::Restore() {
                      .arg(FromFsPath(found.unreadable.front())));
   }
   if (!keptSlot_.held()) {
-    QTimer::singleShot(0, this, [this, unkept] {
-      ReportKeepFailure(StateFolder(), FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO)));
-      if (!unkept.isEmpty()) emit message(unkept);
-    });
+    QTimer::singleShot(0, this, GuardedSlot([this, unkept] {
+                         ReportKeepFailure(
+                             StateFolder(),
+                             FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO)));
+                         if (!unkept.isEmpty()) emit message(unkept);
+                       }));
   }
 }
 

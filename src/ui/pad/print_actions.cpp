@@ -9,6 +9,7 @@
 
 #include "store/safe_write.h"
 #include "ui/common/desktop_services.h"
+#include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_action.h"
 #include "ui/pad/editor.h"
@@ -40,7 +41,7 @@ void Werkblad::BuildPrintActions() {
   };
   for (const auto& a : actions) {
     *a.action = WindowAction(this, QString::fromUtf8(a.text), a.keys, QString::fromUtf8(a.tip));
-    connect(*a.action, &QAction::triggered, this, a.run);
+    connect(*a.action, &QAction::triggered, this, GuardedSlot(this, a.run));
   }
   marginPrintAction = new QAction(QStringLiteral("Met lettergrepen en rijmletters"), this);
   marginPrintAction->setCheckable(true);
@@ -48,7 +49,7 @@ void Werkblad::BuildPrintActions() {
   marginPrintAction->setToolTip(
       QStringLiteral("Drukt het aantal lettergrepen en de rijmletter naast elke regel af"));
   connect(marginPrintAction, &QAction::toggled, this,
-          [](bool on) { PadSettings().setValue(kMarginKey, on); });
+          GuardedSlot([](bool on) { PadSettings().setValue(kMarginKey, on); }));
   ViewMenu()->addAction(marginPrintAction);
   // On the tool bar after the file commands: "Afdrukken…", its menu holding the PDF export and
   // the margin box again.

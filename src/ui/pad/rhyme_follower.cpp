@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pad/pad_text.h"
+#include "ui/common/guarded.h"
 #include "ui/common/sound_rhyme_warm_up.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/rhyme_panel.h"
@@ -19,15 +20,15 @@ RhymeFollower::RhymeFollower(PadEdit* text, RhymePanel* panel, SoundRhymeWarmUp&
     : QObject(parent), text_(text), panel_(panel), followTimer_(new QTimer(this)) {
   followTimer_->setSingleShot(true);
   followTimer_->setInterval(0);
-  connect(followTimer_, &QTimer::timeout, this, &RhymeFollower::FollowWhenReady);
-  connect(&warmUp, &SoundRhymeWarmUp::built, this, [this] {
+  connect(followTimer_, &QTimer::timeout, this, GuardedSlot(this, &RhymeFollower::FollowWhenReady));
+  connect(&warmUp, &SoundRhymeWarmUp::built, this, GuardedSlot([this] {
     if (std::exchange(waitingForIndex_, false)) FollowWhenReady();
-  });
+  }));
   for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
-    connect(text_, signal, this, &RhymeFollower::CursorMoved);
+    connect(text_, signal, this, GuardedSlot(this, &RhymeFollower::CursorMoved));
   }
-  connect(panel_, &RhymePanel::WordChosen, this, &RhymeFollower::ChooseRhyme);
-  connect(panel_, &RhymePanel::ReleaseAsked, this, &RhymeFollower::Unpin);
+  connect(panel_, &RhymePanel::WordChosen, this, GuardedSlot(this, &RhymeFollower::ChooseRhyme));
+  connect(panel_, &RhymePanel::ReleaseAsked, this, GuardedSlot(this, &RhymeFollower::Unpin));
   text_->margin()->installEventFilter(this);
 }
 

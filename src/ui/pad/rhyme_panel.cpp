@@ -14,6 +14,7 @@
 #include "search/sound_rhymes.h"
 #include "ui/common/desktop_services.h"
 #include "ui/common/fonts.h"
+#include "ui/common/guarded.h"
 #include "ui/common/qt_text.h"
 #include "ui/pad/rhyme_list_model.h"
 #include "verse/verse.h"
@@ -60,7 +61,7 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
   release->setAccessibleDescription(
       QStringLiteral("De rijmwoorden volgen weer de cursor in de tekst"));
   release->hide();
-  connect(release, &QToolButton::clicked, this, &RhymePanel::ReleaseAsked);
+  connect(release, &QToolButton::clicked, this, GuardedSlot(this, &RhymePanel::ReleaseAsked));
   kind = new QComboBox(this);
   for (const RhymeKindRow& row : kRhymeKinds) kind->addItem(ToQString(row.label));
   kind->setCurrentText(ToQString(RowOf(RememberedKind()).label));
@@ -110,16 +111,17 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
   list->setAccessibleName(QStringLiteral("Rijmwoorden"));
   list->setAccessibleDescription(ListDescription());
 
-  connect(kind, &QComboBox::currentIndexChanged, this, [this] {
-    if (const std::optional<RhymeKind> chosen =
-            RhymeKindLabelled(kind->currentText().toStdU16String()))
-      PanelSettings().setValue(
-          kKindKey, QString::fromUtf8(RowOf(*chosen).word.data(),
-                                      static_cast<qsizetype>(RowOf(*chosen).word.size())));
-    Refresh();
-  });
-  connect(syllables, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
-  connect(list, &QListView::doubleClicked, this, [this] { ChooseCurrent(); });
+  connect(kind, &QComboBox::currentIndexChanged, this, GuardedSlot([this] {
+            if (const std::optional<RhymeKind> chosen =
+                    RhymeKindLabelled(kind->currentText().toStdU16String()))
+              PanelSettings().setValue(
+                  kKindKey, QString::fromUtf8(RowOf(*chosen).word.data(),
+                                              static_cast<qsizetype>(RowOf(*chosen).word.size())));
+            Refresh();
+          }));
+  connect(syllables, &QComboBox::currentIndexChanged, this,
+          GuardedSlot(this, &RhymePanel::Refresh));
+  connect(list, &QListView::doubleClicked, this, GuardedSlot([this] { ChooseCurrent(); }));
   ShowHeading();
 }
 

@@ -27,6 +27,7 @@
 #include "store/language.h"
 #include "ui/common/focus_frame.h"
 #include "ui/common/fonts.h"
+#include "ui/common/guarded.h"
 #include "ui/common/session_end.h"
 #include "ui/common/sound_rhyme_warm_up.h"
 #include "ui/common/window_action.h"
@@ -77,7 +78,7 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   reloadButton->setAutoDefault(false);
   reloadButton->hide();
   statusBar()->addWidget(reloadButton);
-  connect(reloadButton, &QPushButton::clicked, this, [this] { document_->Reload(); });
+  connect(reloadButton, &QPushButton::clicked, this, GuardedSlot([this] { document_->Reload(); }));
   // The cursor's line split into syllables, with its count: how the margin counted it.
   lineSplit = new QLabel(this);
   lineSplit->setTextFormat(Qt::PlainText);
@@ -87,27 +88,30 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   messageTimer_ = new QTimer(this);
   messageTimer_->setSingleShot(true);
   messageTimer_->setInterval(MessageMs);
-  connect(messageTimer_, &QTimer::timeout, this, [this] { SetStatus({}); });
+  connect(messageTimer_, &QTimer::timeout, this, GuardedSlot([this] { SetStatus({}); }));
   Describe();
 
   follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
-  connect(follower_, &RhymeFollower::message, this, &Werkblad::SetStatus);
+  connect(follower_, &RhymeFollower::message, this, GuardedSlot(this, &Werkblad::SetStatus));
   document_ = new PadDocument(text, this);
-  connect(document_, &PadDocument::captionChanged, this, &Werkblad::ShowCaption);
-  connect(document_, &PadDocument::message, this, &Werkblad::SetStatus);
-  connect(document_, &PadDocument::textReplacing, follower_, &RhymeFollower::Unpin);
-  connect(document_, &PadDocument::fileUsed, this, &Werkblad::NoteFileUsed);
-  connect(document_, &PadDocument::recoveredChanged, this, &Werkblad::ListRecovered);
+  connect(document_, &PadDocument::captionChanged, this, GuardedSlot(this, &Werkblad::ShowCaption));
+  connect(document_, &PadDocument::message, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(document_, &PadDocument::textReplacing, follower_,
+          GuardedSlot(follower_, &RhymeFollower::Unpin));
+  connect(document_, &PadDocument::fileUsed, this, GuardedSlot(this, &Werkblad::NoteFileUsed));
+  connect(document_, &PadDocument::recoveredChanged, this,
+          GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
-  connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
-  connect(text, &PadEdit::charactersDropped, this, &Werkblad::SetStatus);
-  connect(rhymes, &RhymePanel::BackToText, this, [this] { text->setFocus(); });
+  connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));
+  connect(text, &PadEdit::charactersDropped, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, follower_, &RhymeFollower::ToRhymes);
+    connect(new QShortcut(keys, this), &QShortcut::activated, follower_,
+            GuardedSlot(follower_, &RhymeFollower::ToRhymes));
   }
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
-          &QShortcut::activated, follower_, &RhymeFollower::PinCursorLine);
+          &QShortcut::activated, follower_, GuardedSlot(follower_, &RhymeFollower::PinCursorLine));
   text->margin()->setToolTip(
       QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
@@ -123,18 +127,20 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
     spelling->SetLanguage(text->language());
   }
   connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, follower_,
-          &RhymeFollower::FollowCursor);
-  connect(spelling, &SpellingHighlighter::underlinesChanged, text, &PadEdit::DescribeCursorLine);
+          GuardedSlot(follower_, &RhymeFollower::FollowCursor));
+  connect(spelling, &SpellingHighlighter::underlinesChanged, text,
+          GuardedSlot(text, &PadEdit::DescribeCursorLine));
   spelling->SetEnabled(spellingBox->isChecked());
-  connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
-  connect(spelling, &SpellingHighlighter::menuMade, ownCounts, &OwnCountsMenu::AddEntries);
-  connect(ownCounts, &OwnCountsMenu::notice, this, &Werkblad::SetStatus);
+  connect(spelling, &SpellingHighlighter::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(spelling, &SpellingHighlighter::menuMade, ownCounts,
+          GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
+  connect(ownCounts, &OwnCountsMenu::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
   if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
   BuildEditorTools();
-  connect(spellingBox, &QCheckBox::toggled, this, [this](bool on) {
-    spelling->SetEnabled(on);
-    PadSettings().setValue(QStringLiteral("spelling"), on);
-  });
+  connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
+            spelling->SetEnabled(on);
+            PadSettings().setValue(QStringLiteral("spelling"), on);
+          }));
   BuildLook();
   KeepFocusInText();
   // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
@@ -155,9 +161,10 @@ void Werkblad::KeepFocusInText() {
   const auto back = [this] { text->setFocus(Qt::OtherFocusReason); };
   for (QAction* action :
        {newAction, openAction, saveAction, saveAsAction, printAction, pdfAction}) {
-    connect(action, &QAction::triggered, this, back);
+    connect(action, &QAction::triggered, this, GuardedSlot(back));
   }
-  for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::triggered, this, back);
+  for (QMenu* menu : findChildren<QMenu*>())
+    connect(menu, &QMenu::triggered, this, GuardedSlot(back));
   // Every control of the tool bar and the panel that the keyboard reaches shows it has the focus.
   for (QWidget* control : findChildren<QWidget*>()) {
     const bool selectable = qobject_cast<QComboBox*>(control) != nullptr ||
@@ -194,7 +201,8 @@ void Werkblad::ListRecovered() {
   recoveredMenu->clear();
   const QStringList texts = document_->RecoveredTexts();
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-    recoveredMenu->addAction(texts.at(i), this, [this, i] { document_->OpenRecovered(i); });
+    recoveredMenu->addAction(texts.at(i), this,
+                             GuardedSlot([this, i] { document_->OpenRecovered(i); }));
   }
   recoveredAction->setVisible(!texts.empty());
 }
@@ -226,10 +234,10 @@ void Werkblad::BuildActions() {
     *a.action = WindowAction(this, QString::fromUtf8(a.text), a.keys, QString::fromUtf8(a.tip));
     (*a.action)->setIcon(style()->standardIcon(a.icon));
   }
-  connect(newAction, &QAction::triggered, this, [this] { document_->New(); });
-  connect(openAction, &QAction::triggered, this, [this] { document_->Open(); });
-  connect(saveAction, &QAction::triggered, this, [this] { document_->Save(); });
-  connect(saveAsAction, &QAction::triggered, this, [this] { document_->SaveAs(); });
+  connect(newAction, &QAction::triggered, this, GuardedSlot([this] { document_->New(); }));
+  connect(openAction, &QAction::triggered, this, GuardedSlot([this] { document_->Open(); }));
+  connect(saveAction, &QAction::triggered, this, GuardedSlot([this] { document_->Save(); }));
+  connect(saveAsAction, &QAction::triggered, this, GuardedSlot([this] { document_->SaveAs(); }));
 }
 
 void Werkblad::BuildToolBar() {
@@ -261,7 +269,8 @@ void Werkblad::BuildToolBar() {
                       QStringLiteral("Automatisch")});
   label->setBuddy(language);
   bar->addWidget(language);
-  connect(language, &QComboBox::currentIndexChanged, this, &Werkblad::ChangeLanguage);
+  connect(language, &QComboBox::currentIndexChanged, this,
+          GuardedSlot(this, &Werkblad::ChangeLanguage));
   bar->addSeparator();
   spellingBox = new QCheckBox(QStringLiteral("Spelling"), bar);
   spellingBox->setChecked(true);
