@@ -575,7 +575,7 @@ bool PadDocument::SaveTo(const QString& path) {
   const EncodedText saved = EncodeTextFile(PadText().toStdU16String(), format_);
   const std::string& bytes = saved.bytes;
   WriteFailure failure;
-  if (!SafeWrite(FsPath(path), bytes, failure)) {
+  if (!write_(FsPath(path), bytes, failure)) {
     text_->document()->setModified(true);
     keptDirty_ = true;
     emit message(QStringLiteral("Niet opgeslagen: %1.").arg(FromUtf8(failure.reason)));

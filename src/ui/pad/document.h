@@ -3,11 +3,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pad/kept_copy.h"
 #include "pad/text_codec.h"
+#include "store/safe_write.h"
 
 class QTimer;
 class QWidget;
@@ -93,6 +97,11 @@ class PadDocument : public QObject {
   QStringList RecoveredTexts() const;
   bool OpenRecovered(int index);
 
+  // How the pad's files are saved: SafeWrite, unless another writer is given here (a test's
+  // double). The kept copies are always written by SafeWrite.
+  using Writer = std::function<bool(const std::filesystem::path&, std::string_view, WriteFailure&)>;
+  void SetWriter(Writer writer) { write_ = std::move(writer); }
+
   static constexpr int KeepDelayMs = 1500;
   // A text above this many characters is kept at most every KeepDelayLargeMs.
   static constexpr int LargeText = 1'000'000;
@@ -150,6 +159,7 @@ class PadDocument : public QObject {
   bool recovered_ = false;
   bool keptDirty_ = false;
   bool keepFailed_ = false;  // reported once, until a write succeeds again
+  Writer write_ = SafeWrite;
 };
 
 }  // namespace zizu::ui

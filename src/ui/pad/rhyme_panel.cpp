@@ -161,10 +161,11 @@ void RhymePanel::Refresh() {
     filter = syllables->currentIndex() - kSameSyllablesItem;
   }
   model_->Reset(nullptr);
+  shown_ = false;  // a search that fails leaves nothing shown, to be searched again
   rhymes_ = word_.isEmpty()
                 ? PadRhymes{}
-                : FindPadRhymes(store_, word_.toStdU16String(), language_, rhymeKind, filter,
-                                /*translate=*/false, own_);  // the model translates the rows shown
+                : find_(store_, word_.toStdU16String(), language_, rhymeKind, filter,
+                        /*translate=*/false, own_);  // the model translates the rows shown
   model_->Reset(&rhymes_, &store_);
   shown_ = true;
   ShowHeading();

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "ui/common/guarded.h"
 #include "ui/pad/editor.h"
@@ -92,6 +93,7 @@ void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
     rehighlight();
   }
   ownChange_ = false;
+  RethrowFailure();
   emit underlinesChanged();
 }
 
@@ -142,7 +144,8 @@ void SpellingHighlighter::SetEnabled(bool enabled) {
 }
 
 bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
-  return !checker_->Known(word, language) && !ignored_.contains(SpellingKey(word));
+  const bool known = check_ ? check_(word, language) : checker_->Known(word, language);
+  return !known && !ignored_.contains(SpellingKey(word));
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
@@ -153,11 +156,19 @@ void SpellingHighlighter::highlightBlock(const QString& text) {
   }
   const std::u16string line = text.toStdU16String();
   const Language language = LanguageOf(currentBlock());
-  for (const SpellingWord& word : SpellingWords(line)) {
-    if (IsUnknown(word.text, language)) {
-      setFormat(static_cast<int>(word.start), static_cast<int>(word.text.size()), Underline());
+  try {
+    for (const SpellingWord& word : SpellingWords(line)) {
+      if (IsUnknown(word.text, language)) {
+        setFormat(static_cast<int>(word.start), static_cast<int>(word.text.size()), Underline());
+      }
     }
+  } catch (...) {
+    if (!failure_) failure_ = std::current_exception();
   }
+}
+
+void SpellingHighlighter::RethrowFailure() {
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
@@ -170,6 +181,7 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   if (reformatsHere_ && !manyLines) {
     QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, position),
                               Q_ARG(int, removed), Q_ARG(int, added));
+    RethrowFailure();
   }
   if (formatsOnly) return;
   // Lines waiting to be checked below the change move with it.
@@ -202,6 +214,7 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
     rehighlightBlock(first);
     if (last != first) rehighlightBlock(last);
     ownChange_ = false;
+    RethrowFailure();
   }
 }
 
@@ -278,6 +291,7 @@ void SpellingHighlighter::CheckSlice() {
       if (block.isValid()) rehighlightBlock(block);
     }
     ownChange_ = false;
+    RethrowFailure();
   }
   if (stanzasChanged) emit stanzaLanguagesChanged();
   emit underlinesChanged();
