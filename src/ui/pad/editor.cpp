@@ -293,7 +293,7 @@ void PadEdit::MeasureAll() {
   margin_->update();
 }
 
-void PadEdit::Measure(QTextBlock first, const QTextBlock& last) {
+void PadEdit::Measure(const QTextBlock& first, const QTextBlock& last) {
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
     const Language language = MeasureLanguage(block);
     VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);

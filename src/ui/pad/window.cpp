@@ -54,10 +54,38 @@ constexpr char kSaveAsDescription[] = "Vraagt in welk bestand de tekst komt en s
 Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* parent)
     : QMainWindow(parent) {
   setWindowTitle(Caption({}));
+  if (warmUp == nullptr) warmUp = new SoundRhymeWarmUp(store, this);
+  BuildPane(store, *warmUp);
+  BuildActions();
+  BuildToolBar();
+  BuildStatusLine();
+  Describe();
+  follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
+  document_ = new PadDocument(text, this);
+  WireParts();
+  text->margin()->setToolTip(
+      QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
+  resize(900, 600);
+  splitter->setSizes({540, 360});
+  document_->Restore();
+  RestoreLook();
+  BuildSpelling(store);
+  BuildEditorTools();
+  BuildLook();
+  KeepFocusInText();
+  // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
+  // must be able to name it too.
+  if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(QStringLiteral("Meer knoppen"));
+    more->setAccessibleDescription(
+        QStringLiteral("Toont de knoppen waarvoor de werkbalk te smal is"));
+  }
+}
+
+void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
   text = new PadEdit(this);
   text->setFont(PixelFont(QStringLiteral("Segoe UI"), 16));
-  if (warmUp == nullptr) warmUp = new SoundRhymeWarmUp(store, this);
-  rhymes = new RhymePanel(store, *warmUp, this);
+  rhymes = new RhymePanel(store, warmUp, this);
   rhymes->setFont(PixelFont(QStringLiteral("Segoe UI"), 13));
   splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(text);
@@ -67,8 +95,9 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   splitter->setChildrenCollapsible(false);
   setCentralWidget(splitter);
   ownCounts = new OwnCountsMenu(text, rhymes, OwnCountsPath(), this);
-  BuildActions();
-  BuildToolBar();
+}
+
+void Werkblad::BuildStatusLine() {
   status = new QLabel(this);
   status->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status, 1);
@@ -89,9 +118,10 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   messageTimer_->setSingleShot(true);
   messageTimer_->setInterval(MessageMs);
   connect(messageTimer_, &QTimer::timeout, this, GuardedSlot([this] { SetStatus({}); }));
-  Describe();
+}
 
-  follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
+// The one place where the pad's parts are wired to each other and to the window.
+void Werkblad::WireParts() {
   connect(follower_, &RhymeFollower::message, this, GuardedSlot(this, &Werkblad::SetStatus));
   document_ = new PadDocument(text, this);
   connect(document_, &PadDocument::captionChanged, this, GuardedSlot(this, &Werkblad::ShowCaption));
@@ -112,12 +142,9 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   }
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
           &QShortcut::activated, follower_, GuardedSlot(follower_, &RhymeFollower::PinCursorLine));
-  text->margin()->setToolTip(
-      QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
-  resize(900, 600);
-  splitter->setSizes({540, 360});
-  document_->Restore();
-  RestoreLook();
+}
+
+void Werkblad::BuildSpelling(const WordStore& store) {
   // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
   spelling = new SpellingHighlighter(store, text);
   follower_->SetSpelling(spelling);
@@ -136,20 +163,10 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
           GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
   connect(ownCounts, &OwnCountsMenu::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
   if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
-  BuildEditorTools();
   connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
             spelling->SetEnabled(on);
             PadSettings().setValue(QStringLiteral("spelling"), on);
           }));
-  BuildLook();
-  KeepFocusInText();
-  // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
-  // must be able to name it too.
-  if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-    more->setAccessibleName(QStringLiteral("Meer knoppen"));
-    more->setAccessibleDescription(
-        QStringLiteral("Toont de knoppen waarvoor de werkbalk te smal is"));
-  }
 }
 
 void Werkblad::KeepFocusInText() {

@@ -159,7 +159,15 @@ class Werkblad : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The text, the rhyme panel and the splitter between them.
+  void BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp);
   void BuildToolBar();
+  // The status line: the pad's messages, "Opnieuw laden" and the cursor's line split.
+  void BuildStatusLine();
+  // The one place where the parts (document, follower, panel, spelling check …) are wired.
+  void WireParts();
+  // The spelling check, made after the kept text is shown.
+  void BuildSpelling(const WordStore& store);
   void BuildActions();
   // The zoom's shortcuts and wheel, the remembered zoom, the look (werkblad_look.cpp).
   void BuildLook();
