@@ -90,6 +90,11 @@ FindBar::FindBar(QPlainTextEdit* text, QWidget* parent) : QWidget(parent), text_
                       replaceEdit, replaceButton,  replaceAllButton, closeButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+  Wire();
+  hide();
+}
+
+void FindBar::Wire() {
   connect(previousButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::FindPrevious));
   connect(nextButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::FindNext));
   connect(replaceButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::ReplaceOne));
@@ -102,7 +107,6 @@ FindBar::FindBar(QPlainTextEdit* text, QWidget* parent) : QWidget(parent), text_
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr,
                         Qt::WidgetWithChildrenShortcut),
           &QShortcut::activated, this, GuardedSlot(this, &FindBar::Close));
-  hide();
 }
 
 void FindBar::OpenFind() { Open(false); }

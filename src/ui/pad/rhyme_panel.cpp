@@ -88,6 +88,22 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
   nothingFound->move(6, 4);
   nothingFound->hide();
 
+  LayOut(syllablesLabel);
+  connect(kind, &QComboBox::currentIndexChanged, this, GuardedSlot([this] {
+            if (const std::optional<RhymeKind> chosen =
+                    RhymeKindLabelled(kind->currentText().toStdU16String()))
+              PanelSettings().setValue(
+                  kKindKey, QString::fromUtf8(RowOf(*chosen).word.data(),
+                                              static_cast<qsizetype>(RowOf(*chosen).word.size())));
+            Refresh();
+          }));
+  connect(syllables, &QComboBox::currentIndexChanged, this,
+          GuardedSlot(this, &RhymePanel::Refresh));
+  connect(list, &QListView::doubleClicked, this, GuardedSlot([this] { ChooseCurrent(); }));
+  ShowHeading();
+}
+
+void RhymePanel::LayOut(QLabel* syllablesLabel) {
   auto* selectors = new QHBoxLayout;
   selectors->addWidget(kind);
   selectors->addSpacing(8);
@@ -110,19 +126,6 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
       QStringLiteral("Toont alle rijmwoorden, of alleen die met zoveel lettergrepen"));
   list->setAccessibleName(QStringLiteral("Rijmwoorden"));
   list->setAccessibleDescription(ListDescription());
-
-  connect(kind, &QComboBox::currentIndexChanged, this, GuardedSlot([this] {
-            if (const std::optional<RhymeKind> chosen =
-                    RhymeKindLabelled(kind->currentText().toStdU16String()))
-              PanelSettings().setValue(
-                  kKindKey, QString::fromUtf8(RowOf(*chosen).word.data(),
-                                              static_cast<qsizetype>(RowOf(*chosen).word.size())));
-            Refresh();
-          }));
-  connect(syllables, &QComboBox::currentIndexChanged, this,
-          GuardedSlot(this, &RhymePanel::Refresh));
-  connect(list, &QListView::doubleClicked, this, GuardedSlot([this] { ChooseCurrent(); }));
-  ShowHeading();
 }
 
 void RhymePanel::ShowRhymesOf(const QString& word, Language language) {

@@ -86,6 +86,8 @@ class RhymePanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The heading, the selectors and the list in their places, and their names.
+  void LayOut(QLabel* syllablesLabel);
   void Refresh();
   void ShowHeading();
   void ShowNothingFound();
