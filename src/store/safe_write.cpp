@@ -245,6 +245,16 @@ bool MayWrite(const fs::path& target, struct stat& old, bool& exists, WriteFailu
   return true;
 }
 
+// A new file beside `target` in `folder`, its name in `temporary`; its descriptor, or -1 (errno).
+int MakeTemporary(const fs::path& folder, const fs::path& target, std::string& temporary) {
+  // Appended piece by piece: gcc 12 at -O3 warns wrongly (-Wrestrict) on "literal" + string.
+  std::string name = ".";
+  name += target.filename().string().substr(0, kTemporaryNameRoom);
+  name += ".XXXXXX";
+  temporary = (folder / name).string();
+  return mkostemp(temporary.data(), O_CLOEXEC);
+}
+
 }  // namespace
 
 bool SafeWrite(const fs::path& path, std::string_view bytes, WriteFailure& failure) {
@@ -262,12 +272,8 @@ bool SafeWriteFrom(const fs::path& path, const ByteProducer& produce, WriteFailu
   if (!MayWrite(target, old, exists, failure)) return false;
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  // Appended piece by piece: gcc 12 at -O3 warns wrongly (-Wrestrict) on "literal" + string.
-  std::string name = ".";
-  name += target.filename().string().substr(0, kTemporaryNameRoom);
-  name += ".XXXXXX";
-  std::string temporary = (folder / name).string();
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary;
+  const int fd = MakeTemporary(folder, target, temporary);
   if (fd < 0) return Fail(failure, folder, errno);
 
   const auto abandon = [&](int why) {
