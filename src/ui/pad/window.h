@@ -23,6 +23,7 @@ class QTimer;
 namespace zizu::ui {
 
 class OwnCountsMenu;
+class PadPrinting;
 class FindBar;
 class PadEdit;
 class PadHelp;
@@ -119,17 +120,8 @@ class Werkblad : public QMainWindow {
   QLabel* lineSplit = nullptr;          // the cursor's line in syllables, with its rhyme part
   QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
 
-  // Printing (werkblad_print.cpp). "Afdrukken…" (Ctrl+P): the print dialog, then the pages
-  // (PaintPad): the file's name without its extension, or "naamloos", as heading, the text in the
-  // pad's font, page numbers, the margin beside each line while "Met lettergrepen en rijmletters"
-  // is checked. False when cancelled or printing failed (said in a message).
-  bool Print();
-  // "Exporteren als PDF…" (Ctrl+Shift+E): asks for a file (".pdf" added when left out) in the
-  // folder last used and writes the same pages there (ExportPdfTo).
-  bool ExportPdf();
-  // Writes the pages as PDF to `path` through SafeWrite; false (with a message naming the file)
-  // when that fails.
-  bool ExportPdfTo(const QString& path);
+  // Printing and the PDF export (PadPrinting).
+  PadPrinting& printing() { return *printing_; }
 
   // The editor's tools (werkblad_tools.cpp): find and replace, recent files, help.
   // "Recente bestanden" in the Openen button's menu: opens `path` once unsaved changes are saved
@@ -194,6 +186,7 @@ class Werkblad : public QMainWindow {
 
   PadDocument* document_ = nullptr;
   RhymeFollower* follower_ = nullptr;
+  PadPrinting* printing_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line
   QMenu* viewMenu_ = nullptr;
   int zoom_ = 100;
