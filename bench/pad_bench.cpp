@@ -282,7 +282,7 @@ void Paste(benchmark::State& state) {
     settled = MsOf([&] { longest = LongestStretchMs(1000, Busy(*pad)); });
     language = MsOf([&] { pad->language->setCurrentText(QStringLiteral("Nederlands")); });
     afterLanguage = LongestStretchMs(1000, Busy(*pad));
-    pad->KeepNow();
+    pad->document().KeepNow();
   }
   state.counters["insertMs"] = insert;
   state.counters["bareInsertMs"] = bare;
@@ -308,7 +308,7 @@ void ReplaceAll(benchmark::State& state) {
     afterReplace = LongestStretchMs(1000, Busy(*pad));
     undo = MsOf([&] { pad->text->undo(); });
     afterUndo = LongestStretchMs(1000, Busy(*pad));
-    pad->KeepNow();
+    pad->document().KeepNow();
   }
   state.counters["replaced"] = count;
   state.counters["replaceMs"] = replace;
@@ -336,7 +336,7 @@ void LongLineBlink(benchmark::State& state) {
   const QRect blink = pad->text->cursorRect();
   for (auto _ : state) pad->text->viewport()->repaint(blink);
   state.counters["underlined"] = static_cast<double>(pad->spelling->UnknownIn(0).size());
-  pad->KeepNow();
+  pad->document().KeepNow();
 }
 
 }  // namespace

@@ -254,6 +254,24 @@ std::optional<KeptCopies::Unkept> ReadUnkept(const fs::path& folder, int number,
   return unkept;
 }
 
+// A new slot in `own`: the first number not in `used` whose lock is free; `error` when a lock
+// cannot be tried.
+void TakeUnusedSlot(const fs::path& folder, const std::vector<int>& used, KeptCopySlot& own,
+                    int& error) {
+  constexpr int kMostWindows = 1000;
+  for (int number = 1; number <= kMostWindows && !own.held(); ++number) {
+    if (std::find(used.begin(), used.end(), number) != used.end()) continue;
+    int lockError = 0;
+    std::optional<KeptCopySlot> slot = KeptCopySlot::TryTake(folder, number, lockError);
+    if (slot) {
+      own = std::move(*slot);
+    } else if (lockError != 0) {
+      error = lockError;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 KeptCopies ClaimKeptCopies(const fs::path& folder, int& error) {
@@ -312,19 +330,7 @@ KeptCopies ClaimKeptCopies(const fs::path& folder, int& error) {
     found.ownCopy = std::move(free.front().copy);
     free.erase(free.begin());
   } else {
-    // A new slot: the first number without a copy whose lock is free.
-    constexpr int kMostWindows = 1000;
-    for (int number = 1; number <= kMostWindows && !found.own.held(); ++number) {
-      if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) continue;
-      int lockError = 0;
-      std::optional<KeptCopySlot> slot = KeptCopySlot::TryTake(folder, number, lockError);
-      if (slot) {
-        found.own = std::move(*slot);
-      } else if (lockError != 0) {
-        error = lockError;
-        break;
-      }
-    }
+    TakeUnusedSlot(folder, numbers, found.own, error);
   }
   found.others = std::move(free);
   std::stable_sort(found.unkept.begin(), found.unkept.end(),

@@ -122,7 +122,7 @@ std::string OwnCounts::Remove(std::u16string_view word) {
 
 std::string OwnCounts::Change(const std::function<bool(std::vector<OwnLine>&)>& change) {
   OwnFileRead file;
-  const std::string failed =
+  std::string failed =
       ChangeOwnFile(path_, kWhat, "De lettergrepen konden niet worden bewaard", change, file);
   Take(file);
   return failed;

@@ -89,7 +89,7 @@ std::string OwnWords::Add(std::u16string_view word) {
   if (word.empty()) return {};
   const std::u16string key = SpellingKey(word);
   OwnFileRead file;
-  const std::string failed = ChangeOwnFile(
+  std::string failed = ChangeOwnFile(
       path_, kWhat, "Het woord kon niet worden bewaard",
       [&key, word](std::vector<OwnLine>& lines) {
         for (const OwnLine& line : lines) {

@@ -133,6 +133,7 @@ class SpellingChecker::Candidates {
       return collation.Compare(*a.shown, *b.shown) < 0;
     });
     std::vector<std::u16string> words;
+    words.reserve(found.size());
     for (const Found& f : found) words.push_back(*f.shown);
     return words;
   }

@@ -225,6 +225,38 @@ std::string ErrorReason(int error) {
   }
 }
 
+namespace {
+
+// Whether `target` may be written: there is no such file yet, or it is a regular file the user may
+// write (`old` then holds its state). A file the user may not write is refused before anything is
+// made beside it.
+bool MayWrite(const fs::path& target, struct stat& old, bool& exists, WriteFailure& failure) {
+  exists = stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return Fail(failure, target, errno);
+  if (exists && S_ISDIR(old.st_mode)) return Fail(failure, target, EISDIR);
+  if (exists && !S_ISREG(old.st_mode)) {
+    failure.file = target;
+    failure.reason = "het is geen gewoon bestand";
+    return false;
+  }
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Fail(failure, target, errno);
+  }
+  return true;
+}
+
+// A new file beside `target` in `folder`, its name in `temporary`; its descriptor, or -1 (errno).
+int MakeTemporary(const fs::path& folder, const fs::path& target, std::string& temporary) {
+  // Appended piece by piece: gcc 12 at -O3 warns wrongly (-Wrestrict) on "literal" + string.
+  std::string name = ".";
+  name += target.filename().string().substr(0, kTemporaryNameRoom);
+  name += ".XXXXXX";
+  temporary = (folder / name).string();
+  return mkostemp(temporary.data(), O_CLOEXEC);
+}
+
+}  // namespace
+
 bool SafeWrite(const fs::path& path, std::string_view bytes, WriteFailure& failure) {
   return SafeWriteFrom(
       path, [bytes](const std::function<void(std::string_view)>& write) { write(bytes); }, failure);
@@ -236,26 +268,12 @@ bool SafeWriteFrom(const fs::path& path, const ByteProducer& produce, WriteFailu
   if (!FollowLinks(path, target, error)) return Fail(failure, path, error);
 
   struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return Fail(failure, target, errno);
-  if (exists && S_ISDIR(old.st_mode)) return Fail(failure, target, EISDIR);
-  if (exists && !S_ISREG(old.st_mode)) {
-    failure.file = target;
-    failure.reason = "het is geen gewoon bestand";
-    return false;
-  }
-  // A file the user may not write is refused before anything is made beside it.
-  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    return Fail(failure, target, errno);
-  }
+  bool exists = false;
+  if (!MayWrite(target, old, exists, failure)) return false;
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  // Appended piece by piece: gcc 12 at -O3 warns wrongly (-Wrestrict) on "literal" + string.
-  std::string name = ".";
-  name += target.filename().string().substr(0, kTemporaryNameRoom);
-  name += ".XXXXXX";
-  std::string temporary = (folder / name).string();
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary;
+  const int fd = MakeTemporary(folder, target, temporary);
   if (fd < 0) return Fail(failure, folder, errno);
 
   const auto abandon = [&](int why) {

@@ -280,7 +280,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
     Werkblad& pad = *Start().Pad();
     pad.ShowPad();
     QTest::keyClicks(pad.text, "Det jaor");
-    pad.KeepNow();
+    pad.document().KeepNow();
     EXPECT_TRUE(Werkblad::WasOpen());
     form_.reset();  // the program ends with the pad open
   }
@@ -290,7 +290,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   pad.Reopen();
   QApplication::processEvents();
   EXPECT_TRUE(pad.isVisible());
-  EXPECT_EQ(pad.PadText(), "Det jaor");
+  EXPECT_EQ(pad.document().PadText(), "Det jaor");
   EXPECT_EQ(pad.focusWidget(), pad.text) << "where the keys go once the pad is activated";
   EXPECT_TRUE(pad.StatusText().startsWith("Het werkblad toont de bewaarde tekst"))
       << pad.StatusText().toStdString();
@@ -303,7 +303,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   // "Einde" with the pad open (its file saved): the program closes every window as it ends, and
   // the next start brings the pad back as after a kill.
   pad.ShowPad();
-  ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+  ASSERT_TRUE(pad.document().SaveTo(Path("lied.txt")));
   form.endButton->click();
   pad.close();
   EXPECT_TRUE(Werkblad::WasOpen());

@@ -220,7 +220,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::KeepPad() {
-  if (pad_ != nullptr) pad_->KeepNow();
+  if (pad_ != nullptr) pad_->document().KeepNow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -231,7 +231,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit Closed();
     return;
   }
-  if (pad_ != nullptr && !pad_->MayEnd()) return event->ignore();
+  if (pad_ != nullptr && !pad_->document().MayEnd()) return event->ignore();
   if (pad_ != nullptr) pad_->ProgramEnds();
   SayGoodbye();
   event->accept();
@@ -424,7 +424,7 @@ void MainWindow::LineToPad() {
   Guarded([this] {
     const QString word = ToQString(PopupWord());
     if (word.isEmpty()) return;
-    Pad()->InsertWord(word);
+    Pad()->follower().InsertWord(word);
     Pad()->ShowPad();
   });
 }

@@ -14,6 +14,7 @@
 
 #include "pad/pad_text.h"
 #include "pad/stanza_language.h"
+#include "ui/common/guarded.h"
 
 namespace zizu::ui {
 
@@ -52,13 +53,15 @@ PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   margin_ = new VerseMargin(this, this);
   setViewportMargins(margin_->Width(), 0, 0, 0);
-  connect(document(), &QTextDocument::contentsChange, this, &PadEdit::OnContentsChange);
-  connect(this, &QPlainTextEdit::updateRequest, this, &PadEdit::FollowScroll);
-  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &PadEdit::OnCursorMoved);
+  connect(document(), &QTextDocument::contentsChange, this,
+          GuardedSlot(this, &PadEdit::OnContentsChange));
+  connect(this, &QPlainTextEdit::updateRequest, this, GuardedSlot(this, &PadEdit::FollowScroll));
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this,
+          GuardedSlot(this, &PadEdit::OnCursorMoved));
   slice_ = new QTimer(this);
   slice_->setSingleShot(true);
   slice_->setInterval(0);
-  connect(slice_, &QTimer::timeout, this, &PadEdit::MeasureSlice);
+  connect(slice_, &QTimer::timeout, this, GuardedSlot(this, &PadEdit::MeasureSlice));
   Measure(document()->firstBlock(), document()->lastBlock());
   Letter();
 }
@@ -290,7 +293,7 @@ void PadEdit::MeasureAll() {
   margin_->update();
 }
 
-void PadEdit::Measure(QTextBlock first, const QTextBlock& last) {
+void PadEdit::Measure(const QTextBlock& first, const QTextBlock& last) {
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
     const Language language = MeasureLanguage(block);
     VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);

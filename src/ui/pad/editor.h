@@ -136,7 +136,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void Edit(Handle handle);
   void OnContentsChange(int position, int removed, int added);
   // Measures the blocks from `first` to `last` again.
-  void Measure(QTextBlock first, const QTextBlock& last);
+  void Measure(const QTextBlock& first, const QTextBlock& last);
   // Every line again: at once in a short text, else slice by slice.
   void MeasureAll();
   // Measures the lines not measured (or changed) from measureFrom_ on for SliceMs, then asks for

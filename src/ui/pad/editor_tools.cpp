@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_action.h"
 #include "ui/pad/editor.h"
@@ -69,21 +70,21 @@ void Werkblad::BuildEditorTools() {
   findPreviousAction =
       WindowAction(this, QStringLiteral("Vorige zoeken"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                    QStringLiteral("Zoekt de vorige"));
-  connect(findAction, &QAction::triggered, findBar, &FindBar::OpenFind);
-  connect(replaceAction, &QAction::triggered, findBar, &FindBar::OpenReplace);
-  connect(findNextAction, &QAction::triggered, this, [this] {
-    if (findBar->findEdit->text().isEmpty()) return findBar->OpenFind();
-    findBar->FindNext();
-  });
-  connect(findPreviousAction, &QAction::triggered, this, [this] {
-    if (findBar->findEdit->text().isEmpty()) return findBar->OpenFind();
-    findBar->FindPrevious();
-  });
+  connect(findAction, &QAction::triggered, findBar, GuardedSlot(findBar, &FindBar::OpenFind));
+  connect(replaceAction, &QAction::triggered, findBar, GuardedSlot(findBar, &FindBar::OpenReplace));
+  connect(findNextAction, &QAction::triggered, this, GuardedSlot([this] {
+            if (findBar->findEdit->text().isEmpty()) return findBar->OpenFind();
+            findBar->FindNext();
+          }));
+  connect(findPreviousAction, &QAction::triggered, this, GuardedSlot([this] {
+            if (findBar->findEdit->text().isEmpty()) return findBar->OpenFind();
+            findBar->FindPrevious();
+          }));
 
   // "Openen…" becomes a button with the recent files as its menu.
   recentMenu = new QMenu(QStringLiteral("Recente bestanden"), this);
   recentMenu->setToolTipsVisible(true);
-  connect(recentMenu, &QMenu::aboutToShow, this, &Werkblad::FillRecentMenu);
+  connect(recentMenu, &QMenu::aboutToShow, this, GuardedSlot(this, &Werkblad::FillRecentMenu));
   auto* bar = findChild<QToolBar*>(QStringLiteral("werkbalk"));
   if (auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(openAction))) {
     open->setMenu(recentMenu);
@@ -93,7 +94,7 @@ void Werkblad::BuildEditorTools() {
 
   helpAction = WindowAction(this, QStringLiteral("Toelichting"), QKeySequence(Qt::Key_F1),
                             QStringLiteral("Uitleg bij het werkblad"));
-  connect(helpAction, &QAction::triggered, this, &Werkblad::ShowHelp);
+  connect(helpAction, &QAction::triggered, this, GuardedSlot(this, &Werkblad::ShowHelp));
   installEventFilter(new PadHelpKey(helpAction, this));
 
   // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
@@ -109,7 +110,7 @@ void Werkblad::FillRecentMenu() {
     const QString& path = files.at(i);
     QAction* item =
         recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(RecentFiles::Label(path)),
-                              this, [this, path] { OpenRecent(path); });
+                              this, GuardedSlot([this, path] { OpenRecent(path); }));
     item->setToolTip(path);
   }
   if (files.isEmpty()) {
@@ -117,10 +118,10 @@ void Werkblad::FillRecentMenu() {
     return;
   }
   recentMenu->addSeparator();
-  recentMenu->addAction(QStringLiteral("Lijst leegmaken"), this, [this] {
-    RecentFiles::Clear();
-    FillRecentMenu();
-  });
+  recentMenu->addAction(QStringLiteral("Lijst leegmaken"), this, GuardedSlot([this] {
+                          RecentFiles::Clear();
+                          FillRecentMenu();
+                        }));
 }
 
 bool Werkblad::OpenRecent(const QString& path) {
@@ -132,7 +133,7 @@ bool Werkblad::OpenRecent(const QString& path) {
             .arg(path));
     return false;
   }
-  return MayDiscard() && OpenFile(path);
+  return document_->MayDiscard() && document_->OpenFile(path);
 }
 
 void Werkblad::NoteFileUsed(const QString& path) {

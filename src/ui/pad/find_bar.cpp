@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "ui/common/guarded.h"
+
 namespace zizu::ui {
 
 namespace {
@@ -88,19 +90,23 @@ FindBar::FindBar(QPlainTextEdit* text, QWidget* parent) : QWidget(parent), text_
                       replaceEdit, replaceButton,  replaceAllButton, closeButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  connect(previousButton, &QPushButton::clicked, this, &FindBar::FindPrevious);
-  connect(nextButton, &QPushButton::clicked, this, &FindBar::FindNext);
-  connect(replaceButton, &QPushButton::clicked, this, &FindBar::ReplaceOne);
-  connect(replaceAllButton, &QPushButton::clicked, this, &FindBar::ReplaceAll);
-  connect(closeButton, &QPushButton::clicked, this, &FindBar::Close);
-  connect(findEdit, &QLineEdit::returnPressed, this, &FindBar::FindNext);
-  connect(findEdit, &QLineEdit::textEdited, this, &FindBar::FindAsTyped);
-  connect(replaceEdit, &QLineEdit::returnPressed, this, &FindBar::ReplaceOne);
-  connect(wholeWords, &QCheckBox::toggled, this, [this] { Say({}); });
+  Wire();
+  hide();
+}
+
+void FindBar::Wire() {
+  connect(previousButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::FindPrevious));
+  connect(nextButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::FindNext));
+  connect(replaceButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::ReplaceOne));
+  connect(replaceAllButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::ReplaceAll));
+  connect(closeButton, &QPushButton::clicked, this, GuardedSlot(this, &FindBar::Close));
+  connect(findEdit, &QLineEdit::returnPressed, this, GuardedSlot(this, &FindBar::FindNext));
+  connect(findEdit, &QLineEdit::textEdited, this, GuardedSlot(this, &FindBar::FindAsTyped));
+  connect(replaceEdit, &QLineEdit::returnPressed, this, GuardedSlot(this, &FindBar::ReplaceOne));
+  connect(wholeWords, &QCheckBox::toggled, this, GuardedSlot([this] { Say({}); }));
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr,
                         Qt::WidgetWithChildrenShortcut),
-          &QShortcut::activated, this, &FindBar::Close);
-  hide();
+          &QShortcut::activated, this, GuardedSlot(this, &FindBar::Close));
 }
 
 void FindBar::OpenFind() { Open(false); }

@@ -49,6 +49,8 @@ class FindBar : public QWidget {
   QLabel* result = nullptr;  // "Niet gevonden", "3 keer vervangen" …
 
  private:
+  // The buttons, the texts' Enter and Escape to the commands.
+  void Wire();
   QTextDocument::FindFlags Flags() const;
   // The match of the find text at or after `from` (before it with FindBackward), from the other
   // end when there is none that way; null when there is none at all.

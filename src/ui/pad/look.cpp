@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "ui/common/contrast.h"
+#include "ui/common/guarded.h"
 #include "ui/common/zoom.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/pad_settings.h"
@@ -94,9 +95,10 @@ QMenu* Werkblad::ViewMenu() {
       {"Ware grootte", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0},
   };
   for (const auto& zoom : zooms) {
-    QAction* action = viewMenu_->addAction(
-        QString::fromUtf8(zoom.text), this,
-        [this, direction = zoom.direction] { SetZoom(NextPadZoom(zoom_, direction)); });
+    QAction* action = viewMenu_->addAction(QString::fromUtf8(zoom.text), this,
+                                           GuardedSlot([this, direction = zoom.direction] {
+                                             SetZoom(NextPadZoom(zoom_, direction));
+                                           }));
     action->setShortcuts(zoom.keys);
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);  // the shortcut works while the menu is closed
@@ -133,7 +135,7 @@ void Werkblad::Reopen() {
   show();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
   text->setFocus(Qt::OtherFocusReason);  // where the keys go once the writer activates the pad
-  if (PadText().isEmpty() && fileName_.isEmpty()) return;
+  if (document_->PadText().isEmpty() && document_->fileName().isEmpty()) return;
   const QString said = StatusText();
   SetStatus(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +
             (said.isEmpty() ? QString() : QLatin1Char(' ') + said));

@@ -7,6 +7,7 @@
 
 #include "pad/spelling.h"
 #include "ui/common/desktop_services.h"
+#include "ui/common/guarded.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/rhyme_panel.h"
 
@@ -59,12 +60,12 @@ void OwnCountsMenu::AddEntries(QMenu* menu, QAction* before, const QPoint& at) {
     if (offset < found.start || offset > found.start + found.text.size()) continue;
     const QString word = QString::fromStdU16String(std::u16string(found.text));
     auto* ask = new QAction(QStringLiteral("Lettergrepen van %1…").arg(Quoted(word)), menu);
-    connect(ask, &QAction::triggered, this, [this, word] { Ask(word); });
+    connect(ask, &QAction::triggered, this, GuardedSlot([this, word] { Ask(word); }));
     menu->insertAction(before, ask);
     if (counts_.OwnCount(found.text) != SyllableCounts::kRulesCount) {
       auto* remove =
           new QAction(QStringLiteral("Eigen telling van %1 verwijderen").arg(Quoted(word)), menu);
-      connect(remove, &QAction::triggered, this, [this, word] { Remove(word); });
+      connect(remove, &QAction::triggered, this, GuardedSlot([this, word] { Remove(word); }));
       menu->insertAction(before, remove);
     }
     menu->insertSeparator(before);

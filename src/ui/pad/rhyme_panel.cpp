@@ -14,6 +14,7 @@
 #include "search/sound_rhymes.h"
 #include "ui/common/desktop_services.h"
 #include "ui/common/fonts.h"
+#include "ui/common/guarded.h"
 #include "ui/common/qt_text.h"
 #include "ui/pad/rhyme_list_model.h"
 #include "verse/verse.h"
@@ -60,7 +61,7 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
   release->setAccessibleDescription(
       QStringLiteral("De rijmwoorden volgen weer de cursor in de tekst"));
   release->hide();
-  connect(release, &QToolButton::clicked, this, &RhymePanel::ReleaseAsked);
+  connect(release, &QToolButton::clicked, this, GuardedSlot(this, &RhymePanel::ReleaseAsked));
   kind = new QComboBox(this);
   for (const RhymeKindRow& row : kRhymeKinds) kind->addItem(ToQString(row.label));
   kind->setCurrentText(ToQString(RowOf(RememberedKind()).label));
@@ -87,6 +88,22 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
   nothingFound->move(6, 4);
   nothingFound->hide();
 
+  LayOut(syllablesLabel);
+  connect(kind, &QComboBox::currentIndexChanged, this, GuardedSlot([this] {
+            if (const std::optional<RhymeKind> chosen =
+                    RhymeKindLabelled(kind->currentText().toStdU16String()))
+              PanelSettings().setValue(
+                  kKindKey, QString::fromUtf8(RowOf(*chosen).word.data(),
+                                              static_cast<qsizetype>(RowOf(*chosen).word.size())));
+            Refresh();
+          }));
+  connect(syllables, &QComboBox::currentIndexChanged, this,
+          GuardedSlot(this, &RhymePanel::Refresh));
+  connect(list, &QListView::doubleClicked, this, GuardedSlot([this] { ChooseCurrent(); }));
+  ShowHeading();
+}
+
+void RhymePanel::LayOut(QLabel* syllablesLabel) {
   auto* selectors = new QHBoxLayout;
   selectors->addWidget(kind);
   selectors->addSpacing(8);
@@ -109,18 +126,6 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
       QStringLiteral("Toont alle rijmwoorden, of alleen die met zoveel lettergrepen"));
   list->setAccessibleName(QStringLiteral("Rijmwoorden"));
   list->setAccessibleDescription(ListDescription());
-
-  connect(kind, &QComboBox::currentIndexChanged, this, [this] {
-    if (const std::optional<RhymeKind> chosen =
-            RhymeKindLabelled(kind->currentText().toStdU16String()))
-      PanelSettings().setValue(
-          kKindKey, QString::fromUtf8(RowOf(*chosen).word.data(),
-                                      static_cast<qsizetype>(RowOf(*chosen).word.size())));
-    Refresh();
-  });
-  connect(syllables, &QComboBox::currentIndexChanged, this, &RhymePanel::Refresh);
-  connect(list, &QListView::doubleClicked, this, [this] { ChooseCurrent(); });
-  ShowHeading();
 }
 
 void RhymePanel::ShowRhymesOf(const QString& word, Language language) {
@@ -159,10 +164,11 @@ void RhymePanel::Refresh() {
     filter = syllables->currentIndex() - kSameSyllablesItem;
   }
   model_->Reset(nullptr);
+  shown_ = false;  // a search that fails leaves nothing shown, to be searched again
   rhymes_ = word_.isEmpty()
                 ? PadRhymes{}
-                : FindPadRhymes(store_, word_.toStdU16String(), language_, rhymeKind, filter,
-                                /*translate=*/false, own_);  // the model translates the rows shown
+                : find_(store_, word_.toStdU16String(), language_, rhymeKind, filter,
+                        /*translate=*/false, own_);  // the model translates the rows shown
   model_->Reset(&rhymes_, &store_);
   shown_ = true;
   ShowHeading();

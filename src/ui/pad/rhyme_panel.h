@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <string_view>
 
 #include "pad/pad_rhymes.h"
 #include "store/language.h"
@@ -35,6 +37,10 @@ class RhymePanel : public QWidget {
   // Shows the rhymes of `word` in `language`; nothing is searched again when neither they nor the
   // selectors changed. An empty word empties the list.
   void ShowRhymesOf(const QString& word, Language language);
+  // How the panel searches: FindPadRhymes, unless another search is given here (a test's double).
+  using Finder = std::function<PadRhymes(const WordStore&, std::u16string_view, Language, RhymeKind,
+                                         int, bool, const SyllableCounts*)>;
+  void SetFinder(Finder finder) { find_ = std::move(finder); }
   // The counts that come before the rules in the syllable groups and filter (the writer's own;
   // null for none); `own` must outlive the panel. Searches again, also when only the counts
   // changed.
@@ -80,6 +86,8 @@ class RhymePanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The heading, the selectors and the list in their places, and their names.
+  void LayOut(QLabel* syllablesLabel);
   void Refresh();
   void ShowHeading();
   void ShowNothingFound();
@@ -96,6 +104,7 @@ class RhymePanel : public QWidget {
   bool pinned_ = false;
   const SyllableCounts* own_ = nullptr;
   SoundRhymeWarmUp& warmUp_;
+  Finder find_ = FindPadRhymes;
 };
 
 }  // namespace zizu::ui

@@ -8,7 +8,9 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
+#include "ui/common/guarded.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/stanza_tracker.h"
 
@@ -39,18 +41,18 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   pause_ = new QTimer(this);
   pause_->setSingleShot(true);
   pause_->setInterval(PauseMs);
-  connect(pause_, &QTimer::timeout, this, &SpellingHighlighter::CheckPending);
+  connect(pause_, &QTimer::timeout, this, GuardedSlot(this, &SpellingHighlighter::CheckPending));
   slice_ = new QTimer(this);
   slice_->setSingleShot(true);
   slice_->setInterval(0);
-  connect(slice_, &QTimer::timeout, this, &SpellingHighlighter::CheckSlice);
+  connect(slice_, &QTimer::timeout, this, GuardedSlot(this, &SpellingHighlighter::CheckSlice));
   blockCount_ = edit->document()->blockCount();
   // Qt's own reformatting of the changed lines is asked for by OnContentsChange instead, so that
   // a change of many lines leaves them to the slices rather than going over them all at once.
   reformatsHere_ = disconnect(edit->document(), SIGNAL(contentsChange(int, int, int)), this,
                               SLOT(_q_reformatBlocks(int, int, int)));
   connect(edit->document(), &QTextDocument::contentsChange, this,
-          &SpellingHighlighter::OnContentsChange);
+          GuardedSlot(this, &SpellingHighlighter::OnContentsChange));
   viewport_ = edit->viewport();
   viewport_->installEventFilter(this);
   // The menu key reaches the editor itself, not its viewport: its menu opens at the text cursor.
@@ -61,17 +63,17 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   auto made = std::make_shared<std::unique_ptr<SpellingChecker>>();
   loader_ = QThread::create(
       [made, &store, this] { *made = std::make_unique<SpellingChecker>(store, own_); });
-  connect(loader_, &QThread::finished, this, [this, made] {
-    loader_->deleteLater();
-    loader_ = nullptr;
-    checker_ = std::move(*made);
-    ShowOwnWordsProblem();
-    if (!checker_->HasDutchDictionary()) {
-      emit notice(QString::fromStdString(checker_->DictionaryNotice()));
-    }
-    checkedToSay_ = true;
-    CheckAll();
-  });
+  connect(loader_, &QThread::finished, this, GuardedSlot([this, made] {
+            loader_->deleteLater();
+            loader_ = nullptr;
+            checker_ = std::move(*made);
+            ShowOwnWordsProblem();
+            if (!checker_->HasDutchDictionary()) {
+              emit notice(QString::fromStdString(checker_->DictionaryNotice()));
+            }
+            checkedToSay_ = true;
+            CheckAll();
+          }));
   loader_->start();
 }
 
@@ -91,6 +93,7 @@ void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
     rehighlight();
   }
   ownChange_ = false;
+  RethrowFailure();
   emit underlinesChanged();
 }
 
@@ -141,7 +144,8 @@ void SpellingHighlighter::SetEnabled(bool enabled) {
 }
 
 bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
-  return !checker_->Known(word, language) && !ignored_.contains(SpellingKey(word));
+  const bool known = check_ ? check_(word, language) : checker_->Known(word, language);
+  return !known && !ignored_.contains(SpellingKey(word));
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
@@ -152,11 +156,19 @@ void SpellingHighlighter::highlightBlock(const QString& text) {
   }
   const std::u16string line = text.toStdU16String();
   const Language language = LanguageOf(currentBlock());
-  for (const SpellingWord& word : SpellingWords(line)) {
-    if (IsUnknown(word.text, language)) {
-      setFormat(static_cast<int>(word.start), static_cast<int>(word.text.size()), Underline());
+  try {
+    for (const SpellingWord& word : SpellingWords(line)) {
+      if (IsUnknown(word.text, language)) {
+        setFormat(static_cast<int>(word.start), static_cast<int>(word.text.size()), Underline());
+      }
     }
+  } catch (...) {
+    if (!failure_) failure_ = std::current_exception();
   }
+}
+
+void SpellingHighlighter::RethrowFailure() {
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
@@ -169,6 +181,7 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   if (reformatsHere_ && !manyLines) {
     QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, position),
                               Q_ARG(int, removed), Q_ARG(int, added));
+    RethrowFailure();
   }
   if (formatsOnly) return;
   // Lines waiting to be checked below the change move with it.
@@ -201,6 +214,7 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
     rehighlightBlock(first);
     if (last != first) rehighlightBlock(last);
     ownChange_ = false;
+    RethrowFailure();
   }
 }
 
@@ -277,6 +291,7 @@ void SpellingHighlighter::CheckSlice() {
       if (block.isValid()) rehighlightBlock(block);
     }
     ownChange_ = false;
+    RethrowFailure();
   }
   if (stanzasChanged) emit stanzaLanguagesChanged();
   emit underlinesChanged();
@@ -331,27 +346,27 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
       const QString shown = ToQString(correction);
       QAction* action = new QAction(shown, menu);
       connect(action, &QAction::triggered, this,
-              [this, position, length, shown] { Replace(position, length, shown); });
+              GuardedSlot([this, position, length, shown] { Replace(position, length, shown); }));
       menu->insertAction(first, action);
     }
     auto* add = new QAction(QStringLiteral("Toevoegen aan eigen woorden"), menu);
-    connect(add, &QAction::triggered, this, [this, text] {
-      // Added to the file as it stands now: words added elsewhere meanwhile count here too.
-      const std::string failed = own_.Add(text);
-      if (failed.empty()) {
-        ShowOwnWordsProblem();
-      } else {
-        emit notice(QString::fromStdString(failed));
-        shownProblem_ = own_.problem();
-      }
-      // An own word counts for neither language: its stanza may change.
-      CheckAll();
-    });
+    connect(add, &QAction::triggered, this, GuardedSlot([this, text] {
+              // Added to the file as it stands now: words added elsewhere meanwhile count here too.
+              const std::string failed = own_.Add(text);
+              if (failed.empty()) {
+                ShowOwnWordsProblem();
+              } else {
+                emit notice(QString::fromStdString(failed));
+                shownProblem_ = own_.problem();
+              }
+              // An own word counts for neither language: its stanza may change.
+              CheckAll();
+            }));
     auto* ignore = new QAction(QStringLiteral("Negeren"), menu);
-    connect(ignore, &QAction::triggered, this, [this, text] {
-      ignored_.insert(SpellingKey(text));
-      CheckAll();
-    });
+    connect(ignore, &QAction::triggered, this, GuardedSlot([this, text] {
+              ignored_.insert(SpellingKey(text));
+              CheckAll();
+            }));
     menu->insertAction(first, add);
     menu->insertAction(first, ignore);
     menu->insertSeparator(first);

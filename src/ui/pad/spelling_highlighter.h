@@ -4,7 +4,10 @@
 #include <QSet>
 #include <QString>
 #include <QSyntaxHighlighter>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -53,6 +56,10 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   Language LanguageOf(const QTextBlock& block) const;
   // The checker once it is made (ready()), else null.
   const SpellingChecker* checker() const { return checker_.get(); }
+  // Whether a word is known in a language: the checker's (SpellingChecker::Known), unless another
+  // check is given here (a test's double).
+  using WordCheck = std::function<bool(std::u16string_view, Language)>;
+  void SetWordCheck(WordCheck check) { check_ = std::move(check); }
   // Does now what waits for a pause in typing: the touched stanzas decided and checked again (in
   // a long text, only the cursor's stanza decided now, the rest slice by slice).
   void CheckNow();
@@ -91,6 +98,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
 
  protected:
   void highlightBlock(const QString& text) override;
+  void RethrowFailure();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -130,6 +138,10 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   OwnWords own_;
   std::string shownProblem_;  // the own words' problem last said
   std::unique_ptr<SpellingChecker> checker_;
+  WordCheck check_;
+  // A failure of the check in highlightBlock, which Qt calls: carried past Qt's frames and thrown
+  // again by RethrowFailure in the handler that asked for the check.
+  std::exception_ptr failure_;
   Language language_ = Language::Dialect;
   bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage
   bool enabled_ = true;

@@ -27,6 +27,7 @@
 #include "store/language.h"
 #include "ui/common/focus_frame.h"
 #include "ui/common/fonts.h"
+#include "ui/common/guarded.h"
 #include "ui/common/session_end.h"
 #include "ui/common/sound_rhyme_warm_up.h"
 #include "ui/common/window_action.h"
@@ -53,94 +54,23 @@ constexpr char kSaveAsDescription[] = "Vraagt in welk bestand de tekst komt en s
 Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* parent)
     : QMainWindow(parent) {
   setWindowTitle(Caption({}));
-  text = new PadEdit(this);
-  text->setFont(PixelFont(QStringLiteral("Segoe UI"), 16));
   if (warmUp == nullptr) warmUp = new SoundRhymeWarmUp(store, this);
-  connect(warmUp, &SoundRhymeWarmUp::built, this, [this] {
-    if (std::exchange(waitingForIndex_, false)) FollowWhenReady();
-  });
-  rhymes = new RhymePanel(store, *warmUp, this);
-  rhymes->setFont(PixelFont(QStringLiteral("Segoe UI"), 13));
-  splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(text);
-  splitter->addWidget(rhymes);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
-  splitter->setChildrenCollapsible(false);
-  setCentralWidget(splitter);
-  ownCounts = new OwnCountsMenu(text, rhymes, OwnCountsPath(), this);
+  BuildPane(store, *warmUp);
   BuildActions();
   BuildToolBar();
-  status = new QLabel(this);
-  status->setTextFormat(Qt::PlainText);
-  statusBar()->addWidget(status, 1);
-  reloadButton = new QPushButton(QStringLiteral("Opnieuw laden"), this);
-  reloadButton->setAccessibleDescription(QStringLiteral(
-      "Laadt het bestand zoals het nu is; uw tekst blijft bij de herstelde teksten"));
-  reloadButton->setAutoDefault(false);
-  reloadButton->hide();
-  statusBar()->addWidget(reloadButton);
-  connect(reloadButton, &QPushButton::clicked, this, [this] { Reload(); });
-  // The cursor's line split into syllables, with its count: how the margin counted it.
-  lineSplit = new QLabel(this);
-  lineSplit->setTextFormat(Qt::PlainText);
-  lineSplit->setAccessibleName(QStringLiteral("Lettergrepen van de regel"));
-  statusBar()->addPermanentWidget(lineSplit);
-  connect(text, &PadEdit::cursorLineShownChanged, lineSplit, &QLabel::setText);
-  messageTimer_ = new QTimer(this);
-  messageTimer_->setSingleShot(true);
-  messageTimer_->setInterval(MessageMs);
-  connect(messageTimer_, &QTimer::timeout, this, [this] { SetStatus({}); });
+  BuildStatusLine();
   Describe();
-
-  keepTimer_ = new QTimer(this);
-  keepTimer_->setSingleShot(true);
-  keepTimer_->setInterval(KeepDelayMs);
-  followTimer_ = new QTimer(this);
-  followTimer_->setSingleShot(true);
-  followTimer_->setInterval(0);
-  connect(keepTimer_, &QTimer::timeout, this, &Werkblad::KeepNow);
-  connect(followTimer_, &QTimer::timeout, this, &Werkblad::FollowWhenReady);
-  connect(text, &QPlainTextEdit::textChanged, this, &Werkblad::OnTextChanged);
-  connect(text, &PadEdit::charactersDropped, this, &Werkblad::SetStatus);
-  for (auto signal : {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
-    connect(text, signal, this, &Werkblad::CursorMoved);
-  }
-  connect(rhymes, &RhymePanel::WordChosen, this, &Werkblad::ChooseRhyme);
-  connect(rhymes, &RhymePanel::BackToText, this, [this] { text->setFocus(); });
-  connect(rhymes, &RhymePanel::ReleaseAsked, this, &Werkblad::Unpin);
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, &Werkblad::ToRhymes);
-  }
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
-          &QShortcut::activated, this, &Werkblad::PinCursorLine);
-  text->margin()->installEventFilter(this);
+  follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
+  document_ = new PadDocument(text, this);
+  WireParts();
   text->margin()->setToolTip(
       QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
   splitter->setSizes({540, 360});
-  RestoreText();
+  document_->Restore();
   RestoreLook();
-  // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
-  spelling = new SpellingHighlighter(store, text);
-  if (text->eachStanza()) {
-    spelling->SetEachStanza();
-  } else {
-    spelling->SetLanguage(text->language());
-  }
-  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, this, &Werkblad::FollowCursor);
-  connect(spelling, &SpellingHighlighter::underlinesChanged, text, &PadEdit::DescribeCursorLine);
-  spelling->SetEnabled(spellingBox->isChecked());
-  connect(spelling, &SpellingHighlighter::notice, this, &Werkblad::SetStatus);
-  connect(spelling, &SpellingHighlighter::menuMade, ownCounts, &OwnCountsMenu::AddEntries);
-  connect(ownCounts, &OwnCountsMenu::notice, this, &Werkblad::SetStatus);
-  if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
+  BuildSpelling(store);
   BuildEditorTools();
-  connect(spellingBox, &QCheckBox::toggled, this, [this](bool on) {
-    spelling->SetEnabled(on);
-    PadSettings().setValue(QStringLiteral("spelling"), on);
-  });
   BuildLook();
   KeepFocusInText();
   // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
@@ -152,6 +82,93 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   }
 }
 
+void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
+  text = new PadEdit(this);
+  text->setFont(PixelFont(QStringLiteral("Segoe UI"), 16));
+  rhymes = new RhymePanel(store, warmUp, this);
+  rhymes->setFont(PixelFont(QStringLiteral("Segoe UI"), 13));
+  splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(text);
+  splitter->addWidget(rhymes);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  splitter->setChildrenCollapsible(false);
+  setCentralWidget(splitter);
+  ownCounts = new OwnCountsMenu(text, rhymes, OwnCountsPath(), this);
+}
+
+void Werkblad::BuildStatusLine() {
+  status = new QLabel(this);
+  status->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(status, 1);
+  reloadButton = new QPushButton(QStringLiteral("Opnieuw laden"), this);
+  reloadButton->setAccessibleDescription(QStringLiteral(
+      "Laadt het bestand zoals het nu is; uw tekst blijft bij de herstelde teksten"));
+  reloadButton->setAutoDefault(false);
+  reloadButton->hide();
+  statusBar()->addWidget(reloadButton);
+  connect(reloadButton, &QPushButton::clicked, this, GuardedSlot([this] { document_->Reload(); }));
+  // The cursor's line split into syllables, with its count: how the margin counted it.
+  lineSplit = new QLabel(this);
+  lineSplit->setTextFormat(Qt::PlainText);
+  lineSplit->setAccessibleName(QStringLiteral("Lettergrepen van de regel"));
+  statusBar()->addPermanentWidget(lineSplit);
+  connect(text, &PadEdit::cursorLineShownChanged, lineSplit, &QLabel::setText);
+  messageTimer_ = new QTimer(this);
+  messageTimer_->setSingleShot(true);
+  messageTimer_->setInterval(MessageMs);
+  connect(messageTimer_, &QTimer::timeout, this, GuardedSlot([this] { SetStatus({}); }));
+}
+
+// The one place where the pad's parts are wired to each other and to the window.
+void Werkblad::WireParts() {
+  connect(follower_, &RhymeFollower::message, this, GuardedSlot(this, &Werkblad::SetStatus));
+  document_ = new PadDocument(text, this);
+  connect(document_, &PadDocument::captionChanged, this, GuardedSlot(this, &Werkblad::ShowCaption));
+  connect(document_, &PadDocument::message, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(document_, &PadDocument::textReplacing, follower_,
+          GuardedSlot(follower_, &RhymeFollower::Unpin));
+  connect(document_, &PadDocument::fileUsed, this, GuardedSlot(this, &Werkblad::NoteFileUsed));
+  connect(document_, &PadDocument::recoveredChanged, this,
+          GuardedSlot(this, &Werkblad::ListRecovered));
+  connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
+  connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));
+  connect(text, &PadEdit::charactersDropped, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, follower_,
+            GuardedSlot(follower_, &RhymeFollower::ToRhymes));
+  }
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
+          &QShortcut::activated, follower_, GuardedSlot(follower_, &RhymeFollower::PinCursorLine));
+}
+
+void Werkblad::BuildSpelling(const WordStore& store) {
+  // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
+  spelling = new SpellingHighlighter(store, text);
+  follower_->SetSpelling(spelling);
+  if (text->eachStanza()) {
+    spelling->SetEachStanza();
+  } else {
+    spelling->SetLanguage(text->language());
+  }
+  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, follower_,
+          GuardedSlot(follower_, &RhymeFollower::FollowCursor));
+  connect(spelling, &SpellingHighlighter::underlinesChanged, text,
+          GuardedSlot(text, &PadEdit::DescribeCursorLine));
+  spelling->SetEnabled(spellingBox->isChecked());
+  connect(spelling, &SpellingHighlighter::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(spelling, &SpellingHighlighter::menuMade, ownCounts,
+          GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
+  connect(ownCounts, &OwnCountsMenu::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
+  if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
+  connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
+            spelling->SetEnabled(on);
+            PadSettings().setValue(QStringLiteral("spelling"), on);
+          }));
+}
+
 void Werkblad::KeepFocusInText() {
   // The window's own focus is the text from the start, so that a pad shown without being
   // activated (Reopen) takes the typing into its text once the writer activates it.
@@ -161,9 +178,10 @@ void Werkblad::KeepFocusInText() {
   const auto back = [this] { text->setFocus(Qt::OtherFocusReason); };
   for (QAction* action :
        {newAction, openAction, saveAction, saveAsAction, printAction, pdfAction}) {
-    connect(action, &QAction::triggered, this, back);
+    connect(action, &QAction::triggered, this, GuardedSlot(back));
   }
-  for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::triggered, this, back);
+  for (QMenu* menu : findChildren<QMenu*>())
+    connect(menu, &QMenu::triggered, this, GuardedSlot(back));
   // Every control of the tool bar and the panel that the keyboard reaches shows it has the focus.
   for (QWidget* control : findChildren<QWidget*>()) {
     const bool selectable = qobject_cast<QComboBox*>(control) != nullptr ||
@@ -174,7 +192,36 @@ void Werkblad::KeepFocusInText() {
 
 Werkblad::~Werkblad() {
   Remember();
-  KeepNow();
+  document_->KeepNow();
+}
+
+void Werkblad::SetStatus(const QString& shown) {
+  status->setText(shown);
+  status->setAccessibleName(shown);
+  // A message takes the status line for a while; then the line split has it again.
+  lineSplit->setVisible(shown.isEmpty());
+  if (shown.isEmpty()) {
+    messageTimer_->stop();
+  } else {
+    messageTimer_->start();
+  }
+}
+
+QString Werkblad::StatusText() const { return status->text(); }
+
+// "[*]": the window shows the unsaved mark there (setWindowModified).
+void Werkblad::ShowCaption() {
+  setWindowTitle(Caption(document_->fileName(), document_->recovered()) + QStringLiteral("[*]"));
+}
+
+void Werkblad::ListRecovered() {
+  recoveredMenu->clear();
+  const QStringList texts = document_->RecoveredTexts();
+  for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+    recoveredMenu->addAction(texts.at(i), this,
+                             GuardedSlot([this, i] { document_->OpenRecovered(i); }));
+  }
+  recoveredAction->setVisible(!texts.empty());
 }
 
 QString Werkblad::Caption(const QString& fileName, bool recovered) {
@@ -190,24 +237,24 @@ void Werkblad::BuildActions() {
     QKeySequence keys;
     const char* tip;
     QStyle::StandardPixmap icon;
-    void (Werkblad::*run)();
   } actions[] = {
       {&newAction, "Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N), "Begint een nieuwe, lege tekst",
-       QStyle::SP_FileIcon, &Werkblad::New},
+       QStyle::SP_FileIcon},
       {&openAction, "Openen…", QKeySequence(Qt::CTRL | Qt::Key_O), "Opent een tekstbestand",
-       QStyle::SP_DialogOpenButton, &Werkblad::Open},
+       QStyle::SP_DialogOpenButton},
       {&saveAction, "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), "Slaat de tekst op",
-       QStyle::SP_DialogSaveButton, nullptr},
+       QStyle::SP_DialogSaveButton},
       {&saveAsAction, "Opslaan als…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-       kSaveAsDescription, QStyle::SP_DialogSaveButton, nullptr},
+       kSaveAsDescription, QStyle::SP_DialogSaveButton},
   };
   for (const auto& a : actions) {
     *a.action = WindowAction(this, QString::fromUtf8(a.text), a.keys, QString::fromUtf8(a.tip));
     (*a.action)->setIcon(style()->standardIcon(a.icon));
-    if (a.run != nullptr) connect(*a.action, &QAction::triggered, this, a.run);
   }
-  connect(saveAction, &QAction::triggered, this, &Werkblad::Save);
-  connect(saveAsAction, &QAction::triggered, this, &Werkblad::SaveAs);
+  connect(newAction, &QAction::triggered, this, GuardedSlot([this] { document_->New(); }));
+  connect(openAction, &QAction::triggered, this, GuardedSlot([this] { document_->Open(); }));
+  connect(saveAction, &QAction::triggered, this, GuardedSlot([this] { document_->Save(); }));
+  connect(saveAsAction, &QAction::triggered, this, GuardedSlot([this] { document_->SaveAs(); }));
 }
 
 void Werkblad::BuildToolBar() {
@@ -239,7 +286,8 @@ void Werkblad::BuildToolBar() {
                       QStringLiteral("Automatisch")});
   label->setBuddy(language);
   bar->addWidget(language);
-  connect(language, &QComboBox::currentIndexChanged, this, &Werkblad::ChangeLanguage);
+  connect(language, &QComboBox::currentIndexChanged, this,
+          GuardedSlot(this, &Werkblad::ChangeLanguage));
   bar->addSeparator();
   spellingBox = new QCheckBox(QStringLiteral("Spelling"), bar);
   spellingBox->setChecked(true);
@@ -281,141 +329,10 @@ void Werkblad::ShowPad() {
   text->ensureCursorVisible();
 }
 
-void Werkblad::InsertWord(const QString& word) {
-  QTextCursor cursor = text->textCursor();
-  const int position = cursor.position();
-  cursor.clearSelection();
-  const std::u16string all = text->toPlainText().toStdU16String();
-  // An edit block of its own: one undo takes the word back, never the typing before it.
-  cursor.beginEditBlock();
-  cursor.insertText(QString::fromStdU16String(
-      InsertionText(all, static_cast<std::size_t>(position), word.toStdU16String())));
-  cursor.endEditBlock();
-  text->SeparateNextEdit();  // nor the typing after it
-  text->setTextCursor(cursor);
-  text->setFocus(Qt::OtherFocusReason);
-}
-
-void Werkblad::ChooseRhyme(const QString& word) {
-  QTextCursor cursor = text->textCursor();
-  const bool chosenFor = cursor.selectionStart() == rhymeSelectionStart_ &&
-                         cursor.selectionEnd() == rhymeSelectionEnd_;
-  if (!cursor.hasSelection() || (!chosenFor && cursor.selectedText().trimmed() != rhymes->Word())) {
-    return InsertWord(word);
-  }
-  cursor.beginEditBlock();
-  cursor.insertText(QString::fromStdU16String(
-      ReplacementText(cursor.selectedText().toStdU16String(), word.toStdU16String())));
-  cursor.endEditBlock();
-  text->SeparateNextEdit();
-  text->setTextCursor(cursor);
-  text->setFocus(Qt::OtherFocusReason);
-}
-
-void Werkblad::PinCursorLine() { TogglePin(text->textCursor().blockNumber()); }
-
-void Werkblad::TogglePin(int block) {
-  if (block == PinnedLine()) return Unpin();
-  const QTextBlock line = text->document()->findBlockByNumber(block);
-  const QString word = QString::fromStdU16String(
-      LineRhymeWord(line.text().toStdU16String(), text->LanguageOf(line)));
-  if (word.isEmpty()) {
-    SetStatus(QStringLiteral("Deze regel heeft geen woord om op te rijmen."));
-    return;
-  }
-  pin_ = QTextCursor(line);
-  pinnedWord_ = word;
-  text->SetPinnedLine(pin_);
-  FollowCursor();
-  rhymes->SetPinned(true);
-}
-
-void Werkblad::Unpin() {
-  if (pin_.isNull()) return;
-  pin_ = QTextCursor();
-  pinnedWord_.clear();
-  text->SetPinnedLine({});
-  rhymes->SetPinned(false);
-  FollowCursor();
-}
-
-int Werkblad::PinnedLine() const { return pin_.isNull() ? -1 : pin_.blockNumber(); }
-
-QString Werkblad::PinnedWord() {
-  const QString now = QString::fromStdU16String(
-      LineRhymeWord(pin_.block().text().toStdU16String(), text->LanguageOf(pin_.block())));
-  if (!now.isEmpty()) pinnedWord_ = now;
-  return pinnedWord_;
-}
-
-int Werkblad::MarginLineAt(int y) const {
-  for (QTextBlock block = text->FirstShownBlock(); block.isValid(); block = block.next()) {
-    const QRectF shown = text->ShownRect(block);
-    if (shown.top() > y) break;
-    if (block.isVisible() && y < shown.bottom()) return block.blockNumber();
-  }
-  return -1;
-}
-
-bool Werkblad::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && watched == text->margin()) {
-    const auto* press = static_cast<QMouseEvent*>(event);
-    if (press->button() == Qt::LeftButton) {
-      const int line = MarginLineAt(static_cast<int>(press->position().y()));
-      if (line >= 0) TogglePin(line);
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void Werkblad::OnTextChanged() {
   if (spelling != nullptr && spelling->ChangingFormats()) return;  // underlines, not words
-  rhymeSelectionStart_ = rhymeSelectionEnd_ = -1;
-  keptDirty_ = true;
-  if (!keepTimer_->isActive()) {
-    // A very large text is written less often, so that keeping it never slows the typing.
-    keepTimer_->start(text->document()->characterCount() > LargeText ? KeepDelayLargeMs
-                                                                     : KeepDelayMs);
-  }
-  typing_ = true;
-  followTimer_->start(TypingPauseMs);
-}
-
-void Werkblad::CursorMoved() {
-  if (!typing_) followTimer_->start(0);
-}
-
-void Werkblad::ToRhymes() {
-  const QTextCursor cursor = text->textCursor();
-  rhymeSelectionStart_ = cursor.hasSelection() ? cursor.selectionStart() : -1;
-  rhymeSelectionEnd_ = cursor.hasSelection() ? cursor.selectionEnd() : -1;
-  // The stanza just typed may have changed its language: the rhymes are for the language it has
-  // now, not the one it had at the last pause.
-  if (spelling != nullptr) spelling->CheckNow();
-  if (followTimer_->isActive() || waitingForIndex_) FollowCursor();
-  rhymes->FocusFirstWord();
-}
-
-bool Werkblad::FollowPending() const { return followTimer_->isActive() || waitingForIndex_; }
-
-void Werkblad::FollowWhenReady() {
-  // The first search by ear needs the store's index of sounds, worked out on a thread of its own:
-  // the panel follows once it is there, and the text never waits for it.
-  waitingForIndex_ = !rhymes->ReadyFor();
-  if (!waitingForIndex_) FollowCursor();
-}
-
-void Werkblad::FollowCursor() {
-  followTimer_->stop();
-  waitingForIndex_ = false;
-  typing_ = false;
-  if (!pin_.isNull()) return rhymes->ShowRhymesOf(PinnedWord(), text->LanguageOf(pin_.block()));
-  const QTextCursor cursor = text->textCursor();
-  const QString word = QString::fromStdU16String(RhymeWordAt(
-      text->toPlainText().toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),
-      static_cast<std::size_t>(cursor.selectionEnd())));
-  rhymes->ShowRhymesOf(word, text->LanguageOf(cursor.block()));
+  document_->TextChanged();
+  follower_->TextChanged();
 }
 
 void Werkblad::ChangeLanguage() {
@@ -427,13 +344,13 @@ void Werkblad::ChangeLanguage() {
                                                                 : Language::Dutch);
     if (spelling != nullptr) spelling->SetLanguage(text->language());
   }
-  FollowCursor();
+  follower_->FollowCursor();
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
 void Werkblad::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) NoticeFileChange();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) document_->NoticeFileChange();
 }
 
 void Werkblad::ProgramEnds() {
@@ -446,7 +363,7 @@ void Werkblad::closeEvent(QCloseEvent* event) {
   // session ends, it does.
   if (!ending_ && !SessionEnd::Ending()) RememberOpen(false);
   Remember();
-  KeepNow();
+  document_->KeepNow();
   event->accept();
 }
 

@@ -144,12 +144,13 @@ TEST_F(PadTest, ReplaceAllOverLinesKeepsWhatLiesBetween) {
   bar.findEdit->setText("jaor");
   bar.replaceEdit->setText("joar");
   EXPECT_EQ(bar.ReplaceAll(), 3);
-  EXPECT_EQ(pad.PadText(), QStringLiteral("joar\u00A0mie\n\njoar\u2028haor\nkroa\njoar"));
+  EXPECT_EQ(pad.document().PadText(),
+            QStringLiteral("joar\u00A0mie\n\njoar\u2028haor\nkroa\njoar"));
   EXPECT_EQ(pad.text->document()->blockCount(), 5);
   EXPECT_EQ(pad.text->LineInfo(4).syllables, 1);
   EXPECT_EQ(pad.text->textCursor().position(), pad.text->document()->characterCount() - 1);
   pad.text->undo();
-  EXPECT_EQ(pad.PadText(), text);
+  EXPECT_EQ(pad.document().PadText(), text);
 }
 
 }  // namespace

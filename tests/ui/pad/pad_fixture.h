@@ -51,7 +51,7 @@ class PadFoldersTest : public Window {
       for (QWidget* window : QApplication::topLevelWidgets()) {
         const auto* pad = qobject_cast<const ui::Werkblad*>(window);
         if (pad == nullptr) continue;
-        if (pad->FollowPending()) return false;
+        if (pad->follower().FollowPending()) return false;
         if (pad->spelling != nullptr && pad->spelling->CheckWaiting()) return false;
       }
       return true;

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "ui/pad/pad_fixture.h"
+#include "ui/pad/printing.h"
 
 namespace zizu {
 namespace {
@@ -56,7 +57,7 @@ class PadPdfTest : public PadTest, public ::testing::WithParamInterface<PdfCase>
 TEST_P(PadPdfTest, ExportHoldsTheSong) {
   Werkblad& pad = PadWith(QString::fromUtf8(kSong));
   if (GetParam().named) {
-    ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+    ASSERT_TRUE(pad.document().SaveTo(Path("lied.txt")));
   }
   if (pad.marginPrintAction->isChecked() != GetParam().margin) pad.marginPrintAction->trigger();
   desktop_.fileQuestions.clear();
@@ -90,7 +91,7 @@ TEST_F(PadTest, LongSongRunsOverNumberedPages) {
   QStringList words;
   for (int i = 1; i <= 60; ++i) words << QStringLiteral("woord%1").arg(i);
   Werkblad& pad = PadWith(lines.join('\n') + '\n' + words.join(' '));
-  ASSERT_TRUE(pad.ExportPdfTo(Path("lang.pdf")));
+  ASSERT_TRUE(pad.printing().ExportPdfTo(Path("lang.pdf")));
   const QString pdf = PdfText(Path("lang.pdf"));
   const QRegularExpressionMatch last =
       QRegularExpression(QStringLiteral("Pagina (\\d+) van (\\d+)\\s*\\f?\\s*$")).match(pdf);
@@ -127,7 +128,7 @@ TEST_F(PadTest, PrintGoesThroughTheDialogAndTheBoxIsRemembered) {
 TEST_F(PadTest, UnwritablePdfIsReported) {
   Werkblad& pad = PadWith(QStringLiteral("Det jaor"));
   const QString path = Path("weg/lied.pdf");
-  EXPECT_FALSE(pad.ExportPdfTo(path));
+  EXPECT_FALSE(pad.printing().ExportPdfTo(path));
   ASSERT_EQ(desktop_.Messages(MessageKind::ErrorReport).size(), 1u);
   EXPECT_TRUE(desktop_.messages.front().text.startsWith(
       "Het werkblad kan niet worden geëxporteerd als " + path + ": "));

@@ -35,9 +35,10 @@ TEST_F(PadTest, RecentFilesKeepTheLastEight) {
   const QString folder = QFileInfo(Path("x")).path();
   for (int i = 1; i <= 9; ++i)
     test::WriteBytes(QStringLiteral("%1.txt").arg(i).toStdString(), "doa");
-  for (int i = 1; i <= 9; ++i) ASSERT_TRUE(pad.OpenFile(Path(QStringLiteral("%1.txt").arg(i))));
-  ASSERT_TRUE(pad.OpenFile(Path("5.txt")));
-  ASSERT_TRUE(pad.SaveTo(Path("nieuw.txt")));
+  for (int i = 1; i <= 9; ++i)
+    ASSERT_TRUE(pad.document().OpenFile(Path(QStringLiteral("%1.txt").arg(i))));
+  ASSERT_TRUE(pad.document().OpenFile(Path("5.txt")));
+  ASSERT_TRUE(pad.document().SaveTo(Path("nieuw.txt")));
   QStringList expected;
   for (const char* name : {"nieuw", "5", "9", "8", "7", "6", "4", "3"}) {
     expected << QStringLiteral("%1.txt (%2)").arg(name, folder);
@@ -57,8 +58,8 @@ TEST_F(PadTest, MissingRecentFileIsRemovedWithAMessage) {
   test::WriteBytes("weg.txt", "kroa");
   test::WriteBytes("blijft.txt", "doa");
   Werkblad& pad = PadWith(QString());
-  ASSERT_TRUE(pad.OpenFile(Path("weg.txt")));
-  ASSERT_TRUE(pad.OpenFile(Path("blijft.txt")));
+  ASSERT_TRUE(pad.document().OpenFile(Path("weg.txt")));
+  ASSERT_TRUE(pad.document().OpenFile(Path("blijft.txt")));
   ASSERT_TRUE(QFile::remove(Path("weg.txt")));
   EXPECT_FALSE(pad.OpenRecent(Path("weg.txt")));
   EXPECT_EQ(desktop_.messages,
@@ -76,8 +77,8 @@ TEST_F(PadTest, FileDialogsStartInTheFolderLastUsed) {
   QDir().mkpath(Path("liedjes"));
   test::WriteBytes("liedjes/oud.txt", "doa");
   Werkblad& pad = PadWith(QString());
-  ASSERT_TRUE(pad.OpenFile(Path("liedjes/oud.txt")));
-  pad.New();
+  ASSERT_TRUE(pad.document().OpenFile(Path("liedjes/oud.txt")));
+  pad.document().New();
   const QString types = QStringLiteral(" | Tekstbestanden (*.txt);;Alle bestanden (*)");
   pad.openAction->trigger();
   pad.saveAsAction->trigger();
@@ -97,7 +98,7 @@ TEST_F(PadTest, UnsavedMarkFollowsTheSavedState) {
   EXPECT_EQ(pad.windowTitle(), ":: Werkblad — naamloos[*]");
   QTest::keyClicks(pad.text, "doa");
   EXPECT_TRUE(pad.isWindowModified());
-  ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+  ASSERT_TRUE(pad.document().SaveTo(Path("lied.txt")));
   EXPECT_FALSE(pad.isWindowModified());
   EXPECT_EQ(pad.windowTitle(), ":: Werkblad — lied.txt[*]");
   QTest::keyClicks(pad.text, "kroa");

@@ -147,25 +147,25 @@ TEST_F(WerkbladTrustTest, SavingOverAChangedFileAsksFirst) {
     SCOPED_TRACE(c.name);
     test::WriteBytes("lied.txt", "Det jaor");
     QFile::remove(Path("kopie.txt"));
-    ASSERT_TRUE(pad.OpenFile(Path("lied.txt")));
+    ASSERT_TRUE(pad.document().OpenFile(Path("lied.txt")));
     pad.text->moveCursor(QTextCursor::End);
     pad.text->insertPlainText(" kroa");
     c.meanwhile();
     desktop_.questions.clear();
     desktop_.changedAnswer = c.answer;
     desktop_.chosenFile = Path("kopie.txt");
-    EXPECT_EQ(pad.Save(), c.saved);
+    EXPECT_EQ(pad.document().Save(), c.saved);
     EXPECT_EQ(desktop_.questions, c.question.isEmpty() ? QStringList() : QStringList{c.question});
     EXPECT_EQ(FileBytes(Path("lied.txt")), c.file);
     EXPECT_EQ(pad.text->document()->isModified(), !c.saved);
     if (c.answer == ChangedFileAnswer::SaveAs) {
       EXPECT_EQ(FileBytes(Path("kopie.txt")), "Det jaor kroa");
-      EXPECT_EQ(pad.fileName(), Path("kopie.txt"));
+      EXPECT_EQ(pad.document().fileName(), Path("kopie.txt"));
     }
     // Saved, the file is the pad's again: the next save asks nothing.
     if (c.saved) {
       desktop_.questions.clear();
-      EXPECT_TRUE(pad.Save());
+      EXPECT_TRUE(pad.document().Save());
       EXPECT_TRUE(desktop_.questions.isEmpty());
     }
     pad.text->document()->setModified(false);
@@ -177,8 +177,8 @@ TEST_F(WerkbladTrustTest, SavingOverAChangedFileAsksFirst) {
 TEST_F(WerkbladTrustTest, AFileChangedElsewhereIsSaidAndReloadedWithoutLosingTheText) {
   Werkblad& pad = PadWith("");
   test::WriteBytes("lied.txt", "Det jaor");
-  ASSERT_TRUE(pad.OpenFile(Path("lied.txt")));
-  pad.NoticeFileChange();
+  ASSERT_TRUE(pad.document().OpenFile(Path("lied.txt")));
+  pad.document().NoticeFileChange();
   EXPECT_FALSE(pad.reloadButton->isVisibleTo(&pad));  // nothing changed yet
   pad.text->moveCursor(QTextCursor::End);
   pad.text->insertPlainText(" kroa");
@@ -196,15 +196,15 @@ TEST_F(WerkbladTrustTest, AFileChangedElsewhereIsSaidAndReloadedWithoutLosingThe
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor\nen meer");
   EXPECT_FALSE(pad.text->document()->isModified());
   EXPECT_FALSE(pad.reloadButton->isVisibleTo(&pad));
-  ASSERT_EQ(pad.RecoveredTexts().size(), 1);
-  EXPECT_TRUE(pad.RecoveredTexts()[0].startsWith("lied.txt (bewaard "));
+  ASSERT_EQ(pad.document().RecoveredTexts().size(), 1);
+  EXPECT_TRUE(pad.document().RecoveredTexts()[0].startsWith("lied.txt (bewaard "));
   // Reloaded, the file is the pad's again: saving asks nothing.
-  EXPECT_TRUE(pad.Save());
+  EXPECT_TRUE(pad.document().Save());
   EXPECT_TRUE(desktop_.questions.isEmpty());
   // The kept text comes back whole.
-  ASSERT_TRUE(pad.OpenRecovered(0));
+  ASSERT_TRUE(pad.document().OpenRecovered(0));
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor kroa");
-  EXPECT_TRUE(pad.recovered());
+  EXPECT_TRUE(pad.document().recovered());
 }
 
 // A NUL pasted or committed by an input method is left out, and said; one that reached the text
@@ -232,12 +232,12 @@ TEST_F(WerkbladTrustTest, ANulNeverReachesASavedFile) {
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor is");
 
   pad.text->textCursor().insertText(QString::fromUtf16(u" kroa\0", 6));
-  ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+  ASSERT_TRUE(pad.document().SaveTo(Path("lied.txt")));
   EXPECT_EQ(FileBytes(Path("lied.txt")), "Det jaor is kroa");
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor is kroa");
   EXPECT_TRUE(pad.StatusText().endsWith(
       "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten (zoals NUL)."));
-  ASSERT_TRUE(pad.OpenFile(Path("lied.txt")));
+  ASSERT_TRUE(pad.document().OpenFile(Path("lied.txt")));
 }
 
 // A kept copy whose lock cannot be opened for writing (here a folder stands in its place) is
@@ -252,15 +252,15 @@ TEST_F(WerkbladTrustTest, AKeptCopyThatCannotBeLockedIsStillShown) {
   test::WriteBytes("state/zizuzazaduravid/werkblad-1.bewaard", EncodeKeptCopy(kept));
   Werkblad& pad = *Start().Pad();
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor\nis kroa");
-  EXPECT_TRUE(pad.recovered());
-  EXPECT_TRUE(pad.fileName().isEmpty());
+  EXPECT_TRUE(pad.document().recovered());
+  EXPECT_TRUE(pad.document().fileName().isEmpty());
   EXPECT_EQ(pad.windowTitle(), ":: Werkblad — Hersteld — naamloos[*]");
   EXPECT_EQ(pad.StatusText(), "Een bewaarde tekst staat in " + folder +
                                   "/werkblad-1.bewaard en kan daar niet worden bijgehouden: het "
                                   "is een map.");
   // Kept again where it can be: in a slot of the pad's own.
-  EXPECT_NE(pad.KeptCopyPath(), folder + "/werkblad-1.bewaard");
-  EXPECT_FALSE(pad.KeptCopyPath().isEmpty());
+  EXPECT_NE(pad.document().KeptCopyPath(), folder + "/werkblad-1.bewaard");
+  EXPECT_FALSE(pad.document().KeptCopyPath().isEmpty());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class WerkbladTest : public test::PadFoldersTest<MainWindowTest> {
   // What the pad's kept copy holds now (nothing when it cannot be read).
   static KeptCopy Kept(const Werkblad& pad) {
     KeptCopy kept;
-    DecodeKeptCopy(FileBytes(pad.KeptCopyPath()).toStdString(), kept);
+    DecodeKeptCopy(FileBytes(pad.document().KeptCopyPath()).toStdString(), kept);
     return kept;
   }
 
@@ -371,7 +371,7 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
   // The selected word the panel rhymes on is replaced (as by a double click in the list).
   select(4, 8);
   ASSERT_EQ(pad.rhymes->Word(), "jaor");
-  pad.ChooseRhyme("zwaor");
+  pad.follower().ChooseRhyme("zwaor");
   EXPECT_EQ(pad.text->toPlainText(), "Det zwaor ");
   QTest::keyClicks(pad.text, "wit");
   undo();
@@ -388,7 +388,7 @@ TEST_F(WerkbladTest, AChosenRhymeReplacesTheSelectionInOneUndo) {
 
   // A selection that is not the panel's word, chosen from without Ctrl+R: inserted after it.
   select(0, 8);
-  pad.ChooseRhyme("zwaor");
+  pad.follower().ChooseRhyme("zwaor");
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor zwaor ");
 }
 
@@ -450,7 +450,7 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
 
   // Ctrl+Shift+R on a line pins its rhyme word; the clitic after it does not rhyme.
   pinKey();
-  EXPECT_EQ(pad.PinnedLine(), 1);
+  EXPECT_EQ(pad.follower().PinnedLine(), 1);
   EXPECT_EQ(heading(), "Vast: rijmen op kroa");
   EXPECT_TRUE(pad.rhymes->release->isVisibleTo(&pad));
   EXPECT_EQ(marked(), QStringList({"is kroa 't"}));
@@ -469,19 +469,19 @@ TEST_F(WerkbladTest, ARhymeTargetStaysPinnedUntilReleased) {
   // A click in the margin moves the pin, the same click releases it, as does Ctrl+Shift+R on
   // the pinned line and the release mark.
   clickMargin(0);
-  EXPECT_EQ(pad.PinnedLine(), 0);
+  EXPECT_EQ(pad.follower().PinnedLine(), 0);
   EXPECT_EQ(heading(), "Vast: rijmen op jaor");
   clickMargin(0);
-  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(pad.follower().PinnedLine(), -1);
   EXPECT_EQ(heading(), "Rijmen op doa (\u2011oa)");  // the cursor's word again
   EXPECT_FALSE(pad.rhymes->release->isVisibleTo(&pad));
   EXPECT_EQ(marked(), QStringList());
   pinKey();
   pinKey();
-  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(pad.follower().PinnedLine(), -1);
   pinKey();
   QTest::mouseClick(pad.rhymes->release, Qt::LeftButton);
-  EXPECT_EQ(pad.PinnedLine(), -1);
+  EXPECT_EQ(pad.follower().PinnedLine(), -1);
 }
 
 // Words the dictionary does not know are underlined once its words are loaded and typing pauses;
@@ -557,17 +557,17 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
     Werkblad& pad = PadWith(typed);
     // Written while the pad stays open, as a killed program would have left it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == typed.toStdU16String(); },
-                                Werkblad::KeepDelayMs + 2000));
-    ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+                                PadDocument::KeepDelayMs + 2000));
+    ASSERT_TRUE(pad.document().SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " doa");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == (typed + " doa").toStdU16String(); },
-                                Werkblad::KeepDelayMs + 2000));
+                                PadDocument::KeepDelayMs + 2000));
     EXPECT_EQ(Kept(pad).name, Path("gedicht.txt").toStdString());
     form_.reset();
   }
   Werkblad again(Start().Store());
   EXPECT_EQ(again.text->toPlainText(), typed + " doa");
-  EXPECT_EQ(again.fileName(), Path("gedicht.txt"));
+  EXPECT_EQ(again.document().fileName(), Path("gedicht.txt"));
   EXPECT_EQ(again.windowTitle(), ":: Werkblad — gedicht.txt[*]");
   EXPECT_TRUE(again.text->document()->isModified());  // the file still lacks " doa"
   EXPECT_EQ(FileBytes(Path("gedicht.txt")), typed.toUtf8());
@@ -581,11 +581,11 @@ TEST_F(WerkbladTest, OpenAndSaveAsAskForTheFile) {
   pad.saveAsAction->trigger();
   EXPECT_EQ(desktop_.fileQuestions,
             QStringList({"Opslaan als | " + QDir::homePath() + "/Det jaor.txt" + types}));
-  EXPECT_TRUE(pad.fileName().isEmpty());
+  EXPECT_TRUE(pad.document().fileName().isEmpty());
   desktop_.chosenFile = Path("gedicht.txt");
   pad.saveAsAction->trigger();
   EXPECT_EQ(FileBytes(Path("gedicht.txt")), "Det jaor");
-  EXPECT_EQ(pad.fileName(), Path("gedicht.txt"));
+  EXPECT_EQ(pad.document().fileName(), Path("gedicht.txt"));
 
   test::WriteBytes("ander.txt", "doa");
   desktop_.fileQuestions.clear();
@@ -594,13 +594,13 @@ TEST_F(WerkbladTest, OpenAndSaveAsAskForTheFile) {
   EXPECT_EQ(desktop_.fileQuestions,
             QStringList({"Openen | " + QFileInfo(Path("gedicht.txt")).path() + types}));
   EXPECT_EQ(pad.text->toPlainText(), "doa");
-  EXPECT_EQ(pad.fileName(), Path("ander.txt"));
+  EXPECT_EQ(pad.document().fileName(), Path("ander.txt"));
   EXPECT_TRUE(desktop_.questions.isEmpty());  // nothing unsaved to ask about
 }
 
 TEST_F(WerkbladTest, SavingIsAllOrNothingAndAFailureKeepsTheText) {
   Werkblad& pad = PadWith("Det jaor");
-  ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+  ASSERT_TRUE(pad.document().SaveTo(Path("gedicht.txt")));
   EXPECT_EQ(FileBytes(Path("gedicht.txt")), "Det jaor");
   EXPECT_EQ(QDir(Path("")).entryList({"gedicht.txt*"}, QDir::Files | QDir::Hidden),
             QStringList({"gedicht.txt"}));  // no temporary file left beside it
@@ -620,13 +620,13 @@ TEST_F(WerkbladTest, SavingIsAllOrNothingAndAFailureKeepsTheText) {
     SCOPED_TRACE(c.name);
     if (c.needsNonRoot && ::geteuid() == 0) continue;  // root writes into any folder
     desktop_.messages.clear();
-    EXPECT_FALSE(pad.SaveTo(c.path));
+    EXPECT_FALSE(pad.document().SaveTo(c.path));
     const auto errors = desktop_.Messages(MessageKind::ErrorReport);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].text.contains(c.path)) << errors[0].text.toStdString();
     EXPECT_TRUE(errors[0].text.startsWith("Het werkblad kan niet worden opgeslagen als"));
     EXPECT_EQ(pad.text->toPlainText(), "Det jaor haor");
-    EXPECT_EQ(pad.fileName(), Path("gedicht.txt"));
+    EXPECT_EQ(pad.document().fileName(), Path("gedicht.txt"));
     EXPECT_TRUE(pad.text->document()->isModified());
   }
   EXPECT_EQ(FileBytes(Path("alleen-lezen/gedicht.txt")), "oud");
@@ -648,7 +648,7 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
     SCOPED_TRACE(c.name);
     QDir(Path("state")).removeRecursively();
     Werkblad& pad = PadWith("Det jaor");
-    ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+    ASSERT_TRUE(pad.document().SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " haor");
     desktop_.questions.clear();
     desktop_.answer = c.answer;
@@ -659,7 +659,7 @@ TEST_F(WerkbladTest, EndingWithUnsavedChangesAsksFirst) {
     Werkblad next(Start().Store());
     EXPECT_EQ(next.text->toPlainText(), c.next);
     EXPECT_EQ(next.text->document()->isModified(), c.nextModified);
-    EXPECT_EQ(next.fileName(), Path("gedicht.txt"));
+    EXPECT_EQ(next.document().fileName(), Path("gedicht.txt"));
   }
   // Nothing to ask without a file: its kept copy holds it.
   QDir(Path("state")).removeRecursively();
@@ -686,13 +686,13 @@ TEST_F(WerkbladTest, ASaveToAFullDiskFailsLoudlyAndChangesNothing) {
   for (const int size : {10, 20 * 1024}) {
     SCOPED_TRACE(size);
     Werkblad& pad = PadWith("Det jaor");
-    ASSERT_TRUE(pad.SaveTo(Path("gedicht.txt")));
+    ASSERT_TRUE(pad.document().SaveTo(Path("gedicht.txt")));
     pad.text->setPlainText(QString(size, QLatin1Char('a')));
     desktop_.messages.clear();
     bool saved = true;
     {
       test::FileSizeLimit full(0);
-      saved = pad.Save();
+      saved = pad.document().Save();
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(FileBytes(Path("gedicht.txt")), "Det jaor");
@@ -723,9 +723,9 @@ TEST_F(WerkbladTest, AKeptTextIsNeverTakenForChangesOfAChangedFile) {
     test::WriteBytes("gedicht.txt", "versie 1\n");
     {
       Werkblad& pad = PadWith("");
-      ASSERT_TRUE(pad.OpenFile(Path("gedicht.txt")));
+      ASSERT_TRUE(pad.document().OpenFile(Path("gedicht.txt")));
       QTest::keyClicks(pad.text, "b");
-      pad.KeepNow();
+      pad.document().KeepNow();
       form_.reset();  // ended without the question, as a killed program
     }
     if (c.fileNow != nullptr) {
@@ -735,14 +735,14 @@ TEST_F(WerkbladTest, AKeptTextIsNeverTakenForChangesOfAChangedFile) {
     }
     Werkblad again(Start().Store());
     EXPECT_EQ(again.text->toPlainText(), "versie 1\nb");
-    EXPECT_TRUE(again.fileName().isEmpty());
-    EXPECT_TRUE(again.recovered());
+    EXPECT_TRUE(again.document().fileName().isEmpty());
+    EXPECT_TRUE(again.document().recovered());
     EXPECT_EQ(again.windowTitle(), ":: Werkblad — Hersteld — naamloos[*]");
     EXPECT_TRUE(again.StatusText().startsWith("Hersteld: \"gedicht.txt\""))
         << again.StatusText().toStdString();
     EXPECT_EQ(test::ReadBytes(dir_ / "gedicht.txt"), c.fileNow ? c.fileNow : "");
     desktop_.answer = SaveAnswer::Save;
-    EXPECT_TRUE(again.MayEnd());  // the kept copy holds it: nothing to ask
+    EXPECT_TRUE(again.document().MayEnd());  // the kept copy holds it: nothing to ask
   }
 }
 
@@ -767,8 +767,8 @@ TEST_F(WerkbladTest, TheEarlierKeptCopyIsTakenOverOnce) {
     {
       Werkblad pad(Start().Store());
       EXPECT_EQ(pad.text->toPlainText(), c.shown);
-      EXPECT_EQ(pad.recovered(), c.recovered);
-      EXPECT_EQ(pad.fileName().isEmpty(), c.recovered);
+      EXPECT_EQ(pad.document().recovered(), c.recovered);
+      EXPECT_EQ(pad.document().fileName().isEmpty(), c.recovered);
       EXPECT_FALSE(QFile::exists(Path("state/zizuzazaduravid/werkblad.txt")));
       EXPECT_FALSE(QFile::exists(Path("state/zizuzazaduravid/werkblad.naam")));
     }
@@ -806,16 +806,16 @@ TEST_F(WerkbladTest, AFileOpenedAndSavedComesBackByteForByte) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::WriteBytes("bestand.txt", c.bytes);
-    ASSERT_TRUE(pad.OpenFile(Path("bestand.txt")));
+    ASSERT_TRUE(pad.document().OpenFile(Path("bestand.txt")));
     EXPECT_EQ(pad.StatusText().isEmpty(), c.saved.empty()) << pad.StatusText().toStdString();
-    ASSERT_TRUE(pad.Save());
+    ASSERT_TRUE(pad.document().Save());
     EXPECT_EQ(test::ReadBytes(dir_ / "bestand.txt"), c.saved.empty() ? c.bytes : c.saved);
   }
   desktop_.messages.clear();
   test::WriteBytes("binair.txt", std::string("ab\0cd", 5));
-  EXPECT_FALSE(pad.OpenFile(Path("binair.txt")));
+  EXPECT_FALSE(pad.document().OpenFile(Path("binair.txt")));
   EXPECT_EQ(desktop_.Messages(MessageKind::ErrorReport).size(), 1u);
-  EXPECT_EQ(pad.fileName(), Path("bestand.txt"));
+  EXPECT_EQ(pad.document().fileName(), Path("bestand.txt"));
   EXPECT_EQ(test::ReadBytes(dir_ / "binair.txt"), std::string("ab\0cd", 5));
 }
 
@@ -827,19 +827,19 @@ TEST_F(WerkbladTest, ALargeFileIsOpenedOnlyAfterAQuestion) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_TRUE(file.resize(104'857'600));
   desktop_.goOnAnswer = false;
-  EXPECT_FALSE(pad.OpenFile(Path("groot.txt")));
+  EXPECT_FALSE(pad.document().OpenFile(Path("groot.txt")));
   EXPECT_EQ(desktop_.goOnQuestions,
             QStringList{"\u2018groot.txt\u2019 is 104 MB groot. Toch openen? | Openen"});
   EXPECT_TRUE(desktop_.Messages(MessageKind::ErrorReport).empty()) << "not read";
 
-  ASSERT_TRUE(file.resize(Werkblad::LargeFileBytes + 1));
+  ASSERT_TRUE(file.resize(PadDocument::LargeFileBytes + 1));
   desktop_.goOnAnswer = true;
-  EXPECT_FALSE(pad.OpenFile(Path("groot.txt")));
+  EXPECT_FALSE(pad.document().OpenFile(Path("groot.txt")));
   EXPECT_EQ(desktop_.goOnQuestions.size(), 2);
   EXPECT_EQ(desktop_.Messages(MessageKind::ErrorReport).size(), 1u) << "read after Openen";
 
-  ASSERT_TRUE(file.resize(Werkblad::LargeFileBytes));
-  EXPECT_FALSE(pad.OpenFile(Path("groot.txt")));
+  ASSERT_TRUE(file.resize(PadDocument::LargeFileBytes));
+  EXPECT_FALSE(pad.document().OpenFile(Path("groot.txt")));
   EXPECT_EQ(desktop_.goOnQuestions.size(), 2) << "10 MB itself is asked about no more";
   EXPECT_EQ(pad.text->toPlainText(), "eigen tekst");
 }
@@ -854,24 +854,24 @@ TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
       // thread of its own, too).
       Werkblad second(form_->Store());
       EXPECT_TRUE(second.text->toPlainText().isEmpty());
-      EXPECT_NE(second.KeptCopyPath(), first.KeptCopyPath());
+      EXPECT_NE(second.document().KeptCopyPath(), first.document().KeptCopyPath());
       second.text->setPlainText("tweede venster");
-      first.KeepNow();
-      second.KeepNow();
+      first.document().KeepNow();
+      second.document().KeepNow();
     }
     form_.reset();
   }
   Werkblad again(Start().Store());
   const QStringList both = {"eerste venster", "tweede venster"};
   EXPECT_TRUE(both.contains(again.text->toPlainText()));
-  ASSERT_EQ(again.RecoveredTexts().size(), 1);
+  ASSERT_EQ(again.document().RecoveredTexts().size(), 1);
   EXPECT_TRUE(again.recoveredAction->isVisible() || !again.isVisible());
   const QString shownFirst = again.text->toPlainText();
   desktop_.answer = SaveAnswer::DontSave;
-  ASSERT_TRUE(again.OpenRecovered(0));
+  ASSERT_TRUE(again.document().OpenRecovered(0));
   EXPECT_NE(again.text->toPlainText(), shownFirst);
   EXPECT_TRUE(both.contains(again.text->toPlainText()));
-  EXPECT_TRUE(again.RecoveredTexts().isEmpty());
+  EXPECT_TRUE(again.document().RecoveredTexts().isEmpty());
 }
 
 // A kept copy that cannot be written is said once, and the end asks to save a text that would
@@ -879,12 +879,12 @@ TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
 TEST_F(WerkbladTest, AKeptCopyThatCannotBeWrittenIsSaidAndTheEndAsks) {
   test::WriteBytes("state", "een bestand waar de map moet staan");
   Werkblad& pad = PadWith("kladje");
-  pad.KeepNow();
-  pad.KeepNow();
+  pad.document().KeepNow();
+  pad.document().KeepNow();
   const auto errors = desktop_.Messages(MessageKind::ErrorReport);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.startsWith("Het werkblad kan niet worden bewaard in " +
-                                        Werkblad::StateFolder()))
+                                        PadDocument::StateFolder()))
       << errors[0].text.toStdString();
   EXPECT_FALSE(pad.StatusText().isEmpty());
   desktop_.questions.clear();

@@ -1,13 +1,12 @@
 // The writing pad's files: opening and saving, the question before changes are lost, and the
 // kept copy that brings the text back on the next start.
 
+#include "ui/pad/document.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
 #include <optional>
@@ -19,10 +18,10 @@
 #include "store/safe_write.h"
 #include "store/text_file.h"
 #include "ui/common/desktop_services.h"
+#include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/recent_files.h"
-#include "ui/pad/window.h"
 
 namespace zizu::ui {
 
@@ -103,7 +102,7 @@ QString Opening(const QString& text) {
 
 }  // namespace
 
-QString Werkblad::StateFolder() {
+QString PadDocument::StateFolder() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
   if (state.isEmpty() || QDir::isRelativePath(state)) {
     state = QDir::homePath() + QStringLiteral("/.local/state");
@@ -111,36 +110,33 @@ QString Werkblad::StateFolder() {
   return state + QStringLiteral("/zizuzazaduravid");
 }
 
-QString Werkblad::KeptCopyPath() const {
+QString PadDocument::KeptCopyPath() const {
   return keptSlot_.held() ? FromFsPath(keptSlot_.copyPath()) : QString();
 }
 
-QString Werkblad::PadText() const {
-  QString raw = text->document()->toRawText();
+PadDocument::PadDocument(PadEdit* text, QWidget* window)
+    : QObject(window), text_(text), window_(window), keepTimer_(new QTimer(this)) {
+  keepTimer_->setSingleShot(true);
+  keepTimer_->setInterval(KeepDelayMs);
+  connect(keepTimer_, &QTimer::timeout, this, GuardedSlot(this, &PadDocument::KeepNow));
+}
+
+void PadDocument::TextChanged() {
+  keptDirty_ = true;
+  if (!keepTimer_->isActive()) {
+    // A very large text is written less often, so that keeping it never slows the typing.
+    keepTimer_->start(text_->document()->characterCount() > LargeText ? KeepDelayLargeMs
+                                                                      : KeepDelayMs);
+  }
+}
+
+QString PadDocument::PadText() const {
+  QString raw = text_->document()->toRawText();
   raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   return raw;
 }
 
-QString Werkblad::StatusText() const { return status->text(); }
-
-void Werkblad::SetStatus(const QString& shown) {
-  status->setText(shown);
-  status->setAccessibleName(shown);
-  // A message takes the status line for a while; then the line split has it again.
-  lineSplit->setVisible(shown.isEmpty());
-  if (shown.isEmpty()) {
-    messageTimer_->stop();
-  } else {
-    messageTimer_->start();
-  }
-}
-
-// "[*]": the window shows the unsaved mark there (setWindowModified).
-void Werkblad::ShowCaption() {
-  setWindowTitle(Caption(fileName_, recovered_) + QStringLiteral("[*]"));
-}
-
-void Werkblad::RestoreText() {
+void PadDocument::Restore() {
   KeptCopies found = ClaimKeptCopies(FsPath(StateFolder()), keptError_);
   keptSlot_ = std::move(found.own);
   recoveredCopies_ = std::move(found.others);
@@ -162,9 +158,9 @@ void Werkblad::RestoreText() {
     ShowKept(kept);
     if (hasText) {
       recovered_ = true;
-      ShowCaption();
+      emit captionChanged();
     }
-    SetStatus(unkept);
+    emit message(unkept);
   } else {
     ShowKept(kept);
   }
@@ -174,20 +170,22 @@ void Werkblad::RestoreText() {
     QFile::remove(StateFolder() + QStringLiteral("/werkblad.txt"));
     QFile::remove(StateFolder() + QStringLiteral("/werkblad.naam"));
   }
-  ListRecovered();
+  emit recoveredChanged();
   if (!found.unreadable.empty()) {
-    SetStatus(QStringLiteral("Een bewaarde tekst kan niet worden gelezen en blijft staan: %1")
-                  .arg(FromFsPath(found.unreadable.front())));
+    emit message(QStringLiteral("Een bewaarde tekst kan niet worden gelezen en blijft staan: %1")
+                     .arg(FromFsPath(found.unreadable.front())));
   }
   if (!keptSlot_.held()) {
-    QTimer::singleShot(0, this, [this, unkept] {
-      ReportKeepFailure(StateFolder(), FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO)));
-      if (!unkept.isEmpty()) SetStatus(unkept);
-    });
+    QTimer::singleShot(0, this, GuardedSlot([this, unkept] {
+                         ReportKeepFailure(
+                             StateFolder(),
+                             FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO)));
+                         if (!unkept.isEmpty()) emit message(unkept);
+                       }));
   }
 }
 
-bool Werkblad::TakeOverEarlierCopy(KeptCopy& kept) {
+bool PadDocument::TakeOverEarlierCopy(KeptCopy& kept) {
   std::string bytes;
   const QString folder = StateFolder();
   const bool hasText = ReadBytes(folder + QStringLiteral("/werkblad.txt"), bytes);
@@ -200,7 +198,7 @@ bool Werkblad::TakeOverEarlierCopy(KeptCopy& kept) {
   return true;
 }
 
-void Werkblad::ShowKept(const KeptCopy& kept) {
+void PadDocument::ShowKept(const KeptCopy& kept) {
   const QString name = FromUtf8(kept.name);
   std::string bytes;
   DecodedText file;
@@ -239,25 +237,17 @@ void Werkblad::ShowKept(const KeptCopy& kept) {
       ShowText(QString::fromStdU16String(kept.text), true);
       break;
   }
-  ShowCaption();
-  SetStatus(FromUtf8(plan.reason));
+  emit captionChanged();
+  emit message(FromUtf8(plan.reason));
   if (plan.kind == RestoreKind::File) SayNotices(file);
 }
 
-void Werkblad::SayNotices(const DecodedText& file) {
+void PadDocument::SayNotices(const DecodedText& file) {
   const QString notices = JoinedSentences(DecodeNoticeTexts(file));
-  if (!notices.isEmpty()) SetStatus(notices);
+  if (!notices.isEmpty()) emit message(notices);
 }
 
-void Werkblad::ListRecovered() {
-  recoveredMenu->clear();
-  for (int i = 0; i < static_cast<int>(recoveredCopies_.size()); ++i) {
-    recoveredMenu->addAction(RecoveredTexts().at(i), this, [this, i] { OpenRecovered(i); });
-  }
-  recoveredAction->setVisible(!recoveredCopies_.empty());
-}
-
-QStringList Werkblad::RecoveredTexts() const {
+QStringList PadDocument::RecoveredTexts() const {
   QStringList texts;
   for (const KeptCopies::Other& other : recoveredCopies_) {
     const QString when = QDateTime::fromMSecsSinceEpoch(other.keptNs / 1'000'000)
@@ -270,7 +260,7 @@ QStringList Werkblad::RecoveredTexts() const {
   return texts;
 }
 
-bool Werkblad::OpenRecovered(int index) {
+bool PadDocument::OpenRecovered(int index) {
   if (index < 0 || index >= static_cast<int>(recoveredCopies_.size()) || !MayDiscard()) {
     return false;
   }
@@ -281,33 +271,33 @@ bool Werkblad::OpenRecovered(int index) {
   if (!keepFailed_) {
     recoveredCopies_[static_cast<std::size_t>(index)].slot.Remove();
     recoveredCopies_.erase(recoveredCopies_.begin() + index);
-    ListRecovered();
+    emit recoveredChanged();
   }
   return true;
 }
 
-void Werkblad::ShowText(const QString& shown, bool modified) {
-  Unpin();  // a pin belongs to a line of the text it was made in
-  text->setPlainText(shown);
-  text->moveCursor(QTextCursor::End);
-  text->document()->setModified(modified);
+void PadDocument::ShowText(const QString& shown, bool modified) {
+  emit textReplacing();  // a pin belongs to a line of the text it was made in
+  text_->setPlainText(shown);
+  text_->moveCursor(QTextCursor::End);
+  text_->document()->setModified(modified);
 }
 
-void Werkblad::ForgetFileChange() {
+void PadDocument::ForgetFileChange() {
   noticedStamp_ = {};
-  reloadButton->hide();
+  emit reloadOffered(false);
 }
 
-void Werkblad::NoticeFileChange() {
+void PadDocument::NoticeFileChange() {
   if (fileName_.isEmpty() || !fileStamp_.known) return;
   const FileStamp now = StampOfFileSince(FsPath(fileName_), fileStamp_);
   const QString name = QFileInfo(fileName_).fileName();
   if (!now.known) {
     // Gone (or unreadable): nothing to load again; the save will ask.
     if (FileExists(FsPath(fileName_)) || noticedStamp_.known) return;
-    reloadButton->hide();
+    emit reloadOffered(false);
     noticedStamp_.known = true;
-    SetStatus(QStringLiteral("‘%1’ bestaat niet meer.").arg(name));
+    emit message(QStringLiteral("‘%1’ bestaat niet meer.").arg(name));
     return;
   }
   if (now.SameContent(fileStamp_)) {
@@ -316,11 +306,11 @@ void Werkblad::NoticeFileChange() {
   }
   if (now.SameContent(noticedStamp_)) return;  // said already
   noticedStamp_ = now;
-  reloadButton->show();
-  SetStatus(QStringLiteral("‘%1’ is gewijzigd door een ander programma.").arg(name));
+  emit reloadOffered(true);
+  emit message(QStringLiteral("‘%1’ is gewijzigd door een ander programma.").arg(name));
 }
 
-bool Werkblad::KeepAsRecovered(QString& reason) {
+bool PadDocument::KeepAsRecovered(QString& reason) {
   int error = 0;
   std::optional<KeptCopySlot> slot = TakeNewKeptSlot(FsPath(StateFolder()), error);
   if (!slot) {
@@ -342,17 +332,17 @@ bool Werkblad::KeepAsRecovered(QString& reason) {
   other.keptNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
   other.slot = std::move(*slot);
   recoveredCopies_.push_back(std::move(other));
-  ListRecovered();
+  emit recoveredChanged();
   return true;
 }
 
-bool Werkblad::Reload() {
+bool PadDocument::Reload() {
   if (fileName_.isEmpty()) return false;
   const QString path = fileName_;
   std::string bytes;
   DecodedText file;
   if (!ReadFile(path, file, bytes)) return false;
-  const bool hadChanges = text->document()->isModified();
+  const bool hadChanges = text_->document()->isModified();
   QString reason;
   if (hadChanges && !KeepAsRecovered(reason)) {
     ShowErrorReport(
@@ -366,21 +356,22 @@ bool Werkblad::Reload() {
   fileStamp_ = StampOf(FsPath(path), bytes);
   SetFileName(path);
   ShowText(QString::fromStdU16String(file.text), false);
-  SetStatus(hadChanges ? QStringLiteral("Opnieuw geladen; uw tekst staat bij de herstelde teksten.")
-                       : QStringLiteral("Opnieuw geladen."));
+  emit message(hadChanges
+                   ? QStringLiteral("Opnieuw geladen; uw tekst staat bij de herstelde teksten.")
+                   : QStringLiteral("Opnieuw geladen."));
   SayNotices(file);
   KeepNow();
   return true;
 }
 
-void Werkblad::SetFileName(const QString& path) {
+void PadDocument::SetFileName(const QString& path) {
   ForgetFileChange();
   fileName_ = path;
-  ShowCaption();
+  emit captionChanged();
   keptDirty_ = true;
 }
 
-bool Werkblad::WriteKept(const KeptCopy& kept, QString& failedFile, QString& reason) {
+bool PadDocument::WriteKept(const KeptCopy& kept, QString& failedFile, QString& reason) {
   if (!keptSlot_.held()) {
     failedFile = StateFolder();
     reason = FromUtf8(ErrorReason(keptError_ != 0 ? keptError_ : EIO));
@@ -393,13 +384,13 @@ bool Werkblad::WriteKept(const KeptCopy& kept, QString& failedFile, QString& rea
   return false;
 }
 
-void Werkblad::KeepNow() {
+void PadDocument::KeepNow() {
   keepTimer_->stop();
   if (!keptDirty_) return;
   KeptCopy kept;
   kept.name = fileName_.toUtf8().toStdString();
   kept.file = fileStamp_;
-  kept.edited = text->document()->isModified();
+  kept.edited = text_->document()->isModified();
   kept.format = FormatName(format_);
   // A named file without changes holds the text itself.
   if (kept.edited || kept.name.empty()) kept.text = PadText().toStdU16String();
@@ -407,33 +398,33 @@ void Werkblad::KeepNow() {
   QString reason;
   if (WriteKept(kept, failedFile, reason)) {
     keptDirty_ = false;
-    if (keepFailed_) SetStatus(QStringLiteral("Het werkblad wordt weer bewaard."));
+    if (keepFailed_) emit message(QStringLiteral("Het werkblad wordt weer bewaard."));
     keepFailed_ = false;
     return;
   }
   ReportKeepFailure(failedFile, reason);
 }
 
-void Werkblad::ReportKeepFailure(const QString& failedFile, const QString& reason) {
+void PadDocument::ReportKeepFailure(const QString& failedFile, const QString& reason) {
   if (keepFailed_) return;
   keepFailed_ = true;
-  SetStatus(QStringLiteral("De tekst kan niet worden bewaard (%1); sla hem op.").arg(reason));
+  emit message(QStringLiteral("De tekst kan niet worden bewaard (%1); sla hem op.").arg(reason));
   ShowErrorReport(QStringLiteral("Het werkblad kan niet worden bewaard in %1: %2.\n"
                                  "Sla de tekst op voordat u het programma sluit.")
                       .arg(failedFile, reason));
 }
 
-void Werkblad::DiscardKept() {
-  text->document()->setModified(false);
+void PadDocument::DiscardKept() {
+  text_->document()->setModified(false);
   keptDirty_ = true;
   KeepNow();
   // A kept copy that still held the changes would bring them back: it goes instead.
   if (keepFailed_ && keptSlot_.held()) QFile::remove(KeptCopyPath());
 }
 
-bool Werkblad::MayEnd() {
+bool PadDocument::MayEnd() {
   KeepNow();
-  const bool modified = text->document()->isModified();
+  const bool modified = text_->document()->isModified();
   if (fileName_.isEmpty()) {
     // The kept copy holds a text without a file; only when it cannot is the text at risk.
     if (!keepFailed_ || !modified || PadText().isEmpty()) return true;
@@ -452,7 +443,7 @@ bool Werkblad::MayEnd() {
   return false;
 }
 
-bool Werkblad::AskAndSave(const QString& name) {
+bool PadDocument::AskAndSave(const QString& name) {
   switch (AskToSave(name)) {
     case SaveAnswer::Save:
       return Save();
@@ -464,8 +455,8 @@ bool Werkblad::AskAndSave(const QString& name) {
   return false;
 }
 
-bool Werkblad::MayDiscard() {
-  if (!text->document()->isModified() || (fileName_.isEmpty() && text->document()->isEmpty())) {
+bool PadDocument::MayDiscard() {
+  if (!text_->document()->isModified() || (fileName_.isEmpty() && text_->document()->isEmpty())) {
     return true;
   }
   const QString name =
@@ -473,25 +464,25 @@ bool Werkblad::MayDiscard() {
   return AskAndSave(name);
 }
 
-void Werkblad::New() {
+void PadDocument::New() {
   if (!MayDiscard()) return;
   format_ = {};
   recovered_ = false;
   fileStamp_ = {};
   SetFileName({});
   ShowText({}, false);
-  SetStatus({});
+  emit message({});
   KeepNow();
 }
 
-void Werkblad::Open() {
+void PadDocument::Open() {
   if (!MayDiscard()) return;
-  const QString path = Desktop().AskOpenFileName(this, QStringLiteral("Openen"),
+  const QString path = Desktop().AskOpenFileName(window_, QStringLiteral("Openen"),
                                                  RecentFiles::LastFolder(), kFileTypes);
   if (!path.isEmpty()) OpenFile(path);
 }
 
-bool Werkblad::ReadFile(const QString& path, DecodedText& decoded, std::string& bytes) {
+bool PadDocument::ReadFile(const QString& path, DecodedText& decoded, std::string& bytes) {
   try {
     bytes = ReadWholeFile(FsPath(path));
   } catch (const ZizuError& error) {
@@ -508,7 +499,7 @@ bool Werkblad::ReadFile(const QString& path, DecodedText& decoded, std::string& 
   return true;
 }
 
-bool Werkblad::OpenFile(const QString& path) {
+bool PadDocument::OpenFile(const QString& path) {
   // A file this large keeps the pad busy for a long while and takes a lot of memory: only when
   // the writer wants it.
   const qint64 size = QFileInfo(path).size();
@@ -526,14 +517,14 @@ bool Werkblad::OpenFile(const QString& path) {
   fileStamp_ = StampOf(FsPath(path), bytes);
   SetFileName(path);
   ShowText(QString::fromStdU16String(file.text), false);
-  SetStatus({});
+  emit message({});
   SayNotices(file);
   KeepNow();
-  NoteFileUsed(path);
+  emit fileUsed(path);
   return true;
 }
 
-bool Werkblad::Save() {
+bool PadDocument::Save() {
   if (fileName_.isEmpty()) return SaveAs();
   // A file changed or gone since the last open or save is not written over without a question.
   if (fileStamp_.known) {
@@ -565,7 +556,7 @@ bool Werkblad::Save() {
   return SaveTo(fileName_);
 }
 
-bool Werkblad::SaveAs() {
+bool PadDocument::SaveAs() {
   // An unnamed song is offered its first line as name, as the writer would call it.
   const QString suggested =
       fileName_.isEmpty()
@@ -574,20 +565,20 @@ bool Werkblad::SaveAs() {
                 QStringLiteral(".txt")
           : fileName_;
   const QString path =
-      Desktop().AskSaveFileName(this, QStringLiteral("Opslaan als"), suggested, kFileTypes);
+      Desktop().AskSaveFileName(window_, QStringLiteral("Opslaan als"), suggested, kFileTypes);
   return !path.isEmpty() && SaveTo(path);
 }
 
-bool Werkblad::SaveTo(const QString& path) {
+bool PadDocument::SaveTo(const QString& path) {
   // A file the pad would not open again is never written: what it cannot hold goes first.
-  const int dropped = text->DropUnwritable();
+  const int dropped = text_->DropUnwritable();
   const EncodedText saved = EncodeTextFile(PadText().toStdU16String(), format_);
   const std::string& bytes = saved.bytes;
   WriteFailure failure;
-  if (!SafeWrite(FsPath(path), bytes, failure)) {
-    text->document()->setModified(true);
+  if (!write_(FsPath(path), bytes, failure)) {
+    text_->document()->setModified(true);
     keptDirty_ = true;
-    SetStatus(QStringLiteral("Niet opgeslagen: %1.").arg(FromUtf8(failure.reason)));
+    emit message(QStringLiteral("Niet opgeslagen: %1.").arg(FromUtf8(failure.reason)));
     ShowErrorReport(QStringLiteral("Het werkblad kan niet worden opgeslagen als %1: %2.\n"
                                    "De tekst blijft in het werkblad staan.")
                         .arg(path, FromUtf8(failure.reason)));
@@ -596,13 +587,14 @@ bool Werkblad::SaveTo(const QString& path) {
   fileStamp_ = StampOf(FsPath(path), bytes);
   recovered_ = false;
   SetFileName(path);
-  text->document()->setModified(false);
-  SetStatus(QStringLiteral("Opgeslagen als %1.").arg(QFileInfo(path).fileName()));
-  if (saved.utf8Instead) SetStatus(QString::fromStdU16String(EncodeNoticeText(saved)));
-  if (dropped != 0) SetStatus(status->text() + QLatin1Char(' ') + PadEdit::DroppedText(dropped));
+  text_->document()->setModified(false);
+  QString said = QStringLiteral("Opgeslagen als %1.").arg(QFileInfo(path).fileName());
+  if (saved.utf8Instead) said = QString::fromStdU16String(EncodeNoticeText(saved));
+  if (dropped != 0) said += QLatin1Char(' ') + PadEdit::DroppedText(dropped);
+  emit message(said);
   format_ = saved.format;
   KeepNow();
-  NoteFileUsed(path);
+  emit fileUsed(path);
   return true;
 }
 
