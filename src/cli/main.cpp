@@ -126,16 +126,16 @@ constexpr char kHelpAfterKinds[] =
     "1 iets gevonden.\n";
 
 // The lines of --help on the rhyme kinds, one per row of kRhymeKinds, their help lines aligned
-// after the longest word.
+// in one column; a word too long for the column stands on a line of its own, its help under it.
 std::string RhymeKindHelp() {
-  std::size_t longest = 0;
-  for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds)
-    longest = std::max(longest, row.word.size());
+  constexpr std::size_t kIndent = 18;
+  constexpr std::size_t kColumn = 30;
   std::string lines;
   for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds) {
-    std::string line(18, ' ');
+    std::string line(kIndent, ' ');
     line += row.word;
-    line.resize(std::max<std::size_t>(18 + longest + 1, 26), ' ');
+    if (line.size() + 1 > kColumn) line += '\n' + std::string(kColumn, ' ');
+    line.resize(std::max(line.size(), kColumn), ' ');
     lines += line + std::string(row.help) + '\n';
   }
   return lines;

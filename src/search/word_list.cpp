@@ -113,18 +113,20 @@ WordList WordList::Parse(std::string_view bytes, const std::filesystem::path& pa
 }
 
 void WordList::BuildKeys() {
-  full_.reserve(size() / 8);
-  assonance_.reserve(size() / 64);
+  for (KeyIndex& index : keys_) index.reserve(size() / 8);
   for (std::uint32_t i = 0; i < size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(Text(i), Language::Dutch), Language::Dutch);
     if (key.empty()) continue;
-    full_[key].push_back(i);
-    assonance_[VowelKey(key)].push_back(i);
+    for (const RhymeKindRow& row : kRhymeKinds) {
+      if (row.earKey == nullptr) continue;
+      std::u16string earKey = row.earKey({Text(i), key, Language::Dutch});
+      if (!earKey.empty()) keys_[EarSlot(row.kind)][std::move(earKey)].push_back(i);
+    }
   }
 }
 
 std::span<const std::uint32_t> WordList::WithKey(std::u16string_view key, RhymeKind kind) const {
-  const KeyIndex& index = kind == RhymeKind::Assonance ? assonance_ : full_;
+  const KeyIndex& index = keys_[EarSlot(kind)];
   const auto found = index.find(std::u16string(key));
   if (found == index.end()) return {};
   return found->second;
@@ -133,9 +135,9 @@ std::span<const std::uint32_t> WordList::WithKey(std::u16string_view key, RhymeK
 std::size_t WordList::MemoryBytes() const {
   std::size_t bytes = texts_.capacity() * sizeof(char16_t) +
                       starts_.capacity() * sizeof(std::uint32_t) + names_.capacity() / 8;
-  for (const KeyIndex* index : {&full_, &assonance_}) {
-    bytes += index->bucket_count() * sizeof(void*);
-    for (const auto& [key, lines] : *index)
+  for (const KeyIndex& index : keys_) {
+    bytes += index.bucket_count() * sizeof(void*);
+    for (const auto& [key, lines] : index)
       bytes += 64 + key.capacity() * sizeof(char16_t) + lines.capacity() * sizeof(std::uint32_t);
   }
   return bytes;

@@ -683,6 +683,10 @@ std::u16string LineRhymePart(std::u16string_view line, Language language) {
   return RhymePart(rhyme.word, language) + LowerCased(rhyme.tail);
 }
 
+std::u16string_view RhymeWordOfLine(std::u16string_view line, Language language) {
+  return RhymeWordOf(line, language, nullptr).word;
+}
+
 std::u16string RhymeKey(std::u16string_view rhymePart, Language language) {
   const bool dialect = language == Language::Dialect;
   const std::u16string lower = LowerCased(rhymePart);

@@ -52,6 +52,10 @@ std::u16string RhymePart(std::u16string_view word, Language language);
 // vowel.
 std::u16string LineRhymePart(std::u16string_view line, Language language);
 
+// The word of a line whose rhyme part LineRhymePart begins with (a view into `line`); empty when
+// no word of the line has a vowel.
+std::u16string_view RhymeWordOfLine(std::u16string_view line, Language language);
+
 // What a rhyme part sounds like, as a text to compare: final d, dt as t, b as p, g as ch; ei as
 // ij, au and ouw as ou; vowel length written out and doubled consonants once; in Dutch accents as
 // the plain vowel. Two lines rhyme when their keys are equal and not empty.

@@ -169,7 +169,7 @@ zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
 zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal --volgorde --woordenlijst
-zizu rijm oa --soort |exact klank klinkerrijm volrijm
+zizu rijm oa --soort |beginrijm bijna exact klank klinkerrijm medeklinkerrijm rijk volrijm
 zizu rijm tijd --volgorde |frequentie uitgang
 zizu rijm tijd --volgorde frequentie --w|--woordenlijst
 zizu rijm oa --lettergrepen |

@@ -46,15 +46,18 @@ TEST(RhymeKindsTest, OtherTextsNameNoKind) {
     EXPECT_EQ(RhymeKindNamed(word), std::nullopt);
 }
 
-// The kinds by ear are the rows with a key; each has a table of its own in the index by ear.
+// The kinds by ear are the rows with a key or near keys; each with a key has a table of its own
+// in the index by ear, a kind of near keys none.
 TEST(RhymeKindsTest, KindsByEarAreTheRowsWithAKey) {
   EXPECT_FALSE(ByEar(RhymeKind::Exact));
   EXPECT_FALSE(ByEar(RhymeKind::Sound));
-  EXPECT_TRUE(ByEar(RhymeKind::Full));
-  EXPECT_TRUE(ByEar(RhymeKind::Assonance));
+  for (RhymeKind kind : {RhymeKind::Full, RhymeKind::Assonance, RhymeKind::Consonance,
+                         RhymeKind::Alliteration, RhymeKind::Rich, RhymeKind::Near})
+    EXPECT_TRUE(ByEar(kind));
   std::set<std::size_t> slots;
   for (const RhymeKindRow& row : kRhymeKinds) {
-    if (ByEar(row.kind)) {
+    EXPECT_FALSE(row.earKey != nullptr && row.nearKeys != nullptr);
+    if (row.earKey != nullptr) {
       EXPECT_TRUE(slots.insert(EarSlot(row.kind)).second);
     }
   }
@@ -64,7 +67,9 @@ TEST(RhymeKindsTest, KindsByEarAreTheRowsWithAKey) {
 }
 
 TEST(RhymeKindsTest, TheLabelsAsOneSentencePart) {
-  EXPECT_EQ(KindLabelsText(), u"Exact rijm, klank rijm, volrijm of klinkerrijm");
+  EXPECT_EQ(KindLabelsText(),
+            u"Exact rijm, klank rijm, volrijm, klinkerrijm, medeklinkerrijm, beginrijm, rijk "
+            u"rijm of bijna-rijm");
 }
 
 // The bash completion offers after --soort exactly the words zizu takes.
