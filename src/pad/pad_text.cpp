@@ -67,14 +67,7 @@ std::u16string InsertionText(std::u16string_view text, std::size_t position,
 }
 
 std::u16string LineRhymeWord(std::u16string_view line, Language language) {
-  // Looked for from the end: the words after the rhyme word are clitics without a vowel.
-  while (!line.empty()) {
-    const std::u16string_view word = LastWord(line);
-    if (word.empty()) return {};
-    if (WordSyllables(word, language) > 0) return std::u16string(word);
-    line = line.substr(0, static_cast<std::size_t>(word.data() - line.data()));
-  }
-  return {};
+  return std::u16string(RhymeWordOfLine(line, language));
 }
 
 std::u16string ReplacementText(std::u16string_view selected, std::u16string_view word) {

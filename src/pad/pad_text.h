@@ -22,8 +22,8 @@ std::u16string InsertionText(std::u16string_view text, std::size_t position,
                              std::u16string_view word);
 
 // The rhyme word of a line: its last word with a vowel in `language`, so that a vowel-less clitic
-// after it ("doa 't") leaves the rhyme on the word before it. Empty when no word of the line has
-// a vowel.
+// after it ("doa 't") leaves the rhyme on the word before it, and so does a reduced word ("zag
+// het"; RhymeWordOfLine). Empty when no word of the line has a vowel.
 std::u16string LineRhymeWord(std::u16string_view line, Language language);
 
 // What replaces the selected text `selected` when `word` is chosen for it: the word, with the

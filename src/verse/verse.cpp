@@ -654,20 +654,33 @@ struct RhymeWord {
   bool lineHasWords = false;
 };
 
+// True for a reduced, unstressed word of kWeakEndWords (compared in lower case, ’ as ').
+bool IsWeakEndWord(std::u16string_view word) {
+  std::u16string lower = LowerCased(word);
+  std::replace(lower.begin(), lower.end(), kRightQuote, u'\'');
+  return Holds(vt::kWeakEndWords, lower);
+}
+
 // The rhyme word is the last with a vowel by the rules, whatever `own` counts: only such a word
-// has a rhyme part.
+// has a rhyme part. A reduced word at the end leans on the word with a vowel before it ("zag
+// het"), so that the rhyme runs from that word's stress across the word end.
 RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllables,
                       const SyllableCounts* own = nullptr) {
   RhymeWord found;
   const char16_t* lastEnd = nullptr;
   const GroupTable& table = TableOf(language);
+  std::u16string_view strong;  // the last word with a vowel that is no reduced word
   ForEachWord(line, [&](std::u16string_view word) {
     const int count = CountNuclei(word, table);
     if (syllables != nullptr) *syllables += CountOf(word, count, own);
-    if (count > 0) found.word = word;
+    if (count > 0) {
+      found.word = word;
+      if (!IsWeakEndWord(word)) strong = word;
+    }
     lastEnd = word.data() + word.size();
     found.lineHasWords = true;
   });
+  if (!strong.empty()) found.word = strong;
   if (!found.word.empty()) {
     const char16_t* wordEnd = found.word.data() + found.word.size();
     found.tail = std::u16string_view(wordEnd, static_cast<std::size_t>(lastEnd - wordEnd));

@@ -93,6 +93,7 @@ TEST(LineRhymeWordTest, LastWordWithAVowelCliticsJoinTheWordBefore) {
       {"punctuation after it", u"veer sjpringe,", u"sjpringe"},
       {"a vowel-less clitic after it", u"doa zaog ich 't", u"ich"},
       {"two clitics", u"det geit d'r 't", u"geit"},
+      {"a reduced word after it", u"doa zaog se", u"zaog"},
       {"only clitics", u"'t d'r", u""},
       {"no words", u"12, 13!", u""},
   };

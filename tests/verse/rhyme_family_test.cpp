@@ -82,5 +82,29 @@ TEST(RhymeFamilyTest, NearKeysAreOneStepAwayInOrder) {
   EXPECT_EQ(RankOf(NearRhymeKeys(u"an"), u"a:n"), 1);
 }
 
+std::vector<std::u16string> Letters(std::u16string_view text, Language language) {
+  std::vector<std::u16string> letters;
+  for (const VerseLine& line : RhymeScheme(text, language)) letters.push_back(line.letter);
+  return letters;
+}
+
+// A line that ends in a reduced word rhymes from the stress before it, across the word end: the
+// same reduced word after other stressed syllables is no rhyme, a full pronoun keeps its own.
+TEST(WeakLastWordTest, TheRhymeRunsFromTheStressBeforeIt) {
+  using L = std::vector<std::u16string>;
+  EXPECT_EQ(LineRhymePart(u"ik zag het", Language::Dutch), u"ag het");
+  EXPECT_EQ(RhymeWordOfLine(u"ik zag het", Language::Dutch), u"zag");
+  EXPECT_EQ(RhymeWordOfLine(u"Het", Language::Dutch), u"Het");
+  EXPECT_EQ(Letters(u"ik zag het\nik zong het\nik lag het\nik zong het niet", Language::Dutch),
+            (L{u"A", u"-", u"A", u"-"}));
+  EXPECT_EQ(Letters(u"hij kreeg HET\nen zweeg het\n\nwat geef je\ndat leef je", Language::Dutch),
+            (L{u"A", u"A", u"", u"B", u"B"}));
+  // Full pronouns and prepositions keep their rhyme; a clitic without a vowel leans as before.
+  EXPECT_EQ(Letters(u"ik geef het jou\naan mijn vrouw\nik zag \u2019t\nen lag ’t", Language::Dutch),
+            (L{u"A", u"A", u"B", u"B"}));
+  EXPECT_EQ(Letters(u"doe zaog se\nich laog se\nheer sjleep se", Language::Dialect),
+            (L{u"A", u"A", u"-"}));
+}
+
 }  // namespace
 }  // namespace zizu
