@@ -1,7 +1,9 @@
 #include "cli/command_support.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "cli/commands.h"
 #include "cli/text_input.h"
@@ -80,6 +82,27 @@ void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ost
     return;
   }
   out << scheme.syllables << '\t' << U16ToUtf8(scheme.letter) << '\t' << U16ToUtf8(line) << '\n';
+}
+
+}  // namespace zizu
+
+namespace zizu {
+
+void PrintInnerGroups(std::size_t line, std::span<const std::u16string_view> lines,
+                      const std::vector<InnerGroup>& groups, std::ostream& out) {
+  for (const auto& [kind, name] : {std::pair{InnerKind::Rhyme, "binnenrijm"},
+                                   std::pair{InnerKind::Alliteration, "stafrijm"}}) {
+    std::string printed;
+    for (const InnerGroup& group : groups) {
+      if (group.kind != kind ||
+          std::none_of(group.words.begin(), group.words.end(),
+                       [line](const InnerWord& word) { return word.line == line; }))
+        continue;
+      printed += printed.empty() ? std::string("# ") + name + ": " : std::string(" | ");
+      printed += U16ToUtf8(InnerGroupText(group, lines));
+    }
+    if (!printed.empty()) out << printed << '\n';
+  }
 }
 
 }  // namespace zizu

@@ -5,11 +5,14 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pad/own_counts.h"
 #include "pad/own_words.h"
+#include "verse/internal_rhyme.h"
 #include "verse/verse.h"
 
 namespace zizu {
@@ -38,5 +41,10 @@ std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, 
 
 // One line of a scheme: "syllables<tab>letter<tab>line", or an empty line for a blank line.
 void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out);
+// schema --binnenrijm: after line `line` of `lines`, one line per kind of `groups` that has a word
+// in it: "# binnenrijm: maan baan | zee mee", "# stafrijm: wind water" (InnerGroupText, the
+// groups in their order).
+void PrintInnerGroups(std::size_t line, std::span<const std::u16string_view> lines,
+                      const std::vector<InnerGroup>& groups, std::ostream& out);
 
 }  // namespace zizu

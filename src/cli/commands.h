@@ -27,6 +27,7 @@ struct Request {
   bool eachStanza = false;                    // schema --taal automatisch
   bool wordList = false;                      // rijm --woordenlijst
   bool byFrequency = false;                   // rijm --volgorde frequentie
+  bool innerRhymes = false;                   // schema --binnenrijm
 };
 
 inline constexpr int kExitOk = 0;

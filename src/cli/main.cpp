@@ -32,7 +32,8 @@ constexpr char kUsage[] =
     "         zizu info [--data MAP]\n"
     "         zizu controleer [--data MAP]\n"
     "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
-    "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
+    "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch]\n"
+    "                     [--binnenrijm] [--data MAP]\n"
     "         zizu spelling [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
     "Meer uitleg: zizu --help\n";
 
@@ -63,7 +64,13 @@ constexpr char kHelpBeforeKinds[] =
     "                  automatisch elk couplet in zijn eigen taal (Nederlands als\n"
     "                  het Nederlandse woordenboek bijna al zijn woorden kent,\n"
     "                  anders Brimmels), met '# br' of '# nl' op een eigen regel\n"
-    "                  ervoor; dan worden de gegevens en de eigen woorden gelezen\n"
+    "                  ervoor; dan worden de gegevens en de eigen woorden gelezen;\n"
+    "                  met --binnenrijm na elke regel met binnenrijm of stafrijm\n"
+    "                  per soort een regel: '# binnenrijm: maan baan | zee mee' (de\n"
+    "                  woorden van een couplet die op het gehoor rijmen, een ervan\n"
+    "                  binnen een regel; groepen gescheiden door |) en '# stafrijm:\n"
+    "                  wind water' (buurwoorden met dezelfde beginklank); geen\n"
+    "                  functiewoorden\n"
     "  spelling [BESTAND]\n"
     "                  de woorden van BESTAND (of de standaardinvoer) die niet in\n"
     "                  het woordenboek, het Nederlandse woordenboek of de eigen\n"
@@ -95,6 +102,7 @@ constexpr char kHelpAfterKinds[] =
     "  --volgorde VOLGORDE\n"
     "                  uitgang (standaard): geordend op uitgang; frequentie: de\n"
     "                  gangbaarste woorden eerst, dan de onbekende (alleen bij rijm)\n"
+    "  --binnenrijm    binnenrijm en stafrijm per couplet (alleen bij schema)\n"
     "  --kopie         per vertaalregel wat Ctrl+C zou kopiëren: het kale woord\n"
     "                  (alleen bij vertaal)\n"
     "  --data MAP      lees de gegevens uit MAP in plaats van uit de werkmap\n"
@@ -210,6 +218,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.request.copyText = true;
     } else if (arg == "--uitleg") {
       o.request.explain = true;
+    } else if (arg == "--binnenrijm") {
+      o.request.innerRhymes = true;
     } else if (arg == "--taal") {
       o.taal = *inlineValue;
     } else if (arg == "--lettergrepen") {
@@ -326,6 +336,7 @@ std::string CheckCommand(Options& o) {
     }
   }
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
+  if (r.innerRhymes && r.command != Command::Schema) return "--binnenrijm hoort alleen bij schema";
   if (o.lettergrepen) {
     if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
     if (std::string error = ReadSyllables(*o.lettergrepen, r.syllables); !error.empty())
@@ -348,8 +359,9 @@ int Main(int argc, char** argv) {
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;
-    error = options.soort              ? "--soort en --klank horen alleen bij rijm"
-            : options.request.wordList ? "--woordenlijst hoort alleen bij rijm"
+    error = options.soort                 ? "--soort en --klank horen alleen bij rijm"
+            : options.request.wordList    ? "--woordenlijst hoort alleen bij rijm"
+            : options.request.innerRhymes ? "--binnenrijm hoort alleen bij schema"
             : options.volgorde.has_value()
                 ? "--volgorde hoort alleen bij rijm"
                 : zizu::ReadSpellingArguments(options.positional, options.taal, options.request,

@@ -32,10 +32,13 @@ void PrintScheme(const Request& request, const WordStore& store, std::istream& i
     }
   }
   const std::vector<VerseLine> scheme = MixedRhymeScheme(*text, languages, &counts);
+  const std::vector<InnerGroup> groups =
+      request.innerRhymes ? TextInnerGroups(lines, languages) : std::vector<InnerGroup>{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (startsAt[i] != nullptr)
       out << "# " << U16ToUtf8(LanguageTag(startsAt[i]->language)) << '\n';
     PrintSchemeLine(lines[i], scheme[i], out);
+    PrintInnerGroups(i, lines, groups, out);
   }
 }
 

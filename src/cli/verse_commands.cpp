@@ -33,7 +33,14 @@ void PrintScheme(const Request& request, const OwnCounts& own, std::istream& in,
   if (!text) return;
   const std::vector<std::u16string_view> lines = VerseTextLines(*text);
   const std::vector<VerseLine> scheme = RhymeScheme(*text, request.language, &own);
-  for (std::size_t i = 0; i < lines.size(); ++i) PrintSchemeLine(lines[i], scheme[i], out);
+  const std::vector<InnerGroup> groups =
+      request.innerRhymes
+          ? TextInnerGroups(lines, std::vector<Language>(lines.size(), request.language))
+          : std::vector<InnerGroup>{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PrintSchemeLine(lines[i], scheme[i], out);
+    PrintInnerGroups(i, lines, groups, out);
+  }
 }
 
 }  // namespace

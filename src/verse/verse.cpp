@@ -629,6 +629,12 @@ std::u16string_view LastWord(std::u16string_view line) {
   return last;
 }
 
+std::vector<std::u16string_view> LineWords(std::u16string_view line) {
+  std::vector<std::u16string_view> words;
+  ForEachWord(line, [&words](std::u16string_view word) { words.push_back(word); });
+  return words;
+}
+
 std::u16string RhymePart(std::u16string_view word, Language language) {
   const std::vector<Nucleus> nuclei = NucleiOf(word, language);
   if (nuclei.empty()) return {};

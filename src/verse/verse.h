@@ -41,6 +41,8 @@ std::u16string SyllableSplit(std::u16string_view text, Language language,
 
 // The last word of a line, the empty text when it holds none.
 std::u16string_view LastWord(std::u16string_view line);
+// Every word of a line, from left to right, as views into `line`.
+std::vector<std::u16string_view> LineWords(std::u16string_view line);
 
 // The part of a word that rhymes, lower-cased with its accents: from its last stressed vowel to
 // its end (see verse.cpp for the stress rules). A diaeresis that only separates its vowel from

@@ -89,21 +89,26 @@ inline constexpr std::u16string_view kWeakEndWords[] = {
 // Function words, for the internal rhyme and alliteration: they are never marked. (A list of the
 // rhyme family's own, for each language, compared in lower case.)
 inline constexpr std::u16string_view kInternalRhymeFunctionWordsDutch[] = {
-    u"de",   u"het",  u"een",  u"en",   u"of",   u"maar",  u"dat",  u"die",  u"dit",  u"deze",
-    u"in",   u"op",   u"aan",  u"met",  u"van",  u"voor",  u"naar", u"om",   u"uit",  u"bij",
-    u"tot",  u"te",   u"door", u"als",  u"dan",  u"ik",    u"jij",  u"je",   u"hij",  u"zij",
-    u"ze",   u"wij",  u"we",   u"u",    u"mij",  u"me",    u"hem",  u"haar", u"ons",  u"is",
-    u"was",  u"er",   u"niet", u"zo",   u"ook",  u"wel",   u"nog",  u"al",   u"wat",  u"wie",
-    u"waar", u"hoe",  u"nu",   u"toen", u"ben",  u"bent",  u"zijn", u"heb",  u"hebt", u"heeft",
-    u"mijn", u"jouw", u"uw",   u"hun",  u"zich", u"wordt", u"word", u"kan",  u"zal",  u"'t",
+    u"de",     u"het",   u"een",    u"en",    u"of",   u"maar",  u"dat",   u"die",  u"dit",
+    u"deze",   u"in",    u"op",     u"aan",   u"met",  u"van",   u"voor",  u"naar", u"om",
+    u"uit",    u"bij",   u"tot",    u"te",    u"door", u"als",   u"dan",   u"ik",   u"jij",
+    u"je",     u"hij",   u"zij",    u"ze",    u"wij",  u"we",    u"u",     u"mij",  u"me",
+    u"hem",    u"haar",  u"ons",    u"is",    u"was",  u"er",    u"niet",  u"zo",   u"ook",
+    u"wel",    u"nog",   u"al",     u"wat",   u"wie",  u"waar",  u"hoe",   u"nu",   u"toen",
+    u"ben",    u"bent",  u"zijn",   u"heb",   u"hebt", u"heeft", u"mijn",  u"jouw", u"uw",
+    u"hun",    u"zich",  u"wordt",  u"word",  u"kan",  u"zal",   u"'t",    u"over", u"onder",
+    u"tussen", u"naast", u"zonder", u"tegen", u"na",   u"sinds", u"langs", u"want", u"omdat",
+    u"dus",    u"hier",  u"daar",   u"zou",   u"moet", u"wil",   u"mag",   u"geen", u"iets",
+    u"niets",  u"alle",
 };
 inline constexpr std::u16string_view kInternalRhymeFunctionWordsDialect[] = {
-    u"de",   u"d'n",  u"'n",  u"'ne",  u"'t",  u"e",    u"en",   u"of",   u"mer", u"dat",
-    u"die",  u"in",   u"op",  u"aan",  u"mit", u"van",  u"veur", u"nao",  u"om",  u"oet",
-    u"bie",  u"tot",  u"te",  u"es",   u"den", u"ich",  u"doe",  u"hae",  u"zie", u"ze",
-    u"veer", u"geer", u"uch", u"mich", u"me",  u"häöm", u"is",   u"waor", u"d'r", u"neet",
-    u"zoe",  u"ouch", u"wel", u"nog",  u"al",  u"get",  u"wat",  u"wie",  u"bin", u"zien",
-    u"mien", u"dien", u"hie", u"dao",  u"kin", u"zal",  u"se",
+    u"de",   u"d'n",  u"'n",  u"'ne",  u"'t",   u"e",    u"en",   u"of",    u"mer",    u"dat",
+    u"die",  u"in",   u"op",  u"aan",  u"mit",  u"van",  u"veur", u"nao",   u"om",     u"oet",
+    u"bie",  u"tot",  u"te",  u"es",   u"den",  u"ich",  u"doe",  u"hae",   u"zie",    u"ze",
+    u"veer", u"geer", u"uch", u"mich", u"me",   u"häöm", u"is",   u"waor",  u"d'r",    u"neet",
+    u"zoe",  u"ouch", u"wel", u"nog",  u"al",   u"get",  u"wat",  u"wie",   u"bin",    u"zien",
+    u"mien", u"dien", u"hie", u"dao",  u"kin",  u"zal",  u"se",   u"euver", u"oonder", u"tösse",
+    u"tege", u"want", u"dus", u"zou",  u"moot", u"wil",  u"maag", u"gein",  u"get",    u"niks",
 };
 
 // --- Vowel groups ----------------------------------------------------------------------------
