@@ -8,6 +8,8 @@
 #include "search/search_fixture.h"
 #include "search/sound_rhymes.h"
 #include "search/suggestions.h"
+#include "search/wide_rhymes.h"
+#include "search/word_list.h"
 
 namespace zizu {
 namespace {
@@ -189,6 +191,29 @@ TEST_F(FamilyStoreTest, TheNewKindsOfferNoSuggestions) {
     EXPECT_TRUE(SuggestEndings(*store, u"pakk", Language::Dutch, kind).empty());
     EXPECT_TRUE(FindRhymes(*store, u"'t", Language::Dutch, kind).empty());
   }
+}
+
+// The word list and the own words are searched by every new kind, as the store is: each text
+// once, the typed word and the words of another vowel left out.
+TEST(FamilyWideTest, TheWordListAndOwnWordsTooForEveryNewKind) {
+  test::SearchFixture fixture;
+  fixture.Dutch("pik");
+  const WordList list =
+      WordList::Parse("pik\npok\npaak\npak\nbestaan\nverstaan\nwater\nwolk\nkaat\nzan\n", "dutch");
+  const std::vector<std::u16string> own{u"puk", u"gewoon"};
+  const auto found = [&](std::u16string_view typed, RhymeKind kind) {
+    Lines texts;
+    for (const WideRhyme& rhyme : FindWideRhymes(*fixture.store, {.list = &list, .ownWords = own},
+                                                 typed, Language::Dutch, kind))
+      texts.push_back(test::Utf8(rhyme.line.text));
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  };
+  EXPECT_EQ(found(u"pak", RhymeKind::Consonance), (Lines{"pik", "pok", "puk"}));
+  EXPECT_EQ(found(u"wind", RhymeKind::Alliteration), (Lines{"gewoon", "water", "wolk"}));
+  EXPECT_EQ(found(u"staan", RhymeKind::Rich), (Lines{"bestaan", "verstaan"}));
+  EXPECT_EQ(found(u"kat", RhymeKind::Near), (Lines{"kaat"}));
+  EXPECT_EQ(found(u"zand", RhymeKind::Near), (Lines{"zan"}));
 }
 
 }  // namespace
