@@ -3,17 +3,22 @@
 
 namespace zizu {
 
+const std::u16string& EarSound::Onset() const {
+  if (!onset) onset = LineOnsetSound(text, language);
+  return *onset;
+}
+
 std::u16string ConsonanceKey(const EarSound& sound) {
-  return LineOnsetSound(sound.text, sound.language) + u'|' + ConsonantFrame(sound.rhymeKey);
+  return sound.Onset() + u'|' + ConsonantFrame(sound.rhymeKey);
 }
 
 std::u16string AlliterationKey(const EarSound& sound) {
-  const std::u16string first = FirstOnsetSound(LineOnsetSound(sound.text, sound.language));
+  const std::u16string first = FirstOnsetSound(sound.Onset());
   return first.empty() ? std::u16string(u"-") : first;
 }
 
 std::u16string RichRhymeKey(const EarSound& sound) {
-  return LineOnsetSound(sound.text, sound.language) + u'|' + std::u16string(sound.rhymeKey);
+  return sound.Onset() + u'|' + std::u16string(sound.rhymeKey);
 }
 
 std::u16string StressedVowelKey(const EarSound& sound) {

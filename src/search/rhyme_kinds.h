@@ -18,6 +18,11 @@ struct EarSound {
   std::u16string_view text;
   std::u16string_view rhymeKey;
   Language language;
+  // LineOnsetSound of `text`, worked out on the first call and kept, so that the kinds' keys of
+  // one text share it.
+  const std::u16string& Onset() const;
+
+  mutable std::optional<std::u16string> onset = std::nullopt;
 };
 // The key a kind by ear files a word under: two words rhyme by that kind when their keys are
 // equal. An empty key files the word under no key of that kind.

@@ -80,9 +80,10 @@ std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language
   for (std::uint32_t i = 0; i < index->lines.size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(index->lines[i].text, language), language);
     if (key.empty()) continue;
+    const EarSound sound{index->lines[i].text, key, language};
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (row.earKey == nullptr) continue;
-      const std::u16string earKey = row.earKey({index->lines[i].text, key, language});
+      const std::u16string earKey = row.earKey(sound);
       if (!earKey.empty()) index->byKey[EarSlot(row.kind)][earKey].push_back(i);
     }
   }

@@ -117,9 +117,10 @@ void WordList::BuildKeys() {
   for (std::uint32_t i = 0; i < size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(Text(i), Language::Dutch), Language::Dutch);
     if (key.empty()) continue;
+    const EarSound sound{Text(i), key, Language::Dutch};
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (row.earKey == nullptr) continue;
-      std::u16string earKey = row.earKey({Text(i), key, Language::Dutch});
+      std::u16string earKey = row.earKey(sound);
       if (!earKey.empty()) keys_[EarSlot(row.kind)][std::move(earKey)].push_back(i);
     }
   }

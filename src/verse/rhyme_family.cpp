@@ -43,6 +43,17 @@ std::pair<std::size_t, std::size_t> StressedVowelAt(std::u16string_view key) {
   return {start, end};
 }
 
+// The consonant letters of `word` from the start of the syllable that holds `vowel` up to it,
+// lower-cased, without apostrophes.
+std::u16string OnsetOfWord(std::u16string_view word, std::size_t vowel, Language language) {
+  const std::u16string lower = LowerCased(word.substr(0, vowel));
+  std::u16string onset;
+  for (std::size_t i = SyllableStart(word, vowel, language); i < lower.size(); ++i) {
+    if (lower[i] != u'\'' && lower[i] != u'\u2019') onset += lower[i];
+  }
+  return onset;
+}
+
 void Offer(std::vector<NearKey>& keys, std::u16string key, std::u16string_view from, int rank) {
   if (key.empty() || key == from) return;
   keys.push_back({std::move(key), rank});
@@ -87,13 +98,7 @@ bool IsKeyVowel(char16_t c) { return c == u':' || kKeyVowels.find(c) != std::u16
 std::u16string StressedOnset(std::u16string_view line, Language language) {
   const std::u16string_view word = RhymeWordOfLine(line, language);
   if (word.empty()) return {};
-  const std::size_t vowel = word.size() - RhymePart(word, language).size();
-  const std::u16string lower = LowerCased(word.substr(0, vowel));
-  std::u16string onset;
-  for (std::size_t i = SyllableStart(word, vowel, language); i < lower.size(); ++i) {
-    if (lower[i] != u'\'' && lower[i] != u'\u2019') onset += lower[i];
-  }
-  return onset;
+  return OnsetOfWord(word, word.size() - RhymePart(word, language).size(), language);
 }
 
 std::u16string OnsetSound(std::u16string_view onset, char16_t vowelAfter) {
@@ -121,7 +126,8 @@ std::u16string LineOnsetSound(std::u16string_view line, Language language) {
   const std::u16string_view word = RhymeWordOfLine(line, language);
   if (word.empty()) return {};
   const std::u16string part = RhymePart(word, language);
-  return OnsetSound(StressedOnset(line, language), part.empty() ? u'\0' : part.front());
+  return OnsetSound(OnsetOfWord(word, word.size() - part.size(), language),
+                    part.empty() ? u'\0' : part.front());
 }
 
 std::u16string FirstOnsetSound(std::u16string_view onsetSound) {
