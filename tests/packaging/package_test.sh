@@ -180,6 +180,7 @@ zizu vertaal huis --k|--kopie
 zizu zoek --klank|
 zizu zoek kaas --taal |brimmels nederlands
 zizu schema lied.txt --taal |automatisch brimmels nederlands
+zizu schema lied.txt --b|--binnenrijm
 zizu --taal b|brimmels
 zizu --data $work/comp/ --taal brimmels zoek --|--data --help --taal
 zizu info --data $work/comp/|$work/comp/map
