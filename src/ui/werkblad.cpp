@@ -368,7 +368,7 @@ void Werkblad::FollowCursor() {
   const QTextCursor cursor = text->textCursor();
   const QString word = QString::fromStdU16String(RhymeWordAt(
       text->toPlainText().toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),
-      static_cast<std::size_t>(cursor.selectionEnd())));
+      static_cast<std::size_t>(cursor.selectionEnd()), text->LanguageOf(cursor.block())));
   rhymes->ShowRhymesOf(word, text->LanguageOf(cursor.block()));
 }
 
