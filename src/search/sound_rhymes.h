@@ -47,13 +47,12 @@ struct RankedLine {
 // "kring" of "ring", no vowel before it; not "haring", its rhyme part is "aring").
 bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language language);
 
-// The search of FindRhymes for the kinds by ear: every distinct text of `language` whose
-// SoundKeyOf equals that of `typed` (a whole word or only an ending), without `typed` itself and,
-// in the dialect, without every form of the entries that hold it (compared without case and
-// without spaces around them), in
-// the list's order by ending. Nothing for a text without a vowel. The kinds' index is worked out
-// on the first call for a store and language, and kept with the store (see WordStore::derived);
-// calls from several threads wait for one build.
+// The search of FindRhymes for the kinds by ear: every distinct text of `language` filed under a
+// key of EarLookupOf(`typed`) (a whole word or only an ending) that KeptApart keeps, without
+// `typed` itself and, in the dialect, without every form of the entries that hold it (compared
+// without case and without spaces around them), in the list's order by ending. Nothing for a text
+// without a vowel. The kinds' index is worked out on the first call for a store and language, and
+// kept with the store (see WordStore::derived); calls from several threads wait for one build.
 std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_view typed,
                                         Language language, RhymeKind kind);
 // FindSoundRhymes's lines with their ranks, in the same order (the writing pad puts the closest

@@ -47,8 +47,16 @@ std::pair<std::size_t, std::size_t> StressedVowelAt(std::u16string_view key) {
 // lower-cased, without apostrophes.
 std::u16string OnsetOfWord(std::u16string_view word, std::size_t vowel, Language language) {
   const std::u16string lower = LowerCased(word.substr(0, vowel));
+  std::size_t start = SyllableStart(word, vowel, language);
+  // A first sound of kOnsetFirstSounds before a cluster belongs to the onset too, where the
+  // split leaves it with the syllable before ("besj·traol"): "sjtraol" is heard in it.
+  for (const std::u16string_view sound : vt::kOnsetFirstSounds) {
+    if (start < lower.size() && start >= sound.size() &&
+        std::u16string_view(lower).substr(start - sound.size(), sound.size()) == sound)
+      start -= sound.size();
+  }
   std::u16string onset;
-  for (std::size_t i = SyllableStart(word, vowel, language); i < lower.size(); ++i) {
+  for (std::size_t i = start; i < lower.size(); ++i) {
     if (lower[i] != u'\'' && lower[i] != u'\u2019') onset += lower[i];
   }
   return onset;

@@ -40,6 +40,8 @@ struct FamilyStore : test::SearchFixture {
     Word("geluk", "", "", "geluk");
     Word("sjtök", "", "", "stuk");
     Word("bloom", "blome", "", "bloem");
+    Word("sjtik", "", "", "stik");
+    Word("besjtraol", "", "", "bestralen");
   }
 };
 
@@ -86,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FamilyTest,
                                                     RhymeKind::Consonance,
                                                     Language::Dialect,
                                                     "sjtök",
-                                                    {},
-                                                    {"sjtök", "trök"}},
+                                                    {"sjtik"},
+                                                    {"sjtök", "trök", "geluk"}},
                                            KindCase{"AlliterationOnTheStressedSyllable",
                                                     RhymeKind::Alliteration,
                                                     Language::Dutch,
@@ -134,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FamilyTest,
                                                     RhymeKind::Rich,
                                                     Language::Dialect,
                                                     "sjtraol",
-                                                    {},
+                                                    {"besjtraol"},
                                                     {"sjtraot", "sjtraol"}},
                                            KindCase{"NearRhymeVowelLength",
                                                     RhymeKind::Near,

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OnsetCase{"HardC", u"club", Language::Dutch, u"cl", u"kl"},
                       OnsetCase{"TheLastWord", u"in de straat", Language::Dutch, u"str", u"str"},
                       OnsetCase{"Dialect", u"sjtraot", Language::Dialect, u"sjtr", u"sjtr"},
+                      OnsetCase{"DialectAfterAPrefix", u"besjtraol", Language::Dialect, u"sjtr",
+                                u"sjtr"},
                       OnsetCase{"NoVowel", u"'t", Language::Dutch, u"", u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
