@@ -121,8 +121,10 @@ inline constexpr std::array kRhymeKinds{
                  RhymeRule{}, nullptr, nullptr, &NearFullRhymeKeys},
 };
 
-// How many kinds are by ear, and the place of each among them (0 for the described kinds): the
-// index by ear keeps one table of keys per kind by ear, in this order.
+// How many kinds have a key, and the place of each among them (0 for the others): the index by
+// ear keeps one table of keys per kind with a key, in this order. (Not for a constant
+// expression: under the sanitizers the compiler does not take a comparison of function pointers
+// for a constant. A table of kRhymeKinds.size() places holds every slot.)
 constexpr std::size_t EarKindCount() {
   std::size_t n = 0;
   for (const RhymeKindRow& row : kRhymeKinds) n += row.earKey != nullptr ? 1 : 0;

@@ -21,7 +21,8 @@ constexpr std::u16string_view kKeyVowels =
     u"aeiouy\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE"
     u"\u00EF\u00F2\u00F3\u00F4\u00F5\u00F6\u00F9\u00FA\u00FB\u00FC\u00FD\u00FF\u0153";
 
-constexpr std::size_t kKindCount = EarKindCount();
+// Room for every kind; only the slots of the kinds with a key are filled (EarSlot).
+constexpr std::size_t kKindCount = kRhymeKinds.size();
 
 std::size_t Slot(Language language) {
   switch (language) {

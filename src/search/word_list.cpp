@@ -113,7 +113,9 @@ WordList WordList::Parse(std::string_view bytes, const std::filesystem::path& pa
 }
 
 void WordList::BuildKeys() {
-  for (KeyIndex& index : keys_) index.reserve(size() / 8);
+  for (const RhymeKindRow& row : kRhymeKinds) {
+    if (row.earKey != nullptr) keys_[EarSlot(row.kind)].reserve(size() / 8);
+  }
   for (std::uint32_t i = 0; i < size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(Text(i), Language::Dutch), Language::Dutch);
     if (key.empty()) continue;

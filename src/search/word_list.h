@@ -54,7 +54,7 @@ class WordList {
   std::u16string texts_;               // every entry after the other
   std::vector<std::uint32_t> starts_;  // entry i is texts_[starts_[i], starts_[i+1])
   std::vector<bool> names_;
-  std::array<KeyIndex, EarKindCount()> keys_;  // by EarSlot
+  std::array<KeyIndex, kRhymeKinds.size()> keys_;  // by EarSlot; the rest stay empty
 };
 
 }  // namespace zizu
