@@ -209,6 +209,14 @@ bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language l
   return !part.empty() && part == LineRhymePart(lowerWord, language);
 }
 
+int RankIn(const EarLookup& lookup, std::u16string_view text, Language language) {
+  const std::u16string key = SoundKeyOf(text, language, lookup.table);
+  for (const NearKey& near : lookup.keys) {
+    if (near.key == key) return near.rank;
+  }
+  return -1;
+}
+
 std::vector<RankedLine> FindRankedSoundRhymes(const WordStore& store, std::u16string_view typed,
                                               Language language, RhymeKind kind) {
   const EarLookup lookup = EarLookupOf(typed, language, kind);

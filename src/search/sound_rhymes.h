@@ -35,6 +35,11 @@ EarLookup EarLookupOf(std::u16string_view typed, Language language, RhymeKind ki
 bool KeptApart(const EarLookup& lookup, std::u16string_view text, Language language,
                RhymeKind kind);
 
+// The rank of the key of `lookup` that `text` stands under (its SoundKeyOf for the lookup's
+// table), for ranking rhymes found elsewhere (the word list's, the own words); -1 when it stands
+// under none.
+int RankIn(const EarLookup& lookup, std::u16string_view text, Language language);
+
 // A line found by ear with the rank of the key it was found under (0 for the kinds of one key;
 // Bijna-rijm: the rank of its step, 1 the closest).
 struct RankedLine {

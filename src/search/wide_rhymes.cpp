@@ -37,11 +37,7 @@ class RhymeTest {
   bool Matches(std::u16string_view text) const {
     if (ByEar(kind_)) {
       if (lookup_.keys.empty() || IsTyped(LowerCased(text))) return false;
-      const std::u16string key = SoundKeyOf(text, language_, lookup_.table);
-      for (const NearKey& near : lookup_.keys) {
-        if (near.key == key) return KeptApart(lookup_, text, language_, kind_);
-      }
-      return false;
+      return RankIn(lookup_, text, language_) >= 0 && KeptApart(lookup_, text, language_, kind_);
     }
     for (int n = RuleOf(kind_).charactersAfterEnding; n >= 0; --n) {
       if (EndsAtShift(text, typed_, n)) return VowelRuleKeeps(text, typed_);

@@ -182,6 +182,11 @@ TEST_F(FamilyStoreTest, NearRhymesCarryTheRankOfTheirStep) {
   std::vector<ResultLine> lines;
   for (const RankedLine& line : ranked) lines.push_back(line.line);
   EXPECT_EQ(lines, FindRhymes(*store, u"zand", Language::Dutch, RhymeKind::Near));
+  const EarLookup lookup = EarLookupOf(u"zand", Language::Dutch, RhymeKind::Near);
+  EXPECT_EQ(RankIn(lookup, u"zan", Language::Dutch), 3);
+  EXPECT_EQ(RankIn(lookup, u"zaan", Language::Dutch), -1);  // two steps
+  EXPECT_EQ(RankIn(EarLookupOf(u"kat", Language::Dutch, RhymeKind::Near), u"kaat", Language::Dutch),
+            1);
   std::vector<ResultLine> sorted = lines;
   SortLines(sorted, /*backwards=*/true);
   EXPECT_EQ(lines, sorted);
