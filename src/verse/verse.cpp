@@ -661,7 +661,14 @@ struct RhymeWord {
 };
 
 // True for a reduced, unstressed word of kWeakEndWords (compared in lower case, ’ as ').
+constexpr std::size_t LongestWeakEndWord() {
+  std::size_t longest = 0;
+  for (const std::u16string_view word : vt::kWeakEndWords) longest = std::max(longest, word.size());
+  return longest;
+}
+
 bool IsWeakEndWord(std::u16string_view word) {
+  if (word.size() > LongestWeakEndWord()) return false;
   std::u16string lower = LowerCased(word);
   std::replace(lower.begin(), lower.end(), kRightQuote, u'\'');
   return Holds(vt::kWeakEndWords, lower);
