@@ -15,16 +15,37 @@
 //   Pad/Pdf/200_lines       "Exporteren als PDF…" of a 200-line song in stanzas, the margin's
 //                           counts and letters beside the lines: the pages laid out and painted
 //                           into a PDF in memory (the safe write of the bytes not included)
+//   Pad/Paste/200000_lines  a paste of 200,000 lines (4 MB) into the whole pad, its spelling
+//                           check ready, each stanza in its own language: "insertMs" is the
+//                           insertion with what the pad does at once, "bareInsertMs" the same
+//                           in a bare editor that does not wrap either, "longestMs" the longest
+//                           time the interface then gives no answer (a probe timer's longest gap,
+//                           the longest slice) until all is settled, "settledMs" how long
+//                           that took; "languageMs" the switch to "Nederlands" then, and
+//                           "afterLanguageMs" the longest time without an answer after it
+//   Pad/LongLine/blink/N    the repaint of the cursor's place in a line of N characters, its
+//                           words underlined: what each blink of the cursor costs
+//   Pad/ReplaceAll/200000_lines  "Alles vervangen" of a word on every line of that text and its
+//                           undo: "replaceMs", "undoMs", and "longestMs" after each
 // Google Benchmark options apply.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListView>
+#include <QSettings>
 #include <QTextBlock>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "generate_data.h"
@@ -34,10 +55,13 @@
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
 #include "store/store_loader.h"
-#include "ui/pad_edit.h"
-#include "ui/pad_print.h"
-#include "ui/rhyme_panel.h"
-#include "ui/verse_margin.h"
+#include "ui/pad/editor.h"
+#include "ui/pad/find_bar.h"
+#include "ui/pad/print_pages.h"
+#include "ui/pad/rhyme_panel.h"
+#include "ui/pad/spelling_highlighter.h"
+#include "ui/pad/verse_margin.h"
+#include "ui/pad/window.h"
 #include "verse/verse.h"
 
 namespace zizu::bench {
@@ -141,7 +165,8 @@ void SearchOnly(benchmark::State& state) {
 }
 
 void PanelRhymes(benchmark::State& state) {
-  ui::RhymePanel panel(*store);
+  ui::SoundRhymeWarmUp warmUp(*store);
+  ui::RhymePanel panel(*store, warmUp);
   panel.resize(360, 600);
   panel.show();
   panel.kind->setCurrentText(QString::fromUtf16(RowOf(RhymeKind::Sound).label.data(),
@@ -172,6 +197,148 @@ void Pdf(benchmark::State& state) {
   state.counters["lines"] = edit.document()->blockCount();
 }
 
+// The longest time the event loop gives no answer while it runs for `ms` (or, with `busy`, until
+// that says false, at most a minute): the longest gap between two shots of a timer that asks
+// every millisecond, less that millisecond.
+double LongestStretchMs(int ms, const std::function<bool()>& busy = {}) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = 0;
+  qint64 longest = 0;
+  QTimer probe;
+  probe.setInterval(1);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+  });
+  probe.start();
+  while (clock.elapsed() < ms || (busy && busy() && clock.elapsed() < 60000))
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  probe.stop();
+  longest = std::max(longest, clock.nsecsElapsed() - last);
+  return std::max<double>(0, static_cast<double>(longest) / 1e6 - 1);
+}
+
+double MsOf(const std::function<void()>& step) {
+  QElapsedTimer clock;
+  clock.start();
+  step();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// 200,000 lines of "de" and two dialect headwords, in stanzas of four: about 4 MB.
+QString BigText() {
+  QString text;
+  for (int i = 0; i < 200000; ++i) {
+    if (i > 0 && i % 4 == 0) text += QLatin1Char('\n');
+    text += QStringLiteral("de ");
+    for (int w = 0; w < 2; ++w) {
+      text += QString::fromStdU16String(
+          store->words[1 + (i * 3 + w) % store->wordCount].headword.ToU16());
+      text += w < 1 ? QLatin1Char(' ') : QLatin1Char('\n');
+    }
+  }
+  return text;
+}
+
+// A shown pad whose spelling checker is ready, its kept copies and settings in the bench's own
+// folder (the working folder).
+std::unique_ptr<ui::Werkblad> ReadyPad() {
+  const QString folder = QDir::currentPath();
+  qputenv("XDG_STATE_HOME", (folder + QStringLiteral("/state")).toUtf8());
+  qputenv("XDG_DATA_HOME", (folder + QStringLiteral("/data")).toUtf8());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     folder + QStringLiteral("/config"));
+  auto pad = std::make_unique<ui::Werkblad>(*store);
+  pad->resize(900, 700);
+  pad->show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!pad->spelling->ready() && waited.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  LongestStretchMs(500);
+  return pad;
+}
+
+// While the pad still measures, decides or checks lines of a change.
+std::function<bool()> Busy(const ui::Werkblad& pad) {
+  return [&pad] { return pad.text->Slicing() || pad.spelling->Busy(); };
+}
+
+void Paste(benchmark::State& state) {
+  const QString text = BigText();
+  double insert = 0, bare = 0, longest = 0, settled = 0, language = 0, afterLanguage = 0;
+  for (auto _ : state) {
+    {
+      QPlainTextEdit plain;
+      plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+      plain.resize(600, 600);
+      plain.show();
+      bare = MsOf([&] { plain.textCursor().insertText(text); });
+    }
+    std::unique_ptr<ui::Werkblad> pad = ReadyPad();
+    insert = MsOf([&] { pad->text->textCursor().insertText(text); });
+    settled = MsOf([&] { longest = LongestStretchMs(1000, Busy(*pad)); });
+    language = MsOf([&] { pad->language->setCurrentText(QStringLiteral("Nederlands")); });
+    afterLanguage = LongestStretchMs(1000, Busy(*pad));
+    pad->KeepNow();
+  }
+  state.counters["insertMs"] = insert;
+  state.counters["bareInsertMs"] = bare;
+  state.counters["longestMs"] = longest;
+  state.counters["settledMs"] = settled;
+  state.counters["languageMs"] = language;
+  state.counters["afterLanguageMs"] = afterLanguage;
+}
+
+void ReplaceAll(benchmark::State& state) {
+  const QString text = BigText();
+  double replace = 0, undo = 0, afterReplace = 0, afterUndo = 0;
+  int count = 0;
+  for (auto _ : state) {
+    std::unique_ptr<ui::Werkblad> pad = ReadyPad();
+    pad->text->setPlainText(text);
+    LongestStretchMs(1000, Busy(*pad));
+    pad->findBar->OpenReplace();
+    pad->findBar->findEdit->setText(QStringLiteral("de"));
+    pad->findBar->wholeWords->setChecked(true);
+    pad->findBar->replaceEdit->setText(QStringLiteral("het"));
+    replace = MsOf([&] { count = pad->findBar->ReplaceAll(); });
+    afterReplace = LongestStretchMs(1000, Busy(*pad));
+    undo = MsOf([&] { pad->text->undo(); });
+    afterUndo = LongestStretchMs(1000, Busy(*pad));
+    pad->KeepNow();
+  }
+  state.counters["replaced"] = count;
+  state.counters["replaceMs"] = replace;
+  state.counters["undoMs"] = undo;
+  state.counters["longestMs"] = std::max(afterReplace, afterUndo);
+}
+
+// A line of 1 MB of dialect words checked in Dutch (so most are underlined) with the cursor in
+// it: the repaint of the cursor's place, what each blink of the cursor costs, against a short
+// line. Most of it is Qt's own drawing of a line that does not wrap.
+void LongLineBlink(benchmark::State& state) {
+  QString line;
+  for (int i = 0; line.size() < state.range(0); ++i) {
+    line += QString::fromStdU16String(store->words[1 + i % store->wordCount].headword.ToU16());
+    line += QLatin1Char(' ');
+  }
+  std::unique_ptr<ui::Werkblad> pad = ReadyPad();
+  pad->language->setCurrentText(QStringLiteral("Nederlands"));
+  pad->text->setPlainText(line);
+  LongestStretchMs(500, Busy(*pad));
+  QTextCursor cursor = pad->text->textCursor();
+  cursor.setPosition(10);
+  pad->text->setTextCursor(cursor);
+  QCoreApplication::processEvents();
+  const QRect blink = pad->text->cursorRect();
+  for (auto _ : state) pad->text->viewport()->repaint(blink);
+  state.counters["underlined"] = static_cast<double>(pad->spelling->UnknownIn(0).size());
+  pad->KeepNow();
+}
+
 }  // namespace
 
 }  // namespace zizu::bench
@@ -179,6 +346,7 @@ void Pdf(benchmark::State& state) {
 int main(int argc, char** argv) {
   return zizu::bench::RunQtBenchmarks(argc, argv, "zizu_pad_bench", [](const auto& dir) {
     zizu::GenerateData(dir, 1);
+    std::filesystem::current_path(dir);
     static zizu::WordStore store;
     zizu::bench::QuietHost host;
     zizu::LoadStore(dir, store, host);
@@ -197,5 +365,15 @@ int main(int argc, char** argv) {
         {"Pad/Rhymes/panel", PanelRhymes, benchmark::kMillisecond},
         {"Pad/Pdf/200_lines", Pdf, benchmark::kMillisecond},
     });
+    benchmark::RegisterBenchmark("Pad/Paste/200000_lines", Paste)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("Pad/LongLine/blink", LongLineBlink)
+        ->Arg(100)
+        ->Arg(1'000'000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pad/ReplaceAll/200000_lines", ReplaceAll)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   });
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
 #include "search/rhyme_kinds.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 // The plain reference of the benchmarks: the word lookup, the rhyme search, the

@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "search/rhyme_kinds.h"
@@ -67,6 +69,24 @@ void BuildIndex(benchmark::State& state, WordStore* store, Language language) {
   }
 }
 
+// How long asking whether the index is there takes while another thread builds it: 1 ms into
+// the build (which takes tens of milliseconds on the full data), timed alone.
+void ReadyDuringBuild(benchmark::State& state, WordStore* store, Language language) {
+  bool answer = true;
+  for (auto _ : state) {
+    store->derived->value.reset();
+    std::thread build([store, language] { PrepareSoundRhymes(*store, language); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    answer = SoundRhymesReady(*store, language);
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(answer);
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    build.join();
+  }
+  state.counters["ready"] = answer ? 1 : 0;  // 0: asked before the build was done
+}
+
 void Search(benchmark::State& state, WordStore* store, Language language, RhymeKind kind,
             const std::u16string& typed) {
   PrepareSoundRhymes(*store, language);
@@ -91,6 +111,11 @@ void RegisterSoundRhymeBenchmarks(WordStore& store) {
   for (Language language : {Language::Dialect, Language::Dutch}) {
     const std::string lang = language == Language::Dialect ? "Dialect" : "Dutch";
     Register("Rhyme/ByEarIndex/" + lang + "/build", BuildIndex, &store, language);
+    benchmark::RegisterBenchmark(("Rhyme/ByEarIndex/" + lang + "/readyDuringBuild").c_str(),
+                                 ReadyDuringBuild, &store, language)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(50);
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (!ByEar(row.kind)) continue;
       const RhymeKind kind = row.kind;

@@ -10,7 +10,9 @@
 //   decided and its lines checked, what a pause in typing costs; target ≤ 2 ms;
 // - StanzaLanguage/<language>: the language of one stanza of four lines; target ≤ 1 ms;
 // - Spelling/Corrections/<language>: the corrections of one unknown word, worked out only when
-//   the context menu asks for them.
+//   the context menu asks for them;
+// - Spelling/Command/refrain10: what zizu spelling works out for a song with a refrain, the
+//   corrections of each distinct word once (beside it, every word asked again where it stands).
 // The song alternates dialect stanzas (six headwords of the store a line) and Dutch stanzas
 // (common Dutch words), four lines each, with a blank line between. Before timing, the song's
 // stanzas must get their languages right, or the program stops.
@@ -52,7 +54,8 @@ std::u16string DialectLine(int& entry) {
   std::u16string line;
   for (int w = 0; w < kWordsPerLine; ++w) {
     entry = entry % store->wordCount + 1;
-    line += (w > 0 ? u" " : u"") + store->words[entry].headword.ToU16();
+    if (w > 0) line += u' ';
+    line += store->words[entry].headword.ToU16();
   }
   return line + u",";
 }
@@ -129,6 +132,30 @@ void Corrections(benchmark::State& state, Language language, std::u16string word
   state.counters["corrections"] = static_cast<double>(found);
 }
 
+// What zizu spelling --taal nederlands works out for a song whose refrain (a dialect stanza and a
+// Dutch one) comes ten times: every unknown word with its corrections, each distinct word asked
+// once (CorrectionsOf), or, with `eachTime`, every word asked again where it stands. "perWord"
+// is the time per unknown word printed.
+void Command(benchmark::State& state, bool eachTime) {
+  std::u16string text;
+  const std::u16string song = Song();
+  const std::u16string refrain = song.substr(0, song.find(u"\n\n", song.find(u"\n\n") + 2) + 2);
+  for (int i = 0; i < 10; ++i) text += refrain;
+  const std::vector<UnknownWord> unknown = UnknownWords(text, *checker, Language::Dutch);
+  for (auto _ : state) {
+    if (eachTime) {
+      for (const UnknownWord& word : unknown)
+        benchmark::DoNotOptimize(checker->Corrections(word.word, word.language).data());
+    } else {
+      benchmark::DoNotOptimize(CorrectionsOf(unknown, *checker).data());
+    }
+  }
+  state.counters["unknown"] = static_cast<double>(unknown.size());
+  state.counters["perWord"] = benchmark::Counter(
+      static_cast<double>(unknown.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void MakeChecker(benchmark::State& state) {
   const OwnWords own;
   for (auto _ : state) {
@@ -163,6 +190,14 @@ void RegisterAll() {
                                std::u16string(u"schijnd"))
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
+  benchmark::RegisterBenchmark("Spelling/Command/refrain10", Command, false)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(1);
+  benchmark::RegisterBenchmark("Spelling/Command/refrain10/eachWordAsked", Command, true)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(1);
   benchmark::RegisterBenchmark("Spelling/Checker/make", MakeChecker)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()

@@ -31,12 +31,12 @@
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
 #include "store/code_page.h"
-#include "ui/help_window.h"
-#include "ui/info_window.h"
-#include "ui/line_edit.h"
-#include "ui/list_view.h"
-#include "ui/main_window.h"
-#include "ui/zoom.h"
+#include "ui/common/line_edit.h"
+#include "ui/common/list_view.h"
+#include "ui/common/zoom.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/info_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace zizu::bench {
 
@@ -48,24 +48,25 @@ std::string widestEnding;  // the most frequent ending, first member of the last
 // loads the data from the working folder, then waits until it is on screen and
 // painted.
 void Start() {
-  mainWindow = new MainWindow;
-  infoWindow = new InfoWindow(mainWindow->Store());
-  helpWindow = new HelpWindow;
-  mainWindow->show();
-  while (mainWindow->windowHandle() == nullptr || !mainWindow->windowHandle()->isExposed()) {
+  ui::mainWindow = new ui::MainWindow;
+  ui::infoWindow = new ui::InfoWindow(ui::mainWindow->Store());
+  ui::helpWindow = new ui::HelpWindow;
+  ui::mainWindow->show();
+  while (ui::mainWindow->windowHandle() == nullptr ||
+         !ui::mainWindow->windowHandle()->isExposed()) {
     QCoreApplication::processEvents();
   }
-  mainWindow->repaint();
+  ui::mainWindow->repaint();
 }
 
 void Stop() {
   // Deleting closes nothing, so no goodbye is shown.
-  delete helpWindow;
-  delete infoWindow;
-  delete mainWindow;
-  helpWindow = nullptr;
-  infoWindow = nullptr;
-  mainWindow = nullptr;
+  delete ui::helpWindow;
+  delete ui::infoWindow;
+  delete ui::mainWindow;
+  ui::helpWindow = nullptr;
+  ui::infoWindow = nullptr;
+  ui::mainWindow = nullptr;
 }
 
 void WindowStart(benchmark::State& state) {
@@ -82,7 +83,7 @@ void CoreSearch(benchmark::State& state) {
   const std::u16string ending = Cp1252ToU16(widestEnding);
   std::vector<ResultLine> lines;
   for (auto _ : state) {
-    lines = FindRhymes(mainWindow->Store(), ending, Language::Dialect, RhymeKind::Sound);
+    lines = FindRhymes(ui::mainWindow->Store(), ending, Language::Dialect, RhymeKind::Sound);
     benchmark::DoNotOptimize(lines.data());
   }
   state.counters["lines"] = static_cast<double>(lines.size());
@@ -91,16 +92,16 @@ void CoreSearch(benchmark::State& state) {
 
 void WindowSearch(benchmark::State& state) {
   Start();
-  mainWindow->sourceLanguageBox->setCurrentIndex(1);  // Brimmels Dialect, as the user picks it
-  mainWindow->SourceLanguageChosen();
+  ui::mainWindow->sourceLanguageBox->setCurrentIndex(1);  // Brimmels Dialect, as the user picks it
+  ui::mainWindow->SourceLanguageChosen();
   const std::u16string_view sound = RowOf(RhymeKind::Sound).label;
-  mainWindow->rhymeKindBox->setCurrentText(QString::fromUtf16(sound.data(), sound.size()));
-  mainWindow->rhymeEdit->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
+  ui::mainWindow->rhymeKindBox->setCurrentText(QString::fromUtf16(sound.data(), sound.size()));
+  ui::mainWindow->rhymeEdit->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
   for (auto _ : state) {
-    mainWindow->SearchRhymes();
-    mainWindow->resultList->repaint();
+    ui::mainWindow->SearchRhymes();
+    ui::mainWindow->resultList->repaint();
   }
-  state.counters["lines"] = mainWindow->resultList->model()->rowCount();
+  state.counters["lines"] = ui::mainWindow->resultList->model()->rowCount();
   Stop();
 }
 
@@ -110,20 +111,22 @@ void WindowSearch(benchmark::State& state) {
 // small for the main window's own Ctrl+plus to go beyond 100 %).
 void WindowZoomStep(benchmark::State& state) {
   Start();
-  mainWindow->rhymeEdit->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
-  mainWindow->SearchRhymes();
+  ui::mainWindow->rhymeEdit->setText(QString::fromStdU16String(Cp1252ToU16(widestEnding)));
+  ui::mainWindow->SearchRhymes();
   int zoom = 125;
-  for (QWidget* window : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(infoWindow),
-                          static_cast<QWidget*>(helpWindow)}) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(ui::mainWindow), static_cast<QWidget*>(ui::infoWindow),
+        static_cast<QWidget*>(ui::helpWindow)}) {
     ui::ScaleWindow(*window, zoom);
   }
   for (auto _ : state) {
     zoom = zoom == 125 ? 150 : 125;
-    for (QWidget* window : {static_cast<QWidget*>(mainWindow), static_cast<QWidget*>(infoWindow),
-                            static_cast<QWidget*>(helpWindow)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(ui::mainWindow), static_cast<QWidget*>(ui::infoWindow),
+          static_cast<QWidget*>(ui::helpWindow)}) {
       ui::ScaleWindow(*window, zoom);
     }
-    mainWindow->repaint();
+    ui::mainWindow->repaint();
   }
   state.counters["zoom"] = zoom;
   Stop();

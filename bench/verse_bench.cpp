@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,58 @@ void Syllables(benchmark::State& state, WordStore* store, const std::u16string& 
   state.counters["lines"] = static_cast<double>(lines.size());
 }
 
+// One line of `state.range(0)` equal vowels (or vowel pairs "ie", or "éa"), as a paste of a held
+// key gives: its syllables, rhyme part and rhyme key, what the margin asks of a line.
+void VowelRun(benchmark::State& state, std::u16string_view unit, Language language) {
+  std::u16string line;
+  while (line.size() < static_cast<std::size_t>(state.range(0))) line += unit;
+  for (auto _ : state) benchmark::DoNotOptimize(MeasureLine(line, language).syllables);
+  state.SetComplexityN(state.range(0));
+}
+
+// Debian's Dutch word list (wdutch), one word a line in UTF-8; empty when it is not installed.
+std::vector<std::u16string> DutchWordList() {
+  std::vector<std::u16string> words;
+  std::ifstream in("/usr/share/dict/dutch");
+  for (std::string line; std::getline(in, line);) {
+    std::u16string word;
+    if (!line.empty() && Utf8ToU16(line, word)) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+// The rhyme key of every word of the Dutch word list, as the index by ear of the whole list
+// makes them: the stress rules, the rhyme part and its sound.
+void WordListRhymeKeys(benchmark::State& state) {
+  const std::vector<std::u16string> words = DutchWordList();
+  if (words.empty()) {
+    state.SkipWithError("/usr/share/dict/dutch is missing (apt-get install wdutch)");
+    return;
+  }
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const std::u16string& word : words)
+      total += RhymeKey(LineRhymePart(word, Language::Dutch), Language::Dutch).size();
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["words"] = static_cast<double>(words.size());
+}
+
+// The syllables of every word of the Dutch word list.
+void WordListSyllables(benchmark::State& state) {
+  const std::vector<std::u16string> words = DutchWordList();
+  if (words.empty()) {
+    state.SkipWithError("/usr/share/dict/dutch is missing (apt-get install wdutch)");
+    return;
+  }
+  for (auto _ : state) {
+    int total = 0;
+    for (const std::u16string& word : words) total += LineSyllables(word, Language::Dutch);
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["words"] = static_cast<double>(words.size());
+}
+
 void Register(const std::string& name, auto function, auto... args) {
   benchmark::RegisterBenchmark(name.c_str(), function, args...)
       ->Unit(benchmark::kMillisecond)
@@ -71,6 +125,20 @@ void RegisterVerseBenchmarks(WordStore& store, const std::u16string& widestEndin
   Register("Verse/RhymeScheme/200/oneStanza", Scheme, &store, 0);
   Register("Verse/Syllables/SoundGroup/Dialect/" + U16ToUtf8(widestEnding), Syllables, &store,
            widestEnding);
+  for (auto [name, unit] : {std::pair{"a", u"a"}, {"ie", u"ie"}, {"ieë", u"ie\u00EB"}}) {
+    for (Language language : {Language::Dutch, Language::Dialect}) {
+      benchmark::RegisterBenchmark(("Verse/VowelRun/" + std::string(name) +
+                                    (language == Language::Dutch ? "/Dutch" : "/Dialect"))
+                                       .c_str(),
+                                   VowelRun, std::u16string_view(unit), language)
+          ->RangeMultiplier(10)
+          ->Range(1000, 100000)
+          ->Complexity()
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  Register("Verse/RhymeKey/DutchWordList", WordListRhymeKeys);
+  Register("Verse/Syllables/DutchWordList", WordListSyllables);
 }
 
 }  // namespace zizu::bench

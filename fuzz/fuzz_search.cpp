@@ -9,7 +9,9 @@
 // entry that holds its text. When a search finds nothing, its "Bedoelt u …?" suggestions (at most
 // five, each once) must each find something; when it finds anything, there are none.
 //
-// Input: lines split at LF, read as Windows-1252. Line 1 is the typed text. A later line starting
+// Input: the first byte chooses one of the checks (the language, and a kind of rhyme or the
+// lookup), so that each input does one search and the target runs fast; then lines split at LF,
+// read as Windows-1252. Line 1 is the typed text. A later line starting
 // with "*" opens a sound group, with "#" adds the rest as a member of the current group, with "@"
 // adds the rest as a place's Dutch name (and its dialect name); any other line is a word whose
 // ";"-separated pieces are headword, form1, form2 and dutch.
@@ -17,9 +19,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -38,7 +43,10 @@ namespace {
 
 using zizu::WordStore;
 
-constexpr int kMaxEntries = 400;  // keeps one run short; the capacities are the loader's business
+// Keeps one run short (the oracle looks at every candidate); the capacities are the loader's
+// business.
+constexpr int kMaxEntries = 16;
+constexpr int kMaxGroups = 8;
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -70,7 +78,7 @@ void Build(const std::vector<std::string_view>& lines, WordStore& store) {
     const std::string_view line = lines[i];
     const char kind = line.empty() ? '\0' : line[0];
     const std::string_view rest = kind ? line.substr(1) : line;
-    if (kind == '*' && store.groupCount < zizu::kGroupCapacity) {
+    if (kind == '*' && store.groupCount < kMaxGroups) {
       ++store.groupCount;
       cursor = 0;
     } else if (kind == '#' && store.groupCount > 0 && cursor < zizu::kGroupSlots) {
@@ -257,6 +265,27 @@ std::u16string Bare(const std::u16string& text) {
   return zizu::LowerCased(text.substr(first, text.find_last_not_of(u' ') + 1 - first));
 }
 
+// SoundKeyOf of a candidate, remembered from input to input: a mutated input keeps most of the
+// texts of the one it came from, and the key is a function of the text alone.
+const std::u16string& KeyOf(const std::u16string& text, zizu::Language language,
+                            zizu::RhymeKind kind) {
+  static std::map<std::tuple<zizu::Language, zizu::RhymeKind, std::u16string>, std::u16string>
+      known;
+  if (known.size() > 200000) known.clear();
+  auto [at, added] = known.try_emplace({language, kind, text});
+  if (added) at->second = zizu::SoundKeyOf(text, language, kind);
+  return at->second;
+}
+
+// SoundOf of a candidate, remembered as KeyOf remembers its keys.
+const Sound& SoundKnown(const std::u16string& text, zizu::Language language) {
+  static std::map<std::pair<zizu::Language, std::u16string>, Sound> known;
+  if (known.size() > 200000) known.clear();
+  auto [at, added] = known.try_emplace({language, text});
+  if (added) at->second = SoundOf(text, language);
+  return at->second;
+}
+
 // The kinds by ear, text by text: every candidate with the typed text's sound key, except the
 // typed text and (in the dialect) every form of an entry that holds it, compared as Bare gives
 // them.
@@ -282,9 +311,13 @@ std::set<std::u16string> ExpectedByEar(const WordStore& store, const Candidates&
   const bool dialect = language == zizu::Language::Dialect;
   for (const std::u16string& text : dialect ? candidates.dialect : candidates.dutch) {
     if (text.empty() || leftOut.contains(Bare(text))) continue;
-    const bool rhymes = IsFamily(kind) ? !SoundOf(text, language).key.empty() &&
-                                             FamilyRhymes(typedSound, SoundOf(text, language), kind)
-                                       : zizu::SoundKeyOf(text, language, kind) == key;
+    bool rhymes = false;
+    if (IsFamily(kind)) {
+      const Sound& sound = SoundKnown(text, language);
+      rhymes = !sound.key.empty() && FamilyRhymes(typedSound, sound, kind);
+    } else {
+      rhymes = KeyOf(text, language, kind) == key;
+    }
     if (rhymes) expected.insert(text);
   }
   return expected;
@@ -413,17 +446,20 @@ void CheckLookup(const WordStore& store, const std::u16string& typed, zizu::Lang
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static WordStore store;
+  if (size == 0) return 0;
+  // Both languages, and every kind of rhyme and the lookup in each.
+  constexpr std::size_t kChecks = 2 * (std::size(zizu::kRhymeKinds) + 1);
+  const std::size_t check = data[0] % kChecks;
   const std::vector<std::string_view> lines =
-      Split({reinterpret_cast<const char*>(data), size}, '\n');
+      Split({reinterpret_cast<const char*>(data) + 1, size - 1}, '\n');
   Build(lines, store);
   const std::u16string typed = zizu::Cp1252ToU16(lines[0]);
-
-  const Candidates candidates = CandidatesOf(store);
-
-  for (zizu::Language language : {zizu::Language::Dutch, zizu::Language::Dialect}) {
-    for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds)
-      CheckRhyme(store, candidates, typed, language, row.kind);
+  const zizu::Language language = check % 2 == 0 ? zizu::Language::Dutch : zizu::Language::Dialect;
+  const std::size_t kind = check / 2;
+  if (kind == std::size(zizu::kRhymeKinds)) {
     CheckLookup(store, typed, language);
+  } else {
+    CheckRhyme(store, CandidatesOf(store), typed, language, zizu::kRhymeKinds[kind].kind);
   }
   return 0;
 }

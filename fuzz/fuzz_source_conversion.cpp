@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,9 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.strays[i].codePoint == strays[i].codePoint);
   }
   // The source check reads a file in chunks: where they end changes none of its findings, and it
-  // gives at most kFindingsShown of them and one that says how many more.
-  for (const zizu::SourceKind kind :
-       {zizu::SourceKind::Words, zizu::SourceKind::SoundGroups, zizu::SourceKind::Places}) {
+  // gives at most kFindingsShown of them and one that says how many more. The last byte chooses
+  // the kind of source and the chunks' size (from 1 byte up), so that each input checks one of
+  // each.
+  {
+    constexpr zizu::SourceKind kKinds[] = {zizu::SourceKind::Words, zizu::SourceKind::SoundGroups,
+                                           zizu::SourceKind::Places};
+    const unsigned last = size == 0 ? 0 : data[size - 1];
+    const zizu::SourceKind kind = kKinds[last % 3];
+    constexpr std::size_t kCuts[] = {1, 2, 3, 5, 8, 13, 64, 509};
+    const std::size_t cut = kCuts[(last / 3) % std::size(kCuts)];
     const auto check = [&](std::size_t chunk) {
       std::vector<std::string> lines;
       zizu::CheckSource(
@@ -149,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const std::vector<std::string> whole = check(bytes.size() + 1);
     FUZZ_CHECK(whole.size() <= static_cast<std::size_t>(zizu::kFindingsShown) + 1);
-    FUZZ_CHECK(check(1) == whole);
+    FUZZ_CHECK(check(cut) == whole);
   }
 
   const std::string message = zizu::StrayCharacterMessage("bron.csv", result);

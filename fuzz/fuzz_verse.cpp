@@ -7,7 +7,7 @@
 // letters and the length mark ':', is empty only for an empty rhyme part, and is the key of the
 // line's rhyme part; two lines with the same key have the same letter, two with different keys
 // different letters, and "-" stands exactly on the lines whose key no other line has (or that
-// have none).
+// have none). A line has a reason for its stress (LineStressReason) exactly when it has a key.
 //
 // Input: the first byte picks the language (odd: the dialect, even: Dutch); the rest in pairs,
 // each pair one UTF-16 unit (little-endian); an odd last byte is left out. Only the first
@@ -107,6 +107,7 @@ void CheckScheme(std::u16string_view text, const std::vector<std::u16string_view
     FUZZ_CHECK(line.rhymeKey ==
                (line.hasWords ? zizu::RhymeKey(zizu::LineRhymePart(lines[i], language), language)
                               : std::u16string()));
+    FUZZ_CHECK(zizu::LineStressReason(lines[i], language).empty() == line.rhymeKey.empty());
   }
   // The letters follow the keys over the whole text.
   for (std::size_t i = 0; i < scheme.size(); ++i) {

@@ -12,17 +12,14 @@
 #include "store/store_loader.h"
 
 namespace zizu {
-namespace {
 
-bool IsBlank(std::u16string_view line) {
+bool IsBlankLine(std::u16string_view line) {
   for (char16_t c : line) {
     if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\f' && c != u'\v' && c != u'\u00A0')
       return false;
   }
   return true;
 }
-
-}  // namespace
 
 int RunOnStore(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err,
                const std::function<int(const WordStore&)>& body) {
@@ -69,6 +66,13 @@ OwnCounts LoadOwnCounts(std::ostream& err) {
   return own;
 }
 
+OwnStresses LoadOwnStresses(std::ostream& err) {
+  OwnStresses own;
+  own.Load(OwnStressesPath());
+  if (!own.problem().empty()) err << own.problem() << '\n';
+  return own;
+}
+
 std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, std::istream& in) {
   std::u16string text = ReadTextInput(path, in);
   if (text.empty()) return std::nullopt;
@@ -76,9 +80,14 @@ std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, 
   return text;
 }
 
-void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out) {
-  if (!scheme.hasWords && IsBlank(line)) {
+void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out,
+                     bool verse) {
+  if (!scheme.hasWords && IsBlankLine(line)) {
     out << '\n';
+    return;
+  }
+  if (!verse) {
+    out << "\t\t" << U16ToUtf8(line) << '\n';
     return;
   }
   out << scheme.syllables << '\t' << U16ToUtf8(scheme.letter) << '\t' << U16ToUtf8(line) << '\n';
@@ -87,6 +96,28 @@ void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ost
 }  // namespace zizu
 
 namespace zizu {
+
+bool IsVerseLine(const SongStructure& song, std::size_t i) {
+  return song.kinds[i] != SongLineKind::Label && song.kinds[i] != SongLineKind::Chords;
+}
+
+std::vector<InnerGroup> SongInnerGroups(std::span<const std::u16string_view> lines,
+                                        const SongStructure& song,
+                                        const std::vector<Language>& languages) {
+  std::vector<std::u16string_view> verse;
+  std::vector<Language> verseLanguages;
+  std::vector<std::size_t> lineOf;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!IsVerseLine(song, i)) continue;
+    verse.push_back(lines[i]);
+    verseLanguages.push_back(languages[i]);
+    lineOf.push_back(i);
+  }
+  std::vector<InnerGroup> groups = TextInnerGroups(verse, verseLanguages);
+  for (InnerGroup& group : groups)
+    for (InnerWord& word : group.words) word.line = lineOf[word.line];
+  return groups;
+}
 
 void PrintInnerGroups(std::size_t line, std::span<const std::u16string_view> lines,
                       const std::vector<InnerGroup>& groups, std::ostream& out) {

@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -77,7 +79,8 @@ bool Run(WordStore& store, const Request& request, WordListLoad* load, std::ostr
     case Command::Controleer:  // loads nothing: see RunRequest
     case Command::Lettergrepen:
     case Command::Schema:
-      break;  // need no data: RunVerseRequest
+    case Command::Metrum:
+      break;  // need no data: RunVerseRequest, RunMetre
   }
   return false;
 }
@@ -96,7 +99,49 @@ int LoadAndRun(const Request& request, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+namespace {
+
+// True when a list is there under its source's or its encoded file's name, whatever it is: the
+// loading says what is wrong with one that is not a readable file.
+bool ListPresent(const std::filesystem::path& dataDir, const DataList& list) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(dataDir / list.source, error)) ||
+         std::filesystem::exists(std::filesystem::symlink_status(dataDir / list.encoded, error));
+}
+
+// The folder as the writer can find it again: its full path, without a trailing separator.
+std::string FullPath(const std::filesystem::path& dataDir) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(dataDir, error).lexically_normal();
+  if (error) full = dataDir;
+  std::string shown = full.string();
+  while (shown.size() > 1 && shown.ends_with('/')) shown.pop_back();
+  return shown;
+}
+
+// Says which lists are missing from `dataDir` and where zizu looked; false when any is.
+bool AllListsPresent(const std::filesystem::path& dataDir, std::ostream& err) {
+  std::vector<const DataList*> missing;
+  for (const DataList& list : kDataLists) {
+    if (!ListPresent(dataDir, list)) missing.push_back(&list);
+  }
+  if (missing.empty()) return true;
+  if (missing.size() == std::size(kDataLists)) {
+    err << "zizu: geen woordenlijsten in " << FullPath(dataDir)
+        << "; geef een map met --data MAP\n";
+    return false;
+  }
+  for (const DataList* list : missing) err << list->missing << '\n';
+  err << "zizu: gezocht in " << FullPath(dataDir) << "; geef een map met --data MAP\n";
+  return false;
+}
+
+}  // namespace
+
 bool LoadForCommand(const std::filesystem::path& dataDir, WordStore& store, std::ostream& err) {
+  // Without its lists the loading would go on to open a file that is not there, a second message
+  // about the same thing.
+  if (!AllListsPresent(dataDir, err)) return false;
   StderrHost host(err);
   LoadStore(dataDir, store, host);
   return !host.CloseRequested();

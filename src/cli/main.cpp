@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_support.h"
 #include "cli/commands.h"
+#include "cli/metre_command.h"
 #include "cli/spelling_command.h"
 #include "cli/stanza_scheme.h"
 #include "cli/verse_commands.h"
@@ -34,6 +36,8 @@ constexpr char kUsage[] =
     "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
     "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch]\n"
     "                     [--binnenrijm] [--data MAP]\n"
+    "         zizu metrum [BESTAND] [--taal nederlands|brimmels|automatisch] [--model N]\n"
+    "                     [--data MAP]\n"
     "         zizu spelling [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
     "Meer uitleg: zizu --help\n";
 
@@ -53,8 +57,8 @@ constexpr char kHelpBeforeKinds[] =
     "  lettergrepen TEKST...\n"
     "                  per TEKST het aantal lettergrepen, een tab en de tekst; met\n"
     "                  --uitleg in plaats van de tekst de lettergrepen met een\n"
-    "                  middenpunt ertussen (ven\xC2\xB7ster), een tab en het rijmdeel\n"
-    "                  (-enster)\n"
+    "                  middenpunt ertussen (ven\xC2\xB7ster), een tab, het rijmdeel\n"
+    "                  (-enster), een tab en de regel die de klemtoon besliste\n"
     "  schema [BESTAND]\n"
     "                  per regel van BESTAND (zonder BESTAND of met -: de\n"
     "                  standaardinvoer; UTF-8 of Windows-1252) de lettergrepen, een\n"
@@ -71,6 +75,16 @@ constexpr char kHelpBeforeKinds[] =
     "                  binnen een regel; groepen gescheiden door |) en '# stafrijm:\n"
     "                  wind water' (buurwoorden met dezelfde beginklank); geen\n"
     "                  functiewoorden\n"
+    "  metrum [BESTAND]\n"
+    "                  per regel van BESTAND (of de standaardinvoer) de\n"
+    "                  lettergrepen, het klemtoonpatroon (/ klemtoon,\n"
+    "                  \\ bijklemtoon, x onbeklemtoond, . zwak woord), het aantal\n"
+    "                  heffingen, de rijmletter en de regel, gescheiden door\n"
+    "                  tabs; voor elk couplet '# metrum: jambisch' en\n"
+    "                  '# vorm: 4A 3b 4A 3b'; met --model N ervoor nog een kolom:\n"
+    "                  het verschil met de regel op dezelfde plaats in couplet N\n"
+    "                  (+1, -2 of 0, met * als een klemtoon elders valt); een\n"
+    "                  label of akkoordregel heeft lege velden\n"
     "  spelling [BESTAND]\n"
     "                  de woorden van BESTAND (of de standaardinvoer) die niet in\n"
     "                  het woordenboek, het Nederlandse woordenboek of de eigen\n"
@@ -86,9 +100,10 @@ constexpr char kHelpBeforeKinds[] =
     "\n"
     "Opties:\n"
     "  --taal TAAL     brontaal: nederlands (standaard) of brimmels; de doeltaal is\n"
-    "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen en\n"
-    "                  schema de taal waarvan de klinkerregels gelden; bij schema\n"
-    "                  en spelling ook automatisch (elk couplet in zijn eigen taal)\n"
+    "                  altijd de andere (zoek, rijm, vertaal); bij lettergrepen,\n"
+    "                  schema en metrum de taal waarvan de klinkerregels gelden; bij\n"
+    "                  schema, metrum en spelling ook automatisch (elk couplet in\n"
+    "                  zijn eigen taal)\n"
     "  --soort SOORT   de soort rijm (alleen bij rijm; standaard de eerste):\n";
 
 constexpr char kHelpAfterKinds[] =
@@ -103,6 +118,8 @@ constexpr char kHelpAfterKinds[] =
     "                  uitgang (standaard): geordend op uitgang; frequentie: de\n"
     "                  gangbaarste woorden eerst, dan de onbekende (alleen bij rijm)\n"
     "  --binnenrijm    binnenrijm en stafrijm per couplet (alleen bij schema)\n"
+    "  --model N       vergelijk elk couplet met couplet N, de coupletten geteld\n"
+    "                  zoals de lege regels ze scheiden (alleen bij metrum)\n"
     "  --kopie         per vertaalregel wat Ctrl+C zou kopiëren: het kale woord\n"
     "                  (alleen bij vertaal)\n"
     "  --data MAP      lees de gegevens uit MAP in plaats van uit de werkmap\n"
@@ -123,6 +140,8 @@ constexpr char kHelpAfterKinds[] =
     "  zizu lettergrepen koala zeeën      3 en 2 lettergrepen\n"
     "  zizu schema gedicht.txt            het rijmschema van een gedicht\n"
     "  zizu schema lied.txt --taal automatisch   ... elk couplet in zijn eigen taal\n"
+    "  zizu metrum lied.txt --model 1     klemtonen en metrum, elk couplet tegen\n"
+    "                                     het eerste gehouden\n"
     "  zizu info --data ~/mijn-woorden    laadt een eigen woordenlijst goed?\n"
     "  zizu controleer --data ~/mijn-woorden   wat is er mis aan die lijsten?\n"
     "  zizu rijm --taal brimmels -- -ke   na -- mag TEKST met '-' beginnen\n"
@@ -166,6 +185,7 @@ struct Options {
   std::optional<std::string_view> lettergrepen;
   std::optional<std::string_view> soort;  // --soort, or "klank" for --klank
   std::optional<std::string_view> volgorde;
+  std::optional<std::string_view> model;
   bool help = false;
   bool version = false;
 };
@@ -194,7 +214,7 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       arg = arg.substr(0, eq);
     }
     const bool takesValue = arg == "--data" || arg == "--taal" || arg == "--lettergrepen" ||
-                            arg == "--soort" || arg == "--volgorde";
+                            arg == "--soort" || arg == "--volgorde" || arg == "--model";
     if (inlineValue && !takesValue) return "optie " + std::string(arg) + " neemt geen waarde";
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return "optie " + std::string(arg) + " mist een waarde";
@@ -224,6 +244,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.taal = *inlineValue;
     } else if (arg == "--lettergrepen") {
       o.lettergrepen = *inlineValue;
+    } else if (arg == "--model") {
+      o.model = *inlineValue;
     } else if (arg == "--data") {
       if (inlineValue->empty()) return "optie --data mist een map";
       o.request.dataDir = std::string(*inlineValue);
@@ -242,6 +264,7 @@ std::optional<Command> CommandNamed(std::string_view name) {
   if (name == "controleer") return Command::Controleer;
   if (name == "lettergrepen") return Command::Lettergrepen;
   if (name == "schema") return Command::Schema;
+  if (name == "metrum") return Command::Metrum;
   return std::nullopt;
 }
 
@@ -259,6 +282,7 @@ ArgumentCount ArgumentsOf(Command command) {
     case Command::Lettergrepen:
       return {1, SIZE_MAX};
     case Command::Schema:
+    case Command::Metrum:
       return {0, 1};
     case Command::Zoek:
     case Command::Rijm:
@@ -275,7 +299,7 @@ std::string ReadArguments(const Options& o, Request& r) {
   if (given < count.least) return "ontbrekend argument bij " + std::string(o.positional[0]);
   if (given > count.most) return "te veel argumenten: " + std::string(o.positional[count.most + 1]);
   for (std::size_t i = 1; i < o.positional.size(); ++i) {
-    if (r.command == Command::Schema) {
+    if (r.command == Command::Schema || r.command == Command::Metrum) {
       if (o.positional[i] != "-") r.file = std::string(o.positional[i]);
       continue;
     }
@@ -286,16 +310,17 @@ std::string ReadArguments(const Options& o, Request& r) {
   return {};
 }
 
-// N of --lettergrepen N into `n`: a whole number of 1 or more; returns an error text.
-std::string ReadSyllables(std::string_view value, int& n) {
+// N of `option` N into `n`: a whole number of 1 or more; returns an error text.
+std::string ReadPositive(std::string_view option, std::string_view value, int& n) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
   const bool digitsOnly = !value.empty() && value[0] >= '0' && value[0] <= '9';
   if (!digitsOnly || end != value.data() + value.size()) n = 0;
   if (digitsOnly && error == std::errc::result_out_of_range) {
-    return "--lettergrepen: het getal is te groot (hoogstens " +
+    return std::string(option) + ": het getal is te groot (hoogstens " +
            std::to_string(std::numeric_limits<int>::max()) + ")";
   }
-  if (error != std::errc() || n <= 0) return "--lettergrepen vraagt een geheel getal van 1 of meer";
+  if (error != std::errc() || n <= 0)
+    return std::string(option) + " vraagt een geheel getal van 1 of meer";
   return {};
 }
 
@@ -312,10 +337,11 @@ std::string CheckCommand(Options& o) {
       return "--taal hoort niet bij " + std::string(o.positional[0]);
     if (EqualsAsciiFolded(*o.taal, "brimmels")) {
       r.language = zizu::Language::Dialect;
-    } else if (r.command == Command::Schema && EqualsAsciiFolded(*o.taal, "automatisch")) {
+    } else if ((r.command == Command::Schema || r.command == Command::Metrum) &&
+               EqualsAsciiFolded(*o.taal, "automatisch")) {
       r.eachStanza = true;
     } else if (!EqualsAsciiFolded(*o.taal, "nederlands")) {
-      return r.command == Command::Schema
+      return r.command == Command::Schema || r.command == Command::Metrum
                  ? "onbekende taal bij --taal (kies nederlands, brimmels of automatisch)"
                  : "onbekende taal bij --taal (kies nederlands of brimmels)";
     }
@@ -337,9 +363,15 @@ std::string CheckCommand(Options& o) {
   }
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
   if (r.innerRhymes && r.command != Command::Schema) return "--binnenrijm hoort alleen bij schema";
+  if (o.model) {
+    if (r.command != Command::Metrum) return "--model hoort alleen bij metrum";
+    if (std::string error = ReadPositive("--model", *o.model, r.model); !error.empty())
+      return error;
+  }
   if (o.lettergrepen) {
     if (r.command != Command::Rijm) return "--lettergrepen hoort alleen bij rijm";
-    if (std::string error = ReadSyllables(*o.lettergrepen, r.syllables); !error.empty())
+    if (std::string error = ReadPositive("--lettergrepen", *o.lettergrepen, r.syllables);
+        !error.empty())
       return error;
   }
   return {};
@@ -350,16 +382,17 @@ int Main(int argc, char** argv) {
   Options options;
   std::string error = ReadOptions({argv + 1, argv + argc}, options);
   if (options.help) {
-    std::cout << kHelpBeforeKinds << RhymeKindHelp() << kHelpAfterKinds << std::flush;
-    return std::cout ? zizu::kExitOk : zizu::kExitFailed;
+    std::cout << kHelpBeforeKinds << RhymeKindHelp() << kHelpAfterKinds;
+    return zizu::FinishOutput(std::cout, std::cerr, zizu::kExitOk);
   }
   if (options.version) {
-    std::cout << "zizu " << ZIZU_VERSION << '\n' << std::flush;
-    return std::cout ? zizu::kExitOk : zizu::kExitFailed;
+    std::cout << "zizu " << ZIZU_VERSION << '\n';
+    return zizu::FinishOutput(std::cout, std::cerr, zizu::kExitOk);
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;
-    error = options.soort                 ? "--soort en --klank horen alleen bij rijm"
+    error = options.model                 ? "--model hoort alleen bij metrum"
+            : options.soort               ? "--soort en --klank horen alleen bij rijm"
             : options.request.wordList    ? "--woordenlijst hoort alleen bij rijm"
             : options.request.innerRhymes ? "--binnenrijm hoort alleen bij schema"
             : options.volgorde.has_value()
@@ -373,6 +406,8 @@ int Main(int argc, char** argv) {
     std::cerr << "zizu: " << error << '\n' << kUsage;
     return zizu::kExitUsage;
   }
+  if (options.request.command == zizu::Command::Metrum)
+    return zizu::RunMetre(options.request, std::cin, std::cout, std::cerr);
   if (options.request.eachStanza)
     return zizu::RunStanzaScheme(options.request, std::cin, std::cout, std::cerr);
   if (zizu::IsVerseCommand(options.request.command))

@@ -29,9 +29,11 @@ bool PrintUnknown(const SpellingRequest& request, const WordStore& store, std::i
   }
   const std::u16string text = ReadTextInput(request.file, in);
   const std::vector<UnknownWord> unknown = UnknownWords(text, checker, request.language);
-  for (const UnknownWord& word : unknown) {
+  const std::vector<std::vector<std::u16string>> correctionsOf = CorrectionsOf(unknown, checker);
+  for (std::size_t w = 0; w < unknown.size(); ++w) {
+    const UnknownWord& word = unknown[w];
     out << "regel " << word.line + 1 << ": " << U16ToUtf8(word.word);
-    const std::vector<std::u16string> corrections = checker.Corrections(word.word, word.language);
+    const std::vector<std::u16string>& corrections = correctionsOf[w];
     for (std::size_t i = 0; i < corrections.size(); ++i) {
       out << (i == 0 ? " \xE2\x86\x92 " : ", ") << U16ToUtf8(corrections[i]);
     }

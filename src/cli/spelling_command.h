@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
 

@@ -9,6 +9,7 @@
 #include "pad/spelling.h"
 #include "pad/stanza_language.h"
 #include "store/code_page.h"
+#include "verse/song_structure.h"
 
 namespace zizu {
 namespace {
@@ -31,13 +32,14 @@ void PrintScheme(const Request& request, const WordStore& store, std::istream& i
       languages[stanza.firstLine + i] = stanza.language;
     }
   }
-  const std::vector<VerseLine> scheme = MixedRhymeScheme(*text, languages, &counts);
+  const SongStructure song = SongStructureOf(*text);
+  const std::vector<VerseLine> scheme = SongRhymeScheme(*text, song, languages, &counts);
   const std::vector<InnerGroup> groups =
-      request.innerRhymes ? TextInnerGroups(lines, languages) : std::vector<InnerGroup>{};
+      request.innerRhymes ? SongInnerGroups(lines, song, languages) : std::vector<InnerGroup>{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (startsAt[i] != nullptr)
       out << "# " << U16ToUtf8(LanguageTag(startsAt[i]->language)) << '\n';
-    PrintSchemeLine(lines[i], scheme[i], out);
+    PrintSchemeLine(lines[i], scheme[i], out, IsVerseLine(song, i));
     PrintInnerGroups(i, lines, groups, out);
   }
 }

@@ -114,6 +114,16 @@ FileStamp StampOfFile(const fs::path& path) {
   }
 }
 
+FileStamp StampOfFileSince(const fs::path& path, const FileStamp& last) {
+  struct stat info {};
+  if (last.known && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uint64_t>(info.st_size) == last.size &&
+      ModifiedNs(info) == last.modifiedNs) {
+    return last;
+  }
+  return StampOfFile(path);
+}
+
 std::string EncodeKeptCopy(const KeptCopy& kept) {
   std::string out(kHeader);
   AppendField(out, "naam", kept.name);
@@ -217,6 +227,35 @@ void KeptCopySlot::Remove() {
   fd_ = -1;
 }
 
+namespace {
+
+// Copy `number`, whose lock cannot be opened for writing (`error`), as it is: nullopt when another
+// window holds its lock (which a lock opened for reading still shows), or when it cannot be read
+// or holds nothing.
+std::optional<KeptCopies::Unkept> ReadUnkept(const fs::path& folder, int number, int error) {
+  const fs::path lock = SlotPath(folder, number, kLockSuffix);
+  const int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd >= 0) {
+    const bool inUse = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    if (inUse) return std::nullopt;
+  }
+  KeptCopies::Unkept unkept;
+  unkept.path = SlotPath(folder, number, kCopySuffix);
+  unkept.error = error;
+  try {
+    if (!DecodeKeptCopy(ReadWholeFile(unkept.path), unkept.copy)) return std::nullopt;
+  } catch (const ZizuError&) {
+    return std::nullopt;
+  }
+  if (unkept.copy.name.empty() && unkept.copy.text.empty()) return std::nullopt;
+  struct stat info {};
+  if (stat(unkept.path.c_str(), &info) == 0) unkept.keptNs = ModifiedNs(info);
+  return unkept;
+}
+
+}  // namespace
+
 KeptCopies ClaimKeptCopies(const fs::path& folder, int& error) {
   KeptCopies found;
   error = 0;
@@ -237,6 +276,12 @@ KeptCopies ClaimKeptCopies(const fs::path& folder, int& error) {
   for (const int number : numbers) {
     int lockError = 0;
     std::optional<KeptCopySlot> slot = KeptCopySlot::TryTake(folder, number, lockError);
+    if (!slot && lockError != 0) {
+      if (std::optional<KeptCopies::Unkept> unkept = ReadUnkept(folder, number, lockError)) {
+        found.unkept.push_back(std::move(*unkept));
+      }
+      continue;
+    }
     if (!slot) continue;  // another window's
     KeptCopies::Other other;
     std::string bytes;
@@ -282,7 +327,23 @@ KeptCopies ClaimKeptCopies(const fs::path& folder, int& error) {
     }
   }
   found.others = std::move(free);
+  std::stable_sort(found.unkept.begin(), found.unkept.end(),
+                   [](const auto& a, const auto& b) { return a.keptNs > b.keptNs; });
   return found;
+}
+
+std::optional<KeptCopySlot> TakeNewKeptSlot(const fs::path& folder, int& error) {
+  error = 0;
+  constexpr int kMostWindows = 1000;
+  for (int number = 1; number <= kMostWindows; ++number) {
+    std::error_code ec;
+    if (fs::exists(folder / ("werkblad-" + std::to_string(number) + ".bewaard"), ec)) continue;
+    std::optional<KeptCopySlot> slot = KeptCopySlot::TryTake(folder, number, error);
+    if (slot) return slot;
+    if (error != 0) return std::nullopt;
+  }
+  error = EMFILE;
+  return std::nullopt;
 }
 
 }  // namespace zizu

@@ -27,6 +27,9 @@ struct FileStamp {
 FileStamp StampOf(const std::filesystem::path& path, std::string_view bytes);
 // The stamp of the file at `path` as it is now; not known when it cannot be read.
 FileStamp StampOfFile(const std::filesystem::path& path);
+// The same, read only when its size or time differs from `last`'s (`last` otherwise): cheap
+// enough to ask whenever the pad gets the focus.
+FileStamp StampOfFileSince(const std::filesystem::path& path, const FileStamp& last);
 
 // A window's kept copy: the pad's text with the name of its file and what was known of that file,
 // in one file, so that they are always written and read together.
@@ -105,11 +108,24 @@ struct KeptCopies {
   std::vector<Other> others;
   // A copy that could not be read (not a kept copy), left where it is, by path.
   std::vector<std::filesystem::path> unreadable;
+  // Copies no window holds whose lock cannot be opened for writing (a folder that became
+  // read-only, say): shown, though they cannot be kept there. Newest first.
+  struct Unkept {
+    std::filesystem::path path;
+    KeptCopy copy;
+    int error = 0;  // why its lock cannot be opened
+    std::int64_t keptNs = 0;
+  };
+  std::vector<Unkept> unkept;
 };
 
 // Claims the kept copies in `folder` (created when missing). Free copies without text or file are
 // removed. `error` gets the error number when the folder or a lock cannot be made; `own` is then
 // not held and the pad cannot keep its text.
 KeptCopies ClaimKeptCopies(const std::filesystem::path& folder, int& error);
+
+// A new empty slot in `folder` besides those in use: the first number without a copy whose lock
+// is free. nullopt (with `error`) when none can be made.
+std::optional<KeptCopySlot> TakeNewKeptSlot(const std::filesystem::path& folder, int& error);
 
 }  // namespace zizu

@@ -8,12 +8,13 @@
 namespace zizu {
 
 std::filesystem::path OwnDataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
+  // The environment is read, never changed, by the program: getenv is safe here.
+  const char* data = std::getenv("XDG_DATA_HOME");  // NOLINT(concurrency-mt-unsafe)
   std::filesystem::path folder;
   if (data != nullptr && std::filesystem::path(data).is_absolute()) {
     folder = data;
   } else {
-    const char* home = std::getenv("HOME");
+    const char* home = std::getenv("HOME");  // NOLINT(concurrency-mt-unsafe)
     folder = std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share";
   }
   return folder / "zizuzazaduravid";

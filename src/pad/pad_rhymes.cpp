@@ -42,8 +42,18 @@ std::vector<PadRhymeGroup> Groups(const WordStore& store, std::u16string_view wo
   // Few distinct counts: a small ordered map keeps the groups sorted and each group in order.
   std::map<int, std::vector<PadRhyme>> bySyllables;
   std::vector<PadRhyme> compounds;
+  // The kinds by ear leave the word's own forms out themselves; the described ones list them, but
+  // a form of the word itself is no rhyme a writer can use.
+  const std::vector<std::u16string> ownForms =
+      ByEar(kind) ? std::vector<std::u16string>{std::u16string(word)}
+                  : OwnTexts(store, word, language);
   for (ResultLine& line : FindRhymes(store, typed, language, kind)) {
-    if (SameWithoutCase(line.text, word)) continue;
+    std::u16string_view text = line.text;
+    while (text.starts_with(u' ')) text.remove_prefix(1);
+    while (text.ends_with(u' ')) text.remove_suffix(1);
+    if (std::any_of(ownForms.begin(), ownForms.end(),
+                    [text](const std::u16string& form) { return SameWithoutCase(text, form); }))
+      continue;
     const int count = WordSyllables(line.text, language, own);
     if (syllables != kAllSyllables && count != syllables) continue;
     std::u16string translation = translate ? FirstTranslation(store, line) : std::u16string();

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
 #include "search/query.h"
+#include "store/language.h"
 #include "store/word_store.h"
 #include "verse/verse.h"
 
@@ -38,15 +38,16 @@ struct PadRhymes {
 inline constexpr int kAllSyllables = 0;
 
 // The rhyme panel's list for `word`: FindRhymes on its rhyme part in `language` with `kind`
-// (the kinds by ear on the word itself: they leave out its own forms), without `word` itself
-// (compared without case), grouped by WordSyllables of each text, fewest first, and the compounds
-// of the word (IsCompoundOf) in a last group "Samenstellingen"; each with its first translation
-// (left empty without `translate`, for a caller that translates only the lines it shows). With
-// `syllables` other than kAllSyllables only the texts of that many syllables are kept. A word
-// without a rhyme part (no vowel) finds nothing. When "Volrijm" (RhymeKind::Full) finds nothing,
-// the list is the notice "Geen volrijm gevonden." followed by the "Klinkerrijm" words, their
-// headings led by "Klinkerrijm: " (nothing at all when they find nothing either). Syllables are
-// counted with the counts of `own` (the writer's own) first.
+// (the kinds by ear on the word itself), without `word` itself and, in the dialect, the forms of
+// its own entries (OwnTexts; compared without case), for every kind, grouped by WordSyllables of
+// each text, fewest first, and the compounds of the word (IsCompoundOf) in a last group
+// "Samenstellingen"; each with its first translation (left empty without `translate`, for a caller
+// that translates only the lines it shows). With `syllables` other than kAllSyllables only the
+// texts of that many syllables are kept. A word without a rhyme part (no vowel) finds nothing. When
+// "Volrijm" (RhymeKind::Full) finds nothing, the list is the notice "Geen volrijm gevonden."
+// followed by the "Klinkerrijm" words, their headings led by "Klinkerrijm: " (nothing at all when
+// they find nothing either). Syllables are counted with the counts of `own` (the writer's own)
+// first.
 PadRhymes FindPadRhymes(const WordStore& store, std::u16string_view word, Language language,
                         RhymeKind kind, int syllables = kAllSyllables, bool translate = true,
                         const SyllableCounts* own = nullptr);

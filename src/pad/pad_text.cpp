@@ -4,6 +4,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "verse/verse.h"
 
@@ -104,6 +105,55 @@ std::u16string ReplacementText(std::u16string_view selected, std::u16string_view
   if (start == end) return std::u16string(word);  // only spaces: the word takes their place
   std::u16string out(selected.substr(0, start));
   return out.append(word).append(selected.substr(end));
+}
+
+bool Unwritable(std::u16string_view text, std::size_t i) {
+  const char16_t c = text[i];
+  if (c == u'\0') return true;
+  const auto high = [](char16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto low = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  if (high(c)) return i + 1 >= text.size() || !low(text[i + 1]);
+  if (low(c)) return i == 0 || !high(text[i - 1]);
+  return false;
+}
+
+std::size_t DropUnwritable(std::u16string& text) {
+  std::u16string kept;
+  std::size_t dropped = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Unwritable(text, i)) {
+      ++dropped;
+    } else {
+      kept += text[i];
+    }
+  }
+  if (dropped != 0) text = std::move(kept);
+  return dropped;
+}
+
+std::u16string SuggestedName(std::u16string_view text) {
+  static constexpr std::u16string_view kRefused = u"/\\:*?\"<>|";
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of(u"\n\r\u2028\u2029");
+    const std::u16string_view line = text.substr(0, end);
+    text = end == text.npos ? std::u16string_view() : text.substr(end + 1);
+    if (std::none_of(line.begin(), line.end(), [](char16_t c) { return u_isalnum(c); })) continue;
+    std::u16string name;
+    for (char16_t c : line) {
+      if (kRefused.find(c) != kRefused.npos || u_iscntrl(c)) continue;
+      const bool space = u_isspace(c) || c == u'\u00A0';
+      if (space && (name.empty() || name.back() == u' ')) continue;
+      name += space ? u' ' : c;
+    }
+    if (name.size() > kMostNameLength) {
+      const std::size_t cut = name.rfind(u' ', kMostNameLength);
+      name.resize(cut != name.npos && cut > 0 ? cut : kMostNameLength);
+    }
+    while (!name.empty() && (name.back() == u' ' || name.back() == u'.')) name.pop_back();
+    while (!name.empty() && (name.front() == u'.' || name.front() == u' ')) name.erase(0, 1);
+    if (!name.empty()) return name;
+  }
+  return u"naamloos";
 }
 
 }  // namespace zizu

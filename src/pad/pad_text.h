@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
 
@@ -34,5 +34,20 @@ std::u16string LineRhymeWord(std::u16string_view line, Language language);
 // What replaces the selected text `selected` when `word` is chosen for it: the word, with the
 // spaces and tabs that stood around the selection's words kept.
 std::u16string ReplacementText(std::u16string_view selected, std::u16string_view word);
+
+// True for a UTF-16 unit of `text` at `i` that no pad file can hold as it stands: a NUL (a file
+// holding one is no text, and the pad would not open it again) and a half of a surrogate pair
+// without its other half (it would be written as U+FFFD).
+bool Unwritable(std::u16string_view text, std::size_t i);
+// Removes every such unit from `text`; returns how many went.
+std::size_t DropUnwritable(std::u16string& text);
+
+// The name the save dialog offers for an unnamed text, without its extension: the text's first
+// line that holds a letter or digit, its spaces run together, without the characters a file name
+// on another system may not hold (/ \\ : * ? " < > | and control characters) and the dots and
+// spaces at its ends, cut after at most kMostNameLength characters at a space where there is one.
+// "naamloos" when no line has a letter or digit.
+inline constexpr std::size_t kMostNameLength = 60;
+std::u16string SuggestedName(std::u16string_view text);
 
 }  // namespace zizu

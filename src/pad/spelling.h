@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pad/own_words.h"
-#include "search/language.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 namespace zizu {
@@ -53,19 +53,28 @@ class SpellingChecker {
   bool KnownDutch(std::u16string_view word) const;
   bool IsOwnWord(std::u16string_view word) const { return own_.Contains(word); }
 
-  // At most five corrections for `word`, best first: for Brimmels the "Bedoelt u" suggestions of
-  // the dictionary and the known words one edit away (two for words of seven letters or more),
-  // for Dutch Hunspell's suggestions (the known Dutch words near it without the dictionary).
+  // At most five corrections for `word` (of three letters or more), best first, each as the
+  // dictionary spells it (a capital first letter when `word` has one). For Brimmels the known
+  // words one edit away (a letter added, dropped or changed, two neighbours swapped; two edits for
+  // words of seven letters or more), nearest first: fewer edits, then the likelier slip (a swap;
+  // a doubled letter, a vowel for a vowel; any other letter), then headwords before forms,
+  // articles and place names; after them the "Bedoelt u" suggestions (SuggestWords). For Dutch
+  // the store's Dutch words and places one edit away, then Hunspell's suggestions; without the
+  // Hunspell dictionary the store's words near it as for Brimmels.
   std::vector<std::u16string> Corrections(std::u16string_view word, Language language) const;
 
  private:
   class Hunspeller;
-  std::vector<std::u16string> NearWords(std::u16string_view word, Language language) const;
+  class Candidates;
+  std::vector<std::u16string> NearWords(std::u16string_view word, Language language,
+                                        std::size_t most) const;
 
   const WordStore& store_;
   const OwnWords& own_;
   std::unordered_set<std::u16string> dialect_;  // SpellingKey of every known dialect word
   std::unordered_set<std::u16string> dutch_;    // the store's Dutch words and places
+  std::unique_ptr<Candidates> dialectWords_;
+  std::unique_ptr<Candidates> dutchWords_;
   std::unique_ptr<Hunspeller> hunspell_;
 };
 
@@ -73,6 +82,7 @@ class SpellingChecker {
 // stanza) and the language of each. A stanza is Dutch when at most one in ten of its words
 // (rounded up) is unknown to the Dutch check (KnownDutch) and at least one is known, the writer's
 // own words counted for neither language; Brimmels otherwise, and for a stanza of own words only.
+// A song's labels and chord lines (KindOfLine) belong to their stanza but have no vote.
 struct Stanza {
   std::size_t firstLine = 0;
   std::size_t lineCount = 0;
@@ -92,8 +102,13 @@ struct UnknownWord {
   Language language = Language::Dialect;
 };
 // The unknown words of `text`, in order, each checked in `language`, or without one in its
-// stanza's language (StanzaLanguages).
+// stanza's language (StanzaLanguages). Labels and chord lines are not checked.
 std::vector<UnknownWord> UnknownWords(std::u16string_view text, const SpellingChecker& checker,
                                       std::optional<Language> language);
+
+// The corrections of each of `unknown` (SpellingChecker::Corrections), one list per word in their
+// order; each distinct word is asked once per language, however often the text holds it.
+std::vector<std::vector<std::u16string>> CorrectionsOf(const std::vector<UnknownWord>& unknown,
+                                                       const SpellingChecker& checker);
 
 }  // namespace zizu

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pad/spelling.h"
-#include "search/language.h"
+#include "store/language.h"
 #include "verse/verse.h"
 
 namespace zizu {

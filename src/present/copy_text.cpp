@@ -56,8 +56,8 @@ std::u16string CopyText(const TranslationLine& line) {
     case TranslationKind::Separator:
       return {};
     case TranslationKind::DialectMain:
-    case TranslationKind::mainWindow:
-    case TranslationKind::infoWindow:
+    case TranslationKind::FirstForm:
+    case TranslationKind::SecondForm:
     case TranslationKind::DutchMain:
     case TranslationKind::Place:
       break;
@@ -102,9 +102,9 @@ std::u16string DialectWordOf(const WordStore& store, const TranslationLine& line
   switch (line.kind) {
     case TranslationKind::DialectMain:
       return WithoutTrailingSpaces(store.words[line.entry].headword.ToU16());
-    case TranslationKind::mainWindow:
+    case TranslationKind::FirstForm:
       return WithoutTrailingSpaces(store.words[line.entry].form1.ToU16());
-    case TranslationKind::infoWindow:
+    case TranslationKind::SecondForm:
       return WithoutTrailingSpaces(store.words[line.entry].form2.ToU16());
     case TranslationKind::Separator:
     case TranslationKind::DutchMain:

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "present/translation_view.h"
-#include "search/language.h"
 #include "search/query.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 namespace zizu {

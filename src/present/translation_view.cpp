@@ -98,8 +98,8 @@ void AddEntryLines(LineBuilder& lines, const WordEntry& e, std::int32_t k, std::
   lines.AddSeparator();
   lines.Add(DialectMainLine(e), TranslationKind::DialectMain, k);
   if (HasFormBlock(e)) lines.AddSeparator();
-  if (!e.form1.Empty()) lines.Add(Form1Line(e), TranslationKind::mainWindow, k);
-  if (!e.form2.Empty()) lines.Add(Form2Line(e), TranslationKind::infoWindow, k);
+  if (!e.form1.Empty()) lines.Add(Form1Line(e), TranslationKind::FirstForm, k);
+  if (!e.form2.Empty()) lines.Add(Form2Line(e), TranslationKind::SecondForm, k);
   if (HasFormBlock(e)) lines.AddSeparator();
   lines.MergeEqualNeighbours(mergeFrom);
 }

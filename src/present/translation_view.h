@@ -14,8 +14,8 @@ namespace zizu {
 enum class TranslationKind {
   Separator,    // the empty line between blocks; entry 0
   DialectMain,  // words[entry]: headword, addition and qualifier
-  mainWindow,   // words[entry].form1
-  infoWindow,   // words[entry].form2
+  FirstForm,    // words[entry].form1
+  SecondForm,   // words[entry].form2
   DutchMain,    // words[entry]: Dutch word and qualifier
   Place,        // places[entry]: the place's name in the other language
 };

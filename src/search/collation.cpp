@@ -149,6 +149,7 @@ DutchCollation::Impl::Impl() {
   }
   for (int level = 0; level < kLevels; ++level) {
     std::vector<std::pair<std::string, int>> keyed;
+    keyed.reserve(kTableSize);
     for (int slot = 0; slot < kTableSize; ++slot)
       keyed.emplace_back(PlaceKey(TableCharacter(slot), static_cast<Level>(level)), slot);
     std::sort(keyed.begin(), keyed.end());

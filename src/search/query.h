@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 namespace zizu {

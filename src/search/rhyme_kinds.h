@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
+#include "store/language.h"
 #include "verse/rhyme_family.h"
 
 namespace zizu {
@@ -120,24 +120,6 @@ inline constexpr std::array kRhymeKinds{
                  "eind (nach - laach, trök - geluk, zand - zan)",
                  RhymeRule{}, nullptr, nullptr, &NearFullRhymeKeys},
 };
-
-// How many kinds have a key, and the place of each among them (0 for the others): the index by
-// ear keeps one table of keys per kind with a key, in this order. (Not for a constant
-// expression: under the sanitizers the compiler does not take a comparison of function pointers
-// for a constant. A table of kRhymeKinds.size() places holds every slot.)
-constexpr std::size_t EarKindCount() {
-  std::size_t n = 0;
-  for (const RhymeKindRow& row : kRhymeKinds) n += row.earKey != nullptr ? 1 : 0;
-  return n;
-}
-constexpr std::size_t EarSlot(RhymeKind kind) {
-  std::size_t n = 0;
-  for (const RhymeKindRow& row : kRhymeKinds) {
-    if (row.kind == kind) return row.earKey != nullptr ? n : 0;
-    n += row.earKey != nullptr ? 1 : 0;
-  }
-  return 0;
-}
 
 // The labels of every kind, in the selectors' order, as one Dutch sentence part: "Exact rijm,
 // klank rijm, volrijm, … of bijna-rijm" (the first as written, the others in lower case), for the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -21,8 +22,9 @@ constexpr std::u16string_view kKeyVowels =
     u"aeiouy\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE"
     u"\u00EF\u00F2\u00F3\u00F4\u00F5\u00F6\u00F9\u00FA\u00FB\u00FC\u00FD\u00FF\u0153";
 
-// Room for every kind; only the slots of the kinds with a key are filled (EarSlot).
-constexpr std::size_t kKindCount = kRhymeKinds.size();
+// A kind's table of keys in the index: one per row of kRhymeKinds, those of the described kinds
+// left empty.
+std::size_t KindSlot(RhymeKind kind) { return static_cast<std::size_t>(kind); }
 
 std::size_t Slot(Language language) {
   switch (language) {
@@ -38,15 +40,20 @@ std::size_t Slot(Language language) {
 // the lines of every key (ascending, so in the list's order too).
 struct LanguageIndex {
   std::vector<ResultLine> lines;
-  std::array<std::unordered_map<std::u16string, std::vector<std::uint32_t>>, kKindCount> byKey;
+  std::array<std::unordered_map<std::u16string, std::vector<std::uint32_t>>, kRhymeKinds.size()>
+      byKey;
 };
 
 // Both languages' indexes of one store, each built when first asked. The counts of the tables
-// they were built from tell a store that was filled further since (as the tests do).
+// they were built from tell a store that was filled further since (as the tests do). The store's
+// lock guards only the choice of this object, never a build: a build holds its language's own
+// `building` lock, and an index once built is published through its atomic pointer, so that
+// asking whether it is there never waits for a build.
 struct SoundRhymeIndexes {
-  std::int32_t index = 0;
+  std::int32_t wordCount = 0;
   std::int32_t placeCount = 0;
-  std::array<std::shared_ptr<const LanguageIndex>, 2> of;
+  std::array<std::atomic<std::shared_ptr<const LanguageIndex>>, 2> of;
+  std::array<std::mutex, 2> building;
 };
 
 // Calls visit(text, kind, entry) for the texts the described kinds scan, in their scan order.
@@ -85,27 +92,37 @@ std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (row.earKey == nullptr) continue;
       const std::u16string earKey = row.earKey(sound);
-      if (!earKey.empty()) index->byKey[EarSlot(row.kind)][earKey].push_back(i);
+      if (!earKey.empty()) index->byKey[KindSlot(row.kind)][earKey].push_back(i);
     }
   }
   return index;
 }
 
-std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language language) {
+// The indexes object of the store as it is now; a fresh one when the store was filled further.
+std::shared_ptr<SoundRhymeIndexes> IndexesOf(const WordStore& store) {
   DerivedData& derived = *store.derived;
   const std::lock_guard<std::mutex> lock(derived.mutex);
-  auto* indexes = static_cast<SoundRhymeIndexes*>(derived.value.get());
-  if (indexes == nullptr || indexes->index != store.wordCount ||
+  auto indexes = std::static_pointer_cast<SoundRhymeIndexes>(derived.value);
+  if (indexes == nullptr || indexes->wordCount != store.wordCount ||
       indexes->placeCount != store.placeCount) {
-    auto fresh = std::make_shared<SoundRhymeIndexes>();
-    fresh->index = store.wordCount;
-    fresh->placeCount = store.placeCount;
-    indexes = fresh.get();
-    derived.value = std::move(fresh);
+    indexes = std::make_shared<SoundRhymeIndexes>();
+    indexes->wordCount = store.wordCount;
+    indexes->placeCount = store.placeCount;
+    derived.value = indexes;
   }
-  std::shared_ptr<const LanguageIndex>& index = indexes->of[Slot(language)];
-  if (!index) index = BuildIndex(store, language);
-  return index;
+  return indexes;
+}
+
+std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language language) {
+  const std::shared_ptr<SoundRhymeIndexes> indexes = IndexesOf(store);
+  std::atomic<std::shared_ptr<const LanguageIndex>>& index = indexes->of[Slot(language)];
+  if (std::shared_ptr<const LanguageIndex> ready = index.load()) return ready;
+  // One build; a second caller waits for it here and takes what it built.
+  const std::lock_guard<std::mutex> lock(indexes->building[Slot(language)]);
+  if (std::shared_ptr<const LanguageIndex> ready = index.load()) return ready;
+  std::shared_ptr<const LanguageIndex> built = BuildIndex(store, language);
+  index.store(built);
+  return built;
 }
 
 // A text without the spaces around it.
@@ -196,6 +213,11 @@ bool KeptApart(const EarLookup& lookup, std::u16string_view text, Language langu
   return apartKey({text, key, language}) != lookup.apart;
 }
 
+std::vector<std::u16string> OwnTexts(const WordStore& store, std::u16string_view word,
+                                     Language language) {
+  return LeftOut(store, Bare(word), language);
+}
+
 bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language language) {
   const std::u16string lowerText = LowerCased(text);
   const std::u16string lowerWord = LowerCased(word);
@@ -222,7 +244,7 @@ std::vector<RankedLine> FindRankedSoundRhymes(const WordStore& store, std::u16st
   const EarLookup lookup = EarLookupOf(typed, language, kind);
   if (lookup.keys.empty()) return {};
   const std::shared_ptr<const LanguageIndex> index = IndexOf(store, language);
-  const auto& byKey = index->byKey[EarSlot(lookup.table)];
+  const auto& byKey = index->byKey[KindSlot(lookup.table)];
   // The lines under every key, with the key's rank; a line stands under one key of a table.
   std::vector<std::pair<std::uint32_t, int>> found;
   for (const NearKey& key : lookup.keys) {
@@ -259,10 +281,10 @@ void PrepareSoundRhymes(const WordStore& store, Language language) { IndexOf(sto
 
 bool SoundRhymesReady(const WordStore& store, Language language) {
   DerivedData& derived = *store.derived;
-  const std::lock_guard<std::mutex> lock(derived.mutex);
+  const std::lock_guard<std::mutex> lock(derived.mutex);  // never held over a build
   const auto* indexes = static_cast<const SoundRhymeIndexes*>(derived.value.get());
-  return indexes != nullptr && indexes->index == store.wordCount &&
-         indexes->placeCount == store.placeCount && indexes->of[Slot(language)] != nullptr;
+  return indexes != nullptr && indexes->wordCount == store.wordCount &&
+         indexes->placeCount == store.placeCount && indexes->of[Slot(language)].load() != nullptr;
 }
 
 }  // namespace zizu

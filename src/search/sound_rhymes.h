@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 namespace zizu {
@@ -47,6 +47,12 @@ struct RankedLine {
   int rank = 0;
 };
 
+// The texts the kinds by ear leave out of a search on `word`: the word itself and, in the
+// dialect, every form (headword, form1, form2) of the entries that hold it; lower-cased, without
+// the spaces around them.
+std::vector<std::u16string> OwnTexts(const WordStore& store, std::u16string_view word,
+                                     Language language);
+
 // True when `text` is a compound of `word`: it ends in the whole word (compared without case)
 // with at least one vowel before it, and has the same rhyme part ("hoofdstad" of "stad"; not
 // "kring" of "ring", no vowel before it; not "haring", its rhyme part is "aring").
@@ -68,7 +74,8 @@ std::vector<RankedLine> FindRankedSoundRhymes(const WordStore& store, std::u16st
 // Works out the index of `language` for `store` now, when it is not yet there: for a caller that
 // wants the first search to be quick (the window, on a thread of its own).
 void PrepareSoundRhymes(const WordStore& store, Language language);
-// True when the index of `language` for `store` as it is now has been worked out.
+// True when the index of `language` for `store` as it is now has been worked out. Never waits
+// for a build that runs on another thread: it answers at once, false, while one does.
 bool SoundRhymesReady(const WordStore& store, Language language);
 
 }  // namespace zizu

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
 #include "search/query.h"
 #include "search/word_frequencies.h"
 #include "search/word_list.h"
+#include "store/language.h"
 #include "store/word_store.h"
 
 namespace zizu {

@@ -114,7 +114,7 @@ WordList WordList::Parse(std::string_view bytes, const std::filesystem::path& pa
 
 void WordList::BuildKeys() {
   for (const RhymeKindRow& row : kRhymeKinds) {
-    if (row.earKey != nullptr) keys_[EarSlot(row.kind)].reserve(size() / 8);
+    if (row.earKey != nullptr) keys_[static_cast<std::size_t>(row.kind)].reserve(size() / 8);
   }
   for (std::uint32_t i = 0; i < size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(Text(i), Language::Dutch), Language::Dutch);
@@ -123,13 +123,14 @@ void WordList::BuildKeys() {
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (row.earKey == nullptr) continue;
       std::u16string earKey = row.earKey(sound);
-      if (!earKey.empty()) keys_[EarSlot(row.kind)][std::move(earKey)].push_back(i);
+      if (!earKey.empty())
+        keys_[static_cast<std::size_t>(row.kind)][std::move(earKey)].push_back(i);
     }
   }
 }
 
 std::span<const std::uint32_t> WordList::WithKey(std::u16string_view key, RhymeKind kind) const {
-  const KeyIndex& index = keys_[EarSlot(kind)];
+  const KeyIndex& index = keys_[static_cast<std::size_t>(kind)];
   const auto found = index.find(std::u16string(key));
   if (found == index.end()) return {};
   return found->second;

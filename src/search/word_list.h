@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "search/language.h"
 #include "search/rhyme_kinds.h"
+#include "store/language.h"
 
 namespace zizu {
 
@@ -54,7 +54,8 @@ class WordList {
   std::u16string texts_;               // every entry after the other
   std::vector<std::uint32_t> starts_;  // entry i is texts_[starts_[i], starts_[i+1])
   std::vector<bool> names_;
-  std::array<KeyIndex, kRhymeKinds.size()> keys_;  // by EarSlot; the rest stay empty
+  std::array<KeyIndex, kRhymeKinds.size()>
+      keys_;  // by the kind's place in kRhymeKinds; the kinds without a key stay empty
 };
 
 }  // namespace zizu

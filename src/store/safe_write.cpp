@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +87,104 @@ void FlushFolder(const fs::path& folder) {
   close(fd);
 }
 
+// Gives the new file `fd` every extended attribute of `path` (an ACL is one); false when one of
+// them cannot be read or given (another user's ACL, say).
+bool CopyAttributes(const fs::path& path, int fd) {
+  const ssize_t size = listxattr(path.c_str(), nullptr, 0);
+  if (size == 0 || (size < 0 && (errno == ENOTSUP || errno == ENOSYS))) return true;
+  if (size < 0) return false;
+  std::vector<char> names(static_cast<std::size_t>(size));
+  const ssize_t listed = listxattr(path.c_str(), names.data(), names.size());
+  if (listed < 0) return false;
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed);) {
+    const char* name = names.data() + at;
+    at += std::strlen(name) + 1;
+    const ssize_t length = getxattr(path.c_str(), name, nullptr, 0);
+    if (length < 0) return false;
+    value.resize(static_cast<std::size_t>(length));
+    const ssize_t got = getxattr(path.c_str(), name, value.data(), value.size());
+    if (got < 0 || fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Copies the whole content of `from` into `to` (both open, `to` empty); false with the error.
+bool CopyContent(int from, int to, int& error) {
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t got = read(from, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno;
+      return false;
+    }
+    if (got == 0) return true;
+    if (!WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), error)) {
+      return false;
+    }
+  }
+}
+
+// Writes `bytes` over the content of the open file `fd` from its start and cuts it there, then
+// flushes it; false with the error.
+bool Overwrite(int fd, std::string_view bytes, int& error) {
+  if (lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, bytes, error)) {
+    if (error == 0) error = errno;
+    return false;
+  }
+  if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || fsync(fd) != 0) {
+    error = errno;
+    return false;
+  }
+  return true;
+}
+
+// The write into the existing file, for a file a new one could not stand in for: the old content
+// first goes into `backup` (open, empty, beside the target) and is flushed; then the target is
+// written and flushed; the backup goes once that is done. Should the target's write fail, its
+// old content is written back from the backup; where even that fails, the backup stays.
+bool WriteInPlace(const fs::path& target, int backup, const std::string& backupPath,
+                  std::string_view bytes, WriteFailure& failure) {
+  int error = 0;
+  const int old = open(target.c_str(), O_RDONLY | O_CLOEXEC);
+  if (old < 0) return Fail(failure, target, errno);
+  const bool copied = CopyContent(old, backup, error) && fsync(backup) == 0;
+  if (!copied && error == 0) error = errno;
+  close(old);
+  if (!copied) {
+    close(backup);
+    unlink(backupPath.c_str());
+    return Fail(failure, fs::path(backupPath).parent_path(), error);
+  }
+  const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    close(backup);
+    unlink(backupPath.c_str());
+    return Fail(failure, target, error);
+  }
+  if (!Overwrite(fd, bytes, error)) {
+    // The old content back; the backup stays unless that succeeds.
+    int ignored = 0;
+    bool restored = ftruncate(fd, 0) == 0 && lseek(backup, 0, SEEK_SET) == 0;
+    restored = restored && lseek(fd, 0, SEEK_SET) == 0 && CopyContent(backup, fd, ignored) &&
+               fsync(fd) == 0;
+    close(fd);
+    close(backup);
+    if (restored) unlink(backupPath.c_str());
+    return Fail(failure, target, error);
+  }
+  const bool closed = close(fd) == 0;
+  if (!closed) error = errno;
+  close(backup);
+  if (!closed) return Fail(failure, target, error);
+  unlink(backupPath.c_str());
+  return true;
+}
+
 }  // namespace
 
 std::string ErrorReason(int error) {
@@ -119,7 +218,9 @@ std::string ErrorReason(int error) {
     case EBUSY:
       return "het bestand is in gebruik";
     default:
-      return std::string("systeemfout ") + std::to_string(error) + " (" + std::strerror(error) +
+      // The program sets no locale after its start, which is what makes strerror unsafe.
+      return std::string("systeemfout ") + std::to_string(error) + " (" +
+             std::strerror(error) +  // NOLINT(concurrency-mt-unsafe)
              ")";
   }
 }
@@ -149,7 +250,10 @@ bool SafeWriteFrom(const fs::path& path, const ByteProducer& produce, WriteFailu
   }
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string name = "." + target.filename().string().substr(0, kTemporaryNameRoom) + ".XXXXXX";
+  // Appended piece by piece: gcc 12 at -O3 warns wrongly (-Wrestrict) on "literal" + string.
+  std::string name = ".";
+  name += target.filename().string().substr(0, kTemporaryNameRoom);
+  name += ".XXXXXX";
   std::string temporary = (folder / name).string();
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return Fail(failure, folder, errno);
@@ -163,6 +267,26 @@ bool SafeWriteFrom(const fs::path& path, const ByteProducer& produce, WriteFailu
   // A file of someone else's (saved by root, say) stays theirs where the system allows it.
   if (exists && (old.st_uid != geteuid() || old.st_gid != getegid())) {
     [[maybe_unused]] const int ignored = fchown(fd, old.st_uid, old.st_gid);
+  }
+  // Where a new file cannot be all the old one was (another user's or group's file, one with
+  // more than one name, an ACL or other extended attributes it cannot be given), the old file
+  // itself is written, with a copy of its content beside it until the new content is on the disk.
+  // Such a file is a writer's own (a poem, a list of theirs): its new content is gathered first.
+  if (exists) {
+    struct stat made {};
+    const bool sameOwner =
+        fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!sameOwner || old.st_nlink > 1 || !CopyAttributes(target, fd)) {
+      std::string bytes;
+      try {
+        produce([&](std::string_view part) { bytes.append(part); });
+      } catch (...) {
+        close(fd);
+        unlink(temporary.c_str());
+        throw;
+      }
+      return WriteInPlace(target, fd, temporary, bytes, failure);
+    }
   }
   try {
     produce([&](std::string_view bytes) {

@@ -22,7 +22,12 @@ struct WriteFailure {
 //   owner, where the user may give it) or, for a new file, those the umask allows;
 // - every step is checked: each write, fsync, close and the rename over the target; a failing
 //   step removes the temporary file and leaves the target as it was.
-// A hard link to the old file keeps the old content: the target becomes a new file.
+// The new file gets the old one's extended attributes (an ACL among them). Where it cannot be all
+// the old one was (another user's file in a shared folder, a file with more than one hard link,
+// attributes it cannot be given), the existing file is written
+// instead, so that it keeps its owner, group, permissions, links and attributes: its old content
+// first goes into the temporary file beside it, flushed, and is written back should the write
+// fail; the copy goes once the new content is on the disk.
 // Returns true on success; false with `failure` filled in otherwise. Set SIGXFSZ to be ignored
 // for a file-size limit to fail a write (EFBIG) instead of ending the process.
 bool SafeWrite(const std::filesystem::path& path, std::string_view bytes, WriteFailure& failure);

@@ -60,7 +60,9 @@ constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 // A text of `length` store characters, of which `start` holds at least the first kQuotedLength,
 // in double quotes, cut after kQuotedLength characters with "…".
 std::string Quoted(std::string_view start, std::size_t length) {
-  std::string out = "\"" + Cp1252ToUtf8(start.substr(0, std::min(length, kQuotedLength)));
+  // Appended, not "\"" + …: gcc 12 at -O3 warns wrongly (-Wrestrict) on a literal plus a string.
+  std::string out = "\"";
+  out += Cp1252ToUtf8(start.substr(0, std::min(length, kQuotedLength)));
   if (length > kQuotedLength) out += kEllipsis;
   return out + '"';
 }

@@ -331,21 +331,15 @@ ConvertedSources ConvertSources(const std::filesystem::path& dir, LoadHost& host
 // loaded from its source needs none; one whose source cannot be read as saved was told about.
 void ReportMissingFiles(const std::filesystem::path& dir, const ConvertedSources& sources,
                         LoadHost& host) {
-  const struct {
-    const char* file;
-    const char* message;
-    const ConvertedSource& converted;
-  } checks[] = {
-      {kWordFileName, "Brimmels woordenboek niet gevonden !", sources.words},
-      {kSoundFileName, "Rijmwoorden niet gevonden !", sources.sounds},
-      {kPlaceFileName, "Plaatsnamen bestand niet gevonden !", sources.places},
-  };
-  for (const auto& check : checks) {
-    if (check.converted.from == TableSource::Plain) continue;
-    if (check.converted.from == TableSource::Nothing) {
+  const ConvertedSource* converted[] = {&sources.words, &sources.sounds, &sources.places};
+  static_assert(std::size(kDataLists) == 3, "one converted source per data list");
+  for (std::size_t i = 0; i < std::size(kDataLists); ++i) {
+    const DataList& list = kDataLists[i];
+    if (converted[i]->from == TableSource::Plain) continue;
+    if (converted[i]->from == TableSource::Nothing) {
       host.RequestClose();
-    } else if (!FileExists(dir / check.file)) {
-      host.ShowMessage(check.message);
+    } else if (!FileExists(dir / list.encoded)) {
+      host.ShowMessage(list.missing);
       host.RequestClose();
     }
   }

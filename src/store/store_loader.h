@@ -16,6 +16,19 @@ inline constexpr char kSoundFileName[] = "rijmwoorden.wbx";
 inline constexpr char kPlaceSourceName[] = "plaatsnamen.csv";
 inline constexpr char kPlaceFileName[] = "plaatsnamen.wbx";
 
+// The three lists of a data folder, in the order their absence is reported: the plain source, the
+// encoded file, and the message when the encoded file is missing after the conversion.
+struct DataList {
+  const char* source;
+  const char* encoded;
+  const char* missing;
+};
+inline constexpr DataList kDataLists[] = {
+    {kWordSourceName, kWordFileName, "Brimmels woordenboek niet gevonden !"},
+    {kSoundSourceName, kSoundFileName, "Rijmwoorden niet gevonden !"},
+    {kPlaceSourceName, kPlaceFileName, "Plaatsnamen bestand niet gevonden !"},
+};
+
 // The columns of a line of the word file, in file order.
 inline constexpr std::size_t kWordColumns = 11;
 // Word-file lines shorter than this (the header line aside) are passed over by LoadWords.

@@ -13,13 +13,14 @@
 #include <utility>
 
 #include "store/load_ahead.h"
-#include "ui/help_window.h"
-#include "ui/info_window.h"
-#include "ui/main_window.h"
-#include "ui/qt_translations.h"
-#include "ui/settings.h"
-#include "ui/start_message.h"
-#include "ui/werkblad.h"
+#include "ui/common/qt_translations.h"
+#include "ui/common/session_end.h"
+#include "ui/common/settings.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/info_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/start_message.h"
+#include "ui/pad/window.h"
 
 namespace {
 
@@ -78,30 +79,34 @@ int main(int argc, char** argv) {
   // and not when a message box shown before the main window is closed.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  mainWindow = new MainWindow;
-  mainWindow->LoadFrom(std::move(loading));
-  QObject::connect(mainWindow, &MainWindow::Closed, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  zizu::ui::mainWindow = new zizu::ui::MainWindow;
+  zizu::ui::mainWindow->LoadFrom(std::move(loading));
+  QObject::connect(zizu::ui::mainWindow, &zizu::ui::MainWindow::Closed, &app,
+                   &QCoreApplication::quit, Qt::QueuedConnection);
+  // A logout, a shutdown or `kill` keeps the pad's text at once and ends the program quietly.
+  zizu::ui::SessionEnd sessionEnd([] {
+    if (zizu::ui::mainWindow != nullptr) zizu::ui::mainWindow->KeepPad();
+  });
 
   zizu::ui::ShowStartMessage();  // the launcher's word on the user's own lists, before the window
-  mainWindow->show();            // runs FinishLoading, the loading, before the window appears
+  zizu::ui::mainWindow->show();  // runs FinishLoading, the loading, before the window appears
   // The info and help windows are made once the main window is on the screen: making them costs
   // about as much as the main window, and nothing can ask for them before it is there (until
   // then, "Info" and "?" do nothing).
-  new AfterFirstPaint(mainWindow, [&smallIcon] {
+  new AfterFirstPaint(zizu::ui::mainWindow, [&smallIcon] {
     QIcon icon;
     icon.addFile(smallIcon);
     icon.addFile(QStringLiteral(":/icons/zizuzazaduravid-256.png"));
     QApplication::setWindowIcon(icon);
-    infoWindow = new InfoWindow(mainWindow->Store());
-    helpWindow = new HelpWindow;
+    zizu::ui::infoWindow = new zizu::ui::InfoWindow(zizu::ui::mainWindow->Store());
+    zizu::ui::helpWindow = new zizu::ui::HelpWindow;
     // The pad comes back when the program ended with it open; its rhyme panel and spelling
     // check start their work only now, with the main window on the screen.
-    if (zizu::ui::Werkblad::WasOpen()) mainWindow->Pad()->Reopen();
+    if (zizu::ui::Werkblad::WasOpen()) zizu::ui::mainWindow->Pad()->Reopen();
   });
   const int result = QApplication::exec();
-  delete helpWindow;
-  delete infoWindow;
-  delete mainWindow;
+  delete zizu::ui::helpWindow;
+  delete zizu::ui::infoWindow;
+  delete zizu::ui::mainWindow;
   return result;
 }

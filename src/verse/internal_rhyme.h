@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
 

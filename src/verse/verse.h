@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "search/language.h"
+#include "store/language.h"
 
 namespace zizu {
+
+// Whether a word without a vowel is a clitic that is spoken as a syllable of its own, unstressed
+// ("d'r", "'n"; kSpokenClitics): a line counts it, the word alone counts 0.
+bool IsSpokenClitic(std::u16string_view word);
 
 // The plain letter of a lower-case letter with a diaeresis (ä ë ï ö ü ÿ); 0 for any other
 // character.
@@ -26,10 +30,14 @@ class SyllableCounts {
 };
 
 // Syllables counted from spelling: the vowel nuclei of a word (see verse.cpp for the rules and
-// the tables of vowel groups). A word is a run of letters with ’ and ' inside it; a word without
-// a vowel letter counts 0. A count of `own` comes first.
+// the tables of vowel groups); a Dutch loan of the table of loans said otherwise than spelled
+// (kSpokenAs: "cake", "chalet") as it is said. A word is a run of letters with ’ and ' inside it;
+// a word without a vowel letter counts 0. A count of `own` comes first.
 int WordSyllables(std::u16string_view word, Language language, const SyllableCounts* own = nullptr);
-// The sum of WordSyllables over the words of a line.
+// The syllables of a line: WordSyllables of each of its words, a clitic without a vowel that is
+// spoken as a syllable ("d'r", "'n"; see kSpokenClitics) one, and each run of digits as its Dutch
+// number words ("11" one, "1999" as a year, nine); a count of `own` first, also for a run of
+// digits.
 int LineSyllables(std::u16string_view line, Language language, const SyllableCounts* own = nullptr);
 
 // The text with a middle dot (·) between the syllables of each of its words, split as Dutch
@@ -39,15 +47,31 @@ int LineSyllables(std::u16string_view line, Language language, const SyllableCou
 std::u16string SyllableSplit(std::u16string_view text, Language language,
                              const SyllableCounts* own = nullptr);
 
-// The last word of a line, the empty text when it holds none.
-std::u16string_view LastWord(std::u16string_view line);
-// Every word of a line, from left to right, as views into `line`.
+// The words of a line, from left to right, as the functions above find them. The views point
+// into `line`.
 std::vector<std::u16string_view> LineWords(std::u16string_view line);
 
+// The last word of a line, the empty text when it holds none.
+std::u16string_view LastWord(std::u16string_view line);
+
 // The part of a word that rhymes, lower-cased with its accents: from its last stressed vowel to
-// its end (see verse.cpp for the stress rules). A diaeresis that only separates its vowel from
-// the one before it stands as its plain letter. Empty when the word has no vowel.
+// its end (see verse.cpp for the stress rules); for a Dutch loan said otherwise than spelled
+// (kSpokenAs) the whole loan ("cupcake" gives "cake"), which RhymeKey hears as said. A diaeresis
+// that only separates its vowel from the one before it stands as its plain letter. Empty when the
+// word has no vowel.
 std::u16string RhymePart(std::u16string_view word, Language language);
+
+// A word's syllables as the stress rules see them, for a caller that weighs every syllable: the
+// syllables lower-cased and split as SyllableSplit splits them (empty for a word without a
+// vowel), the one that RhymePart starts at, and per syllable whether the rules leave it
+// unstressed (a prefix before the stress, a schwa, an unstressed suffix, the single e that ends a
+// syllable between two others; never the stressed one).
+struct WordStress {
+  std::vector<std::u16string> syllables;
+  std::size_t stressed = 0;
+  std::vector<bool> unstressed;
+};
+WordStress WordStressOf(std::u16string_view word, Language language);
 
 // The rhyme part of a line: RhymePart of its last word with a vowel, followed by the words
 // without a vowel after it ("daar 't" gives "aar 't"). Empty when no word of the line has a
@@ -57,6 +81,10 @@ std::u16string LineRhymePart(std::u16string_view line, Language language);
 // The word of a line whose rhyme part LineRhymePart begins with (a view into `line`); empty when
 // no word of the line has a vowel.
 std::u16string_view RhymeWordOfLine(std::u16string_view line, Language language);
+// Why the rhyme part of a line (LineRhymePart) starts where it does: the rule or the table row
+// that decided the stress of its rhyme word, in words for the writer ("leenwoord op -o: klemtoon
+// op de lettergreep ervoor"). Empty when no word of the line has a vowel.
+std::u16string LineStressReason(std::u16string_view line, Language language);
 
 // What a rhyme part sounds like, as a text to compare: final d, dt as t, b as p, g as ch; ei as
 // ij, au and ouw as ou; vowel length written out and doubled consonants once; in Dutch accents as

@@ -41,7 +41,8 @@ TEST_F(OwnCountsCliTest, OwnCountsComeBeforeTheRules) {
       {{"lettergrepen", "Zjoep zingt", "hoi-hoi", "jaor"}, "3\tZjoep zingt\n4\thoi-hoi\n2\tjaor\n"},
       // A word counted otherwise than the rules count it stands whole in the split.
       {{"lettergrepen", "--uitleg", "zjoep", "Naejaor", "--taal", "brimmels"},
-       "2\tzjoep\t-oep\n1\tNaejaor\t-aor\n"},
+       "2\tzjoep\t-oep\téén lettergreep\t/x\n"
+       "1\tNaejaor\t-aor\tvolle klinker in de laatste lettergreep: klemtoon daarop\t/\n"},
       {{"schema", "lied.txt", "--taal", "brimmels"},
        "3\t-\tZjoep zingt\n6\tA\thoi-hoi in 't jaor\n\n1\tA\tNaejaor\n"},
       {{"rijm", "aor", "--taal", "brimmels", "--lettergrepen", "1", "--data", "."},

@@ -41,6 +41,30 @@ TEST_F(SpellingCliTest, EachStanzaIsCheckedInItsOwnLanguage) {
   EXPECT_EQ(r.err, "");
 }
 
+// The sample data knows the small words a dialect song is made of: its articles, pronouns,
+// prepositions, conjunctions and adverbs, each an entry of its own with its Dutch.
+TEST_F(SpellingCliTest, TheSampleKnowsTheSmallWordsOfASong) {
+  const std::filesystem::path sample = root_ / "voorbeeld";
+  std::filesystem::create_directory(sample);
+  for (const char* name : {"woordenboek.csv", "rijmwoorden.txt", "plaatsnamen.csv"}) {
+    std::filesystem::copy_file(std::filesystem::path(ZIZU_SAMPLE_DATA_DIR) / name, sample / name);
+  }
+  const ZizuRun info = Run({"info", "--data", sample.string()});
+  EXPECT_EQ(info.out, "woorden: 447\nplaatsnamen: 135\nklankgroepen: 12\nvormen: 1014\n");
+  WriteBytes(root_ / "kirmes.txt",
+             "In 't dörp is kirmes, dae kump weer\n"
+             "van de berg door de sjtraot tot aan 't veld\n"
+             "mer die blieve lang en veer zinge dat ich\n"
+             "noets mieë allein same mèt diech trök in 't hoes\n");
+  const ZizuRun song =
+      Run({"spelling", "kirmes.txt", "--taal", "brimmels", "--data", sample.string()});
+  EXPECT_EQ(song.out, "");
+  for (const char* word : {"in", "van", "dat", "door", "tot", "lang", "die", "dae", "weer"}) {
+    const ZizuRun r = Run({"vertaal", word, "--taal", "brimmels", "--data", sample.string()});
+    EXPECT_NE(r.out.find("(Nederlands)"), std::string::npos) << word << " has its Dutch: " << r.out;
+  }
+}
+
 TEST_F(SpellingCliTest, AFixedLanguageTheOwnWordsAndTheExitStatus) {
   WriteBytes(root_ / "bekend.txt", "Vastelaovend kump weer in 't jaor\n");
   const ZizuRun dialect = Run({"spelling", "--taal", "brimmels", "-"});

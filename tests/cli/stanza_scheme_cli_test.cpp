@@ -53,6 +53,24 @@ TEST_F(StanzaSchemeCliTest, EachStanzaCountedAndLetteredInItsOwnLanguage) {
   EXPECT_EQ(plain.out.substr(0, plain.out.find('\t')), "10");
 }
 
+// metrum --taal automatisch: the language line first, then metre and form; the label has no vote.
+TEST_F(StanzaSchemeCliTest, MetrumLeadsEachStanzaWithItsLanguage) {
+  WriteBytes(root_ / "lied.txt",
+             "Vastelaovend kump weer in 't jaor\r\nin Heale kump weer\r\n\r\n"
+             "[Refrein]\r\nKwiebus ziet het meer\r\nen Zjoep zingt een lied\r\n");
+  const ZizuRun r = Run({"metrum", "lied.txt", "--taal", "automatisch", "--data", "data"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "# br\n# metrum: trocheïsch\n# vorm: 4x 3x\n"
+            "8\t\\x/x//./\t4\t-\tVastelaovend kump weer in 't jaor\n"
+            "6\t.x/x//\t3\tA\tin Heale kump weer\n"
+            "\n"
+            "# nl\n# metrum: amfibrachisch\n# vorm: 2x 2x\n"
+            "\t\t\t\t[Refrein]\n"
+            "5\tx//./\t2\tA\tKwiebus ziet het meer\n"
+            "5\t.//./\t2\t-\ten Zjoep zingt een lied\n");
+}
+
 TEST_F(StanzaSchemeCliTest, WithoutDataOrWithAWrongLanguage) {
   const ZizuRun missing = Run({"schema", "--taal", "automatisch", "--data", "weg"});
   EXPECT_EQ(missing.exitCode, 1);

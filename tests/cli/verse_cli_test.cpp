@@ -27,19 +27,30 @@ std::vector<std::string> Lines(const std::string& text) {
 // zizu run in the test's folder, which holds no data.
 class VerseCliTest : public test::ZizuFolderTest {};
 
-// Every argument counted; with --uitleg split into syllables, with its rhyme part.
+// Every argument counted; with --uitleg split into syllables, with its rhyme part, the rule of
+// its stress and each word's stress pattern.
 TEST_F(VerseCliTest, LettergrepenCountsAndExplainsEveryArgument) {
   const struct {
     std::vector<std::string> args;
     std::string out;
   } cases[] = {
       {{"lettergrepen", "koala", "zeeën", "d’r huus", "", "Eijsden"},
-       "3\tkoala\n2\tzeeën\n1\td’r huus\n0\t\n2\tEijsden\n"},
+       "3\tkoala\n2\tzeeën\n2\td’r huus\n0\t\n2\tEijsden\n"},
       {{"lettergrepen", "koala", "mäöt", "--taal", "brimmels"}, "2\tkoala\n1\tmäöt\n"},
       {{"lettergrepen", "--", "-lopen"}, "2\t-lopen\n"},
       {{"lettergrepen", "--uitleg", "venster", "De koning!", "daar 't", "'t"},
-       "2\tven·ster\t-enster\n3\tDe ko·ning!\t-oning\n1\tdaar 't\t-aar 't\n0\t't\t\n"},
-      {{"lettergrepen", "--uitleg", "kwestieë", "--taal", "brimmels"}, "3\tkwes·tie·ë\t-estiee\n"},
+       "2\tven·ster\t-enster\ttoonloze e in de laatste lettergreep: klemtoon ervoor\t/x\n"
+       "3\tDe ko·ning!\t-oning\tachtervoegsel -ing: klemtoon ervoor\t. /x\n"
+       "1\tdaar 't\t-aar 't\téén lettergreep\t/\n0\t't\t\t\t\n"},
+      {{"lettergrepen", "--uitleg", "kwestieë", "--taal", "brimmels"},
+       "3\tkwes·tie·ë\t-estiee\ttabel van -ie: tie, klemtoon op de lettergreep ervoor\t/xx\n"},
+      // The fourth column names the rule or table row that decided the stress of the last word, the
+      // fifth each word's stress pattern.
+      {{"lettergrepen", "--uitleg", "kilo", "een oud hotel", "de gelegenheid", "pensioen"},
+       "2\tki·lo\t-ilo\tleenwoord op -o: klemtoon op de lettergreep ervoor\t/x\n"
+       "4\teen oud ho·tel\t-el\tklemtoontabel: hotel, klemtoon op de laatste lettergreep\t. / x/\n"
+       "5\tde ge·le·gen·heid\t-egenheid\tachtervoegsel -heid: klemtoon ervoor\t. x/xx\n"
+       "2\tpen·sioen\t-oen\tvolle klinker in de laatste lettergreep: klemtoon daarop\tx/\n"},
   };
   for (const auto& c : cases) {
     const ZizuRun r = Run(c.args);

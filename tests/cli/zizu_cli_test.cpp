@@ -71,17 +71,51 @@ TEST_F(ZizuCliTest, InfoLoadsEncodedFilesWithoutSources) {
   EXPECT_EQ(r.out, "woorden: 1\nplaatsnamen: 1\nklankgroepen: 1\nvormen: 2\n");
 }
 
-TEST_F(ZizuCliTest, EmptyFolderReportsTheMissingFilesInOrder) {
-  const ZizuRun r = Run({"info"});
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.out, "");
-  const std::string messages =
-      "Brimmels woordenboek niet gevonden !\n"
-      "Rijmwoorden niet gevonden !\n"
-      "Plaatsnamen bestand niet gevonden !\n";
-  ASSERT_EQ(r.err.substr(0, messages.size()), messages);
-  // Then the failed opening of the first file the loading reads.
-  EXPECT_NE(r.err.find("plaatsnamen.wbx", messages.size()), std::string::npos) << r.err;
+// A folder without lists says where zizu looked, by its full path, and how to give another one;
+// without some of them, each missing one is named first, as the desktop program names it.
+TEST_F(ZizuCliTest, AFolderWithoutListsSaysWhereZizuLooked) {
+  const std::string full = fs::canonical(root_.path()).string() + "/data";
+  const std::string looked = "zizu: gezocht in " + full + "; geef een map met --data MAP\n";
+  const struct {
+    const char* name;
+    std::vector<const char*> files;
+    std::string err;
+  } cases[] = {
+      {"none", {}, "zizu: geen woordenlijsten in " + full + "; geef een map met --data MAP\n"},
+      {"only the words",
+       {"woordenboek.csv"},
+       "Rijmwoorden niet gevonden !\nPlaatsnamen bestand niet gevonden !\n" + looked},
+      {"no rhymes",
+       {"woordenboek.csv", "plaatsnamen.wbx"},
+       "Rijmwoorden niet gevonden !\n" + looked},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(data_);
+    fs::create_directory(data_);
+    for (const char* file : c.files) WriteBytes(data_ / file, "");
+    for (const std::string& dir : {data_.string(), data_.string() + "/", std::string("data")}) {
+      // A relative --data, from the folder above it, is named by its full path too.
+      const ZizuRun r = test::RunZizu({"info", "--data", dir}, root_.path());
+      EXPECT_EQ(r.exitCode, 1) << c.name;
+      EXPECT_EQ(r.out, "") << c.name;
+      EXPECT_EQ(r.err, c.err) << c.name << ", --data " << dir;
+    }
+  }
+  // Without --data: the working folder.
+  const ZizuRun r = test::RunZizu({"zoek", "kaas"}, data_);
+  EXPECT_EQ(r.err, "Rijmwoorden niet gevonden !\n" + looked);
+}
+
+// Output that cannot be written (a full disk) is said, by every command alike.
+TEST_F(ZizuCliTest, AFailedWriteIsSaid) {
+  WriteSources();
+  const std::vector<std::string> toFullDisk = {"sh", "-c", "exec \"$@\" >/dev/full", "sh"};
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"--version"}, {"info", "--data", data_.string()}}) {
+    const ZizuRun r = test::RunZizu(args, {}, toFullDisk);
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_EQ(r.err, "De uitvoer kon niet geschreven worden.\n") << args[0];
+  }
 }
 
 TEST_F(ZizuCliTest, UndecodableLineFailsTheLoading) {

@@ -453,6 +453,16 @@ pad_checks() {
   ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
     die "the pad ${WIDTH}x${HEIGHT} at ($X, $Y) is not whole on the screen"
   zoom_checks
+  # Activated as a window manager would, the pad that came back takes the typing into its text
+  # (never into a control of its tool bar).
+  xdotool windowfocus --sync "$pad"
+  wait_for 5 has_focus "$pad" || die "the pad that came back could not be given the focus"
+  xdotool type --delay 30 "n"
+  pad_text
+  [[ $REPLY == "${text}n" ]] || die "typing into the pad that came back gave [$REPLY], expected [${text}n]"
+  xdotool key BackSpace
+  xdotool windowfocus --sync "$wid"
+  sleep 0.3
   xdotool key alt+w
   wait_for 5 has_focus "$pad" || die "Alt+W did not give the pad that came back the focus"
   pad_text

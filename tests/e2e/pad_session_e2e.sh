@@ -122,6 +122,10 @@ counted=$("$zizu" lettergrepen "zit $new_word de $chosen" --taal brimmels)
 xdotool windowfocus --sync "$pad"
 xdotool key ctrl+s
 wait_for 10 find_named '^Opslaan als$' || die "Ctrl+S did not ask for a name"
+# Keys sent before the dialog has the focus are lost (a slow build shows it late): focus it, and
+# type over whatever its name field holds.
+xdotool windowfocus --sync "$REPLY"
+xdotool key ctrl+a
 xdotool type --delay 20 "$work/lied.txt"
 xdotool key Return
 wait_for 10 find_named '^:: Werkblad — lied.txt$' || die "the pad was not saved as lied.txt"

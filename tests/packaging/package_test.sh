@@ -163,7 +163,7 @@ completions() {
 while IFS='|' read -r line wanted; do
   expect "completion of [$line]" "$wanted" "$(completions "$line")"
 done <<EOF
-zizu |controleer info lettergrepen rijm schema spelling vertaal zoek
+zizu |controleer info lettergrepen metrum rijm schema spelling vertaal zoek
 zizu c|controleer
 zizu controleer --|--data --help
 zizu -|--data --help --taal --version
@@ -175,7 +175,11 @@ zizu rijm tijd --volgorde frequentie --w|--woordenlijst
 zizu rijm oa --lettergrepen |
 zizu rijm oa --lettergrepen 2 --k|--klank
 zizu schema $work/comp/|$work/comp/bestand $work/comp/map
-zizu lettergrepen zee --|--data --help --taal
+zizu lettergrepen zee --|--data --help --taal --uitleg
+zizu metrum lied.txt --|--data --help --model --taal
+zizu metrum lied.txt --model |
+zizu metrum --model 2 $work/comp/|$work/comp/bestand $work/comp/map
+zizu metrum lied.txt --taal |automatisch brimmels nederlands
 zizu vertaal huis --k|--kopie
 zizu zoek --klank|
 zizu zoek kaas --taal |brimmels nederlands

@@ -1,9 +1,13 @@
 #include "pad/kept_copy.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -126,6 +130,59 @@ TEST(KeptCopyTest, EachWindowHasACopyOfItsOwnAndTheOthersAreListedOnce) {
   KeptCopies meanwhile = ClaimKeptCopies(folder, error);
   EXPECT_FALSE(meanwhile.ownCopy);
   EXPECT_TRUE(meanwhile.others.empty());
+}
+
+// A state folder the user may no longer write: the lock of a kept copy cannot be opened for
+// writing, yet its text is found, with the reason, and no slot is held. Runs as an ordinary user
+// (as root, in a child process that becomes one: root writes anywhere).
+TEST(KeptCopyTest, ACopyInAFolderThatCannotBeWrittenIsStillFound) {
+  test::TempDir dir;
+  const fs::path folder = dir / "state";
+  fs::create_directory(folder);
+  KeptCopy kept;
+  kept.text = u"Det jaor";
+  kept.edited = true;
+  WriteBytes(folder / "werkblad-1.bewaard", EncodeKeptCopy(kept));
+  WriteBytes(folder / "werkblad-1.slot", "");
+  constexpr uid_t kUser = 54324;
+  const bool asRoot = geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    for (const char* name : {"", "werkblad-1.bewaard", "werkblad-1.slot"}) {
+      ASSERT_EQ(chown((folder / name).c_str(), kUser, kUser), 0);
+    }
+  }
+  chmod((folder / "werkblad-1.slot").c_str(), 0444);
+  chmod((folder / "werkblad-1.bewaard").c_str(), 0444);
+  chmod(folder.c_str(), 0555);
+  // 0: as expected; otherwise the number of the first check that failed.
+  const auto check = [&]() -> int {
+    int error = 0;
+    const KeptCopies found = ClaimKeptCopies(folder, error);
+    if (found.own.held() || error != EACCES) return 1;
+    if (found.unkept.size() != 1 || found.ownCopy) return 2;
+    if (found.unkept[0].copy.text != u"Det jaor" || found.unkept[0].error != EACCES) return 3;
+    if (found.unkept[0].path != folder / "werkblad-1.bewaard") return 4;
+    return 0;
+  };
+  int result = 0;
+  if (asRoot) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(kUser) != 0 || setuid(kUser) != 0) _exit(9);
+      _exit(check());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    result = WEXITSTATUS(status);
+  } else {
+    result = check();
+  }
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes(folder / "werkblad-1.bewaard"), EncodeKeptCopy(kept));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "search/query.h"
 #include "search/search_fixture.h"
 
 namespace zizu {
@@ -45,6 +48,29 @@ TEST_F(PadRhymesTest, CompoundsStandInALastGroup) {
   // The described kinds keep searching the rhyme part as an ending.
   EXPECT_EQ(Found("sjtad", RhymeKind::Exact),
             (std::vector<std::string>{"# Samenstellingen", "hoofdsjtad"}));
+}
+
+// Every kind leaves out the word and its own entry's forms, the described kinds too (the main
+// window and zizu list them).
+TEST_F(PadRhymesTest, TheWordsOwnFormsAreNoRhymes) {
+  Word("hoes", "hoezer", "hoeske", "huis");
+  Word("moes", "", "", "moes");
+  Word("sjoes", "", "sjoeske", "schoen");
+  for (RhymeKind kind : {RhymeKind::Exact, RhymeKind::Sound, RhymeKind::Full}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const std::vector<std::string> found = Found("hoes", kind);
+    EXPECT_NE(std::find(found.begin(), found.end(), "moes"), found.end());
+    for (const char* own : {"hoes", "hoezer", "hoeske"}) {
+      EXPECT_EQ(std::find(found.begin(), found.end(), own), found.end()) << own;
+    }
+  }
+  const std::vector<std::string> sound = Found("hoes", RhymeKind::Sound);
+  EXPECT_NE(std::find(sound.begin(), sound.end(), "sjoeske"), sound.end()) << "another's form";
+  const std::vector<ResultLine> window =
+      FindRhymes(*store, U16("oes"), Language::Dialect, RhymeKind::Sound);
+  EXPECT_TRUE(std::any_of(window.begin(), window.end(), [](const ResultLine& line) {
+    return line.text == u"hoeske";
+  })) << "the window's list as it was";
 }
 
 // Without a full rhyme the panel says so and offers the same vowels; with neither, nothing.

@@ -130,5 +130,52 @@ TEST(ReplacementTextTest, TheWordTakesTheSelectionsPlaceSpacesAroundKept) {
   EXPECT_EQ(ReplacementText(u"  ", u"zinge"), u"zinge");
 }
 
+// What no pad file can hold as it stands goes; a whole surrogate pair and every other control
+// character stay.
+TEST(DropUnwritable, DropsNulsAndHalvesOfSurrogatePairs) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    std::u16string kept;
+    std::size_t dropped;
+  } cases[] = {
+      {"nothing to drop", u"Det jaor\tis\x01 \u00A0kroa \U0001F600",
+       u"Det jaor\tis\x01 \u00A0kroa \U0001F600", 0},
+      {"NUL inside", std::u16string(u"Det\0 jaor", 9), u"Det jaor", 1},
+      {"NULs only", std::u16string(u"\0\0", 2), u"", 2},
+      {"lone high half at the end", u"kroa\xD83D", u"kroa", 1},
+      {"lone low half at the start", u"\xDE00kroa", u"kroa", 1},
+      {"two high halves, then a low", u"a\xD83D\xD83D\xDE00", u"a\xD83D\xDE00", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::u16string text = c.text;
+    EXPECT_EQ(DropUnwritable(text), c.dropped);
+    EXPECT_EQ(text, c.kept);
+  }
+}
+
+TEST(SuggestedNameTest, TheFirstLineWithWordsAsAFileName) {
+  const struct {
+    std::u16string_view text;
+    std::u16string_view name;
+  } cases[] = {
+      {u"Vastelaovend kump\nweer in 't jaor", u"Vastelaovend kump"},
+      {u"\n  \n\t Det   jaor\u00A0al ", u"Det jaor al"},
+      {u"Wae/wat? \"Kirmes\": 1*2 <dao>|hie\\", u"Waewat Kirmes 12 daohie"},
+      {u"...Refrein.\r\nveer", u"Refrein"},
+      {u"-- ** --\nLaatste", u"Laatste"},
+      {u"", u"naamloos"},
+      {u" \n ?! \n", u"naamloos"},
+      {u"een heel lang liedje over de kirmes in het dorp en alles wat daar gebeurt",
+       u"een heel lang liedje over de kirmes in het dorp en alles wat"},
+      {std::u16string_view(u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"),
+       std::u16string_view(u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SuggestedName(c.text), c.name) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 }  // namespace
 }  // namespace zizu

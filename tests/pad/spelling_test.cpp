@@ -108,6 +108,73 @@ TEST_F(SpellingTest, CorrectionsFromHunspellAndTheDictionary) {
   EXPECT_EQ(bare.Corrections(u"jaarr", Language::Dutch), Words{u"jaar"});
 }
 
+// Short words: the known words one slip away come first, the likelier slip and the headword
+// first among them, before the longer words that merely begin alike.
+TEST_F(SpellingTest, CorrectionsOfShortWordsAreTheWordsOneSlipAway) {
+  Add("wae", "", "", "", "wie");
+  Add("hae", "", "", "", "hij");
+  Add("nae", "", "", "", "nee");
+  Add("daag", "", "dao", "", "dag");
+  Add("fees", "'t", "", "", "feest");
+  Add("boar", "", "", "", "boer");
+  const SpellingChecker checker(store_, own_);
+  const SpellingChecker bare(store_, own_, dir_ / "geen");
+  const struct {
+    const char* name;
+    const SpellingChecker& checker;
+    std::u16string_view word;
+    Language language;
+    Words first;  // the corrections begin with these
+  } cases[] = {
+      {"a letter changed: headwords first, then a form",
+       checker,
+       u"dae",
+       Language::Dialect,
+       {u"hae", u"nae", u"wae", u"dao", u"daag"}},
+      {"neighbours swapped before a letter changed",
+       checker,
+       u"joar",
+       Language::Dialect,
+       {u"jaor", u"boar"}},
+      {"a doubled letter before another one",
+       checker,
+       u"jaorr",
+       Language::Dialect,
+       {u"jaor", u"jaore"}},
+      {"a capital kept", checker, u"Hae", Language::Dialect, {u"Nae", u"Wae"}},
+      {"a place name", checker, u"Heal", Language::Dialect, {u"Heale"}},
+      {"the store's Dutch word before Hunspell's", checker, u"fest", Language::Dutch, {u"feest"}},
+      {"without Hunspell", bare, u"jaarr", Language::Dutch, {u"jaar"}},
+      {"nothing near", checker, u"xyz", Language::Dialect, {}},
+      {"too short to guess", checker, u"da", Language::Dialect, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Words found = c.checker.Corrections(c.word, c.language);
+    EXPECT_LE(found.size(), 5u);
+    ASSERT_GE(found.size(), c.first.size());
+    EXPECT_EQ(Words(found.begin(), found.begin() + static_cast<long>(c.first.size())), c.first);
+    if (c.first.empty()) {
+      EXPECT_EQ(found, Words{});
+    }
+  }
+  // Hunspell's own list fills the menu after the store's word.
+  EXPECT_EQ(checker.Corrections(u"fest", Language::Dutch).size(), 5u);
+}
+
+// Asked once per word and language: a repeated word gets the same list, the same word in the
+// other language its own.
+TEST_F(SpellingTest, CorrectionsOfEachUnknownWord) {
+  const SpellingChecker checker(store_, own_, dir_ / "geen");
+  const std::vector<UnknownWord> unknown = {{0, 0, u"jaarr", Language::Dutch},
+                                            {1, 0, u"jaorr", Language::Dialect},
+                                            {2, 0, u"jaarr", Language::Dialect},
+                                            {3, 4, u"jaarr", Language::Dutch},
+                                            {4, 0, u"xyz", Language::Dialect}};
+  EXPECT_EQ(CorrectionsOf(unknown, checker),
+            (std::vector<Words>{{u"jaar"}, {u"jaor", u"jaore"}, {}, {u"jaar"}, {}}));
+}
+
 TEST_F(SpellingTest, TheLanguageOfAStanza) {
   const SpellingChecker checker(store_, own_);
   const struct {
@@ -122,6 +189,9 @@ TEST_F(SpellingTest, TheLanguageOfAStanza) {
       {"two unknown words of ten", u"Kwiebus en Kwabbel lopen door de straat en zingen",
        Language::Dialect},
       {"own words only", u"Zjoep hoi hoi", Language::Dialect},
+      {"a label and chords have no vote",
+       u"[Refrein Kwiebus]\nAm G7 Dsus4\nDe zon schijnt op het water\nen wij zingen een lied",
+       Language::Dutch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +220,8 @@ TEST_F(SpellingTest, UnknownWordsEachInItsStanzasLanguage) {
     found.emplace_back(word.line, word.word);
   }
   EXPECT_EQ(found.size(), 9u);  // "in", and every Dutch word but the own word
+  // A song's labels and chord lines are not checked.
+  EXPECT_TRUE(UnknownWords(u"[Kwabbel 2]\nAm G7\nDe zon", checker, Language::Dutch).empty());
 }
 
 TEST_F(SpellingTest, OwnWordsFileReadAddedAndBroken) {

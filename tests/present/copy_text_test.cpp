@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CopyTextTest, LeftLinesAsTheyStandRightLinesStripped) {
   EXPECT_EQ(CopyText(ResultLine{u"    huis   (zn)\t(x)", LineKind::DutchWord, 1}),
             u"    huis   (zn)\t(x)");
-  EXPECT_EQ(CopyText(TranslationLine{Form1Line(kNoun), TranslationKind::mainWindow, 1}),
+  EXPECT_EQ(CopyText(TranslationLine{Form1Line(kNoun), TranslationKind::FirstForm, 1}),
             u"hoezer, de");
   EXPECT_EQ(CopyText(TranslationLine{u"", TranslationKind::Separator, 0}), u"");
 }
@@ -73,25 +73,30 @@ class LineWordTest : public ::testing::Test, public test::PresentFixture {
 
 TEST_F(LineWordTest, RightLinesNameTheirEntrysWord) {
   using K = TranslationKind;
+  // The line's text, kind and entry apart, not a TranslationLine in the table: gcc 12 at -O3
+  // takes a string inside a nested aggregate of an array for uninitialized.
   const struct {
-    TranslationLine line;
+    std::u16string text;
+    K kind;
+    int entry;
     std::u16string dialect;
     std::u16string fromDutch;
     std::u16string fromDialect;
   } cases[] = {
-      {{DialectMainLine(store_.words[1]), K::DialectMain, 1}, u"huus", u"huus", u"huus"},
-      {{DialectMainLine(store_.words[2]), K::DialectMain, 2}, u"jaor", u"jaor", u"jaor"},
-      {{Form1Line(store_.words[1]), K::mainWindow, 1}, u"hoezer", u"hoezer", u"hoezer"},
-      {{Form2Line(store_.words[2]), K::infoWindow, 2}, u"g\u00EB", u"g\u00EB", u"g\u00EB"},
-      {{DutchMainLine(store_.words[2]), K::DutchMain, 2}, u"", u"jaar", u"jaar"},
-      {{PlaceLine(u"Mestreech"), K::Place, 1}, u"", u"Mestreech", u"Maastricht"},
-      {{u"", K::Separator, 0}, u"", u"", u""},
+      {DialectMainLine(store_.words[1]), K::DialectMain, 1, u"huus", u"huus", u"huus"},
+      {DialectMainLine(store_.words[2]), K::DialectMain, 2, u"jaor", u"jaor", u"jaor"},
+      {Form1Line(store_.words[1]), K::FirstForm, 1, u"hoezer", u"hoezer", u"hoezer"},
+      {Form2Line(store_.words[2]), K::SecondForm, 2, u"g\u00EB", u"g\u00EB", u"g\u00EB"},
+      {DutchMainLine(store_.words[2]), K::DutchMain, 2, u"", u"jaar", u"jaar"},
+      {PlaceLine(u"Mestreech"), K::Place, 1, u"", u"Mestreech", u"Maastricht"},
+      {u"", K::Separator, 0, u"", u"", u""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
-    EXPECT_EQ(DialectWordOf(store_, c.line), c.dialect);
-    EXPECT_EQ(WordOf(store_, c.line, Language::Dutch), c.fromDutch);
-    EXPECT_EQ(WordOf(store_, c.line, Language::Dialect), c.fromDialect);
+    const TranslationLine line{c.text, c.kind, c.entry};
+    EXPECT_EQ(DialectWordOf(store_, line), c.dialect);
+    EXPECT_EQ(WordOf(store_, line, Language::Dutch), c.fromDutch);
+    EXPECT_EQ(WordOf(store_, line, Language::Dialect), c.fromDialect);
   }
 }
 

@@ -219,7 +219,7 @@ TEST_F(TranslationLinesTest, NameTheirKindAndEntry) {
             (std::vector<TranslationLine>{{u"", K::Separator, 0},
                                           {kHuusLine, K::DialectMain, 1},
                                           {u"", K::Separator, 0},
-                                          {kHoezerLine, K::mainWindow, 1},
+                                          {kHoezerLine, K::FirstForm, 1},
                                           {u"", K::Separator, 0},
                                           {u"    kot   ()\t(Brimmels)", K::DialectMain, 2},
                                           {u"", K::Separator, 0},

@@ -46,22 +46,19 @@ TEST(RhymeKindsTest, OtherTextsNameNoKind) {
     EXPECT_EQ(RhymeKindNamed(word), std::nullopt);
 }
 
-// The kinds by ear are the rows with a key or near keys; each with a key has a table of its own
-// in the index by ear, a kind of near keys none.
+// The kinds by ear are the rows with a key or near keys; the index by ear finds a kind's table of
+// keys by the kind's place in the table, so each row stands at its kind's place.
 TEST(RhymeKindsTest, KindsByEarAreTheRowsWithAKey) {
   EXPECT_FALSE(ByEar(RhymeKind::Exact));
   EXPECT_FALSE(ByEar(RhymeKind::Sound));
   for (RhymeKind kind : {RhymeKind::Full, RhymeKind::Assonance, RhymeKind::Consonance,
                          RhymeKind::Alliteration, RhymeKind::Rich, RhymeKind::Near})
     EXPECT_TRUE(ByEar(kind));
-  std::set<std::size_t> slots;
-  for (const RhymeKindRow& row : kRhymeKinds) {
+  for (std::size_t i = 0; i < kRhymeKinds.size(); ++i) {
+    const RhymeKindRow& row = kRhymeKinds[i];
     EXPECT_FALSE(row.earKey != nullptr && row.nearKeys != nullptr);
-    if (row.earKey != nullptr) {
-      EXPECT_TRUE(slots.insert(EarSlot(row.kind)).second);
-    }
+    EXPECT_EQ(static_cast<std::size_t>(row.kind), i);
   }
-  EXPECT_EQ(slots.size(), EarKindCount());
   EXPECT_EQ(RowOf(RhymeKind::Full).earKey({u"staat", u"a:t", Language::Dutch}), u"a:t");
   EXPECT_EQ(RowOf(RhymeKind::Assonance).earKey({u"bomen", u"o:men", Language::Dutch}), u"o:.e");
 }

@@ -202,11 +202,15 @@ TEST_F(SoundRhymeTest, SearchesFromSeveralThreadsAgree) {
   std::vector<std::vector<ResultLine>> found(4);
   {
     std::vector<std::jthread> threads;
+    // Each asks whether the index is there while another may be building it, then searches.
     for (auto& lines : found)
-      threads.emplace_back(
-          [&] { lines = FindRhymes(*other.store, u"stad", Language::Dutch, RhymeKind::Full); });
+      threads.emplace_back([&] {
+        static_cast<void>(SoundRhymesReady(*other.store, Language::Dutch));
+        lines = FindRhymes(*other.store, u"stad", Language::Dutch, RhymeKind::Full);
+      });
   }
   for (const auto& lines : found) EXPECT_EQ(lines, alone);
+  EXPECT_TRUE(SoundRhymesReady(*other.store, Language::Dutch));
 }
 
 TEST(CompoundTest, EndsInTheWholeWordAfterAVowelWithTheSameRhymePart) {

@@ -193,9 +193,12 @@ TEST(CheckSources, FindingsDoNotDependOnWhereTheChunksEnd) {
   test::WriteSourceFaultCases(dir.path());
   const std::string extra =
       "\xEF\xBB\xBF**\r\nab\rcd\r\nZee\xEBn\r\n\xCE\xA9\xE2\x80\x8B\x1A\r\nna";
-  for (const auto& [kind, name] : {std::pair{SourceKind::Words, kWordSourceName},
-                                   std::pair{SourceKind::SoundGroups, kSoundSourceName},
-                                   std::pair{SourceKind::Places, kPlaceSourceName}}) {
+  for (const auto& source : {std::pair{SourceKind::Words, kWordSourceName},
+                             std::pair{SourceKind::SoundGroups, kSoundSourceName},
+                             std::pair{SourceKind::Places, kPlaceSourceName}}) {
+    // Named copies, not a structured binding: the lambda below captures them.
+    const SourceKind kind = source.first;
+    const auto& name = source.second;
     const std::string bytes = test::ReadBytes(dir / name) + extra;
     const auto check = [&](std::size_t chunk) {
       std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,16 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "ui/contrast.h"
-#include "ui/focus_frame.h"
-#include "ui/help_window.h"
-#include "ui/info_window.h"
-#include "ui/pad_edit.h"
-#include "ui/pad_fixture.h"
-#include "ui/rhyme_panel.h"
-#include "ui/verse_margin.h"
-#include "ui/werkblad.h"
-#include "ui/zoom.h"
+#include "ui/common/contrast.h"
+#include "ui/common/focus_frame.h"
+#include "ui/common/zoom.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/info_window.h"
+#include "ui/pad/editor.h"
+#include "ui/pad/pad_fixture.h"
+#include "ui/pad/rhyme_panel.h"
+#include "ui/pad/verse_margin.h"
+#include "ui/pad/window.h"
 
 namespace zizu {
 namespace {
@@ -188,6 +189,40 @@ TEST_F(LookTest, EveryTextOfTheHighContrastLookReads) {
   EXPECT_EQ(Shot(form), normal);
 }
 
+// The pad's own grey (the panel's translations, the margin's counts and stanza tags, the panel's
+// notice) follows the look at once, not at the panel's next word.
+TEST_F(LookTest, ThePadsGreyFollowsTheLookAtOnce) {
+  Werkblad& pad = *Start().Pad();
+  pad.ShowPad();
+  QTest::keyClicks(pad.text, "Det boa");
+  Settle();
+  QTRY_VERIFY_WITH_TIMEOUT(!pad.rhymes->Lines().isEmpty(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(!pad.text->MarginTag(pad.text->document()->firstBlock()).isEmpty(),
+                           10000);
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } panel, margin;
+  pad.rhymes->list->viewport()->installEventFilter(&panel);
+  pad.text->margin()->installEventFilter(&margin);
+  SetHighContrast(true);
+  Settle();
+  EXPECT_GT(panel.paints, 0) << "the translations drawn again";
+  EXPECT_GT(margin.paints, 0);
+  const QImage shown = pad.text->margin()->grab().toImage();
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      ASSERT_NE(shown.pixelColor(x, y), QColor(120, 120, 120)) << "grey left at " << x << "," << y;
+    }
+  }
+  const QPalette notice = pad.rhymes->nothingFound->palette();
+  EXPECT_GE(ContrastRatio(notice.color(QPalette::WindowText), notice.color(QPalette::Window)),
+            kReadableRatio);
+}
+
 TEST(ContrastRatioTest, AsWcagComputesIt) {
   const struct {
     QColor a, b;
@@ -256,6 +291,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   QApplication::processEvents();
   EXPECT_TRUE(pad.isVisible());
   EXPECT_EQ(pad.PadText(), "Det jaor");
+  EXPECT_EQ(pad.focusWidget(), pad.text) << "where the keys go once the pad is activated";
   EXPECT_TRUE(pad.StatusText().startsWith("Het werkblad toont de bewaarde tekst"))
       << pad.StatusText().toStdString();
   // That the main window keeps the focus is seen under X (the offscreen platform activates every
@@ -263,6 +299,14 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   // Closed by the user: the next start leaves it closed.
   pad.close();
   EXPECT_FALSE(Werkblad::WasOpen());
+
+  // "Einde" with the pad open (its file saved): the program closes every window as it ends, and
+  // the next start brings the pad back as after a kill.
+  pad.ShowPad();
+  ASSERT_TRUE(pad.SaveTo(Path("lied.txt")));
+  form.endButton->click();
+  pad.close();
+  EXPECT_TRUE(Werkblad::WasOpen());
 }
 
 TEST_F(LookTest, ThePadOpensWholeOnTheScreenAndKeepsItsTextInView) {
@@ -271,10 +315,12 @@ TEST_F(LookTest, ThePadOpensWholeOnTheScreenAndKeepsItsTextInView) {
   pad.ShowPad();
   const QRect available = pad.screen()->availableGeometry();
   EXPECT_TRUE(available.contains(pad.frameGeometry())) << "never off the screen";
-  for (QSize size : {QSize(900, 600), QSize(640, 480)}) {
+  for (QSize size : {QSize(900, 600), QSize(640, 480), QSize(420, 600)}) {
     pad.resize(size);
     QApplication::processEvents();
     EXPECT_EQ(pad.size(), size) << "no larger than asked";
+    // Narrow, as beside the main window on a smaller screen, the rhymes go below the text.
+    EXPECT_EQ(pad.splitter->orientation(), size.width() < 640 ? Qt::Vertical : Qt::Horizontal);
     const QRect textArea(pad.text->mapTo(&pad, QPoint()), pad.text->size());
     EXPECT_TRUE(pad.rect().contains(textArea)) << size.width() << "x" << size.height();
     EXPECT_LE(textArea.bottom(), pad.statusBar()->geometry().top());

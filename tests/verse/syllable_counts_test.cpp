@@ -23,7 +23,7 @@ class GivenCounts : public SyllableCounts {
 // A given count replaces the rules' count of its word in every count of a line, and keeps the
 // word whole in the split when it differs from the rules'; the rhyme stays the rules' own.
 TEST(SyllableCountsTest, GivenCountsComeBeforeTheRules) {
-  const GivenCounts given({{u"hoi", 2}, {u"kieës", 1}, {u"hm", 1}, {u"venster", 2}});
+  const GivenCounts given({{u"hoi", 2}, {u"kieës", 1}, {u"hm", 1}, {u"venster", 2}, {u"11", 2}});
   const struct {
     std::u16string_view line;
     int syllables;
@@ -34,6 +34,9 @@ TEST(SyllableCountsTest, GivenCountsComeBeforeTheRules) {
       {u"venster dicht", 3, u"ven·ster dicht"},  // the same count: split by the rules
       {u"Hoi", 1, u"Hoi"},                       // the lookup decides about case
       {u"zo hm", 2, u"zo hm"},
+      // Clitics and numbers count by the rules unless given: "11" is given, "d'r" is not.
+      {u"d'r 11-11", 5, u"d'r 11-11"},
+      {u"'n 2027", 9, u"'n 2027"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));

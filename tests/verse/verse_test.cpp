@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "store/code_page.h"
+#include "verse/verse_tables.h"
 
 namespace zizu {
 namespace {
@@ -60,11 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"", kDutch, 0, "", ""},
         // y: a consonant at the start before a vowel and between vowel letters; after a, e or o
         // and before a consonant or the end it joins that vowel; a vowel elsewhere.
-        WordCase{"yoga", kDutch, 2, "yo·ga", "a"},
+        WordCase{"yoga", kDutch, 2, "yo·ga", "oga"},
         WordCase{"yoghurt", kDutch, 2, "yog·hurt", "urt"},
         WordCase{"ypsilon", kDutch, 3, "yp·si·lon", "on"},
         WordCase{"yttrium", kDutch, 3, "yt·tri·um", "yttrium"},
-        WordCase{"royaal", kDutch, 2, "ro·yaal", "aal"}, WordCase{"baby", kDutch, 2, "ba·by", "y"},
+        WordCase{"royaal", kDutch, 2, "ro·yaal", "aal"},
+        WordCase{"baby", kDutch, 2, "ba·by", "aby"},
         WordCase{"gymnastiek", kDutch, 3, "gym·nas·tiek", "iek"},
         WordCase{"tray", kDutch, 1, "tray", "ay"}, WordCase{"hockey", kDutch, 2, "hoc·key", "ey"},
         WordCase{"cowboy", kDutch, 2, "cow·boy", "oy"},
@@ -73,20 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"Heythuysen", kDutch, 3, "Hey·thuy·sen", "uysen"},
         // j after i belongs to the vowel, also after a longer group, but not before a vowel.
         WordCase{"rijm", kDutch, 1, "rijm", "ijm"},
-        WordCase{"blijheid", kDutch, 2, "blij·heid", "eid"},
+        WordCase{"blijheid", kDutch, 2, "blij·heid", "ijheid"},
         WordCase{"Eijsden", kDutch, 2, "Eijs·den", "eijsden"},
         WordCase{"Kuijpers", kDutch, 2, "Kuij·pers", "uijpers"},
         WordCase{"Ooij", kDutch, 1, "Ooij", "ooij"},
         WordCase{"IJsselmeer", kDutch, 3, "IJs·sel·meer", "eer"},
         WordCase{"Beijing", kDutch, 2, "Bei·jing", "ing"},
         // The ligature ĳ reads as ij.
-        WordCase{"ĳs", kDutch, 1, "ĳs", "ĳs"}, WordCase{"vrĳheid", kDutch, 2, "vrĳ·heid", "eid"},
+        WordCase{"ĳs", kDutch, 1, "ĳs", "ĳs"}, WordCase{"vrĳheid", kDutch, 2, "vrĳ·heid", "ĳheid"},
         // Runs of vowel letters split by the table.
         WordCase{"theater", kDutch, 3, "the·a·ter", "ater"},
-        WordCase{"radio", kDutch, 3, "ra·di·o", "o"}, WordCase{"piano", kDutch, 3, "pi·a·no", "o"},
-        WordCase{"koala", kDutch, 3, "ko·a·la", "a"}, WordCase{"koala", kDialect, 2, "koa·la", "a"},
-        WordCase{"januari", kDutch, 4, "ja·nu·a·ri", "i"}, WordCase{"boa", kDutch, 2, "bo·a", "a"},
-        WordCase{"beamen", kDutch, 3, "be·a·men", "amen"},
+        WordCase{"radio", kDutch, 3, "ra·di·o", "adio"},
+        WordCase{"piano", kDutch, 3, "pi·a·no", "ano"},
+        WordCase{"koala", kDutch, 3, "ko·a·la", "ala"},
+        WordCase{"koala", kDialect, 2, "koa·la", "a"},
+        WordCase{"januari", kDutch, 4, "ja·nu·a·ri", "ari"},
+        WordCase{"boa", kDutch, 2, "bo·a", "oa"}, WordCase{"beamen", kDutch, 3, "be·a·men", "amen"},
         WordCase{"kraaien", kDutch, 2, "kraai·en", "aaien"},
         WordCase{"eeuw", kDutch, 1, "eeuw", "eeuw"}, WordCase{"doa", kDialect, 1, "doa", "oa"},
         WordCase{"gaon", kDialect, 1, "gaon", "aon"}, WordCase{"mäöt", kDialect, 1, "mäöt", "äöt"},
@@ -94,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ai, oi (not before e), uy and eau are one nucleus; ge- and e + au stay apart.
         WordCase{"militair", kDutch, 3, "mi·li·tair", "air"},
         WordCase{"trainen", kDutch, 2, "trai·nen", "ainen"},
-        WordCase{"mail", kDutch, 1, "mail", "ail"}, WordCase{"toilet", kDutch, 2, "toi·let", "et"},
+        WordCase{"mail", kDutch, 1, "mail", "mail"}, WordCase{"toilet", kDutch, 2, "toi·let", "et"},
         WordCase{"trottoir", kDutch, 2, "trot·toir", "oir"},
         WordCase{"hoi", kDutch, 1, "hoi", "oi"}, WordCase{"zoiets", kDutch, 2, "zo·iets", "iets"},
         WordCase{"bureau", kDutch, 2, "bu·reau", "eau"},
@@ -103,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         // u after q is no vowel.
         WordCase{"quiz", kDutch, 1, "quiz", "iz"},
         WordCase{"aquarium", kDutch, 4, "a·qua·ri·um", "arium"},
-        WordCase{"bouquet", kDutch, 2, "bou·quet", "et"},
+        WordCase{"bouquet", kDutch, 2, "bou·quet", "bouquet"},
         // Equal vowels with an accent are one nucleus; one accented vowel is a vowel of its own.
         WordCase{"één", kDutch, 1, "één", "één"}, WordCase{"vóór", kDutch, 1, "vóór", "óór"},
         WordCase{"méér", kDutch, 1, "méér", "éér"}, WordCase{"idée", kDutch, 2, "i·dée", "ée"},
@@ -129,8 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"museumnacht", kDutch, 4, "mu·se·um·nacht", "acht"},
         WordCase{"jubileum", kDutch, 4, "ju·bi·le·um", "eum"},
         WordCase{"beum", kDialect, 1, "beum", "eum"}, WordCase{"geuit", kDutch, 2, "ge·uit", "uit"},
-        // Loanwords count as spelled.
-        WordCase{"team", kDutch, 2, "te·am", "am"}, WordCase{"coach", kDutch, 2, "co·ach", "ach"},
+        // Loanwords count as spelled, but those of the table as they are said.
+        WordCase{"team", kDutch, 1, "team", "team"}, WordCase{"coach", kDutch, 1, "coach", "coach"},
+        WordCase{"team", kDialect, 2, "te·am", "am"},
+        WordCase{"voetbalteams", kDutch, 3, "voet·bal·teams", "teams"},
+        WordCase{"pancake", kDutch, 2, "pan·cake", "cake"},
+        WordCase{"crew's", kDutch, 1, "crew's", "crew's"},
+        WordCase{"dossier", kDutch, 2, "dos·sier", "dossier"},
+        WordCase{"kabinet", kDutch, 3, "ka·bi·net", "et"},
+        WordCase{"portier", kDutch, 2, "por·tier", "ier"},
         WordCase{"regime", kDutch, 3, "re·gi·me", "ime"},
         // The dialect's centring diphthongs, and the ë of a plural or comparative; every such word
         // of the sample data.
@@ -219,14 +231,176 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"kapel", kDutch, 2, "ka·pel", "el"}, WordCase{"hotel", kDutch, 2, "ho·tel", "el"},
         WordCase{"model", kDutch, 2, "mo·del", "el"},
         WordCase{"succes", kDutch, 2, "suc·ces", "es"},
-        WordCase{"adres", kDutch, 2, "a·dres", "es"}),
+        WordCase{"adres", kDutch, 2, "a·dres", "es"},
+        // A loan's final single a, o, i or y gives the stress to the syllable before it, or one
+        // further back over an open schwa; a final u, a vowel group and the table keep it.
+        WordCase{"foto", kDutch, 2, "fo·to", "oto"},
+        WordCase{"Baarlo", kDutch, 2, "Baar·lo", "aarlo"},
+        WordCase{"pasta", kDutch, 2, "pas·ta", "asta"},
+        WordCase{"taxi's", kDutch, 2, "ta·xi's", "axi's"},
+        WordCase{"hobby", kDutch, 2, "hob·by", "obby"},
+        WordCase{"Almelo", kDutch, 3, "Al·me·lo", "almelo"},
+        WordCase{"veranda", kDutch, 3, "ve·ran·da", "anda"},
+        WordCase{"tequila", kDutch, 3, "te·qui·la", "ila"},
+        WordCase{"menu", kDutch, 2, "me·nu", "u"},
+        WordCase{"kanarie", kDutch, 3, "ka·na·rie", "ie"},
+        WordCase{"valkerij", kDutch, 3, "val·ke·rij", "ij"},
+        WordCase{"hallo", kDutch, 2, "hal·lo", "o"}, WordCase{"daarna", kDutch, 2, "daar·na", "a"},
+        WordCase{"Afrika", kDutch, 3, "A·fri·ka", "afrika"},
+        WordCase{"studio", kDutch, 3, "stu·di·o", "udio"},
+        WordCase{"koala", kDialect, 2, "koa·la", "a"},
+        // -eau is stressed; -ieu- one nucleus.
+        WordCase{"cadeau", kDutch, 2, "ca·deau", "eau"},
+        WordCase{"religieus", kDutch, 3, "re·li·gieus", "ieus"},
+        WordCase{"milieu", kDutch, 2, "mi·lieu", "ieu"},
+        // ti and si before a vowel glide into it: (t)sj, no syllable of their own.
+        WordCase{"traditioneel", kDutch, 4, "tra·di·tio·neel", "eel"},
+        WordCase{"emotionele", kDutch, 5, "e·mo·tio·ne·le", "ele"},
+        WordCase{"explosie", kDutch, 3, "ex·plo·sie", "osie"},
+        WordCase{"televisioen", kDutch, 4, "te·le·vi·sioen", "oen"},
+        WordCase{"quotiënt", kDutch, 2, "quo·tiënt", "ent"},
+        WordCase{"initiatief", kDutch, 4, "i·ni·tia·tief", "ief"},
+        WordCase{"pensioenfonds", kDutch, 3, "pen·sioen·fonds", "onds"},
+        WordCase{"tiara", kDutch, 3, "ti·a·ra", "ara"},
+        // -heid, -schap, -dom, -sel and a compound's -man after a stressed syllable.
+        WordCase{"waarheid", kDutch, 2, "waar·heid", "aarheid"},
+        WordCase{"verlegenheid", kDutch, 4, "ver·le·gen·heid", "egenheid"},
+        WordCase{"mogelijkheden", kDutch, 5, "mo·ge·lijk·he·den", "ogelijkheden"},
+        WordCase{"gezondheid", kDutch, 3, "ge·zond·heid", "ondheid"},
+        WordCase{"wetenschap", kDutch, 3, "we·ten·schap", "etenschap"},
+        WordCase{"gezelschap", kDutch, 3, "ge·zel·schap", "elschap"},
+        WordCase{"heiligdom", kDutch, 3, "hei·lig·dom", "eiligdom"},
+        WordCase{"zeeman", kDutch, 2, "zee·man", "eeman"},
+        WordCase{"timmerman", kDutch, 3, "tim·mer·man", "immerman"},
+        WordCase{"sneeuwmannen", kDutch, 3, "sneeuw·man·nen", "eeuwmannen"},
+        WordCase{"roman", kDutch, 2, "ro·man", "an"},
+        // -ie: learned endings stressed, three syllables stressed in the middle as the table
+        // says; an i and a separate ë give the stress to the syllable before the i.
+        WordCase{"astrologie", kDutch, 4, "as·tro·lo·gie", "ie"},
+        WordCase{"economie", kDutch, 4, "e·co·no·mie", "ie"},
+        WordCase{"fotografie", kDutch, 4, "fo·to·gra·fie", "ie"},
+        WordCase{"telefonie", kDutch, 4, "te·le·fo·nie", "ie"},
+        WordCase{"monarchie", kDutch, 3, "mo·nar·chie", "ie"},
+        WordCase{"fysiotherapie", kDutch, 6, "fy·si·o·the·ra·pie", "ie"},
+        WordCase{"tragedie", kDutch, 3, "tra·ge·die", "edie"},
+        WordCase{"historie", kDutch, 3, "his·to·rie", "orie"},
+        WordCase{"materie", kDutch, 3, "ma·te·rie", "erie"},
+        WordCase{"theorie", kDutch, 3, "the·o·rie", "ie"},
+        WordCase{"religie", kDutch, 3, "re·li·gie", "igie"},
+        WordCase{"fobie", kDutch, 2, "fo·bie", "ie"},
+        WordCase{"miniserie", kDutch, 4, "mi·ni·se·rie", "erie"},
+        WordCase{"excursie", kDutch, 3, "ex·cur·sie", "ursie"},
+        WordCase{"Australië", kDutch, 4, "Aus·tra·li·ë", "alie"},
+        WordCase{"Indonesiër", kDutch, 5, "In·do·ne·si·ër", "esier"},
+        WordCase{"provinciën", kDutch, 4, "pro·vin·ci·ën", "incien"},
+        // A circumflex marks a contraction: its letter joins a vowel group as the plain letter.
+        WordCase{"ploêg", kDialect, 1, "ploêg", "oêg"},
+        WordCase{"zoêke", kDialect, 2, "zoê·ke", "oêke"},
+        WordCase{"kieêr", kDialect, 1, "kieêr", "ieêr"}, WordCase{"meê", kDialect, 1, "meê", "eê"},
+        WordCase{"goên", kDutch, 1, "goên", "oên"},
+        WordCase{"maître", kDutch, 2, "maî·tre", "aître"},
+        // Before a diminutive the stress stays on the stem, over the stem's own schwa.
+        WordCase{"sjöttelke", kDialect, 3, "sjöt·tel·ke", "öttelke"},
+        WordCase{"lepelke", kDialect, 3, "le·pel·ke", "epelke"},
+        WordCase{"bezemke", kDialect, 3, "be·zem·ke", "ezemke"},
+        WordCase{"wagelkes", kDialect, 3, "wa·gel·kes", "agelkes"},
+        WordCase{"eikeltje", kDutch, 3, "ei·kel·tje", "eikeltje"},
+        WordCase{"dekentjes", kDutch, 3, "de·ken·tjes", "ekentjes"},
+        WordCase{"modelletje", kDutch, 4, "mo·del·le·tje", "elletje"},
+        WordCase{"hoteltje", kDutch, 3, "ho·tel·tje", "eltje"},
+        WordCase{"ringetje", kDutch, 3, "rin·ge·tje", "ingetje"},
+        WordCase{"vertelke", kDialect, 3, "ver·tel·ke", "elke"},
+        // The tables: loans with an unstressed last syllable (and the many stressed by rule),
+        // words stressed on the first syllable, stressed -es and -el, compounds of -land and -dag.
+        WordCase{"virus", kDutch, 2, "vi·rus", "irus"},
+        WordCase{"bonussen", kDutch, 3, "bo·nus·sen", "ussen"},
+        WordCase{"coronavirus", kDutch, 5, "co·ro·na·vi·rus", "irus"},
+        WordCase{"maximum", kDutch, 3, "ma·xi·mum", "aximum"},
+        WordCase{"kosmos", kDutch, 2, "kos·mos", "osmos"},
+        WordCase{"tractors", kDutch, 2, "trac·tors", "actors"},
+        WordCase{"matrix", kDutch, 2, "ma·trix", "atrix"},
+        WordCase{"balkon", kDutch, 2, "bal·kon", "on"},
+        WordCase{"karkas", kDutch, 2, "kar·kas", "as"},
+        WordCase{"perzik", kDutch, 2, "per·zik", "erzik"},
+        WordCase{"monnik", kDutch, 2, "mon·nik", "onnik"},
+        WordCase{"barones", kDutch, 3, "ba·ro·nes", "es"},
+        WordCase{"karamel", kDutch, 3, "ka·ra·mel", "el"},
+        WordCase{"Friesland", kDutch, 2, "Fries·land", "iesland"},
+        WordCase{"Engeland", kDutch, 3, "En·ge·land", "engeland"},
+        WordCase{"zaterdag", kDutch, 3, "za·ter·dag", "aterdag"},
+        WordCase{"beland", kDutch, 2, "be·land", "and"},
+        // Place names stressed on their first part, from the table only; Limburg names with ae.
+        WordCase{"Oostrum", kDutch, 2, "Oos·trum", "oostrum"},
+        WordCase{"Lutterade", kDutch, 4, "Lut·te·ra·de", "utterade"},
+        WordCase{"Simpelveld", kDialect, 3, "Sim·pel·veld", "impelveld"},
+        WordCase{"Amstenrao", kDialect, 3, "Am·sten·rao", "amstenrao"},
+        WordCase{"Geleen", kDutch, 2, "Ge·leen", "een"},
+        WordCase{"Parade", kDutch, 3, "Pa·ra·de", "ade"},
+        WordCase{"Baexem", kDutch, 2, "Bae·xem", "aexem"},
+        WordCase{"aerobics", kDutch, 4, "a·e·ro·bics", "ics"}),
     [](const auto& info) { return CaseName(info.param.word, info.index); });
 
 TEST(LineTest, SyllablesAreTheSumOverTheWords) {
-  EXPECT_EQ(LineSyllables(U16("Ik zie de zee, d’r is niks"), kDutch), 6);
+  EXPECT_EQ(LineSyllables(U16("Ik zie de zee, d’r is niks"), kDutch), 7);
   EXPECT_EQ(LineSyllables(U16("Yoga – royaal!"), kDutch), 4);
   EXPECT_EQ(LineSyllables(U16("doa gaon we"), kDialect), 3);
-  EXPECT_EQ(LineSyllables(U16("12 … ?"), kDutch), 0);
+  EXPECT_EQ(LineSyllables(U16("… ?"), kDutch), 0);
+}
+
+// Clitics without a vowel that are spoken count one each, the rest nothing; numbers count as
+// their Dutch number words.
+TEST(LineTest, SpokenCliticsAndNumbersCount) {
+  const struct {
+    const char* line;
+    Language language;
+    int syllables;
+  } cases[] = {
+      {"D'r prins kump d'r aan", kDialect, 5},
+      {"nao 'n moes", kDialect, 3},
+      {"M’n hart, z'n hand, geef 'm 'r", kDutch, 7},
+      {"'ne mins, 'nen awwe", kDialect, 5},
+      {"'t is 's nachts, 'k ben", kDutch, 3},
+      {"Kom 'ns", kDutch, 2},
+      {"11", kDialect, 1},            // elf
+      {"11-11", kDialect, 2},         // elf elf
+      {"de 11de", kDutch, 3},         // de elfde
+      {"7 of 9", kDutch, 5},          // zeven of negen
+      {"0", kDutch, 1},               // nul
+      {"21", kDutch, 4},              // eenentwintig
+      {"100", kDutch, 2},             // honderd
+      {"365", kDutch, 7},             // driehonderd vijfenzestig
+      {"1000", kDutch, 2},            // duizend
+      {"1066", kDutch, 6},            // duizend zesenzestig
+      {"1100", kDutch, 3},            // elfhonderd
+      {"1905", kDutch, 6},            // negentienhonderd vijf
+      {"1999", kDutch, 9},            // negentien negenennegentig
+      {"2000", kDutch, 3},            // tweeduizend
+      {"2027", kDutch, 8},            // tweeduizend zevenentwintig
+      {"1000000", kDutch, 3},         // een miljoen
+      {"2500000000", kDutch, 8},      // twee miljard vijfhonderd miljoen
+      {"007", kDutch, 4},             // nul nul zeven
+      {"1234567890123", kDutch, 15},  // digit by digit
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LineSyllables(U16(c.line), c.language), c.syllables) << c.line;
+}
+
+// Long runs of vowels, as a held key or a paste makes them, count as their short forms do: pairs
+// of equal vowels, one accented run, and the dialect's centring diphthongs with the last one's ë
+// a beat of its own at the end of the word.
+TEST(LineTest, LongVowelRunsCountAsShortOnes) {
+  auto repeated = [](std::u16string_view unit, int times) {
+    std::u16string text;
+    for (int i = 0; i < times; ++i) text += unit;
+    return text;
+  };
+  EXPECT_EQ(LineSyllables(repeated(u"a", 10001), kDutch), 5001);
+  EXPECT_EQ(LineSyllables(repeated(u"a", 10001), kDialect), 5001);
+  EXPECT_EQ(LineSyllables(u"b" + repeated(u"e", 9999) + U16("é"), kDutch), 1);
+  EXPECT_EQ(LineSyllables(repeated(u"aa", 500) + u" " + repeated(u"a", 3), kDutch), 502);
+  EXPECT_EQ(LineSyllables(repeated(U16("ieë"), 1000), kDialect), 1001);
+  EXPECT_EQ(LineSyllables(repeated(U16("ieë"), 1000) + u"s", kDialect), 1000);
+  EXPECT_EQ(RhymePart(u"k" + repeated(u"a", 10000) + u"s", kDutch), u"aas");
 }
 
 TEST(LineTest, LastWord) {
@@ -241,9 +415,9 @@ TEST(LineTest, LastWord) {
 TEST(LineTest, WithSyllablesKeepsTheOrder) {
   const std::vector<std::u16string> texts = {u"zee", u"water", U16("d’r huus"), u"lopen",
                                              u"Sint Geertruid"};
-  EXPECT_EQ(WithSyllables(texts, 2, kDutch), (std::vector<std::u16string>{u"water", u"lopen"}));
-  EXPECT_EQ(WithSyllables(texts, 1, kDutch),
-            (std::vector<std::u16string>{u"zee", U16("d’r huus")}));
+  EXPECT_EQ(WithSyllables(texts, 2, kDutch),
+            (std::vector<std::u16string>{u"water", U16("d’r huus"), u"lopen"}));
+  EXPECT_EQ(WithSyllables(texts, 1, kDutch), (std::vector<std::u16string>{u"zee"}));
 }
 
 struct StanzaCase {
@@ -371,7 +545,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"de dag", "een lach", kDutch, true}, PairCase{"gelijk", "rijk", kDutch, true},
         PairCase{"ontving", "een ring", kDutch, true}, PairCase{"een ĳs", "een reis", kDutch, true},
         PairCase{"de zee", "de zee", kDutch, true}, PairCase{"de zee", "de ZEE!", kDutch, true},
-        PairCase{"doa", "dao", kDialect, true}, PairCase{"de kat", "glad", kDialect, true},
+        PairCase{"ik heb", "de step", kDutch, true}, PairCase{"doa", "dao", kDialect, true},
+        PairCase{"de kat", "glad", kDialect, true},
         // False rhymes: the stress falls elsewhere, or the vowel differs.
         PairCase{"heerlijk", "rijk", kDutch, false}, PairCase{"zalig", "ik lig", kDutch, false},
         PairCase{"koning", "ring", kDutch, false}, PairCase{"hering", "ring", kDutch, false},
@@ -379,8 +554,68 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"rekening", "mening", kDutch, false},
         PairCase{"eindelijk", "mogelijk", kDutch, false},
         PairCase{"bommen", "bomen", kDutch, false}, PairCase{"sjèèr", "sjeer", kDialect, false},
-        PairCase{"de zee", "ik zeg 't", kDutch, false}),
+        PairCase{"de zee", "ik zeg 't", kDutch, false},
+        // Loans, endings and sounds: rhymes the stress and the sound make, and false ones.
+        PairCase{"een foto", "zo", kDutch, false}, PairCase{"de opera", "ja", kDutch, false},
+        PairCase{"de foto", "het loto", kDutch, true},
+        PairCase{"de camera", "Samara", kDutch, false}, PairCase{"het plateau", "zo", kDutch, true},
+        PairCase{"de chocola", "ja", kDutch, true}, PairCase{"humeur", "geur", kDutch, true},
+        PairCase{"serieus", "leus", kDutch, true}, PairCase{"hij zorgt", "de borcht", kDutch, true},
+        PairCase{"ze vraagt", "de macht", kDutch, false},
+        PairCase{"hij ligt", "gezicht", kDutch, true},
+        PairCase{"hij liegt", "hij biecht", kDutch, true}, PairCase{"gezegd", "echt", kDutch, true},
+        PairCase{"hij zingt", "het dingt", kDutch, true},
+        PairCase{"de schoonheid", "de tijd", kDutch, false},
+        PairCase{"de buurman", "de pan", kDutch, false},
+        PairCase{"een roman", "de pan", kDutch, true},
+        PairCase{"het station", "de zon", kDutch, true},
+        PairCase{"pensioen", "een zoen", kDutch, true},
+        PairCase{"de biologie", "drie", kDutch, true}, PairCase{"België", "drie", kDutch, false},
+        PairCase{"Italië", "lelie", kDutch, false}, PairCase{"zo goên", "ze doen", kDutch, true},
+        PairCase{"de ploêg", "genoeg", kDutch, true},
+        PairCase{"de ploêg", "genoeg", kDialect, false}, PairCase{"ploêg", "zjoêg", kDialect, true},
+        PairCase{"'t täöfelke", "'t stäöfelke", kDialect, true},
+        PairCase{"'t täöfelke", "'t elke", kDialect, false},
+        PairCase{"de lotus", "de bus", kDutch, false},
+        PairCase{"het album", "de rum", kDutch, false},
+        PairCase{"de salon", "de zon", kDutch, true},
+        PairCase{"het terras", "het glas", kDutch, true},
+        PairCase{"de leeuwerik", "ik", kDutch, false}, PairCase{"prinses", "zes", kDutch, true},
+        PairCase{"het motel", "de bel", kDutch, true}, PairCase{"Elsloo", "zo", kDutch, false},
+        PairCase{"naar Baarlo", "zo", kDutch, false},
+        PairCase{"in Haelen", "wij halen", kDutch, true},
+        PairCase{"een eiland", "het land", kDutch, false},
+        PairCase{"een chalet", "mijn pet", kDutch, false},
+        PairCase{"het chalet", "ballet", kDutch, true},
+        PairCase{"het souper", "met twee", kDutch, true},
+        PairCase{"mijn metier", "de zee", kDutch, true},
+        PairCase{"de portier", "hier", kDutch, true},
+        PairCase{"het kabinet", "de pet", kDutch, true},
+        PairCase{"de cake", "een week", kDutch, true},
+        PairCase{"de jeans", "iets mens", kDutch, false},
+        PairCase{"de crew", "de koe", kDutch, true}, PairCase{"de score", "het oor", kDutch, true},
+        PairCase{"de juice", "de poes", kDutch, true},
+        PairCase{"de wake", "de cake", kDutch, false}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// Every loan said otherwise than spelled splits into as many pieces as it counts, alone and in a
+// compound, and rhymes as it is said.
+TEST(SpokenAsTest, EveryRowSplitsAsItCountsAndRhymesAsSaid) {
+  for (const verse_tables::SpokenAs& row : verse_tables::kSpokenAs) {
+    const std::u16string spelling(row.spelling);
+    for (const std::u16string& word : {spelling, u"kop" + spelling, spelling + u"s"}) {
+      const std::u16string split = SyllableSplit(word, kDutch);
+      EXPECT_EQ(static_cast<int>(std::count(split.begin(), split.end(), u'\u00B7')),
+                WordSyllables(word, kDutch) - 1)
+          << U16ToUtf8(split);
+    }
+    EXPECT_EQ(WordSyllables(spelling, kDutch), WordSyllables(row.as, kDutch))
+        << U16ToUtf8(spelling);
+    EXPECT_EQ(RhymeKey(RhymePart(spelling, kDutch), kDutch),
+              RhymeKey(RhymePart(row.as, kDutch), kDutch))
+        << U16ToUtf8(spelling);
+  }
+}
 
 TEST(LineTest, RhymePartAndSplitOfALine) {
   EXPECT_EQ(U16ToUtf8(LineRhymePart(U16("ik ga daar 't,"), kDutch)), "aar 't");
@@ -390,6 +625,22 @@ TEST(LineTest, RhymePartAndSplitOfALine) {
             "Het ven·ster, ’t meis·je…");
   EXPECT_EQ(U16ToUtf8(SyllableSplit(U16("hoi-hoi-hoi"), kDutch)), "hoi-hoi-hoi");
   EXPECT_EQ(LineSyllables(U16("hoi-hoi-hoi"), kDutch), 3);
+}
+
+// A carnival stanza: clitics and numbers count, and a last clitic joins the word before it.
+TEST(SchemeTest, CliticsAndNumbersInAStanza) {
+  const std::vector<VerseLine> lines =
+      RhymeScheme(U16("D'r prins kump d'r aan\nop 11-11 is 't gedaan\nveur 'n moes\nwie doe 'r\n"
+                      "mit de kroes\nkump d'r"),
+                  kDialect);
+  std::vector<int> syllables;
+  std::vector<std::string> letters;
+  for (const VerseLine& line : lines) {
+    syllables.push_back(line.syllables);
+    letters.push_back(U16ToUtf8(line.letter));
+  }
+  EXPECT_EQ(syllables, (std::vector<int>{5, 6, 3, 3, 3, 2}));
+  EXPECT_EQ(letters, (std::vector<std::string>{"A", "A", "B", "-", "B", "-"}));
 }
 
 TEST(RhymeLettersTest, GroupsGetLettersInTheOrderOfTheirFirstLine) {
@@ -403,7 +654,7 @@ TEST(SchemeTest, SyllablesPerLine) {
   EXPECT_EQ(lines[0].syllables, 4);
   EXPECT_FALSE(lines[1].hasWords);
   EXPECT_TRUE(lines[2].hasWords);
-  EXPECT_EQ(lines[2].syllables, 0);
+  EXPECT_EQ(lines[2].syllables, 1);
   EXPECT_EQ(U16ToUtf8(lines[2].letter), "-");
 }
 

@@ -1,0 +1,76 @@
+// The real desktop's services: Qt's message boxes, browser, clipboard, file and print dialogs.
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "ui/common/desktop_services.h"
+#include "ui/common/message_box.h"
+
+namespace zizu::ui {
+namespace {
+
+// The real desktop, as Qt reaches it.
+class QtDesktop : public DesktopServices {
+ public:
+  void ShowMessage(MessageKind kind, const QString& caption, const QString& text) override {
+    ShowMessageBox(kind == MessageKind::ErrorReport ? QMessageBox::Critical : QMessageBox::NoIcon,
+                   caption, text);
+  }
+
+  SaveAnswer AskSaveQuestion(const QString& question) override {
+    return ShowSaveQuestionBox(question);
+  }
+
+  ChangedFileAnswer AskChangedFileQuestion(const QString& question, const QString& write) override {
+    return ShowChangedFileQuestionBox(question, write);
+  }
+
+  bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+  void SetClipboardText(const QString& text) override {
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+  }
+
+  QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& types) override {
+    return QFileDialog::getOpenFileName(parent, caption, folder, types);
+  }
+
+  QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                          const QString& types) override {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, types);
+  }
+
+  std::optional<int> AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                               int value, int least, int most) override {
+    bool given = false;
+    const int number = QInputDialog::getInt(parent, caption, label, value, least, most, 1, &given);
+    if (!given) return std::nullopt;
+    return number;
+  }
+
+  bool AskPrint(QWidget* parent, QPrinter& printer) override {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Afdrukken"));
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  bool AskGoOn(const QString& question, const QString& goOn) override {
+    return ShowGoOnQuestionBox(question, goOn);
+  }
+};
+
+}  // namespace
+
+DesktopServices& RealDesktop() {
+  static QtDesktop real;
+  return real;
+}
+
+}  // namespace zizu::ui

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <string>
+#include <unordered_map>
+
+#include "store/language.h"
+#include "ui/pad/verse_margin.h"
+#include "verse/verse.h"
+
+namespace zizu::ui {
+
+// The writing pad's text: a plain-text editor (undo, redo and the usual editing keys) with a
+// margin on its left that shows, for every line that holds words, its syllables and its rhyme
+// letter (see RhymeScheme). Each line keeps its own VerseLine with its rhyme key; a change
+// measures only the lines it touches again, then letters the whole text in one pass over the kept
+// keys, as RhymeScheme letters it. The editor's accessible description tells the cursor's line as
+// the margin shows it, with the number of its underlined (unknown) words.
+//
+// Every line is measured in one language (SetLanguage), or in its stanza's own (SetEachStanza):
+// then each line keeps the language its stanza was last given (SetStanzaLanguage; a new line
+// takes the one of the line before it, Brimmels at first), lines of different languages rhyme when
+// their rhyme keys are equal, and the margin shows the language ("br", "nl") at each stanza's
+// first line.
+class PadEdit : public QPlainTextEdit, public MarginSource {
+  Q_OBJECT
+
+ public:
+  explicit PadEdit(QWidget* parent = nullptr);
+
+  // The language of the syllable tables for every line; changing it recomputes every line.
+  void SetLanguage(Language language);
+  // Each stanza in its own language, as SetStanzaLanguage gives it.
+  void SetEachStanza();
+  bool eachStanza() const { return eachStanza_; }
+  // The language last set for the whole text (SetLanguage).
+  Language language() const { return language_; }
+  // The counts that come before the rules (the writer's own; null for none); `own` must outlive
+  // the edit. Every line is measured again, also when only the counts changed.
+  void SetOwnCounts(const SyllableCounts* own);
+  // The language line `block` is measured in.
+  Language LanguageOf(const QTextBlock& block) const;
+  // Gives the lines from `first` to `last` `language`, measuring again those whose language
+  // changes (only with SetEachStanza), and letters the text again when any did, now or, without
+  // `letterNow`, at the caller's Reletter() after a batch. Returns whether any did.
+  bool SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
+                         bool letterNow = true);
+  // Letters every line again from the kept groups and repaints the margin.
+  void Reletter() { Letter(); }
+  // True while lines of a large change are still being measured, SliceLines at a time or for
+  // SliceMs at most between two turns of the event loop; the letters follow once all are.
+  bool Slicing() const { return measureFrom_ >= 0; }
+  static constexpr int SliceLines = 1000;
+  static constexpr int SliceMs = 8;
+
+  // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
+  // holds none or does not exist.
+  VerseLine LineInfo(int block) const;
+  static VerseLine LineOf(const QTextBlock& block);
+  // The margin's line as a screen reader says it: "Regel 3: 8 lettergrepen, rijm A".
+  static QString Describe(int block, const VerseLine& line);
+  // Sets the editor's accessible description to the cursor's line as Describe says it, followed
+  // by how many of its words the spelling check underlines (", 2 onbekende woorden"); done on
+  // every change of the line and when its underlines change.
+  void DescribeCursorLine();
+  VerseMargin* margin() const { return margin_; }
+
+  // The cursor's line with a middle dot between the syllables of its words (SyllableSplit), for
+  // the window's status line; cursorLineSplitChanged tells when it changes.
+  QString CursorLineSplit() const { return cursorLineSplit_; }
+  // What the status line shows of the cursor's line: its split and its count ("ven·ster dicht —
+  // 3 lettergrepen"), empty for a line without words; cursorLineShownChanged tells when it changes.
+  QString CursorLineShown() const { return cursorLineShown_; }
+
+  // The most syllables of a line and the number of rhyme letters in use: what the margin must
+  // be wide enough for.
+  int MostSyllables() const { return mostSyllables_; }
+  int LettersInUse() const { return lettersInUse_; }
+
+  // For the margin: the first block shown and where a block stands in the viewport.
+  QTextBlock FirstShownBlock() const override { return firstVisibleBlock(); }
+  QRectF ShownRect(const QTextBlock& block) const override;
+  QTextDocument* MarginDocument() const override { return document(); }
+  QFont MarginFont() const override { return font(); }
+  VerseLine MarginLine(const QTextBlock& block) const override { return LineOf(block); }
+  QString MarginDescription(int block, const VerseLine& line) const override {
+    return Describe(block, line);
+  }
+  QString MarginTag(const QTextBlock& block) const override;
+  bool MarginPinned(const QTextBlock& block) const override {
+    return !pinned_.isNull() && pinned_.block() == block;
+  }
+  // The line the rhyme panel is pinned to, a cursor in it that follows the edits (null for none);
+  // the margin marks it.
+  void SetPinnedLine(const QTextCursor& at) {
+    pinned_ = at;
+    margin_->update();
+  }
+
+  // The writer's next change of the text (a key, a composed character) becomes an undo step of
+  // its own, so that it never merges into the edit just made (a chosen rhyme).
+  void SeparateNextEdit() { separateNextEdit_ = true; }
+
+  // Removes from the text every character no text file can hold as it stands (Unwritable), in
+  // one undo step; returns how many went.
+  int DropUnwritable();
+  // What the status line says when `count` such characters were left out.
+  static QString DroppedText(int count);
+
+ signals:
+  // Characters no text file can hold were left out of a paste or typed text (DroppedText).
+  void charactersDropped(const QString& message);
+  void cursorLineSplitChanged(const QString& split);
+  void cursorLineShownChanged(const QString& shown);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here: only
+  // the plain text of `source` is taken, read once, and nothing when it holds none. Qt's own
+  // insertion is never reached: it fails on data without formats (an empty clipboard, or one
+  // whose owner has gone).
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  // A text committed by an input method, without what a text file cannot hold.
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  // Runs the editor's own handling of a key or composed character, in an edit block of its own
+  // after SeparateNextEdit.
+  template <class Handle>
+  void Edit(Handle handle);
+  void OnContentsChange(int position, int removed, int added);
+  // Measures the blocks from `first` to `last` again.
+  void Measure(QTextBlock first, const QTextBlock& last);
+  // Every line again: at once in a short text, else slice by slice.
+  void MeasureAll();
+  // Measures the lines not measured (or changed) from measureFrom_ on for SliceMs, then asks for
+  // the next slice; letters the text once the last line is measured.
+  void MeasureSlice();
+  // The language a block is measured in when it is measured again: its own, or for a block not
+  // yet measured the one of the block before it.
+  Language MeasureLanguage(const QTextBlock& block) const;
+  // The group number of a rhyme key, kNoWords or kNoRhyme as RhymeLetters takes them.
+  int GroupOf(const VerseLine& line);
+  // Letters every line from the kept groups, then repaints the margin.
+  void Letter();
+  void FitMargin();
+  void OnCursorMoved();
+  void FollowScroll(const QRect& rect, int dy);
+
+  VerseMargin* margin_ = nullptr;
+  QTimer* slice_ = nullptr;
+  int measureFrom_ = -1;  // the first line the slices have yet to look at; -1 when done
+  Language language_ = Language::Dialect;
+  const SyllableCounts* own_ = nullptr;
+  bool eachStanza_ = false;
+  std::unordered_map<std::u16string, int> groups_;  // rhyme key: group number
+  int mostSyllables_ = 0;
+  int lettersInUse_ = 0;
+  QString cursorLineSplit_;
+  QString cursorLineShown_;
+  bool separateNextEdit_ = false;
+  QTextCursor pinned_;
+};
+
+}  // namespace zizu::ui

@@ -1,0 +1,381 @@
+#include "ui/pad/spelling_highlighter.h"
+
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/pad/editor.h"
+#include "ui/pad/stanza_tracker.h"
+
+namespace zizu::ui {
+
+namespace {
+
+QString ToQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QTextCharFormat Underline() {
+  QTextCharFormat format;
+  format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+  format.setUnderlineColor(Qt::red);
+  return format;
+}
+
+}  // namespace
+
+SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit* edit,
+                                         const std::filesystem::path& ownWords)
+    : QSyntaxHighlighter(edit->document()),
+      store_(store),
+      edit_(edit),
+      pad_(qobject_cast<PadEdit*>(edit)) {
+  own_.Load(ownWords);
+  pause_ = new QTimer(this);
+  pause_->setSingleShot(true);
+  pause_->setInterval(PauseMs);
+  connect(pause_, &QTimer::timeout, this, &SpellingHighlighter::CheckPending);
+  slice_ = new QTimer(this);
+  slice_->setSingleShot(true);
+  slice_->setInterval(0);
+  connect(slice_, &QTimer::timeout, this, &SpellingHighlighter::CheckSlice);
+  blockCount_ = edit->document()->blockCount();
+  // Qt's own reformatting of the changed lines is asked for by OnContentsChange instead, so that
+  // a change of many lines leaves them to the slices rather than going over them all at once.
+  reformatsHere_ = disconnect(edit->document(), SIGNAL(contentsChange(int, int, int)), this,
+                              SLOT(_q_reformatBlocks(int, int, int)));
+  connect(edit->document(), &QTextDocument::contentsChange, this,
+          &SpellingHighlighter::OnContentsChange);
+  viewport_ = edit->viewport();
+  viewport_->installEventFilter(this);
+  // The menu key reaches the editor itself, not its viewport: its menu opens at the text cursor.
+  editWidget_ = edit;
+  edit->installEventFilter(this);
+
+  // Hunspell's dictionary takes a few hundred milliseconds to load: not on the interface thread.
+  auto made = std::make_shared<std::unique_ptr<SpellingChecker>>();
+  loader_ = QThread::create(
+      [made, &store, this] { *made = std::make_unique<SpellingChecker>(store, own_); });
+  connect(loader_, &QThread::finished, this, [this, made] {
+    loader_->deleteLater();
+    loader_ = nullptr;
+    checker_ = std::move(*made);
+    ShowOwnWordsProblem();
+    if (!checker_->HasDutchDictionary()) {
+      emit notice(QString::fromStdString(checker_->DictionaryNotice()));
+    }
+    checkedToSay_ = true;
+    CheckAll();
+  });
+  loader_->start();
+}
+
+SpellingHighlighter::~SpellingHighlighter() {
+  // The loader uses the own words and the store: it ends before they go.
+  if (loader_ != nullptr) {
+    loader_->wait();
+    delete loader_;
+  }
+}
+
+void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
+  ownChange_ = true;
+  if (block.isValid()) {
+    rehighlightBlock(block);
+  } else {
+    rehighlight();
+  }
+  ownChange_ = false;
+  emit underlinesChanged();
+}
+
+void SpellingHighlighter::CheckAll() {
+  if (static_cast<std::size_t>(document()->blockCount()) < kSyncLines) {
+    pending_.clear();
+    queue_.clear();
+    queueAt_ = 0;
+    if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
+      emit stanzaLanguagesChanged();
+    }
+    Rehighlight({});
+    if (std::exchange(checkedToSay_, false)) emit checked();
+    return;
+  }
+  // A long text keeps its marks until each line's slice checks it again.
+  for (int line = 0; line < document()->blockCount(); ++line) pending_.insert(line);
+  CheckPending();
+}
+
+void SpellingHighlighter::SetLanguage(Language language) {
+  if (language == language_ && !checkedEachStanza_) return;
+  language_ = language;
+  checkedEachStanza_ = false;
+  // Before the checker is ready nothing is underlined; it checks the whole text once it is.
+  if (checker_ != nullptr) CheckAll();
+}
+
+void SpellingHighlighter::SetEachStanza() {
+  checkedEachStanza_ = true;
+  if (checker_ != nullptr) CheckAll();
+}
+
+bool SpellingHighlighter::EachStanza() const { return pad_ != nullptr && pad_->eachStanza(); }
+
+Language SpellingHighlighter::LanguageOf(const QTextBlock& block) const {
+  return EachStanza() ? pad_->LanguageOf(block) : language_;
+}
+
+void SpellingHighlighter::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled && checker_ != nullptr) {
+    CheckAll();
+  } else {
+    Rehighlight({});
+  }
+}
+
+bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
+  return !checker_->Known(word, language) && !ignored_.contains(SpellingKey(word));
+}
+
+void SpellingHighlighter::highlightBlock(const QString& text) {
+  if (!enabled_ || checker_ == nullptr) return;
+  if (pending_.contains(currentBlock().blockNumber())) {
+    // Typed in just now: the check waits for the pause; the words typed keep no underline.
+    return;
+  }
+  const std::u16string line = text.toStdU16String();
+  const Language language = LanguageOf(currentBlock());
+  for (const SpellingWord& word : SpellingWords(line)) {
+    if (IsUnknown(word.text, language)) {
+      setFormat(static_cast<int>(word.start), static_cast<int>(word.text.size()), Underline());
+    }
+  }
+}
+
+void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
+  const bool formatsOnly = ownChange_ || (removed == 0 && added == 0);
+  QTextBlock block = document()->findBlock(position);
+  const QTextBlock last = document()->findBlock(position + added);
+  const bool manyLines =
+      !formatsOnly && block.isValid() && last.isValid() &&
+      static_cast<std::size_t>(last.blockNumber() - block.blockNumber()) >= kSyncLines;
+  if (reformatsHere_ && !manyLines) {
+    QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, position),
+                              Q_ARG(int, removed), Q_ARG(int, added));
+  }
+  if (formatsOnly) return;
+  // Lines waiting to be checked below the change move with it.
+  if (const int moved = document()->blockCount() - blockCount_; moved != 0) {
+    blockCount_ = document()->blockCount();
+    const int at = block.isValid() ? block.blockNumber() : blockCount_;
+    auto shifted = [at, moved](int line) {
+      if (line <= at) return line;
+      return moved < 0 && line <= at - moved ? -1 : line + moved;  // -1: a line taken away
+    };
+    if (!pending_.isEmpty()) {
+      QSet<int> lines;
+      lines.reserve(pending_.size());
+      for (int line : std::as_const(pending_)) {
+        if (const int now = shifted(line); now >= 0) lines.insert(now);
+      }
+      pending_ = std::move(lines);
+    }
+    for (int& line : queue_) line = shifted(line);
+  }
+  const QTextBlock first = block;
+  for (int line = block.blockNumber(); block.isValid(); block = block.next(), ++line) {
+    pending_.insert(line);
+    if (block == last) break;
+  }
+  pause_->start();
+  if (manyLines && reformatsHere_) {
+    // The lines between wait for their slice; the two ends lose their old marks now.
+    ownChange_ = true;
+    rehighlightBlock(first);
+    if (last != first) rehighlightBlock(last);
+    ownChange_ = false;
+  }
+}
+
+bool SpellingHighlighter::Busy() const { return pause_->isActive() || !queue_.empty(); }
+
+bool SpellingHighlighter::CheckWaiting() const { return pause_->isActive(); }
+
+void SpellingHighlighter::CheckNow() {
+  if (pause_->isActive()) {
+    pause_->stop();
+    CheckPending();
+  }
+  if (queue_.empty()) return;
+  if (queue_.size() <= kSyncLines) {
+    while (!queue_.empty()) CheckSlice();
+  } else if (EachStanza() && checker_ != nullptr) {
+    // A long queue goes on slice by slice; the cursor's stanza is decided now.
+    const int line = edit_->textCursor().blockNumber();
+    if (!DecideStanzas(*pad_, {line}, *checker_).isEmpty()) emit stanzaLanguagesChanged();
+  }
+}
+
+bool SpellingHighlighter::RefreshOwnWords() {
+  // The words change only once the checker, made on a thread of its own with them, is ready.
+  if (checker_ == nullptr || !own_.Refresh()) return false;
+  ShowOwnWordsProblem();
+  // Words became known or unknown: stanzas may change language, any line its underlines.
+  CheckAll();
+  return true;
+}
+
+void SpellingHighlighter::ShowOwnWordsProblem() {
+  if (own_.problem() == shownProblem_) return;
+  shownProblem_ = own_.problem();
+  if (!shownProblem_.empty()) emit notice(QString::fromStdString(shownProblem_));
+}
+
+void SpellingHighlighter::CheckPending() {
+  if (RefreshOwnWords()) return;  // every line is checked again
+  if (checker_ == nullptr) {
+    pending_.clear();
+    return;
+  }
+  // Every line still unchecked, in order; the slices take them from the front.
+  queue_.assign(pending_.begin(), pending_.end());
+  std::sort(queue_.begin(), queue_.end());
+  queueAt_ = 0;
+  CheckSlice();
+}
+
+void SpellingHighlighter::CheckSlice() {
+  QElapsedTimer clock;
+  clock.start();
+  bool stanzasChanged = false;
+  const int count = document()->blockCount();
+  while (queueAt_ < queue_.size() && clock.elapsed() < kSliceMs) {
+    QSet<int> lines;
+    for (std::size_t end = std::min(queueAt_ + kChunkLines, queue_.size()); queueAt_ < end;) {
+      const int line = queue_[queueAt_++];
+      if (line >= 0 && line < count && pending_.remove(line)) lines.insert(line);
+    }
+    if (EachStanza()) {
+      // A stanza whose language changed is checked again whole, in its new language.
+      const QSet<int> changed = DecideStanzas(*pad_, lines, *checker_);
+      if (!changed.isEmpty()) {
+        for (int line : changed) pending_.remove(line);
+        lines.unite(changed);
+        stanzasChanged = true;
+      }
+    }
+    ownChange_ = true;
+    for (int line : std::as_const(lines)) {
+      const QTextBlock block = document()->findBlockByNumber(line);
+      if (block.isValid()) rehighlightBlock(block);
+    }
+    ownChange_ = false;
+  }
+  if (stanzasChanged) emit stanzaLanguagesChanged();
+  emit underlinesChanged();
+  if (queueAt_ < queue_.size()) {
+    slice_->start();
+    return;
+  }
+  queue_.clear();
+  queueAt_ = 0;
+  if (std::exchange(checkedToSay_, false)) emit checked();
+}
+
+QStringList SpellingHighlighter::UnknownIn(int block) const {
+  QStringList words;
+  const QTextBlock line = document()->findBlockByNumber(block);
+  for (const QTextLayout::FormatRange& range : line.layout()->formats()) {
+    words << line.text().mid(range.start, range.length);
+  }
+  return words;
+}
+
+void SpellingHighlighter::Replace(int position, int length, const QString& word) {
+  QTextCursor cursor(document());
+  cursor.setPosition(position);
+  cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+  cursor.insertText(word);
+}
+
+QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
+  RefreshOwnWords();
+  QMenu* menu = edit_->createStandardContextMenu();
+  QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+  AddSpellingEntries(menu, first, at);
+  emit menuMade(menu, first, at);
+  return menu;
+}
+
+void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const QPoint& at) {
+  if (!enabled_ || checker_ == nullptr) return;
+  const QTextCursor cursor = edit_->cursorForPosition(at);
+  const QTextBlock block = cursor.block();
+  const int offset = cursor.position() - block.position();
+  const std::u16string line = block.text().toStdU16String();
+  const Language language = LanguageOf(block);
+  for (const SpellingWord& word : SpellingWords(line)) {
+    const int start = static_cast<int>(word.start);
+    const int length = static_cast<int>(word.text.size());
+    if (offset < start || offset > start + length || !IsUnknown(word.text, language)) continue;
+    const int position = block.position() + start;
+    const std::u16string text(word.text);
+    for (const std::u16string& correction : checker_->Corrections(text, language)) {
+      const QString shown = ToQString(correction);
+      QAction* action = new QAction(shown, menu);
+      connect(action, &QAction::triggered, this,
+              [this, position, length, shown] { Replace(position, length, shown); });
+      menu->insertAction(first, action);
+    }
+    auto* add = new QAction(QStringLiteral("Toevoegen aan eigen woorden"), menu);
+    connect(add, &QAction::triggered, this, [this, text] {
+      // Added to the file as it stands now: words added elsewhere meanwhile count here too.
+      const std::string failed = own_.Add(text);
+      if (failed.empty()) {
+        ShowOwnWordsProblem();
+      } else {
+        emit notice(QString::fromStdString(failed));
+        shownProblem_ = own_.problem();
+      }
+      // An own word counts for neither language: its stanza may change.
+      CheckAll();
+    });
+    auto* ignore = new QAction(QStringLiteral("Negeren"), menu);
+    connect(ignore, &QAction::triggered, this, [this, text] {
+      ignored_.insert(SpellingKey(text));
+      CheckAll();
+    });
+    menu->insertAction(first, add);
+    menu->insertAction(first, ignore);
+    menu->insertSeparator(first);
+    break;
+  }
+}
+
+bool SpellingHighlighter::eventFilter(QObject* watched, QEvent* event) {
+  // Back in the text, perhaps from an editor that changed the own words.
+  if (event->type() == QEvent::FocusIn && watched == editWidget_) RefreshOwnWords();
+  if (event->type() == QEvent::ContextMenu && (watched == viewport_ || watched == editWidget_)) {
+    const auto* asked = static_cast<QContextMenuEvent*>(event);
+    QPoint at = asked->pos();
+    QPoint global = asked->globalPos();
+    if (watched == editWidget_) {
+      at = edit_->cursorRect().center();
+      global = edit_->viewport()->mapToGlobal(at);
+    }
+    QMenu* menu = MenuAt(at);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(global);
+    return true;
+  }
+  return QSyntaxHighlighter::eventFilter(watched, event);
+}
+
+}  // namespace zizu::ui

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QPoint>
+#include <QSet>
+#include <QString>
+#include <QSyntaxHighlighter>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "pad/own_words.h"
+#include "pad/spelling.h"
+#include "store/language.h"
+#include "store/word_store.h"
+
+class QMenu;
+class QPlainTextEdit;
+class QTextBlock;
+class QThread;
+class QTimer;
+
+namespace zizu::ui {
+
+class PadEdit;
+
+// The writing pad's spelling check: words the SpellingChecker does not know in the pad's language
+// are underlined with a wavy red line. When the pad's editor gives each stanza its own language
+// (PadEdit::SetEachStanza), each line is checked in its stanza's, and the stanzas touched by an
+// edit are given their language again (DecideStanzas) when typing pauses, before their lines are
+// checked. The checker (with Hunspell's dictionary) is made on a
+// thread of its own when the highlighter is made; until it is ready nothing is underlined. A
+// line being typed in is checked again only once typing pauses for PauseMs, so a keystroke never
+// waits for the check. The context menu of an unknown word offers up to five corrections,
+// "Toevoegen aan eigen woorden" and "Negeren" (for this session) above the editor's own entries.
+// The own words are read again whenever their file changed (at a pause in typing, when the text
+// gets the focus, before a menu): a word added in another window or another program counts.
+class SpellingHighlighter : public QSyntaxHighlighter {
+  Q_OBJECT
+
+ public:
+  static constexpr int PauseMs = 400;
+
+  // `store` must outlive the highlighter; the own words are read from `ownWords`.
+  SpellingHighlighter(const WordStore& store, QPlainTextEdit* edit,
+                      const std::filesystem::path& ownWords = OwnWordsPath());
+  ~SpellingHighlighter() override;
+
+  void SetLanguage(Language language);
+  // The pad's editor now gives each stanza its own language: decides them all and checks the
+  // text again (once the checker is ready).
+  void SetEachStanza();
+  // The language line `block` is checked in.
+  Language LanguageOf(const QTextBlock& block) const;
+  // The checker once it is made (ready()), else null.
+  const SpellingChecker* checker() const { return checker_.get(); }
+  // Does now what waits for a pause in typing: the touched stanzas decided and checked again (in
+  // a long text, only the cursor's stanza decided now, the rest slice by slice).
+  void CheckNow();
+  // True while lines wait for the pause in typing or for their slice.
+  bool Busy() const;
+  // Turns the underlining off and on.
+  void SetEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+  bool ready() const { return checker_ != nullptr; }
+  // True while lines typed in wait for the pause in typing to be checked.
+  bool CheckWaiting() const;
+  // True while the highlighter changes the underlines on its own (not for an edit): the text's
+  // change signals that come then are no change of its words.
+  bool ChangingFormats() const { return ownChange_; }
+
+  // The words of line `block` (0-based) now underlined, in order.
+  QStringList UnknownIn(int block) const;
+  // The context menu for viewport position `at` of the editor: the spelling entries when an
+  // underlined word stands there, what menuMade adds, then the editor's own menu. The caller owns
+  // it.
+  QMenu* MenuAt(const QPoint& at);
+
+ signals:
+  // Something to say in the status line once: a missing Dutch dictionary, an own-words file
+  // that cannot be used or written.
+  void notice(const QString& text);
+  // The checker is ready and the text was checked.
+  void checked();
+  // MenuAt made `menu` for viewport position `at`: a receiver may add entries of its own before
+  // `editorEntries`, the first of the editor's own (null when it has none).
+  void menuMade(QMenu* menu, QAction* editorEntries, const QPoint& at);
+  // Stanzas got another language (each stanza in its own).
+  void stanzaLanguagesChanged();
+  // Lines were checked again: their underlines may have changed.
+  void underlinesChanged();
+
+ protected:
+  void highlightBlock(const QString& text) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OnContentsChange(int position, int removed, int added);
+  // Puts the lines typed in since they were checked in order, and checks the first slice.
+  void CheckPending();
+  // Reads the own words again when their file changed since, and checks the whole text again
+  // then; true when it did.
+  bool RefreshOwnWords();
+  // Says the own words' problem in the status line, once as long as it stays the same.
+  void ShowOwnWordsProblem();
+  // Decides and checks the lines at the front of the queue for kSliceMs, then asks for the next
+  // slice, so that a long text never keeps the interface waiting.
+  void CheckSlice();
+  // Every stanza decided and every line checked again: at once in a short text, else slice by
+  // slice; `checked` follows when checkedToSay_ is set. Only with the checker ready.
+  void CheckAll();
+  static constexpr std::size_t kSyncLines = 1000;  // fewer lines are checked at once
+  static constexpr std::size_t kChunkLines = 32;
+  static constexpr int kSliceMs = 8;
+  bool IsUnknown(std::u16string_view word, Language language) const;
+  bool EachStanza() const;
+  void Replace(int position, int length, const QString& word);
+  // The spelling entries of MenuAt, before `first`.
+  void AddSpellingEntries(QMenu* menu, QAction* first, const QPoint& at);
+  // Checks `block` again, or the whole text for an invalid block, without taking the format
+  // changes for typing.
+  void Rehighlight(const QTextBlock& block);
+
+  const WordStore& store_;
+  QPlainTextEdit* edit_;
+  PadEdit* pad_ = nullptr;  // the editor when it is the pad's, whose stanzas may have languages
+  // The editor's viewport, whose context menu this offers; kept apart so that its events are
+  // told apart without asking the editor, which may be in the middle of being destroyed.
+  QObject* viewport_ = nullptr;
+  QObject* editWidget_ = nullptr;  // the editor, as its events name it
+  OwnWords own_;
+  std::string shownProblem_;  // the own words' problem last said
+  std::unique_ptr<SpellingChecker> checker_;
+  Language language_ = Language::Dialect;
+  bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage
+  bool enabled_ = true;
+  std::unordered_set<std::u16string> ignored_;  // SpellingKey of the words "Negeren" was given
+  QSet<int> pending_;                           // lines typed in since they were checked
+  std::vector<int> queue_;                      // of pending_, in order: the lines the slices check
+  std::size_t queueAt_ = 0;                     // the next line of queue_
+  int blockCount_ = 0;                          // the text's lines at the last change
+  bool checkedToSay_ = false;                   // `checked` follows the last slice
+  QTimer* pause_ = nullptr;
+  QTimer* slice_ = nullptr;
+  QThread* loader_ = nullptr;   // makes the checker; null once it is done
+  bool ownChange_ = false;      // the text's formats are being changed by this highlighter
+  bool reformatsHere_ = false;  // Qt's reformatting of changed lines is asked for by this class
+};
+
+}  // namespace zizu::ui

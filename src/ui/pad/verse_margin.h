@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QTextBlock>
+#include <QWidget>
+#include <string_view>
+
+#include "verse/verse.h"
+
+namespace zizu::ui {
+
+// What the margin reads of the text it stands beside (the pad's editor): its lines, where they
+// are shown, and what each line's entry is and says to a screen reader.
+class MarginSource {
+ public:
+  virtual QTextDocument* MarginDocument() const = 0;
+  virtual QFont MarginFont() const = 0;
+  virtual QTextBlock FirstShownBlock() const = 0;
+  virtual QRectF ShownRect(const QTextBlock& block) const = 0;
+  virtual VerseLine MarginLine(const QTextBlock& block) const = 0;
+  virtual QString MarginDescription(int block, const VerseLine& line) const = 0;
+  // A short text after the line's letter (the language at a stanza's first line); none by default.
+  virtual QString MarginTag(const QTextBlock& /*block*/) const { return {}; }
+  // True for the line the rhyme panel is pinned to, which the margin marks; none by default.
+  virtual bool MarginPinned(const QTextBlock& /*block*/) const { return false; }
+
+ protected:
+  ~MarginSource() = default;
+};
+
+// The margin of the pad's text: for each shown line that holds words, its syllable count (grey,
+// right-aligned) and its rhyme letter, each letter in a colour of its own ("-" in grey), so that
+// ABAB shows at a glance; the pinned line has a bar in the focus colour along its left edge. It
+// is as wide as its widest entry (at least two digits and one letter),
+// so nothing is clipped. Its accessible description lists every line as the source describes
+// it; it is made only when a screen reader asks for it.
+class VerseMargin : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A child of `text`, reading its lines from `source` (the same editor).
+  VerseMargin(QWidget* text, const MarginSource* source);
+
+  // The width the margin needs for its entries in the edit's font.
+  int Width() const;
+  // Makes room for counts up to `mostSyllables` and for the first `letters` rhyme letters;
+  // returns whether the width changed.
+  bool Fit(int mostSyllables, int letters);
+  // Makes room for the source's tags ("br", "nl") after the letters, or takes it away; returns
+  // whether the width changed.
+  bool ShowTags(bool shown);
+  // The colour of a rhyme letter: A, B, C … each its own (repeating after twelve), "-" grey.
+  static QColor LetterColour(std::u16string_view letter);
+  // Every line with words as the source describes it, joined by "; ".
+  QString Description() const;
+
+  QSize sizeHint() const override { return {Width(), 0}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const MarginSource* source_;
+  int countWidth_ = 0;   // of the widest count
+  int letterWidth_ = 0;  // of the widest letter, in bold
+  int tagWidth_ = 0;     // of a space and the widest tag, 0 without tags
+};
+
+}  // namespace zizu::ui
