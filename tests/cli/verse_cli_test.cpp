@@ -187,6 +187,7 @@ TEST_F(VerseCliTest, WrongUsageExitsWithTwo) {
       {"lettergrepen", "zee", "--klank"},
       {"rijm", "en", "--binnenrijm"},
       {"spelling", "--binnenrijm"},
+      {"metrum", "--binnenrijm"},
   };
   for (const auto& args : cases) {
     std::string shown;
@@ -213,6 +214,16 @@ TEST_F(VerseCliTest, SchemaBinnenrijmPrintsTheGroupsAfterTheirLines) {
             "8\tA\tde wind en het water gaan mee\n# binnenrijm: maan baan gaan\n"
             "# stafrijm: wind water\n\n3\tB\tik zag het\n3\tB\ten lag het\n");
   EXPECT_EQ(Run({"schema", "lied.txt"}).out.find('#'), std::string::npos);
+
+  // A label and chord lines keep their empty fields and hold no group; a chord line between two
+  // lines does not part their stanza.
+  WriteBytes(root_ / "lied.txt",
+             "[Couplet]\nAm G\nDe maan en de baan van de zee\nC F\n"
+             "de wind en het water gaan mee\n");
+  EXPECT_EQ(Run({"schema", "lied.txt", "--binnenrijm"}).out,
+            "\t\t[Couplet]\n\t\tAm G\n8\tA\tDe maan en de baan van de zee\n"
+            "# binnenrijm: maan baan gaan\n\t\tC F\n8\tA\tde wind en het water gaan mee\n"
+            "# binnenrijm: maan baan gaan\n# stafrijm: wind water\n");
 }
 
 TEST_F(VerseCliTest, HelpNamesTheVerseCommands) {
