@@ -240,9 +240,13 @@ bool FamilyRhymes(const Sound& typed, const Sound& text, zizu::RhymeKind kind) {
       return typed.key == text.key && typed.onset == text.onset;
     case zizu::RhymeKind::Near: {
       if (typed.key == text.key) return false;
-      const std::vector<zizu::NearKey> near = zizu::NearRhymeKeys(text.key);
-      return std::any_of(near.begin(), near.end(),
-                         [&](const zizu::NearKey& k) { return k.key == typed.key; });
+      // The keys one step from a text's key, remembered from input to input as KeyOf does.
+      static std::map<std::u16string, std::set<std::u16string>> nearOf;
+      if (nearOf.size() > 200000) nearOf.clear();
+      auto [at, added] = nearOf.try_emplace(text.key);
+      if (added)
+        for (const zizu::NearKey& k : zizu::NearRhymeKeys(text.key)) at->second.insert(k.key);
+      return at->second.contains(typed.key);
     }
     case zizu::RhymeKind::Exact:
     case zizu::RhymeKind::Sound:
