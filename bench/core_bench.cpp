@@ -28,6 +28,7 @@
 
 #include "bench_checks.h"
 #include "generate_data.h"
+#include "internal_rhyme_bench.h"
 #include "present/translation_view.h"
 #include "reference.h"
 #include "search/query.h"
@@ -454,6 +455,7 @@ void RegisterAll() {
   Register(kSortName + "/reference", ReferenceSort, kSortName);
   RegisterVerseBenchmarks(data->store, Cp1252ToU16(data->generated.commonEnding));
   RegisterSoundRhymeBenchmarks(data->store);
+  RegisterInternalRhymeBenchmarks(data->store);
 }
 
 // Keeps the first tenth of each table: the same kinds of text, small enough for

@@ -201,6 +201,10 @@ Request RuleOf(RhymeKind kind) {
       break;
     case RhymeKind::Full:
     case RhymeKind::Assonance:
+    case RhymeKind::Consonance:
+    case RhymeKind::Alliteration:
+    case RhymeKind::Rich:
+    case RhymeKind::Near:
       throw std::logic_error("de referentie kent alleen de beschreven soorten rijm");
   }
   return request;

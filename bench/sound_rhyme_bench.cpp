@@ -34,7 +34,8 @@ std::vector<std::u16string> CandidateTexts(const WordStore& store, Language lang
   return texts;
 }
 
-// A text whose key (SoundKeyOf with `kind`) the most candidates share: the widest search.
+// A text whose key (SoundKeyOf with `kind`) the most candidates share: the widest search. For a
+// kind of near keys, the text whose near keys hold the most candidates together.
 std::u16string WidestText(const WordStore& store, Language language, RhymeKind kind) {
   std::map<std::u16string, std::pair<int, std::u16string>> byKey;  // count and first text
   for (std::u16string& text : CandidateTexts(store, language)) {
@@ -43,9 +44,18 @@ std::u16string WidestText(const WordStore& store, Language language, RhymeKind k
     auto& [count, first] = byKey[std::move(key)];
     if (count++ == 0) first = std::move(text);
   }
+  const NearKeys nearKeys = RowOf(kind).nearKeys;
   std::pair<int, std::u16string> widest;
   for (auto& [key, found] : byKey) {
-    if (found.first > widest.first) widest = std::move(found);
+    int count = found.first;
+    if (nearKeys != nullptr) {
+      count = 0;
+      for (const NearKey& near : nearKeys({found.second, key, language})) {
+        const auto lines = byKey.find(near.key);
+        if (lines != byKey.end()) count += lines->second.first;
+      }
+    }
+    if (count > widest.first) widest = {count, found.second};
   }
   return widest.second;
 }

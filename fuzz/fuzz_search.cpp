@@ -1,8 +1,9 @@
 // The word lookup and the rhyme search on a fuzzed store and a fuzzed typed text, in both
 // languages and every kind of rhyme. The rhyme results of the described kinds must be exactly the
 // texts that the ending rules admit (worked out here independently); those of the kinds by ear
-// exactly the candidates whose sound key is the typed text's, less the typed text and the forms
-// of its own entries (worked out here text by text, without the index); each once, ordered by
+// exactly the candidates whose sound key is the typed text's (the rhyme family: that the
+// oracle's own pairwise rule admits), less the typed text and the forms of its own entries
+// (worked out here text by text, without the index); each once, ordered by
 // their reversed spelling, and never with suggestions. The
 // lookup results must begin with the typed text and stand in sorted order. Every line must name an
 // entry that holds its text. When a search finds nothing, its "Bedoelt u …?" suggestions (at most
@@ -35,6 +36,7 @@
 #include "search/text_match.h"
 #include "store/code_page.h"
 #include "store/word_store.h"
+#include "verse/rhyme_family.h"
 #include "verse/verse.h"
 
 namespace {
@@ -167,6 +169,10 @@ KindRule RuleOf(zizu::RhymeKind kind) {
       return {2, true};
     case zizu::RhymeKind::Full:
     case zizu::RhymeKind::Assonance:
+    case zizu::RhymeKind::Consonance:
+    case zizu::RhymeKind::Alliteration:
+    case zizu::RhymeKind::Rich:
+    case zizu::RhymeKind::Near:
       return {};  // no ending rule: see ExpectedByEar
   }
   return {};
@@ -174,7 +180,86 @@ KindRule RuleOf(zizu::RhymeKind kind) {
 
 // The oracle's own answer to whether a kind is by ear, independent of the program's ByEar.
 bool OracleByEar(zizu::RhymeKind kind) {
-  return kind == zizu::RhymeKind::Full || kind == zizu::RhymeKind::Assonance;
+  switch (kind) {
+    case zizu::RhymeKind::Exact:
+    case zizu::RhymeKind::Sound:
+      return false;
+    case zizu::RhymeKind::Full:
+    case zizu::RhymeKind::Assonance:
+    case zizu::RhymeKind::Consonance:
+    case zizu::RhymeKind::Alliteration:
+    case zizu::RhymeKind::Rich:
+    case zizu::RhymeKind::Near:
+      return true;
+  }
+  return false;
+}
+
+// What the oracle compares two texts on for the rhyme family, from the verse rules alone.
+struct Sound {
+  std::u16string key;    // RhymeKey of the LineRhymePart
+  std::u16string onset;  // LineOnsetSound
+};
+Sound SoundOf(const std::u16string& text, zizu::Language language) {
+  return {zizu::RhymeKey(zizu::LineRhymePart(text, language), language),
+          zizu::LineOnsetSound(text, language)};
+}
+
+bool IsKeyVowelLetter(char16_t c) { return c == u':' || zizu::IsKeyVowel(c); }
+
+// The key's consonants, each run of vowels as one '.', and its first vowel run without ':'.
+std::pair<std::u16string, std::u16string> FrameAndVowel(const std::u16string& key) {
+  std::u16string frame;
+  std::u16string vowel;
+  bool vowelDone = false;
+  for (const char16_t c : key) {
+    if (IsKeyVowelLetter(c)) {
+      if (frame.empty() || frame.back() != u'.') frame += u'.';
+      if (!vowelDone && c != u':') vowel += c;
+    } else {
+      frame += c;
+      if (!vowel.empty()) vowelDone = true;
+    }
+  }
+  return {frame, vowel};
+}
+
+// The oracle's rule for the rhyme family: whether `text` rhymes with `typed` by `kind`, worked
+// out pair by pair (Bijna-rijm: the typed key is one step from the text's, the steps going both
+// ways).
+bool FamilyRhymes(const Sound& typed, const Sound& text, zizu::RhymeKind kind) {
+  switch (kind) {
+    case zizu::RhymeKind::Consonance: {
+      const auto [typedFrame, typedVowel] = FrameAndVowel(typed.key);
+      const auto [frame, vowel] = FrameAndVowel(text.key);
+      return typed.onset == text.onset && typedFrame == frame && typedVowel != vowel;
+    }
+    case zizu::RhymeKind::Alliteration:
+      return zizu::FirstOnsetSound(typed.onset) == zizu::FirstOnsetSound(text.onset);
+    case zizu::RhymeKind::Rich:
+      return typed.key == text.key && typed.onset == text.onset;
+    case zizu::RhymeKind::Near: {
+      if (typed.key == text.key) return false;
+      // The keys one step from a text's key, remembered from input to input as KeyOf does.
+      static std::map<std::u16string, std::set<std::u16string>> nearOf;
+      if (nearOf.size() > 200000) nearOf.clear();
+      auto [at, added] = nearOf.try_emplace(text.key);
+      if (added)
+        for (const zizu::NearKey& k : zizu::NearRhymeKeys(text.key)) at->second.insert(k.key);
+      return at->second.contains(typed.key);
+    }
+    case zizu::RhymeKind::Exact:
+    case zizu::RhymeKind::Sound:
+    case zizu::RhymeKind::Full:
+    case zizu::RhymeKind::Assonance:
+      break;
+  }
+  return false;
+}
+
+bool IsFamily(zizu::RhymeKind kind) {
+  return kind == zizu::RhymeKind::Consonance || kind == zizu::RhymeKind::Alliteration ||
+         kind == zizu::RhymeKind::Rich || kind == zizu::RhymeKind::Near;
 }
 
 // A text as the kinds by ear compare it with the typed one: lower-cased, without spaces around it.
@@ -196,6 +281,15 @@ const std::u16string& KeyOf(const std::u16string& text, zizu::Language language,
   return at->second;
 }
 
+// SoundOf of a candidate, remembered as KeyOf remembers its keys.
+const Sound& SoundKnown(const std::u16string& text, zizu::Language language) {
+  static std::map<std::pair<zizu::Language, std::u16string>, Sound> known;
+  if (known.size() > 200000) known.clear();
+  auto [at, added] = known.try_emplace({language, text});
+  if (added) at->second = SoundOf(text, language);
+  return at->second;
+}
+
 // The kinds by ear, text by text: every candidate with the typed text's sound key, except the
 // typed text and (in the dialect) every form of an entry that holds it, compared as Bare gives
 // them.
@@ -204,6 +298,7 @@ std::set<std::u16string> ExpectedByEar(const WordStore& store, const Candidates&
                                        zizu::RhymeKind kind) {
   const std::u16string key = zizu::SoundKeyOf(typed, language, kind);
   if (key.empty()) return {};
+  const Sound typedSound = SoundOf(typed, language);
   const std::u16string bare = Bare(typed);
   std::set<std::u16string> leftOut{bare};
   if (language == zizu::Language::Dialect) {
@@ -219,8 +314,15 @@ std::set<std::u16string> ExpectedByEar(const WordStore& store, const Candidates&
   std::set<std::u16string> expected;
   const bool dialect = language == zizu::Language::Dialect;
   for (const std::u16string& text : dialect ? candidates.dialect : candidates.dutch) {
-    if (!text.empty() && !leftOut.contains(Bare(text)) && KeyOf(text, language, kind) == key)
-      expected.insert(text);
+    if (text.empty() || leftOut.contains(Bare(text))) continue;
+    bool rhymes = false;
+    if (IsFamily(kind)) {
+      const Sound& sound = SoundKnown(text, language);
+      rhymes = !sound.key.empty() && FamilyRhymes(typedSound, sound, kind);
+    } else {
+      rhymes = KeyOf(text, language, kind) == key;
+    }
+    if (rhymes) expected.insert(text);
   }
   return expected;
 }

@@ -1,7 +1,9 @@
 #include "cli/command_support.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "cli/commands.h"
 #include "cli/text_input.h"
@@ -89,6 +91,49 @@ void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ost
     return;
   }
   out << scheme.syllables << '\t' << U16ToUtf8(scheme.letter) << '\t' << U16ToUtf8(line) << '\n';
+}
+
+}  // namespace zizu
+
+namespace zizu {
+
+bool IsVerseLine(const SongStructure& song, std::size_t i) {
+  return song.kinds[i] != SongLineKind::Label && song.kinds[i] != SongLineKind::Chords;
+}
+
+std::vector<InnerGroup> SongInnerGroups(std::span<const std::u16string_view> lines,
+                                        const SongStructure& song,
+                                        const std::vector<Language>& languages) {
+  std::vector<std::u16string_view> verse;
+  std::vector<Language> verseLanguages;
+  std::vector<std::size_t> lineOf;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!IsVerseLine(song, i)) continue;
+    verse.push_back(lines[i]);
+    verseLanguages.push_back(languages[i]);
+    lineOf.push_back(i);
+  }
+  std::vector<InnerGroup> groups = TextInnerGroups(verse, verseLanguages);
+  for (InnerGroup& group : groups)
+    for (InnerWord& word : group.words) word.line = lineOf[word.line];
+  return groups;
+}
+
+void PrintInnerGroups(std::size_t line, std::span<const std::u16string_view> lines,
+                      const std::vector<InnerGroup>& groups, std::ostream& out) {
+  for (const auto& [kind, name] : {std::pair{InnerKind::Rhyme, "binnenrijm"},
+                                   std::pair{InnerKind::Alliteration, "stafrijm"}}) {
+    std::string printed;
+    for (const InnerGroup& group : groups) {
+      if (group.kind != kind ||
+          std::none_of(group.words.begin(), group.words.end(),
+                       [line](const InnerWord& word) { return word.line == line; }))
+        continue;
+      printed += printed.empty() ? std::string("# ") + name + ": " : std::string(" | ");
+      printed += U16ToUtf8(InnerGroupText(group, lines));
+    }
+    if (!printed.empty()) out << printed << '\n';
+  }
 }
 
 }  // namespace zizu

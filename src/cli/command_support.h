@@ -5,12 +5,16 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pad/own_counts.h"
 #include "pad/own_stresses.h"
 #include "pad/own_words.h"
+#include "verse/internal_rhyme.h"
+#include "verse/song_structure.h"
 #include "verse/verse.h"
 
 namespace zizu {
@@ -43,6 +47,19 @@ std::optional<std::u16string> ReadSchemeText(const std::filesystem::path& path, 
 // line that is not verse (a label, chords: `verse` false) with empty fields, "<tab><tab>line".
 void PrintSchemeLine(std::u16string_view line, const VerseLine& scheme, std::ostream& out,
                      bool verse = true);
+// schema --binnenrijm: after line `line` of `lines`, one line per kind of `groups` that has a word
+// in it: "# binnenrijm: maan baan | zee mee", "# stafrijm: wind water" (InnerGroupText, the
+// groups in their order).
+void PrintInnerGroups(std::size_t line, std::span<const std::u16string_view> lines,
+                      const std::vector<InnerGroup>& groups, std::ostream& out);
+
+// Whether line `i` of `song` is verse: no label and no chord line.
+bool IsVerseLine(const SongStructure& song, std::size_t i);
+// TextInnerGroups of the verse lines of `song` only (labels and chord lines left out, so that a
+// chord line between two lines of a stanza does not part it), the words' lines counted in `lines`.
+std::vector<InnerGroup> SongInnerGroups(std::span<const std::u16string_view> lines,
+                                        const SongStructure& song,
+                                        const std::vector<Language>& languages);
 
 // Whether the line holds nothing but spaces.
 bool IsBlankLine(std::u16string_view line);

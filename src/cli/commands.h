@@ -28,6 +28,7 @@ struct Request {
   int model = 0;                              // metrum --model N, 0 without
   bool wordList = false;                      // rijm --woordenlijst
   bool byFrequency = false;                   // rijm --volgorde frequentie
+  bool innerRhymes = false;                   // schema --binnenrijm
 };
 
 inline constexpr int kExitOk = 0;

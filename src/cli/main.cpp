@@ -34,7 +34,8 @@ constexpr char kUsage[] =
     "         zizu info [--data MAP]\n"
     "         zizu controleer [--data MAP]\n"
     "         zizu lettergrepen TEKST... [--taal nederlands|brimmels] [--uitleg]\n"
-    "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
+    "         zizu schema [BESTAND] [--taal nederlands|brimmels|automatisch]\n"
+    "                     [--binnenrijm] [--data MAP]\n"
     "         zizu metrum [BESTAND] [--taal nederlands|brimmels|automatisch] [--model N]\n"
     "                     [--data MAP]\n"
     "         zizu spelling [BESTAND] [--taal nederlands|brimmels|automatisch] [--data MAP]\n"
@@ -67,7 +68,13 @@ constexpr char kHelpBeforeKinds[] =
     "                  automatisch elk couplet in zijn eigen taal (Nederlands als\n"
     "                  het Nederlandse woordenboek bijna al zijn woorden kent,\n"
     "                  anders Brimmels), met '# br' of '# nl' op een eigen regel\n"
-    "                  ervoor; dan worden de gegevens en de eigen woorden gelezen\n"
+    "                  ervoor; dan worden de gegevens en de eigen woorden gelezen;\n"
+    "                  met --binnenrijm na elke regel met binnenrijm of stafrijm\n"
+    "                  per soort een regel: '# binnenrijm: maan baan | zee mee' (de\n"
+    "                  woorden van een couplet die op het gehoor rijmen, een ervan\n"
+    "                  binnen een regel; groepen gescheiden door |) en '# stafrijm:\n"
+    "                  wind water' (buurwoorden met dezelfde beginklank); geen\n"
+    "                  functiewoorden\n"
     "  metrum [BESTAND]\n"
     "                  per regel van BESTAND (of de standaardinvoer) de\n"
     "                  lettergrepen, het klemtoonpatroon (/ klemtoon,\n"
@@ -110,6 +117,7 @@ constexpr char kHelpAfterKinds[] =
     "  --volgorde VOLGORDE\n"
     "                  uitgang (standaard): geordend op uitgang; frequentie: de\n"
     "                  gangbaarste woorden eerst, dan de onbekende (alleen bij rijm)\n"
+    "  --binnenrijm    binnenrijm en stafrijm per couplet (alleen bij schema)\n"
     "  --model N       vergelijk elk couplet met couplet N, de coupletten geteld\n"
     "                  zoals de lege regels ze scheiden (alleen bij metrum)\n"
     "  --kopie         per vertaalregel wat Ctrl+C zou kopiëren: het kale woord\n"
@@ -145,16 +153,16 @@ constexpr char kHelpAfterKinds[] =
     "1 iets gevonden.\n";
 
 // The lines of --help on the rhyme kinds, one per row of kRhymeKinds, their help lines aligned
-// after the longest word.
+// in one column; a word too long for the column stands on a line of its own, its help under it.
 std::string RhymeKindHelp() {
-  std::size_t longest = 0;
-  for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds)
-    longest = std::max(longest, row.word.size());
+  constexpr std::size_t kIndent = 18;
+  constexpr std::size_t kColumn = 30;
   std::string lines;
   for (const zizu::RhymeKindRow& row : zizu::kRhymeKinds) {
-    std::string line(18, ' ');
+    std::string line(kIndent, ' ');
     line += row.word;
-    line.resize(std::max<std::size_t>(18 + longest + 1, 26), ' ');
+    if (line.size() + 1 > kColumn) line += '\n' + std::string(kColumn, ' ');
+    line.resize(std::max(line.size(), kColumn), ' ');
     lines += line + std::string(row.help) + '\n';
   }
   return lines;
@@ -230,6 +238,8 @@ std::string ReadOptions(const std::vector<std::string_view>& args, Options& o) {
       o.request.copyText = true;
     } else if (arg == "--uitleg") {
       o.request.explain = true;
+    } else if (arg == "--binnenrijm") {
+      o.request.innerRhymes = true;
     } else if (arg == "--taal") {
       o.taal = *inlineValue;
     } else if (arg == "--lettergrepen") {
@@ -352,6 +362,7 @@ std::string CheckCommand(Options& o) {
     }
   }
   if (r.copyText && r.command != Command::Vertaal) return "--kopie hoort alleen bij vertaal";
+  if (r.innerRhymes && r.command != Command::Schema) return "--binnenrijm hoort alleen bij schema";
   if (o.model) {
     if (r.command != Command::Metrum) return "--model hoort alleen bij metrum";
     if (std::string error = ReadPositive("--model", *o.model, r.model); !error.empty())
@@ -380,9 +391,10 @@ int Main(int argc, char** argv) {
   }
   if (error.empty() && !options.positional.empty() && options.positional[0] == "spelling") {
     zizu::SpellingRequest spelling;
-    error = options.model              ? "--model hoort alleen bij metrum"
-            : options.soort            ? "--soort en --klank horen alleen bij rijm"
-            : options.request.wordList ? "--woordenlijst hoort alleen bij rijm"
+    error = options.model                 ? "--model hoort alleen bij metrum"
+            : options.soort               ? "--soort en --klank horen alleen bij rijm"
+            : options.request.wordList    ? "--woordenlijst hoort alleen bij rijm"
+            : options.request.innerRhymes ? "--binnenrijm hoort alleen bij schema"
             : options.volgorde.has_value()
                 ? "--volgorde hoort alleen bij rijm"
                 : zizu::ReadSpellingArguments(options.positional, options.taal, options.request,

@@ -34,11 +34,13 @@ void PrintScheme(const Request& request, const WordStore& store, std::istream& i
   }
   const SongStructure song = SongStructureOf(*text);
   const std::vector<VerseLine> scheme = SongRhymeScheme(*text, song, languages, &counts);
+  const std::vector<InnerGroup> groups =
+      request.innerRhymes ? SongInnerGroups(lines, song, languages) : std::vector<InnerGroup>{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (startsAt[i] != nullptr)
       out << "# " << U16ToUtf8(LanguageTag(startsAt[i]->language)) << '\n';
-    PrintSchemeLine(lines[i], scheme[i], out,
-                    song.kinds[i] != SongLineKind::Label && song.kinds[i] != SongLineKind::Chords);
+    PrintSchemeLine(lines[i], scheme[i], out, IsVerseLine(song, i));
+    PrintInnerGroups(i, lines, groups, out);
   }
 }
 

@@ -40,11 +40,14 @@ void PrintScheme(const Request& request, const OwnCounts& own, std::istream& in,
   if (!text) return;
   const std::vector<std::u16string_view> lines = VerseTextLines(*text);
   const SongStructure song = SongStructureOf(*text);
-  const std::vector<VerseLine> scheme =
-      SongRhymeScheme(*text, song, std::vector<Language>(lines.size(), request.language), &own);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    PrintSchemeLine(lines[i], scheme[i], out,
-                    song.kinds[i] != SongLineKind::Label && song.kinds[i] != SongLineKind::Chords);
+  const std::vector<Language> languages(lines.size(), request.language);
+  const std::vector<VerseLine> scheme = SongRhymeScheme(*text, song, languages, &own);
+  const std::vector<InnerGroup> groups =
+      request.innerRhymes ? SongInnerGroups(lines, song, languages) : std::vector<InnerGroup>{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PrintSchemeLine(lines[i], scheme[i], out, IsVerseLine(song, i));
+    PrintInnerGroups(i, lines, groups, out);
+  }
 }
 
 }  // namespace

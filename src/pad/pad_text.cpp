@@ -57,6 +57,32 @@ std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
   return LastWordBetween(text, 0, WordEnd(text, selectionEnd));
 }
 
+std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
+                           std::size_t selectionEnd, Language language) {
+  std::u16string word = RhymeWordAt(text, selectionStart, selectionEnd);
+  selectionEnd = std::min(selectionEnd, text.size());
+  if (std::min(selectionStart, selectionEnd) < selectionEnd || word.empty()) return word;
+  const std::size_t end = WordEnd(text, selectionEnd);
+  const std::size_t breakAt =
+      end == 0 ? std::u16string_view::npos : text.find_last_of(u"\n\r", end - 1);
+  const std::size_t lineStart = breakAt == std::u16string_view::npos ? 0 : breakAt + 1;
+  const std::size_t lineEnd = std::min(text.find_first_of(u"\n\r", end), text.size());
+  const std::u16string_view line = text.substr(lineStart, lineEnd - lineStart);
+  const std::u16string_view cursorWord = LastWord(line.substr(0, end - lineStart));
+  // A word of an earlier line, or one without a vowel (which never rhymes on its own).
+  if (cursorWord != word || WordSyllables(cursorWord, language) == 0) return word;
+  const std::u16string_view strong = RhymeWordOfLine(line, language);
+  if (strong.empty() || strong.data() >= cursorWord.data()) return word;
+  // Only when the cursor's word is the line's last with a vowel, so that the line leans on
+  // `strong`.
+  const std::size_t after =
+      static_cast<std::size_t>(cursorWord.data() - line.data()) + cursorWord.size();
+  for (const std::u16string_view later : LineWords(line.substr(after))) {
+    if (WordSyllables(later, language) > 0) return word;
+  }
+  return std::u16string(strong);
+}
+
 std::u16string InsertionText(std::u16string_view text, std::size_t position,
                              std::u16string_view word) {
   position = std::min(position, text.size());
@@ -68,14 +94,7 @@ std::u16string InsertionText(std::u16string_view text, std::size_t position,
 }
 
 std::u16string LineRhymeWord(std::u16string_view line, Language language) {
-  // Looked for from the end: the words after the rhyme word are clitics without a vowel.
-  while (!line.empty()) {
-    const std::u16string_view word = LastWord(line);
-    if (word.empty()) return {};
-    if (WordSyllables(word, language) > 0) return std::u16string(word);
-    line = line.substr(0, static_cast<std::size_t>(word.data() - line.data()));
-  }
-  return {};
+  return std::u16string(RhymeWordOfLine(line, language));
 }
 
 std::u16string ReplacementText(std::u16string_view selected, std::u16string_view word) {

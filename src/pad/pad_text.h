@@ -15,6 +15,11 @@ namespace zizu {
 // rules see them (LastWord). The empty text when no word stands at or before the cursor.
 std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
                            std::size_t selectionEnd);
+// RhymeWordAt for a cursor without a selection that stands on a reduced word ending its line
+// ("ik zag het"): the line's rhyme word in `language` (RhymeWordOfLine, "zag"), which the line
+// rhymes on; otherwise as RhymeWordAt.
+std::u16string RhymeWordAt(std::u16string_view text, std::size_t selectionStart,
+                           std::size_t selectionEnd, Language language);
 
 // What inserting the chosen `word` at `position` of `text` adds: the word, with a space before it
 // unless `position` is the start of the text or of a line, or follows a space or a tab.
@@ -22,8 +27,8 @@ std::u16string InsertionText(std::u16string_view text, std::size_t position,
                              std::u16string_view word);
 
 // The rhyme word of a line: its last word with a vowel in `language`, so that a vowel-less clitic
-// after it ("doa 't") leaves the rhyme on the word before it. Empty when no word of the line has
-// a vowel.
+// after it ("doa 't") leaves the rhyme on the word before it, and so does a reduced word ("zag
+// het"; RhymeWordOfLine). Empty when no word of the line has a vowel.
 std::u16string LineRhymeWord(std::u16string_view line, Language language);
 
 // What replaces the selected text `selected` when `word` is chosen for it: the word, with the

@@ -44,7 +44,7 @@ std::vector<ResultLine> LookUpWords(const WordStore& store, std::u16string_view 
 // The rhyme search on `ending` (A–Z lower-cased first): every distinct text of `language` that
 // ends in it (sound: through its sound group, or with up to two characters after it) and that the
 // vowel rule keeps, ordered by ending. An empty ending finds nothing. The kinds by ear (Full,
-// Assonance) are FindSoundRhymes (sound_rhymes.h).
+// Assonance and the rest, ByEar) are FindSoundRhymes (sound_rhymes.h).
 std::vector<ResultLine> FindRhymes(const WordStore& store, std::u16string_view ending,
                                    Language language, RhymeKind kind);
 

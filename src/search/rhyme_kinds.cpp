@@ -36,7 +36,10 @@ std::optional<RhymeKind> RhymeKindNamed(std::string_view word) {
   return Find(&RhymeKindRow::word, word);
 }
 
-bool ByEar(RhymeKind kind) { return RowOf(kind).earKey != nullptr; }
+bool ByEar(RhymeKind kind) {
+  const RhymeKindRow& row = RowOf(kind);
+  return row.earKey != nullptr || row.nearKeys != nullptr;
+}
 
 std::u16string KindLabelsText() {
   std::u16string text;

@@ -1,5 +1,6 @@
 #include "search/sound_rhymes.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -87,9 +88,10 @@ std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language
   for (std::uint32_t i = 0; i < index->lines.size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(index->lines[i].text, language), language);
     if (key.empty()) continue;
+    const EarSound sound{index->lines[i].text, key, language};
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (row.earKey == nullptr) continue;
-      const std::u16string earKey = row.earKey({index->lines[i].text, key, language});
+      const std::u16string earKey = row.earKey(sound);
       if (!earKey.empty()) index->byKey[KindSlot(row.kind)][earKey].push_back(i);
     }
   }
@@ -186,6 +188,31 @@ std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind
   return earKey({text, key, language});
 }
 
+EarLookup EarLookupOf(std::u16string_view typed, Language language, RhymeKind kind) {
+  EarLookup lookup;
+  const RhymeKindRow& row = RowOf(kind);
+  const std::u16string key = RhymeKey(LineRhymePart(typed, language), language);
+  if (key.empty()) return lookup;
+  const EarSound sound{typed, key, language};
+  if (row.nearKeys != nullptr) {
+    lookup.keys = row.nearKeys(sound);
+  } else if (row.earKey != nullptr) {
+    lookup.table = kind;
+    if (std::u16string earKey = row.earKey(sound); !earKey.empty())
+      lookup.keys.push_back({std::move(earKey), 0});
+  }
+  if (row.apartKey != nullptr) lookup.apart = row.apartKey(sound);
+  return lookup;
+}
+
+bool KeptApart(const EarLookup& lookup, std::u16string_view text, Language language,
+               RhymeKind kind) {
+  const EarKey apartKey = RowOf(kind).apartKey;
+  if (apartKey == nullptr) return true;
+  const std::u16string key = RhymeKey(LineRhymePart(text, language), language);
+  return apartKey({text, key, language}) != lookup.apart;
+}
+
 std::vector<std::u16string> OwnTexts(const WordStore& store, std::u16string_view word,
                                      Language language) {
   return LeftOut(store, Bare(word), language);
@@ -204,18 +231,32 @@ bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language l
   return !part.empty() && part == LineRhymePart(lowerWord, language);
 }
 
-std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_view typed,
-                                        Language language, RhymeKind kind) {
-  const std::u16string key = SoundKeyOf(typed, language, kind);
-  if (key.empty()) return {};
+int RankIn(const EarLookup& lookup, std::u16string_view text, Language language) {
+  const std::u16string key = SoundKeyOf(text, language, lookup.table);
+  for (const NearKey& near : lookup.keys) {
+    if (near.key == key) return near.rank;
+  }
+  return -1;
+}
+
+std::vector<RankedLine> FindRankedSoundRhymes(const WordStore& store, std::u16string_view typed,
+                                              Language language, RhymeKind kind) {
+  const EarLookup lookup = EarLookupOf(typed, language, kind);
+  if (lookup.keys.empty()) return {};
   const std::shared_ptr<const LanguageIndex> index = IndexOf(store, language);
-  const auto& byKey = index->byKey[KindSlot(kind)];
-  const auto found = byKey.find(key);
-  if (found == byKey.end()) return {};
+  const auto& byKey = index->byKey[KindSlot(lookup.table)];
+  // The lines under every key, with the key's rank; a line stands under one key of a table.
+  std::vector<std::pair<std::uint32_t, int>> found;
+  for (const NearKey& key : lookup.keys) {
+    const auto lines = byKey.find(key.key);
+    if (lines == byKey.end()) continue;
+    for (const std::uint32_t i : lines->second) found.emplace_back(i, key.rank);
+  }
+  if (lookup.keys.size() > 1) std::sort(found.begin(), found.end());
   const std::vector<std::u16string> leftOut = LeftOut(store, Bare(typed), language);
-  std::vector<ResultLine> lines;
-  lines.reserve(found->second.size());
-  for (const std::uint32_t i : found->second) {
+  std::vector<RankedLine> lines;
+  lines.reserve(found.size());
+  for (const auto& [i, rank] : found) {
     const ResultLine& line = index->lines[i];
     const std::u16string_view trimmed = Trimmed(std::u16string_view(line.text));
     // Only a text as long as a left-out one is lower-cased to compare.
@@ -223,8 +264,16 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
     for (const std::u16string& text : leftOut) {
       if (text.size() == trimmed.size() && LowerCased(trimmed) == text) out = true;
     }
-    if (!out) lines.push_back(line);
+    if (!out && KeptApart(lookup, line.text, language, kind)) lines.push_back({line, rank});
   }
+  return lines;
+}
+
+std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_view typed,
+                                        Language language, RhymeKind kind) {
+  std::vector<ResultLine> lines;
+  for (RankedLine& ranked : FindRankedSoundRhymes(store, typed, language, kind))
+    lines.push_back(std::move(ranked.line));
   return lines;
 }
 

@@ -22,21 +22,23 @@ class RhymeTest {
   RhymeTest(std::u16string_view typed, Language language, RhymeKind kind)
       : typed_(LowerAscii(typed)), language_(language), kind_(kind) {
     if (ByEar(kind)) {
-      key_ = SoundKeyOf(typed_, language, kind);
+      lookup_ = EarLookupOf(typed_, language, kind);
       bare_ = LowerCased(typed_);
     }
   }
 
   bool ByEarKind() const { return ByEar(kind_); }
   RhymeKind Kind() const { return kind_; }
-  const std::u16string& Key() const { return key_; }
+  const EarLookup& Lookup() const { return lookup_; }
+  Language TestLanguage() const { return language_; }
   // True when the text is the typed word itself, which a search by ear leaves out.
   bool IsTyped(std::u16string_view lower) const { return ByEar(kind_) && lower == bare_; }
 
   bool Matches(std::u16string_view text) const {
-    if (ByEar(kind_))
-      return !key_.empty() && SoundKeyOf(text, language_, kind_) == key_ &&
-             !IsTyped(LowerCased(text));
+    if (ByEar(kind_)) {
+      if (lookup_.keys.empty() || IsTyped(LowerCased(text))) return false;
+      return RankIn(lookup_, text, language_) >= 0 && KeptApart(lookup_, text, language_, kind_);
+    }
     for (int n = RuleOf(kind_).charactersAfterEnding; n >= 0; --n) {
       if (EndsAtShift(text, typed_, n)) return VowelRuleKeeps(text, typed_);
     }
@@ -47,7 +49,7 @@ class RhymeTest {
   std::u16string typed_;
   Language language_;
   RhymeKind kind_;
-  std::u16string key_;
+  EarLookup lookup_;
   std::u16string bare_;
 };
 
@@ -68,8 +70,15 @@ void AddListRhymes(const WordList& list, const RhymeTest& test,
                    list.IsName(i) ? RhymeSource::ListName : RhymeSource::ListWord});
   };
   if (test.ByEarKind()) {
-    if (test.Key().empty()) return;
-    for (const std::uint32_t i : list.WithKey(test.Key(), test.Kind())) offer(i);
+    const EarLookup& lookup = test.Lookup();
+    std::vector<std::uint32_t> found;
+    for (const NearKey& key : lookup.keys) {
+      for (const std::uint32_t i : list.WithKey(key.key, lookup.table)) {
+        if (KeptApart(lookup, list.Text(i), test.TestLanguage(), test.Kind())) found.push_back(i);
+      }
+    }
+    if (lookup.keys.size() > 1) std::sort(found.begin(), found.end());
+    for (const std::uint32_t i : found) offer(i);
     return;
   }
   for (std::uint32_t i = 0; i < list.size(); ++i) {

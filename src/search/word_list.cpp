@@ -113,18 +113,24 @@ WordList WordList::Parse(std::string_view bytes, const std::filesystem::path& pa
 }
 
 void WordList::BuildKeys() {
-  full_.reserve(size() / 8);
-  assonance_.reserve(size() / 64);
+  for (const RhymeKindRow& row : kRhymeKinds) {
+    if (row.earKey != nullptr) keys_[static_cast<std::size_t>(row.kind)].reserve(size() / 8);
+  }
   for (std::uint32_t i = 0; i < size(); ++i) {
     const std::u16string key = RhymeKey(LineRhymePart(Text(i), Language::Dutch), Language::Dutch);
     if (key.empty()) continue;
-    full_[key].push_back(i);
-    assonance_[VowelKey(key)].push_back(i);
+    const EarSound sound{Text(i), key, Language::Dutch};
+    for (const RhymeKindRow& row : kRhymeKinds) {
+      if (row.earKey == nullptr) continue;
+      std::u16string earKey = row.earKey(sound);
+      if (!earKey.empty())
+        keys_[static_cast<std::size_t>(row.kind)][std::move(earKey)].push_back(i);
+    }
   }
 }
 
 std::span<const std::uint32_t> WordList::WithKey(std::u16string_view key, RhymeKind kind) const {
-  const KeyIndex& index = kind == RhymeKind::Assonance ? assonance_ : full_;
+  const KeyIndex& index = keys_[static_cast<std::size_t>(kind)];
   const auto found = index.find(std::u16string(key));
   if (found == index.end()) return {};
   return found->second;
@@ -133,9 +139,9 @@ std::span<const std::uint32_t> WordList::WithKey(std::u16string_view key, RhymeK
 std::size_t WordList::MemoryBytes() const {
   std::size_t bytes = texts_.capacity() * sizeof(char16_t) +
                       starts_.capacity() * sizeof(std::uint32_t) + names_.capacity() / 8;
-  for (const KeyIndex* index : {&full_, &assonance_}) {
-    bytes += index->bucket_count() * sizeof(void*);
-    for (const auto& [key, lines] : *index)
+  for (const KeyIndex& index : keys_) {
+    bytes += index.bucket_count() * sizeof(void*);
+    for (const auto& [key, lines] : index)
       bytes += 64 + key.capacity() * sizeof(char16_t) + lines.capacity() * sizeof(std::uint32_t);
   }
   return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "search/rhyme_kinds.h"
 #include "store/language.h"
 
 namespace zizu {
@@ -39,7 +41,7 @@ class WordList {
     return std::u16string_view(texts_).substr(starts_[i], starts_[i + 1] - starts_[i]);
   }
   bool IsName(std::size_t i) const { return names_[i]; }
-  // The entries whose SoundKeyOf for `kind` (Full or Assonance) is `key`, ascending.
+  // The entries whose SoundKeyOf for `kind` (a kind with an `earKey`) is `key`, ascending.
   std::span<const std::uint32_t> WithKey(std::u16string_view key, RhymeKind kind) const;
 
   // The bytes the list takes in memory, roughly (for the benchmarks).
@@ -52,8 +54,8 @@ class WordList {
   std::u16string texts_;               // every entry after the other
   std::vector<std::uint32_t> starts_;  // entry i is texts_[starts_[i], starts_[i+1])
   std::vector<bool> names_;
-  KeyIndex full_;
-  KeyIndex assonance_;
+  std::array<KeyIndex, kRhymeKinds.size()>
+      keys_;  // by the kind's place in kRhymeKinds; the kinds without a key stay empty
 };
 
 }  // namespace zizu

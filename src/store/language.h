@@ -13,9 +13,10 @@ enum class Language { Dutch, Dialect };
 // How a rhyme search compares endings. Each kind has one row in kRhymeKinds (rhyme_kinds.h), its
 // label, zizu word and help line; a switch over it without a default names, under -Wswitch, every
 // place where a kind has code of its own. Exact and Sound compare spelling (rhyme_search.cpp);
-// Full ("Volrijm") and Assonance ("Klinkerrijm") compare sound by the verse rules
-// (sound_rhymes.cpp).
-enum class RhymeKind { Exact, Sound, Full, Assonance };
+// the others are kinds by ear that compare sound by the verse rules (sound_rhymes.cpp): Full
+// ("Volrijm"), Assonance ("Klinkerrijm"), Consonance ("Medeklinkerrijm"), Alliteration
+// ("Beginrijm"), Rich ("Rijk rijm") and Near ("Bijna-rijm").
+enum class RhymeKind { Exact, Sound, Full, Assonance, Consonance, Alliteration, Rich, Near };
 
 // The languages as the language selectors show them.
 inline constexpr std::u16string_view kDutchLabel = u"Nederlands";

@@ -1095,19 +1095,39 @@ struct RhymeWord {
   bool lineHasWords = false;
 };
 
+// True for a reduced, unstressed word of kWeakEndWords (compared in lower case, ’ as ').
+constexpr std::size_t LongestWeakEndWord() {
+  std::size_t longest = 0;
+  for (const std::u16string_view word : vt::kWeakEndWords) longest = std::max(longest, word.size());
+  return longest;
+}
+
+bool IsWeakEndWord(std::u16string_view word) {
+  if (word.size() > LongestWeakEndWord()) return false;
+  std::u16string lower = LowerCased(word);
+  std::replace(lower.begin(), lower.end(), kRightQuote, u'\'');
+  return Holds(vt::kWeakEndWords, lower);
+}
+
 // The rhyme word is the last with a vowel by the rules, whatever `own` counts: only such a word
-// has a rhyme part.
+// has a rhyme part. A reduced word at the end leans on the word with a vowel before it ("zag
+// het"), so that the rhyme runs from that word's stress across the word end.
 RhymeWord RhymeWordOf(std::u16string_view line, Language language, int* syllables,
                       const SyllableCounts* own = nullptr) {
   RhymeWord found;
   const char16_t* lastEnd = nullptr;
+  std::u16string_view strong;  // the last word with a vowel that is no reduced word
   ForEachWord(line, [&](std::u16string_view word) {
     const int count = WordCount(word, language);
     if (syllables != nullptr) *syllables += CountOf(word, SpokenCount(word, count), own);
-    if (count > 0) found.word = word;
+    if (count > 0) {
+      found.word = word;
+      if (!IsWeakEndWord(word)) strong = word;
+    }
     lastEnd = word.data() + word.size();
     found.lineHasWords = true;
   });
+  if (!strong.empty()) found.word = strong;
   if (syllables != nullptr) *syllables += LineNumberSyllables(line, own);
   if (!found.word.empty()) {
     const char16_t* wordEnd = found.word.data() + found.word.size();
@@ -1194,6 +1214,10 @@ std::u16string LineRhymePart(std::u16string_view line, Language language) {
   const RhymeWord rhyme = RhymeWordOf(line, language, nullptr);
   if (rhyme.word.empty()) return {};
   return RhymePart(rhyme.word, language) + LowerCased(rhyme.tail);
+}
+
+std::u16string_view RhymeWordOfLine(std::u16string_view line, Language language) {
+  return RhymeWordOf(line, language, nullptr).word;
 }
 
 std::u16string RhymeKey(std::u16string_view rhymePart, Language language) {

@@ -78,6 +78,9 @@ WordStress WordStressOf(std::u16string_view word, Language language);
 // vowel.
 std::u16string LineRhymePart(std::u16string_view line, Language language);
 
+// The word of a line whose rhyme part LineRhymePart begins with (a view into `line`); empty when
+// no word of the line has a vowel.
+std::u16string_view RhymeWordOfLine(std::u16string_view line, Language language);
 // Why the rhyme part of a line (LineRhymePart) starts where it does: the rule or the table row
 // that decided the stress of its rhyme word, in words for the writer ("leenwoord op -o: klemtoon
 // op de lettergreep ervoor"). Empty when no word of the line has a vowel.

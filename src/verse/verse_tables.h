@@ -8,6 +8,109 @@
 
 namespace zizu::verse_tables {
 
+// --- The rhyme family: onsets, near rhymes, weak last words, function words ------------------
+//
+// The consonants that begin the stressed syllable (its onset) are compared as they sound: each
+// spelling below, where the onset holds it, is read as its second text, the longest first. (A c
+// that ends the onset before an e, i or y is read as s: "cent", "cirkel".) "Rijk rijm" and
+// "Medeklinkerrijm" compare the whole onset so read, "Beginrijm" its first sound.
+struct OnsetSound {
+  std::u16string_view spelling;
+  std::u16string_view as;
+};
+inline constexpr OnsetSound kOnsetSounds[] = {
+    {u"ph", u"f"}, {u"th", u"t"}, {u"qu", u"kw"}, {u"ch", u"g"}, {u"ck", u"k"}, {u"c", u"k"},
+};
+// The first sounds of an onset (as read by kOnsetSounds) that are written with more than one
+// letter: "sjtraot" alliterates with "sjtern", not with "sterk".
+inline constexpr std::u16string_view kOnsetFirstSounds[] = {
+    u"sj",
+};
+
+// "Bijna-rijm": the steps by which a rhyme key (see RhymeKey in verse.h: vowels with their
+// length as "a:", consonants folded) may differ from another and still be heard as almost a
+// rhyme. Each step goes both ways: `from` becomes `to` and `to` becomes `from`. Where it applies:
+// the stressed vowel (the key's first vowel, with its length), the last sound of the key, or any
+// consonant of the key. `rank` orders the near rhymes, 1 the closest; a word reached by several
+// steps takes the closest. An empty `from` or `to` adds or drops a sound at the end.
+enum class NearPlace { StressedVowel, End, Consonant };
+struct NearStep {
+  std::u16string_view from;
+  std::u16string_view to;
+  NearPlace place;
+  int rank;
+};
+inline constexpr NearStep kNearSteps[] = {
+    // Vowel length: "nach" - "laach", "kat" - "kaat".
+    {u"a", u"a:", NearPlace::StressedVowel, 1},
+    {u"e", u"e:", NearPlace::StressedVowel, 1},
+    {u"o", u"o:", NearPlace::StressedVowel, 1},
+    {u"u", u"u:", NearPlace::StressedVowel, 1},
+    {u"i", u"ie", NearPlace::StressedVowel, 1},
+    {u"\u00E8", u"\u00E8:", NearPlace::StressedVowel, 1},  // è
+    {u"\u00F3", u"\u00F3:", NearPlace::StressedVowel, 1},  // ó
+    {u"\u00F6", u"\u00F6:", NearPlace::StressedVowel, 1},  // ö
+    {u"\u00F4", u"\u00F4:", NearPlace::StressedVowel, 1},  // ô
+    {u"\u00EA", u"\u00EA:", NearPlace::StressedVowel, 1},  // ê
+    // Neighbouring vowels of the dialect: "trök" - "geluk".
+    {u"\u00F6", u"u", NearPlace::StressedVowel, 2},
+    {u"\u00F6:", u"u:", NearPlace::StressedVowel, 2},
+    {u"\u00E8", u"e", NearPlace::StressedVowel, 2},
+    {u"\u00E8:", u"e:", NearPlace::StressedVowel, 2},
+    {u"\u00F3", u"o", NearPlace::StressedVowel, 2},
+    {u"\u00F3:", u"o:", NearPlace::StressedVowel, 2},
+    // A final consonant added or dropped: "zand" - "zan".
+    {u"t", u"", NearPlace::End, 3},
+    {u"s", u"", NearPlace::End, 3},
+    {u"k", u"", NearPlace::End, 3},
+    {u"p", u"", NearPlace::End, 3},
+    {u"n", u"", NearPlace::End, 3},
+    // Voiced and voiceless inside the rhyme part: "leven" - "lefen", "reizen" - "reisen".
+    {u"v", u"f", NearPlace::Consonant, 4},
+    {u"z", u"s", NearPlace::Consonant, 4},
+    {u"d", u"t", NearPlace::Consonant, 4},
+    {u"b", u"p", NearPlace::Consonant, 4},
+    {u"g", u"ch", NearPlace::Consonant, 4},
+    // m, n and ng at the end: "raam" - "traan", "zon" - "zong".
+    {u"m", u"n", NearPlace::End, 5},
+    {u"m", u"ng", NearPlace::End, 5},
+    {u"n", u"ng", NearPlace::End, 5},
+};
+
+// Reduced, unstressed words that a line may end in: a line's rhyme then runs from the stressed
+// syllable of the word before across the word end ("ik zag het" rhymes with "ik lag het", not
+// with every line in "het"). Only reduced forms: a full pronoun or a preposition keeps its own
+// rhyme ("jou", "vrouw"). A word without a vowel ("'t", "'m", "'n") always leans on the word
+// before it and needs no entry. Compared in lower case, with ’ as '.
+inline constexpr std::u16string_view kWeakEndWords[] = {
+    u"het", u"ze", u"me", u"je", u"we", u"de", u"er", u"d'r", u"'ne", u"'re", u"se",
+};
+
+// Function words, for the internal rhyme and alliteration: they are never marked. (A list of the
+// rhyme family's own, for each language, compared in lower case.)
+inline constexpr std::u16string_view kInternalRhymeFunctionWordsDutch[] = {
+    u"de",     u"het",   u"een",    u"en",    u"of",   u"maar",  u"dat",   u"die",  u"dit",
+    u"deze",   u"in",    u"op",     u"aan",   u"met",  u"van",   u"voor",  u"naar", u"om",
+    u"uit",    u"bij",   u"tot",    u"te",    u"door", u"als",   u"dan",   u"ik",   u"jij",
+    u"je",     u"hij",   u"zij",    u"ze",    u"wij",  u"we",    u"u",     u"mij",  u"me",
+    u"hem",    u"haar",  u"ons",    u"is",    u"was",  u"er",    u"niet",  u"zo",   u"ook",
+    u"wel",    u"nog",   u"al",     u"wat",   u"wie",  u"waar",  u"hoe",   u"nu",   u"toen",
+    u"ben",    u"bent",  u"zijn",   u"heb",   u"hebt", u"heeft", u"mijn",  u"jouw", u"uw",
+    u"hun",    u"zich",  u"wordt",  u"word",  u"kan",  u"zal",   u"'t",    u"over", u"onder",
+    u"tussen", u"naast", u"zonder", u"tegen", u"na",   u"sinds", u"langs", u"want", u"omdat",
+    u"dus",    u"hier",  u"daar",   u"zou",   u"moet", u"wil",   u"mag",   u"geen", u"iets",
+    u"niets",  u"alle",
+};
+inline constexpr std::u16string_view kInternalRhymeFunctionWordsDialect[] = {
+    u"de",   u"d'n",  u"'n",  u"'ne",  u"'t",   u"e",    u"en",   u"of",    u"mer",    u"dat",
+    u"die",  u"in",   u"op",  u"aan",  u"mit",  u"van",  u"veur", u"nao",   u"om",     u"oet",
+    u"bie",  u"tot",  u"te",  u"es",   u"den",  u"ich",  u"doe",  u"hae",   u"zie",    u"ze",
+    u"veer", u"geer", u"uch", u"mich", u"me",   u"häöm", u"is",   u"waor",  u"d'r",    u"neet",
+    u"zoe",  u"ouch", u"wel", u"nog",  u"al",   u"get",  u"wat",  u"wie",   u"bin",    u"zien",
+    u"mien", u"dien", u"hie", u"dao",  u"kin",  u"zal",  u"se",   u"euver", u"oonder", u"tösse",
+    u"tege", u"want", u"dus", u"zou",  u"moot", u"wil",  u"maag", u"gein",  u"get",    u"niks",
+};
+
 // --- Metre --------------------------------------------------------------------------------------
 //
 // The weights of syllables for the metre (metre.cpp). A word of one syllable is strong, except

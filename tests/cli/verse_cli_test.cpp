@@ -185,6 +185,9 @@ TEST_F(VerseCliTest, WrongUsageExitsWithTwo) {
       {"zoek", "en", "--lettergrepen", "2"},
       {"schema", "--lettergrepen", "2"},
       {"lettergrepen", "zee", "--klank"},
+      {"rijm", "en", "--binnenrijm"},
+      {"spelling", "--binnenrijm"},
+      {"metrum", "--binnenrijm"},
   };
   for (const auto& args : cases) {
     std::string shown;
@@ -198,9 +201,35 @@ TEST_F(VerseCliTest, WrongUsageExitsWithTwo) {
             "zizu: --lettergrepen: het getal is te groot (hoogstens 2147483647)");
 }
 
+// schema --binnenrijm: after each line with a word of a group, one line per kind; a group of two
+// lines is printed after both; a line ending in a reduced word rhymes on the stress before it.
+TEST_F(VerseCliTest, SchemaBinnenrijmPrintsTheGroupsAfterTheirLines) {
+  WriteBytes(root_ / "lied.txt",
+             "De maan en de baan van de zee\nde wind en het water gaan mee\n\nik zag het\n"
+             "en lag het\n");
+  const ZizuRun r = Run({"schema", "lied.txt", "--binnenrijm"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "8\tA\tDe maan en de baan van de zee\n# binnenrijm: maan baan gaan\n"
+            "8\tA\tde wind en het water gaan mee\n# binnenrijm: maan baan gaan\n"
+            "# stafrijm: wind water\n\n3\tB\tik zag het\n3\tB\ten lag het\n");
+  EXPECT_EQ(Run({"schema", "lied.txt"}).out.find('#'), std::string::npos);
+
+  // A label and chord lines keep their empty fields and hold no group; a chord line between two
+  // lines does not part their stanza.
+  WriteBytes(root_ / "lied.txt",
+             "[Couplet]\nAm G\nDe maan en de baan van de zee\nC F\n"
+             "de wind en het water gaan mee\n");
+  EXPECT_EQ(Run({"schema", "lied.txt", "--binnenrijm"}).out,
+            "\t\t[Couplet]\n\t\tAm G\n8\tA\tDe maan en de baan van de zee\n"
+            "# binnenrijm: maan baan gaan\n\t\tC F\n8\tA\tde wind en het water gaan mee\n"
+            "# binnenrijm: maan baan gaan\n# stafrijm: wind water\n");
+}
+
 TEST_F(VerseCliTest, HelpNamesTheVerseCommands) {
   const ZizuRun help = Run({"--help"});
-  for (const char* word : {"lettergrepen TEKST", "schema [BESTAND]", "--lettergrepen N"})
+  for (const char* word :
+       {"lettergrepen TEKST", "schema [BESTAND]", "--lettergrepen N", "--binnenrijm"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 

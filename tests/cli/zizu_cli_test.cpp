@@ -160,9 +160,11 @@ TEST_F(ZizuCliTest, WrongUsageExitsWithTwo) {
 TEST_F(ZizuCliTest, HelpAndVersion) {
   const ZizuRun help = Run({"--help"}, false);
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* word : {"zoek", "rijm", "vertaal", "info", "--taal", "--soort", "--klank",
-                           "--kopie", "--data", "zizu vertaal huis --kopie", "    exact   ",
-                           "    klank   ", "    volrijm   ", "    klinkerrijm "}) {
+  for (const char* word :
+       {"zoek", "rijm", "vertaal", "info", "--taal", "--soort", "--klank", "--kopie", "--data",
+        "zizu vertaal huis --kopie", "    exact   ", "    klank   ", "    volrijm   ",
+        "    klinkerrijm ", "    medeklinkerrijm\n", "    beginrijm   ", "    rijk   ",
+        "    bijna   "}) {
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   }
   const ZizuRun version = Run({"--version"}, false);

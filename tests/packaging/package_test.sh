@@ -169,7 +169,7 @@ zizu controleer --|--data --help
 zizu -|--data --help --taal --version
 zizu r|rijm
 zizu rijm oa --|--data --help --klank --lettergrepen --soort --taal --volgorde --woordenlijst
-zizu rijm oa --soort |exact klank klinkerrijm volrijm
+zizu rijm oa --soort |beginrijm bijna exact klank klinkerrijm medeklinkerrijm rijk volrijm
 zizu rijm tijd --volgorde |frequentie uitgang
 zizu rijm tijd --volgorde frequentie --w|--woordenlijst
 zizu rijm oa --lettergrepen |
@@ -184,6 +184,7 @@ zizu vertaal huis --k|--kopie
 zizu zoek --klank|
 zizu zoek kaas --taal |brimmels nederlands
 zizu schema lied.txt --taal |automatisch brimmels nederlands
+zizu schema lied.txt --b|--binnenrijm
 zizu --taal b|brimmels
 zizu --data $work/comp/ --taal brimmels zoek --|--data --help --taal
 zizu info --data $work/comp/|$work/comp/map

@@ -58,6 +58,26 @@ TEST(RhymeWordAtTest, WordAtOrBeforeTheCursorOrSelected) {
   }
 }
 
+// On a reduced word that ends its line, the panel rhymes on the word the line leans on; a
+// selection, a reduced word inside the line and a word of its own keep theirs.
+TEST(RhymeWordAtTest, AReducedLastWordLeansOnTheWordBefore) {
+  const struct {
+    const char* name;
+    std::u16string_view marked;
+    std::u16string_view word;
+  } cases[] = {
+      {"at the end", u"ik zag het|", u"zag"},           {"inside it", u"ik zag h|et.", u"zag"},
+      {"next line", u"ik zag het\nen l|ag", u"lag"},    {"selected", u"ik zag [het]", u"het"},
+      {"inside the line", u"ik zag het| niet", u"het"}, {"a full word", u"ik zag jou|", u"jou"},
+      {"only the reduced word", u"het|", u"het"},       {"no vowel", u"ik zag xqzw|", u"xqzw"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Marked m = Parse(c.marked);
+    EXPECT_EQ(RhymeWordAt(m.text, m.start, m.end, Language::Dutch), c.word);
+  }
+}
+
 TEST(RhymeWordAtTest, PositionsBeyondTheTextAreClamped) {
   EXPECT_EQ(RhymeWordAt(u"jaor", 10, 20), u"jaor");
 }
@@ -93,6 +113,7 @@ TEST(LineRhymeWordTest, LastWordWithAVowelCliticsJoinTheWordBefore) {
       {"punctuation after it", u"veer sjpringe,", u"sjpringe"},
       {"a vowel-less clitic after it", u"doa zaog ich 't", u"ich"},
       {"two clitics", u"det geit d'r 't", u"geit"},
+      {"a reduced word after it", u"doa zaog se", u"zaog"},
       {"only clitics", u"'t d'r", u""},
       {"no words", u"12, 13!", u""},
   };

@@ -46,18 +46,27 @@ TEST(RhymeKindsTest, OtherTextsNameNoKind) {
     EXPECT_EQ(RhymeKindNamed(word), std::nullopt);
 }
 
-// The kinds by ear are the rows with a key.
+// The kinds by ear are the rows with a key or near keys; the index by ear finds a kind's table of
+// keys by the kind's place in the table, so each row stands at its kind's place.
 TEST(RhymeKindsTest, KindsByEarAreTheRowsWithAKey) {
   EXPECT_FALSE(ByEar(RhymeKind::Exact));
   EXPECT_FALSE(ByEar(RhymeKind::Sound));
-  EXPECT_TRUE(ByEar(RhymeKind::Full));
-  EXPECT_TRUE(ByEar(RhymeKind::Assonance));
+  for (RhymeKind kind : {RhymeKind::Full, RhymeKind::Assonance, RhymeKind::Consonance,
+                         RhymeKind::Alliteration, RhymeKind::Rich, RhymeKind::Near})
+    EXPECT_TRUE(ByEar(kind));
+  for (std::size_t i = 0; i < kRhymeKinds.size(); ++i) {
+    const RhymeKindRow& row = kRhymeKinds[i];
+    EXPECT_FALSE(row.earKey != nullptr && row.nearKeys != nullptr);
+    EXPECT_EQ(static_cast<std::size_t>(row.kind), i);
+  }
   EXPECT_EQ(RowOf(RhymeKind::Full).earKey({u"staat", u"a:t", Language::Dutch}), u"a:t");
   EXPECT_EQ(RowOf(RhymeKind::Assonance).earKey({u"bomen", u"o:men", Language::Dutch}), u"o:.e");
 }
 
 TEST(RhymeKindsTest, TheLabelsAsOneSentencePart) {
-  EXPECT_EQ(KindLabelsText(), u"Exact rijm, klank rijm, volrijm of klinkerrijm");
+  EXPECT_EQ(KindLabelsText(),
+            u"Exact rijm, klank rijm, volrijm, klinkerrijm, medeklinkerrijm, beginrijm, rijk "
+            u"rijm of bijna-rijm");
 }
 
 // The bash completion offers after --soort exactly the words zizu takes.

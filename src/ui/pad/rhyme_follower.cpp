@@ -158,7 +158,7 @@ void RhymeFollower::FollowCursor() {
   const QTextCursor cursor = text_->textCursor();
   const QString word = QString::fromStdU16String(RhymeWordAt(
       text_->toPlainText().toStdU16String(), static_cast<std::size_t>(cursor.selectionStart()),
-      static_cast<std::size_t>(cursor.selectionEnd())));
+      static_cast<std::size_t>(cursor.selectionEnd()), text_->LanguageOf(cursor.block())));
   panel_->ShowRhymesOf(word, text_->LanguageOf(cursor.block()));
 }
 

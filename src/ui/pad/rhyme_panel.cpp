@@ -65,6 +65,10 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
   kind = new QComboBox(this);
   for (const RhymeKindRow& row : kRhymeKinds) kind->addItem(ToQString(row.label));
   kind->setCurrentText(ToQString(RowOf(RememberedKind()).label));
+  // Not as wide as its longest kind: the pad stays narrow enough to stand beside the main window;
+  // given room, the box takes it and shows every kind whole.
+  kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  kind->setMinimumContentsLength(6);
   syllables = new QComboBox(this);
   syllables->addItems({QStringLiteral("Alle"), QStringLiteral("Zelfde aantal")});
   for (int n = 1; n <= kMostSyllables; ++n) syllables->addItem(QString::number(n));
@@ -105,7 +109,7 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
 
 void RhymePanel::LayOut(QLabel* syllablesLabel) {
   auto* selectors = new QHBoxLayout;
-  selectors->addWidget(kind);
+  selectors->addWidget(kind, 1);
   selectors->addSpacing(8);
   selectors->addWidget(syllablesLabel);
   selectors->addWidget(syllables, 1);

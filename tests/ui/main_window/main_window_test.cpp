@@ -26,7 +26,8 @@ TEST_F(MainWindowTest, StartsWithSelectorsFilledAndEverythingEmpty) {
   EXPECT_EQ(Items(form.targetLanguageBox), QStringList({"Brimmels Dialect", "Nederlands"}));
   EXPECT_EQ(form.targetLanguageBox->currentText(), "Brimmels Dialect");
   EXPECT_EQ(Items(form.rhymeKindBox),
-            QStringList({"Exact rijm", "Klank rijm", "Volrijm", "Klinkerrijm"}));
+            QStringList({"Exact rijm", "Klank rijm", "Volrijm", "Klinkerrijm", "Medeklinkerrijm",
+                         "Beginrijm", "Rijk rijm", "Bijna-rijm"}));
   EXPECT_EQ(form.rhymeKindBox->currentText(), "Exact rijm");
   EXPECT_EQ(form.resultList->model()->rowCount(), 0);
   EXPECT_EQ(form.translationList->model()->rowCount(), 0);

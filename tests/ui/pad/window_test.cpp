@@ -293,7 +293,8 @@ TEST_F(WerkbladTest, PanelOffersEveryKindStartsOnVolrijmAndFallsBackOnKlinkerrij
     Werkblad& pad = PadWith("zwaorder");
     QStringList kinds;
     for (int i = 0; i < pad.rhymes->kind->count(); ++i) kinds << pad.rhymes->kind->itemText(i);
-    EXPECT_EQ(kinds, QStringList({"Exact rijm", "Klank rijm", "Volrijm", "Klinkerrijm"}));
+    EXPECT_EQ(kinds, QStringList({"Exact rijm", "Klank rijm", "Volrijm", "Klinkerrijm",
+                                  "Medeklinkerrijm", "Beginrijm", "Rijk rijm", "Bijna-rijm"}));
     EXPECT_EQ(pad.rhymes->kind->currentText(), "Volrijm");
     const QStringList lines = pad.rhymes->Lines();
     ASSERT_GE(lines.size(), 3) << lines.join('|').toStdString();
