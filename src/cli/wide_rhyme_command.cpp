@@ -19,7 +19,8 @@ namespace zizu {
 namespace {
 
 std::filesystem::path FromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
+  // Read once at the start of a single-threaded command.
+  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
@@ -45,7 +46,7 @@ std::filesystem::path FrequencyTablePath() {
   if (std::filesystem::path path = FromEnvironment("ZIZU_FREQUENTIES"); !path.empty()) return path;
   const std::filesystem::path folder = ProgramFolder();
   std::error_code error;
-  const std::filesystem::path beside = folder / "woordfrequenties.txt";
+  std::filesystem::path beside = folder / "woordfrequenties.txt";
   if (std::filesystem::exists(beside, error)) return beside;
   return folder / ".." / "share" / "zizuzazaduravid-lexicon" / "woordfrequenties.txt";
 }

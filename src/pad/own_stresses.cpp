@@ -110,7 +110,7 @@ std::string OwnStresses::Remove(std::u16string_view word) {
 
 std::string OwnStresses::Change(const std::function<bool(std::vector<OwnLine>&)>& change) {
   OwnFileRead file;
-  const std::string failed =
+  std::string failed =
       ChangeOwnFile(path_, kWhat, "De klemtoon kon niet worden bewaard", change, file);
   Take(file);
   return failed;

@@ -182,7 +182,7 @@ std::u16string VowelKey(std::u16string_view rhymeKey) {
 }
 
 std::u16string SoundKeyOf(std::u16string_view text, Language language, RhymeKind kind) {
-  const std::u16string key = RhymeKey(LineRhymePart(text, language), language);
+  std::u16string key = RhymeKey(LineRhymePart(text, language), language);
   const EarKey earKey = RowOf(kind).earKey;
   if (key.empty() || earKey == nullptr) return key;
   return earKey({text, key, language});

@@ -683,17 +683,12 @@ bool IsStemSchwa(std::u16string_view lower, const std::vector<Nucleus>& nuclei, 
   return next == u'l' || next == u'r' || next == u'm' || next == u'n';
 }
 
-// The nucleus of the lower-cased word that takes the stress: the word table, the -ie rules, a
-// loan's final vowel, then back from the last syllable over a schwa ending (and a stem's schwa
-// before a diminutive), an unstressed suffix and a single e before it, never onto a prefix.
-// `why`, when given, is what decided.
-std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
-                            Language language, StressWhy* why = nullptr) {
+// The stress of a word that a table, a name or one of the rules for particular endings decides
+// (the -ie rules, -eum and -ium, a loan's final vowel); none for the other words.
+std::optional<std::size_t> DecidedStress(std::u16string_view lower,
+                                         const std::vector<Nucleus>& nuclei, Language language,
+                                         bool prefixFirst, StressWhy* why) {
   const std::size_t count = nuclei.size();
-  if (count <= 1) {
-    Decide(why, StressRule::OneSyllable);
-    return 0;
-  }
   if (const vt::Stress* entry = TableStress(lower)) {
     Decide(why, StressRule::Table, entry->text, entry->fromEnd);
     return count >= static_cast<std::size_t>(entry->fromEnd) ? count - entry->fromEnd : 0;
@@ -704,12 +699,6 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
     Decide(why, StressRule::Name, *name);
     return 0;
   }
-  auto syllable = [&](std::size_t k) {
-    const std::size_t start = k == 0 ? 0 : Boundary(lower, nuclei, k - 1);
-    return lower.substr(start, Boundary(lower, nuclei, k) - start);
-  };
-  const std::u16string_view first = syllable(0);
-  const bool prefixFirst = Holds(vt::kPrefixes, first);
   if (const std::optional<std::size_t> ie = IeStress(lower, nuclei, prefixFirst, why)) return *ie;
   if (const std::optional<std::size_t> ie = CountryIeStress(lower, nuclei, why)) return *ie;
   // Dutch -eum on its e ("mu·se·um"), -ium on the vowel before it ("a·qua·ri·um").
@@ -726,6 +715,57 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
   if (language == Language::Dutch) {
     if (const std::optional<std::size_t> loan = LoanFinalStress(lower, nuclei, why)) return *loan;
   }
+  return std::nullopt;
+}
+
+// The stress of a diminutive whose stem the tables or the stem's schwa decide, with `i` the
+// nucleus before its schwa ending (moved back over the e of -etje); none for other words.
+std::optional<std::size_t> DiminutiveStress(std::u16string_view lower,
+                                            const std::vector<Nucleus>& nuclei, std::size_t& i,
+                                            StressWhy* why) {
+  const std::u16string_view ending = DiminutiveEnding(lower);
+  if (ending.empty()) return std::nullopt;
+  std::u16string_view stem = lower.substr(0, lower.size() - ending.size());
+  // The e of -etje joins a stem with its last consonant doubled or not ("bal·le·tje",
+  // "rin·ge·tje").
+  if (ending.starts_with(u"tje") && i > 0 && IsSingleE(lower, nuclei[i]) &&
+      nuclei[i].end == stem.size()) {
+    --i;
+    stem = lower.substr(0, nuclei[i + 1].start);
+    if (stem.size() >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2]) stem.remove_suffix(1);
+    Decide(why, StressRule::Diminutive, ending);
+  }
+  if (const vt::Stress* entry = TableStress(stem)) {
+    Decide(why, StressRule::Table, entry->text, entry->fromEnd);
+    return i + 1 >= static_cast<std::size_t>(entry->fromEnd) ? i + 1 - entry->fromEnd : 0;
+  }
+  if (IsStemSchwa(lower, nuclei, i)) {
+    Decide(why, StressRule::Diminutive, ending);
+    return i - 1;
+  }
+  return std::nullopt;
+}
+
+// The nucleus of the lower-cased word that takes the stress: the word table, the -ie rules, a
+// loan's final vowel (DecidedStress), then back from the last syllable over a schwa ending (and a
+// stem's schwa before a diminutive), an unstressed suffix and a single e before it, never onto a
+// prefix. `why`, when given, is what decided.
+std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus>& nuclei,
+                            Language language, StressWhy* why = nullptr) {
+  const std::size_t count = nuclei.size();
+  if (count <= 1) {
+    Decide(why, StressRule::OneSyllable);
+    return 0;
+  }
+  auto syllable = [&](std::size_t k) {
+    const std::size_t start = k == 0 ? 0 : Boundary(lower, nuclei, k - 1);
+    return lower.substr(start, Boundary(lower, nuclei, k) - start);
+  };
+  const std::u16string_view first = syllable(0);
+  const bool prefixFirst = Holds(vt::kPrefixes, first);
+  if (const std::optional<std::size_t> decided =
+          DecidedStress(lower, nuclei, language, prefixFirst, why))
+    return *decided;
   Decide(why, StressRule::Last);
   std::size_t i = count - 1;
   bool schwaSkipped = false;
@@ -740,27 +780,8 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
     Decide(why, StressRule::SchwaEnding);
     --i;
     schwaSkipped = true;
-    if (const std::u16string_view ending = DiminutiveEnding(lower); !ending.empty()) {
-      std::u16string_view stem = lower.substr(0, lower.size() - ending.size());
-      // The e of -etje joins a stem with its last consonant doubled or not ("bal·le·tje",
-      // "rin·ge·tje").
-      if (ending.starts_with(u"tje") && i > 0 && IsSingleE(lower, nuclei[i]) &&
-          nuclei[i].end == stem.size()) {
-        --i;
-        stem = lower.substr(0, nuclei[i + 1].start);
-        if (stem.size() >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2])
-          stem.remove_suffix(1);
-        Decide(why, StressRule::Diminutive, ending);
-      }
-      if (const vt::Stress* entry = TableStress(stem)) {
-        Decide(why, StressRule::Table, entry->text, entry->fromEnd);
-        return i + 1 >= static_cast<std::size_t>(entry->fromEnd) ? i + 1 - entry->fromEnd : 0;
-      }
-      if (IsStemSchwa(lower, nuclei, i)) {
-        Decide(why, StressRule::Diminutive, ending);
-        return i - 1;
-      }
-    }
+    if (const std::optional<std::size_t> stem = DiminutiveStress(lower, nuclei, i, why))
+      return *stem;
   }
   if (const std::u16string_view suffix = CompoundSuffix(lower, nuclei, i);
       !suffix.empty() && !(i == 1 && prefixFirst)) {
