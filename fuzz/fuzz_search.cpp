@@ -43,9 +43,9 @@ namespace {
 
 using zizu::WordStore;
 
-// Keeps one run short (the oracle looks at every candidate); the capacities are the loader's
-// business.
-constexpr int kMaxEntries = 16;
+// Keeps one run short (the oracle looks at every candidate, and the index by ear builds a table
+// for every kind by ear); the capacities are the loader's business.
+constexpr int kMaxEntries = 8;
 constexpr int kMaxGroups = 8;
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
