@@ -14,43 +14,44 @@ void Guarded(const std::function<void()>& handler);
 
 namespace guarded_detail {
 
-// `slot` with the signal's arguments when it takes them, else without any.
-template <typename Slot, typename... Args>
-void Call(Slot& slot, Args&&... args) {
-  if constexpr (std::is_invocable_v<Slot&, Args...>) {
-    std::invoke(slot, std::forward<Args>(args)...);
-  } else {
-    std::invoke(slot);
+// A slot run through Guarded. It takes exactly the arguments `slot` takes: Qt passes a functor as
+// many of the signal's arguments as it accepts, so a slot without arguments is never handed the
+// private tag some signals carry (QTimer::timeout), which Qt passes as a null reference.
+template <typename Function>
+struct FunctionSlot {
+  Function slot;
+  template <typename... Args>
+  requires std::is_invocable_v<Function&, Args...>
+  void operator()(Args&&... args) {
+    Guarded([&] { std::invoke(slot, std::forward<Args>(args)...); });
   }
-}
+};
 
-template <typename Object, typename Method, typename... Args>
-void CallMethod(Object* object, Method method, Args&&... args) {
-  if constexpr (std::is_invocable_v<Method, Object*, Args...>) {
-    std::invoke(method, object, std::forward<Args>(args)...);
-  } else {
-    std::invoke(method, object);
+// A method of an object run through Guarded, taking exactly the arguments the method takes.
+template <typename Object, typename Method>
+struct MethodSlot {
+  Object* object;
+  Method method;
+  template <typename... Args>
+  requires std::is_invocable_v<Method, Object*, Args...>
+  void operator()(Args&&... args) const {
+    Guarded([&] { std::invoke(method, object, std::forward<Args>(args)...); });
   }
-}
+};
 
 }  // namespace guarded_detail
 
-// `slot` as a functor for connect(), QTimer and QMenu::addAction that runs through Guarded. The
-// signal's arguments are passed on when `slot` takes them, else it is called without any.
+// `slot` as a functor for connect(), QTimer and QMenu::addAction that runs through Guarded, with
+// as many of the signal's arguments as `slot` takes.
 template <typename Slot>
 auto GuardedSlot(Slot slot) {
-  return [slot = std::move(slot)](auto&&... args) mutable -> void {
-    Guarded([&] { guarded_detail::Call(slot, std::forward<decltype(args)>(args)...); });
-  };
+  return guarded_detail::FunctionSlot<Slot>{std::move(slot)};
 }
 
 // `method` of `object` as a guarded functor, as GuardedSlot above.
 template <typename Object, typename Method>
 auto GuardedSlot(Object* object, Method method) {
-  return [object, method](auto&&... args) -> void {
-    Guarded(
-        [&] { guarded_detail::CallMethod(object, method, std::forward<decltype(args)>(args)...); });
-  };
+  return guarded_detail::MethodSlot<Object, Method>{object, method};
 }
 
 }  // namespace zizu::ui
