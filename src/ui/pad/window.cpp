@@ -32,6 +32,7 @@
 #include "ui/common/sound_rhyme_warm_up.h"
 #include "ui/common/window_action.h"
 #include "ui/pad/editor.h"
+#include "ui/pad/editor_tools.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
 #include "ui/pad/pad_settings.h"
@@ -70,7 +71,9 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   document_->Restore();
   RestoreLook();
   BuildSpelling(store);
-  BuildEditorTools();
+  // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
+  connect(text->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+  setWindowModified(text->document()->isModified());
   look_->Start();
   KeepFocusInText();
   // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
@@ -128,11 +131,13 @@ void Werkblad::WireParts() {
   connect(document_, &PadDocument::message, this, GuardedSlot(this, &Werkblad::SetStatus));
   connect(document_, &PadDocument::textReplacing, follower_,
           GuardedSlot(follower_, &RhymeFollower::Unpin));
-  connect(document_, &PadDocument::fileUsed, this, GuardedSlot(this, &Werkblad::NoteFileUsed));
   connect(document_, &PadDocument::recoveredChanged, this,
           GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
   look_ = new PadLook(this, text, rhymes, splitter);
+  BuildPrintActions();
+  tools_ = new PadTools(this, text, *document_, openAction);
+  connect(document_, &PadDocument::fileUsed, tools_, GuardedSlot(tools_, &PadTools::NoteFileUsed));
   connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));
   connect(text, &PadEdit::charactersDropped, this, GuardedSlot(this, &Werkblad::SetStatus));
   connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));

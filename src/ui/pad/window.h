@@ -23,9 +23,8 @@ namespace zizu::ui {
 class OwnCountsMenu;
 class PadLook;
 class PadPrinting;
-class FindBar;
+class PadTools;
 class PadEdit;
-class PadHelp;
 class RhymePanel;
 class SoundRhymeWarmUp;
 class SpellingHighlighter;
@@ -112,24 +111,13 @@ class Werkblad : public QMainWindow {
   // Printing and the PDF export (PadPrinting).
   PadPrinting& printing() { return *printing_; }
 
-  // The editor's tools (werkblad_tools.cpp): find and replace, recent files, help.
-  // "Recente bestanden" in the Openen button's menu: opens `path` once unsaved changes are saved
-  // or given up; a file that is gone is taken off the list with a message. False when not opened.
-  bool OpenRecent(const QString& path);
-  // F1: the pad's own help page, made on first use.
-  void ShowHelp();
+  // Find and replace, the recent files and the help page (PadTools).
+  PadTools& tools() { return *tools_; }
+  const PadTools& tools() const { return *tools_; }
 
-  QAction* printAction = nullptr;         // "Afdrukken…"
-  QAction* pdfAction = nullptr;           // "Exporteren als PDF…"
-  QAction* marginPrintAction = nullptr;   // "Met lettergrepen en rijmletters", remembered
-  QAction* findAction = nullptr;          // Ctrl+F
-  QAction* replaceAction = nullptr;       // Ctrl+H
-  QAction* findNextAction = nullptr;      // F3
-  QAction* findPreviousAction = nullptr;  // Shift+F3
-  QAction* helpAction = nullptr;          // F1
-  FindBar* findBar = nullptr;
-  QMenu* recentMenu = nullptr;  // "Recente bestanden", the Openen button's menu
-  PadHelp* help = nullptr;      // null until first shown
+  QAction* printAction = nullptr;        // "Afdrukken…"
+  QAction* pdfAction = nullptr;          // "Exporteren als PDF…"
+  QAction* marginPrintAction = nullptr;  // "Met lettergrepen en rijmletters", remembered
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -160,18 +148,15 @@ class Werkblad : public QMainWindow {
   void Remember() const;
   void OnTextChanged();
   void ChangeLanguage();
-  // The print and PDF actions, the find bar, the recent files, help and the unsaved mark.
-  void BuildEditorTools();
+  // The print and PDF actions on the tool bar and in the Beeld menu.
   void BuildPrintActions();
-  void FillRecentMenu();
-  // A file opened or saved: first among the recent files, its folder the one the dialogs start in.
-  void NoteFileUsed(const QString& path);
 
   PadDocument* document_ = nullptr;
   RhymeFollower* follower_ = nullptr;
   PadPrinting* printing_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line
   PadLook* look_ = nullptr;
+  PadTools* tools_ = nullptr;
   bool ending_ = false;  // ProgramEnds was called
 };
 
