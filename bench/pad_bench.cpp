@@ -56,6 +56,7 @@
 #include "search/rhyme_kinds.h"
 #include "store/store_loader.h"
 #include "ui/pad/editor.h"
+#include "ui/pad/editor_tools.h"
 #include "ui/pad/find_bar.h"
 #include "ui/pad/print_pages.h"
 #include "ui/pad/rhyme_panel.h"
@@ -300,11 +301,11 @@ void ReplaceAll(benchmark::State& state) {
     std::unique_ptr<ui::Werkblad> pad = ReadyPad();
     pad->text->setPlainText(text);
     LongestStretchMs(1000, Busy(*pad));
-    pad->findBar->OpenReplace();
-    pad->findBar->findEdit->setText(QStringLiteral("de"));
-    pad->findBar->wholeWords->setChecked(true);
-    pad->findBar->replaceEdit->setText(QStringLiteral("het"));
-    replace = MsOf([&] { count = pad->findBar->ReplaceAll(); });
+    pad->tools().findBar->OpenReplace();
+    pad->tools().findBar->findEdit->setText(QStringLiteral("de"));
+    pad->tools().findBar->wholeWords->setChecked(true);
+    pad->tools().findBar->replaceEdit->setText(QStringLiteral("het"));
+    replace = MsOf([&] { count = pad->tools().findBar->ReplaceAll(); });
     afterReplace = LongestStretchMs(1000, Busy(*pad));
     undo = MsOf([&] { pad->text->undo(); });
     afterUndo = LongestStretchMs(1000, Busy(*pad));

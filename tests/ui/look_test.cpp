@@ -1,6 +1,8 @@
 // The look for tired eyes: the zoom of the main window (with the info and help windows) and of
 // the pad, high contrast, and the pad's place and return at the next start.
 
+#include "ui/pad/look.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -147,7 +149,7 @@ TEST_F(LookTest, EveryTextOfTheHighContrastLookReads) {
 
   form.contrastMenuAction->trigger();
   ASSERT_TRUE(HighContrast());
-  EXPECT_TRUE(pad.ViewMenu()->actions().front()->isChecked()) << "both menus show the look";
+  EXPECT_TRUE(pad.look().ViewMenu()->actions().front()->isChecked()) << "both menus show the look";
   // Every text colour against its background, in each window's controls as they are shown.
   for (QWidget* window : std::initializer_list<QWidget*>{&form, &info, &help, &pad}) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -183,7 +185,7 @@ TEST_F(LookTest, EveryTextOfTheHighContrastLookReads) {
                         QStringLiteral("zizuzazaduravid"), QStringLiteral("weergave"))
                   .value("hoogContrast")
                   .toBool());
-  pad.ViewMenu()->actions().front()->trigger();
+  pad.look().ViewMenu()->actions().front()->trigger();
   EXPECT_FALSE(form.contrastMenuAction->isChecked());
   Settle();
   EXPECT_EQ(Shot(form), normal);
@@ -249,7 +251,7 @@ TEST_F(LookTest, ThePadZoomsTextMarginAndPanelTogether) {
   const int margin = pad.text->margin()->width();
   QTest::keyClick(pad.text, Qt::Key_Plus, Qt::ControlModifier);
   QTest::keyClick(pad.text, Qt::Key_Equal, Qt::ControlModifier);
-  EXPECT_EQ(pad.Zoom(), 125);
+  EXPECT_EQ(pad.look().Zoom(), 125);
   // A wheel notch with Ctrl held over the text, and one over the panel.
   for (QWidget* over : {pad.text->viewport(), pad.rhymes->list->viewport()}) {
     QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(),
@@ -257,34 +259,34 @@ TEST_F(LookTest, ThePadZoomsTextMarginAndPanelTogether) {
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(over, &wheel);
   }
-  EXPECT_EQ(pad.Zoom(), 175);
+  EXPECT_EQ(pad.look().Zoom(), 175);
   EXPECT_EQ(pad.text->font().pixelSize(), text * 175 / 100);
   EXPECT_EQ(pad.rhymes->font().pixelSize(), (panel * 175 + 50) / 100);
   EXPECT_GT(pad.text->margin()->width(), margin);
   for (int i = 0; i < 12; ++i) QTest::keyClick(pad.text, Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(pad.Zoom(), 80);
-  pad.SetZoom(150);
+  EXPECT_EQ(pad.look().Zoom(), 80);
+  pad.look().SetZoom(150);
   form_.reset();  // the pad with it
 
   MainWindow& again = Start();
   again.Pad()->ShowPad();
   ASSERT_TRUE(QTest::qWaitForWindowActive(again.Pad()));
-  EXPECT_EQ(again.Pad()->Zoom(), 150) << "remembered";
+  EXPECT_EQ(again.Pad()->look().Zoom(), 150) << "remembered";
   QTest::keyClick(again.Pad()->text, Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(again.Pad()->text->font().pixelSize(), text);
 }
 
 TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
-  EXPECT_FALSE(Werkblad::WasOpen());
+  EXPECT_FALSE(PadLook::WasOpen());
   {
     Werkblad& pad = *Start().Pad();
     pad.ShowPad();
     QTest::keyClicks(pad.text, "Det jaor");
     pad.document().KeepNow();
-    EXPECT_TRUE(Werkblad::WasOpen());
+    EXPECT_TRUE(PadLook::WasOpen());
     form_.reset();  // the program ends with the pad open
   }
-  ASSERT_TRUE(Werkblad::WasOpen());
+  ASSERT_TRUE(PadLook::WasOpen());
   MainWindow& form = Start();
   Werkblad& pad = *form.Pad();
   pad.Reopen();
@@ -298,7 +300,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   // window shown): the end-to-end test.
   // Closed by the user: the next start leaves it closed.
   pad.close();
-  EXPECT_FALSE(Werkblad::WasOpen());
+  EXPECT_FALSE(PadLook::WasOpen());
 
   // "Einde" with the pad open (its file saved): the program closes every window as it ends, and
   // the next start brings the pad back as after a kill.
@@ -306,7 +308,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
   ASSERT_TRUE(pad.document().SaveTo(Path("lied.txt")));
   form.endButton->click();
   pad.close();
-  EXPECT_TRUE(Werkblad::WasOpen());
+  EXPECT_TRUE(PadLook::WasOpen());
 }
 
 TEST_F(LookTest, ThePadOpensWholeOnTheScreenAndKeepsItsTextInView) {

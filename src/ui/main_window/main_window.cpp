@@ -37,6 +37,7 @@
 #include "ui/main_window/info_window.h"
 #include "ui/main_window/list_model.h"
 #include "ui/main_window/suggestion_overlay.h"
+#include "ui/pad/look.h"
 #include "ui/pad/window.h"
 #include "verse/verse.h"
 
@@ -432,7 +433,7 @@ void MainWindow::LineToPad() {
 Werkblad* MainWindow::Pad() {
   if (pad_ == nullptr) {
     pad_ = new Werkblad(store_, &soundRhymeWarmUp_);
-    pad_->SetBeside(this);
+    pad_->look().SetBeside(this);
     WarmUpSoundRhymes();
   }
   return pad_;

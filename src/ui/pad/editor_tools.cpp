@@ -1,10 +1,10 @@
-// The writing pad's editor tools: the "Beeld" menu, find and replace, the recent files and the
-// folder the file dialogs start in, the unsaved mark in the title, and the pad's help page.
+#include "ui/pad/editor_tools.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -14,11 +14,11 @@
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_action.h"
+#include "ui/pad/document.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/find_bar.h"
 #include "ui/pad/help_page.h"
 #include "ui/pad/recent_files.h"
-#include "ui/pad/window.h"
 
 namespace zizu::ui {
 
@@ -47,28 +47,27 @@ class PadHelpKey : public QObject {
 
 }  // namespace
 
-void Werkblad::BuildEditorTools() {
-  BuildPrintActions();
-
+PadTools::PadTools(QMainWindow* window, PadEdit* text, PadDocument& document, QAction* openAction)
+    : QObject(window), window_(window), document_(document) {
   // The find bar below the text and the rhyme panel.
-  findBar = new FindBar(text, this);
-  QWidget* pane = takeCentralWidget();
-  auto* central = new QWidget(this);
+  findBar = new FindBar(text, window);
+  QWidget* pane = window->takeCentralWidget();
+  auto* central = new QWidget(window);
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(pane, 1);
   column->addWidget(findBar);
-  setCentralWidget(central);
-  findAction = WindowAction(this, QStringLiteral("Zoeken…"), QKeySequence(Qt::CTRL | Qt::Key_F),
+  window->setCentralWidget(central);
+  findAction = WindowAction(window, QStringLiteral("Zoeken…"), QKeySequence(Qt::CTRL | Qt::Key_F),
                             QStringLiteral("Zoekt in de tekst"));
   replaceAction =
-      WindowAction(this, QStringLiteral("Vervangen…"), QKeySequence(Qt::CTRL | Qt::Key_H),
+      WindowAction(window, QStringLiteral("Vervangen…"), QKeySequence(Qt::CTRL | Qt::Key_H),
                    QStringLiteral("Vervangt tekst"));
-  findNextAction = WindowAction(this, QStringLiteral("Volgende zoeken"), QKeySequence(Qt::Key_F3),
+  findNextAction = WindowAction(window, QStringLiteral("Volgende zoeken"), QKeySequence(Qt::Key_F3),
                                 QStringLiteral("Zoekt de volgende"));
   findPreviousAction =
-      WindowAction(this, QStringLiteral("Vorige zoeken"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+      WindowAction(window, QStringLiteral("Vorige zoeken"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                    QStringLiteral("Zoekt de vorige"));
   connect(findAction, &QAction::triggered, findBar, GuardedSlot(findBar, &FindBar::OpenFind));
   connect(replaceAction, &QAction::triggered, findBar, GuardedSlot(findBar, &FindBar::OpenReplace));
@@ -82,27 +81,23 @@ void Werkblad::BuildEditorTools() {
           }));
 
   // "Openen…" becomes a button with the recent files as its menu.
-  recentMenu = new QMenu(QStringLiteral("Recente bestanden"), this);
+  recentMenu = new QMenu(QStringLiteral("Recente bestanden"), window);
   recentMenu->setToolTipsVisible(true);
-  connect(recentMenu, &QMenu::aboutToShow, this, GuardedSlot(this, &Werkblad::FillRecentMenu));
-  auto* bar = findChild<QToolBar*>(QStringLiteral("werkbalk"));
+  connect(recentMenu, &QMenu::aboutToShow, this, GuardedSlot(this, &PadTools::FillRecentMenu));
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("werkbalk"));
   if (auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(openAction))) {
     open->setMenu(recentMenu);
     open->setPopupMode(QToolButton::MenuButtonPopup);
   }
   FillRecentMenu();
 
-  helpAction = WindowAction(this, QStringLiteral("Toelichting"), QKeySequence(Qt::Key_F1),
+  helpAction = WindowAction(window, QStringLiteral("Toelichting"), QKeySequence(Qt::Key_F1),
                             QStringLiteral("Uitleg bij het werkblad"));
-  connect(helpAction, &QAction::triggered, this, GuardedSlot(this, &Werkblad::ShowHelp));
-  installEventFilter(new PadHelpKey(helpAction, this));
-
-  // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
-  connect(text->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
-  setWindowModified(text->document()->isModified());
+  connect(helpAction, &QAction::triggered, this, GuardedSlot(this, &PadTools::ShowHelp));
+  window->installEventFilter(new PadHelpKey(helpAction, this));
 }
 
-void Werkblad::FillRecentMenu() {
+void PadTools::FillRecentMenu() {
   recentMenu->clear();
   recentMenu->addSection(QStringLiteral("Recente bestanden"));
   const QStringList files = RecentFiles::Files();
@@ -124,7 +119,7 @@ void Werkblad::FillRecentMenu() {
                         }));
 }
 
-bool Werkblad::OpenRecent(const QString& path) {
+bool PadTools::OpenRecent(const QString& path) {
   if (!QFileInfo(path).isFile()) {
     RecentFiles::Remove(path);
     FillRecentMenu();
@@ -133,16 +128,16 @@ bool Werkblad::OpenRecent(const QString& path) {
             .arg(path));
     return false;
   }
-  return document_->MayDiscard() && document_->OpenFile(path);
+  return document_.MayDiscard() && document_.OpenFile(path);
 }
 
-void Werkblad::NoteFileUsed(const QString& path) {
+void PadTools::NoteFileUsed(const QString& path) {
   RecentFiles::Add(path);
   if (recentMenu != nullptr) FillRecentMenu();
 }
 
-void Werkblad::ShowHelp() {
-  if (help == nullptr) help = new PadHelp(this);
+void PadTools::ShowHelp() {
+  if (help == nullptr) help = new PadHelp(window_);
   help->show();
   help->raise();
   help->activateWindow();

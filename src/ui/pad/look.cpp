@@ -1,8 +1,11 @@
 // The pad's look: the "Beeld" menu, the zoom of text, margin and panel, high contrast, its place
 // on the screen, and its return at the next start when the program ended with it open.
 
+#include "ui/pad/look.h"
+
 #include <QAction>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -21,7 +24,6 @@
 #include "ui/pad/pad_settings.h"
 #include "ui/pad/placement.h"
 #include "ui/pad/rhyme_panel.h"
-#include "ui/pad/window.h"
 
 namespace zizu::ui {
 namespace {
@@ -29,6 +31,7 @@ namespace {
 constexpr char kOpenSetting[] = "geopend";
 constexpr char kZoomSetting[] = "zoom";
 constexpr char kPlaceSetting[] = "venster";  // the window's remembered place and size
+constexpr char kSplitterSetting[] = "splitser";
 
 QFont Zoomed(QFont font, int percent) {
   const double factor = percent / 100.0;
@@ -43,7 +46,7 @@ QFont Zoomed(QFont font, int percent) {
 // Ctrl+wheel over the pad zooms it, a notch a step.
 class WheelZoom : public QObject {
  public:
-  explicit WheelZoom(Werkblad* pad) : QObject(pad), pad_(pad) {}
+  explicit WheelZoom(PadLook* look) : QObject(look), pad_(look) {}
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -61,26 +64,29 @@ class WheelZoom : public QObject {
   }
 
  private:
-  Werkblad* pad_;
+  PadLook* pad_;
   int rest_ = 0;
 };
 
 }  // namespace
 
-void Werkblad::BuildLook() {
-  textFont_ = text->font();
-  panelFont_ = rhymes->font();
+PadLook::PadLook(QMainWindow* window, PadEdit* text, RhymePanel* rhymes, QSplitter* splitter)
+    : QObject(window), window_(window), text_(text), rhymes_(rhymes), splitter_(splitter) {}
+
+void PadLook::Start() {
+  textFont_ = text_->font();
+  panelFont_ = rhymes_->font();
   auto* wheel = new WheelZoom(this);
-  for (QWidget* part : findChildren<QWidget*>()) part->installEventFilter(wheel);
+  for (QWidget* part : window_->findChildren<QWidget*>()) part->installEventFilter(wheel);
   ViewMenu();
   const int remembered = PadSettings().value(QString::fromLatin1(kZoomSetting), 100).toInt();
   if (remembered != zoom_) SetZoom(remembered);
-  if (HighContrast()) ApplyContrast(*this);
+  if (HighContrast()) ApplyContrast(*window_);
 }
 
-QMenu* Werkblad::ViewMenu() {
+QMenu* PadLook::ViewMenu() {
   if (viewMenu_ != nullptr) return viewMenu_;
-  viewMenu_ = new QMenu(QStringLiteral("Beeld"), this);
+  viewMenu_ = new QMenu(QStringLiteral("Beeld"), window_);
   viewMenu_->addAction(NewContrastAction(viewMenu_));
   viewMenu_->addSeparator();
   const struct {
@@ -101,9 +107,9 @@ QMenu* Werkblad::ViewMenu() {
                                            }));
     action->setShortcuts(zoom.keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);  // the shortcut works while the menu is closed
+    window_->addAction(action);  // the shortcut works while the menu is closed
   }
-  auto* bar = findChild<QToolBar*>(QStringLiteral("werkbalk"));
+  auto* bar = window_->findChild<QToolBar*>(QStringLiteral("werkbalk"));
   auto* button = new QToolButton(bar);
   button->setText(QStringLiteral("Beeld"));
   button->setMenu(viewMenu_);
@@ -116,60 +122,63 @@ QMenu* Werkblad::ViewMenu() {
   return viewMenu_;
 }
 
-void Werkblad::SetZoom(int percent) {
+void PadLook::SetZoom(int percent) {
   zoom_ = std::clamp(percent, kPadZooms[0], std::end(kPadZooms)[-1]);
-  text->setFont(Zoomed(textFont_, zoom_));
-  rhymes->setFont(Zoomed(panelFont_, zoom_));
+  text_->setFont(Zoomed(textFont_, zoom_));
+  rhymes_->setFont(Zoomed(panelFont_, zoom_));
   PadSettings().setValue(QString::fromLatin1(kZoomSetting), zoom_);
 }
 
-bool Werkblad::WasOpen() { return PadSettings().value(QString::fromLatin1(kOpenSetting)).toBool(); }
+bool PadLook::WasOpen() { return PadSettings().value(QString::fromLatin1(kOpenSetting)).toBool(); }
 
-void Werkblad::RememberOpen(bool open) {
+void PadLook::RememberOpen(bool open) {
   PadSettings().setValue(QString::fromLatin1(kOpenSetting), open);
 }
 
-void Werkblad::Reopen() {
+void PadLook::ShowQuietly() {
   // Shown without being activated: the main window keeps its start focus.
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  show();
-  setAttribute(Qt::WA_ShowWithoutActivating, false);
-  text->setFocus(Qt::OtherFocusReason);  // where the keys go once the writer activates the pad
-  if (document_->PadText().isEmpty() && document_->fileName().isEmpty()) return;
-  const QString said = StatusText();
-  SetStatus(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +
-            (said.isEmpty() ? QString() : QLatin1Char(' ') + said));
+  window_->setAttribute(Qt::WA_ShowWithoutActivating);
+  window_->show();
+  window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
-void Werkblad::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  const Qt::Orientation wanted = width() < kSideBySideWidth ? Qt::Vertical : Qt::Horizontal;
-  if (splitter->orientation() == wanted) return;
-  splitter->setOrientation(wanted);
-  const int room = wanted == Qt::Vertical ? splitter->height() : splitter->width();
-  splitter->setSizes({room * 3 / 5, room - room * 3 / 5});
+void PadLook::Arrange() {
+  const Qt::Orientation wanted =
+      window_->width() < kSideBySideWidth ? Qt::Vertical : Qt::Horizontal;
+  if (splitter_->orientation() == wanted) return;
+  splitter_->setOrientation(wanted);
+  const int room = wanted == Qt::Vertical ? splitter_->height() : splitter_->width();
+  splitter_->setSizes({room * 3 / 5, room - room * 3 / 5});
 }
 
-void Werkblad::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
-    const QScreen* on = beside_ ? beside_->screen() : screen();
-    if (on != nullptr) {
-      const QRect available = on->availableGeometry();
-      // The frame is that of the main window, which is on the screen already; the pad's own is
-      // known only once it is.
-      const QSize decorations =
-          beside_ ? beside_->frameGeometry().size() - beside_->geometry().size() : QSize();
-      const QRect frame =
-          PadSettings().contains(QString::fromLatin1(kPlaceSetting)) || !beside_
-              ? OnScreen(QRect(frameGeometry().topLeft(), size() + decorations), available)
-              : PadPlaceBeside(beside_->frameGeometry(), size() + decorations, available);
-      resize(frame.size() - decorations);
-      move(frame.topLeft());
-    }
-  }
-  QMainWindow::showEvent(event);
-  RememberOpen(true);
+void PadLook::Place() {
+  if (placed_) return;
+  placed_ = true;
+  const QScreen* on = beside_ ? beside_->screen() : window_->screen();
+  if (on == nullptr) return;
+  const QRect available = on->availableGeometry();
+  // The frame is that of the main window, which is on the screen already; the pad's own is known
+  // only once it is.
+  const QSize decorations =
+      beside_ ? beside_->frameGeometry().size() - beside_->geometry().size() : QSize();
+  const QSize size = window_->size() + decorations;
+  const QRect frame = PadSettings().contains(QString::fromLatin1(kPlaceSetting)) || !beside_
+                          ? OnScreen(QRect(window_->frameGeometry().topLeft(), size), available)
+                          : PadPlaceBeside(beside_->frameGeometry(), size, available);
+  window_->resize(frame.size() - decorations);
+  window_->move(frame.topLeft());
+}
+
+void PadLook::Restore() {
+  QSettings settings = PadSettings();
+  window_->restoreGeometry(settings.value(QString::fromLatin1(kPlaceSetting)).toByteArray());
+  splitter_->restoreState(settings.value(QString::fromLatin1(kSplitterSetting)).toByteArray());
+}
+
+void PadLook::Remember() const {
+  QSettings settings = PadSettings();
+  settings.setValue(QString::fromLatin1(kPlaceSetting), window_->saveGeometry());
+  settings.setValue(QString::fromLatin1(kSplitterSetting), splitter_->saveState());
 }
 
 }  // namespace zizu::ui

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "ui/common/guarded.h"
+#include "ui/pad/look.h"
 #include "ui/pad/printing.h"
 #include "ui/pad/window.h"
 
@@ -17,7 +18,7 @@ void Werkblad::BuildPrintActions() {
   printAction = printing_->printAction;
   pdfAction = printing_->pdfAction;
   marginPrintAction = printing_->marginPrintAction;
-  ViewMenu()->addAction(marginPrintAction);
+  look_->ViewMenu()->addAction(marginPrintAction);
   // On the tool bar after the file commands: "Afdrukken…", its menu holding the PDF export and
   // the margin box again.
   printAction->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));

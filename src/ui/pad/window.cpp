@@ -32,6 +32,8 @@
 #include "ui/common/sound_rhyme_warm_up.h"
 #include "ui/common/window_action.h"
 #include "ui/pad/editor.h"
+#include "ui/pad/editor_tools.h"
+#include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
 #include "ui/pad/pad_settings.h"
 #include "ui/pad/rhyme_panel.h"
@@ -61,7 +63,6 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   BuildStatusLine();
   Describe();
   follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
-  document_ = new PadDocument(text, this);
   WireParts();
   text->margin()->setToolTip(
       QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
@@ -70,8 +71,10 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   document_->Restore();
   RestoreLook();
   BuildSpelling(store);
-  BuildEditorTools();
-  BuildLook();
+  // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
+  connect(text->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+  setWindowModified(text->document()->isModified());
+  look_->Start();
   KeepFocusInText();
   // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
   // must be able to name it too.
@@ -128,10 +131,13 @@ void Werkblad::WireParts() {
   connect(document_, &PadDocument::message, this, GuardedSlot(this, &Werkblad::SetStatus));
   connect(document_, &PadDocument::textReplacing, follower_,
           GuardedSlot(follower_, &RhymeFollower::Unpin));
-  connect(document_, &PadDocument::fileUsed, this, GuardedSlot(this, &Werkblad::NoteFileUsed));
   connect(document_, &PadDocument::recoveredChanged, this,
           GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
+  look_ = new PadLook(this, text, rhymes, splitter);
+  BuildPrintActions();
+  tools_ = new PadTools(this, text, *document_, openAction);
+  connect(document_, &PadDocument::fileUsed, tools_, GuardedSlot(tools_, &PadTools::NoteFileUsed));
   connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));
   connect(text, &PadEdit::charactersDropped, this, GuardedSlot(this, &Werkblad::SetStatus));
   connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
@@ -355,22 +361,21 @@ void Werkblad::changeEvent(QEvent* event) {
 
 void Werkblad::ProgramEnds() {
   ending_ = true;
-  if (isVisible()) RememberOpen(true);
+  if (isVisible()) PadLook::RememberOpen(true);
 }
 
 void Werkblad::closeEvent(QCloseEvent* event) {
   // Closed by the user, the next start does not bring it back; closed as the program or the
   // session ends, it does.
-  if (!ending_ && !SessionEnd::Ending()) RememberOpen(false);
+  if (!ending_ && !SessionEnd::Ending()) PadLook::RememberOpen(false);
   Remember();
   document_->KeepNow();
   event->accept();
 }
 
 void Werkblad::RestoreLook() {
+  look_->Restore();
   QSettings settings = PadSettings();
-  restoreGeometry(settings.value(QStringLiteral("venster")).toByteArray());
-  splitter->restoreState(settings.value(QStringLiteral("splitser")).toByteArray());
   language->setCurrentIndex(
       std::clamp(settings.value(QStringLiteral("taal"), kAutomaticIndex).toInt(), 0, 2));
   spellingBox->setChecked(settings.value(QStringLiteral("spelling"), true).toBool());
@@ -378,10 +383,28 @@ void Werkblad::RestoreLook() {
 }
 
 void Werkblad::Remember() const {
-  QSettings settings = PadSettings();
-  settings.setValue(QStringLiteral("venster"), saveGeometry());
-  settings.setValue(QStringLiteral("splitser"), splitter->saveState());
-  settings.setValue(QStringLiteral("taal"), language->currentIndex());
+  look_->Remember();
+  PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
+}
+
+void Werkblad::Reopen() {
+  look_->ShowQuietly();
+  text->setFocus(Qt::OtherFocusReason);  // where the keys go once the writer activates the pad
+  if (document_->PadText().isEmpty() && document_->fileName().isEmpty()) return;
+  const QString said = StatusText();
+  SetStatus(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +
+            (said.isEmpty() ? QString() : QLatin1Char(' ') + said));
+}
+
+void Werkblad::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  look_->Arrange();
+}
+
+void Werkblad::showEvent(QShowEvent* event) {
+  look_->Place();
+  QMainWindow::showEvent(event);
+  PadLook::RememberOpen(true);
 }
 
 }  // namespace zizu::ui

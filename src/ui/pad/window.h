@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <vector>
 
@@ -23,10 +21,10 @@ class QTimer;
 namespace zizu::ui {
 
 class OwnCountsMenu;
+class PadLook;
 class PadPrinting;
-class FindBar;
+class PadTools;
 class PadEdit;
-class PadHelp;
 class RhymePanel;
 class SoundRhymeWarmUp;
 class SpellingHighlighter;
@@ -83,25 +81,15 @@ class Werkblad : public QMainWindow {
   // split gives way to it meanwhile), else nothing.
   QString StatusText() const;
 
-  // The look (werkblad_look.cpp). The "Beeld" menu of the tool bar, made on first use with its
-  // tool-bar button: "Hoog contrast", the zoom and, from printing, "Met lettergrepen en
-  // rijmletters".
-  QMenu* ViewMenu();
-  // The zoom of the text, margin and rhyme panel in percent (kPadZooms; Ctrl+plus, Ctrl+minus,
-  // Ctrl+0, Ctrl+wheel), remembered.
-  int Zoom() const { return zoom_; }
-  void SetZoom(int percent);
-  // The window the pad opens beside when it has no remembered place (PadPlaceBeside).
-  void SetBeside(QWidget* window) { beside_ = window; }
-  // True when the program last ended, or was killed, with the pad open.
-  static bool WasOpen();
+  // The zoom, the "Beeld" menu, the place on the screen and the remembered size (PadLook).
+  PadLook& look() { return *look_; }
+  const PadLook& look() const { return *look_; }
   // Shows the pad again as the last run left it, beside the main window, without taking the
   // focus from it; the status line says that the text is the kept one.
   void Reopen();
 
   // How long a message keeps the status line before the line split comes back.
   static constexpr int MessageMs = 6000;
-  static constexpr int kSideBySideWidth = 640;
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
@@ -123,31 +111,18 @@ class Werkblad : public QMainWindow {
   // Printing and the PDF export (PadPrinting).
   PadPrinting& printing() { return *printing_; }
 
-  // The editor's tools (werkblad_tools.cpp): find and replace, recent files, help.
-  // "Recente bestanden" in the Openen button's menu: opens `path` once unsaved changes are saved
-  // or given up; a file that is gone is taken off the list with a message. False when not opened.
-  bool OpenRecent(const QString& path);
-  // F1: the pad's own help page, made on first use.
-  void ShowHelp();
+  // Find and replace, the recent files and the help page (PadTools).
+  PadTools& tools() { return *tools_; }
+  const PadTools& tools() const { return *tools_; }
 
-  QAction* printAction = nullptr;         // "Afdrukken…"
-  QAction* pdfAction = nullptr;           // "Exporteren als PDF…"
-  QAction* marginPrintAction = nullptr;   // "Met lettergrepen en rijmletters", remembered
-  QAction* findAction = nullptr;          // Ctrl+F
-  QAction* replaceAction = nullptr;       // Ctrl+H
-  QAction* findNextAction = nullptr;      // F3
-  QAction* findPreviousAction = nullptr;  // Shift+F3
-  QAction* helpAction = nullptr;          // F1
-  FindBar* findBar = nullptr;
-  QMenu* recentMenu = nullptr;  // "Recente bestanden", the Openen button's menu
-  PadHelp* help = nullptr;      // null until first shown
+  QAction* printAction = nullptr;        // "Afdrukken…"
+  QAction* pdfAction = nullptr;          // "Exporteren als PDF…"
+  QAction* marginPrintAction = nullptr;  // "Met lettergrepen en rijmletters", remembered
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  // A pad narrower than kSideBySideWidth stacks the rhymes below the text, so that the text keeps
-  // the whole width; a wider one has them side by side.
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -161,39 +136,27 @@ class Werkblad : public QMainWindow {
   // The spelling check, made after the kept text is shown.
   void BuildSpelling(const WordStore& store);
   void BuildActions();
-  // The zoom's shortcuts and wheel, the remembered zoom, the look (werkblad_look.cpp).
-  void BuildLook();
   // The text as the window's focus, given back to it after the tool bar's commands; the focus
   // frames of the controls.
   void KeepFocusInText();
-  // Remembers whether the pad is open, for the next start.
-  static void RememberOpen(bool open);
   void Describe();
   void ListRecovered();
   void SetStatus(const QString& text);
   void ShowCaption();
-  // The remembered size, splitter and language.
+  // The remembered language and spelling check.
   void RestoreLook();
   void Remember() const;
   void OnTextChanged();
   void ChangeLanguage();
-  // The print and PDF actions, the find bar, the recent files, help and the unsaved mark.
-  void BuildEditorTools();
+  // The print and PDF actions on the tool bar and in the Beeld menu.
   void BuildPrintActions();
-  void FillRecentMenu();
-  // A file opened or saved: first among the recent files, its folder the one the dialogs start in.
-  void NoteFileUsed(const QString& path);
 
   PadDocument* document_ = nullptr;
   RhymeFollower* follower_ = nullptr;
   PadPrinting* printing_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line
-  QMenu* viewMenu_ = nullptr;
-  int zoom_ = 100;
-  QFont textFont_;   // the text's font at 100 %
-  QFont panelFont_;  // the rhyme panel's font at 100 %
-  QPointer<QWidget> beside_;
-  bool placed_ = false;  // given its place on the screen at its first show
+  PadLook* look_ = nullptr;
+  PadTools* tools_ = nullptr;
   bool ending_ = false;  // ProgramEnds was called
 };
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/pad/editor_tools.h"
 #include "ui/pad/find_bar.h"
 #include "ui/pad/pad_fixture.h"
 
@@ -35,9 +36,9 @@ TEST_P(PadFindTest, StepsThroughTheMatches) {
   cursor.setPosition(c.cursor);
   pad.text->setTextCursor(cursor);
   QTest::keyClick(pad.text, Qt::Key_F, Qt::ControlModifier);
-  ASSERT_TRUE(pad.findBar->isVisible());
-  pad.findBar->wholeWords->setChecked(c.wholeWords);
-  pad.findBar->findEdit->setText(QString::fromUtf8(c.find));
+  ASSERT_TRUE(pad.tools().findBar->isVisible());
+  pad.tools().findBar->wholeWords->setChecked(c.wholeWords);
+  pad.tools().findBar->findEdit->setText(QString::fromUtf8(c.find));
   pad.text->setTextCursor(cursor);
   QStringList selections;
   for (bool forward : c.forward) {
@@ -45,7 +46,7 @@ TEST_P(PadFindTest, StepsThroughTheMatches) {
     selections << Selection(pad);
   }
   EXPECT_EQ(selections, c.selections);
-  EXPECT_EQ(pad.findBar->result->text(), QString::fromUtf8(c.said));
+  EXPECT_EQ(pad.tools().findBar->result->text(), QString::fromUtf8(c.said));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,26 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
 // and gives the focus back to the text; Ctrl+H opens it with the replace row.
 TEST_F(PadTest, FindBarOpensAndClosesWithItsKeys) {
   Werkblad& pad = PadWith(QString::fromUtf8(kText));
-  EXPECT_FALSE(pad.findBar->isVisible());
+  EXPECT_FALSE(pad.tools().findBar->isVisible());
   QTextCursor cursor = pad.text->textCursor();
   cursor.setPosition(16);
   cursor.setPosition(20, QTextCursor::KeepAnchor);
   pad.text->setTextCursor(cursor);
   QTest::keyClick(pad.text, Qt::Key_F, Qt::ControlModifier);
-  EXPECT_TRUE(pad.findBar->isVisible());
-  EXPECT_FALSE(pad.findBar->replaceEdit->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), pad.findBar->findEdit);
-  EXPECT_EQ(pad.findBar->findEdit->text(), "haor");
-  QTest::keyClick(pad.findBar->findEdit, Qt::Key_Escape);
-  EXPECT_FALSE(pad.findBar->isVisible());
+  EXPECT_TRUE(pad.tools().findBar->isVisible());
+  EXPECT_FALSE(pad.tools().findBar->replaceEdit->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), pad.tools().findBar->findEdit);
+  EXPECT_EQ(pad.tools().findBar->findEdit->text(), "haor");
+  QTest::keyClick(pad.tools().findBar->findEdit, Qt::Key_Escape);
+  EXPECT_FALSE(pad.tools().findBar->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), pad.text);
   QTest::keyClick(pad.text, Qt::Key_H, Qt::ControlModifier);
-  EXPECT_TRUE(pad.findBar->replaceEdit->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), pad.findBar->replaceEdit);
+  EXPECT_TRUE(pad.tools().findBar->replaceEdit->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), pad.tools().findBar->replaceEdit);
   for (QWidget* control : std::initializer_list<QWidget*>{
-           pad.findBar->findEdit, pad.findBar->replaceEdit, pad.findBar->previousButton,
-           pad.findBar->nextButton, pad.findBar->wholeWords, pad.findBar->replaceButton,
-           pad.findBar->replaceAllButton, pad.findBar->closeButton}) {
+           pad.tools().findBar->findEdit, pad.tools().findBar->replaceEdit,
+           pad.tools().findBar->previousButton, pad.tools().findBar->nextButton,
+           pad.tools().findBar->wholeWords, pad.tools().findBar->replaceButton,
+           pad.tools().findBar->replaceAllButton, pad.tools().findBar->closeButton}) {
     EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
   }
 }
@@ -109,7 +111,7 @@ TEST_F(PadTest, ReplaceAndReplaceAllWithUndo) {
   Werkblad& pad = PadWith(QString::fromUtf8(kText));
   QTest::keyClick(pad.text, Qt::Key_Home, Qt::ControlModifier);
   QTest::keyClick(pad.text, Qt::Key_H, Qt::ControlModifier);
-  FindBar& bar = *pad.findBar;
+  FindBar& bar = *pad.tools().findBar;
   bar.findEdit->setText("jaor");
   bar.replaceEdit->setText("joar");
   EXPECT_FALSE(bar.ReplaceOne());  // finds "Jaor"
@@ -139,7 +141,7 @@ TEST_F(PadTest, ReplaceAndReplaceAllWithUndo) {
 TEST_F(PadTest, ReplaceAllOverLinesKeepsWhatLiesBetween) {
   const QString text = QStringLiteral("Jaor\u00A0mie\n\njaor\u2028haor\nkroa\njaor");
   Werkblad& pad = PadWith(text);
-  FindBar& bar = *pad.findBar;
+  FindBar& bar = *pad.tools().findBar;
   bar.OpenReplace();
   bar.findEdit->setText("jaor");
   bar.replaceEdit->setText("joar");

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "ui/pad/look.h"
 #include "ui/pad/pad_fixture.h"
 #include "ui/pad/printing.h"
 
@@ -117,7 +118,7 @@ TEST_F(PadTest, PrintGoesThroughTheDialogAndTheBoxIsRemembered) {
   const QString pdf = PdfText(Path("printer.pdf"));
   EXPECT_TRUE(pdf.contains("naamloos"));
   ExpectLines(pad, pdf, true);
-  EXPECT_TRUE(pad.ViewMenu()->actions().contains(pad.marginPrintAction));
+  EXPECT_TRUE(pad.look().ViewMenu()->actions().contains(pad.marginPrintAction));
 
   form_.reset();
   Werkblad& again = *Start().Pad();

@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/pad/editor_tools.h"
 #include "ui/pad/help_page.h"
 #include "ui/pad/pad_fixture.h"
 
@@ -20,7 +21,7 @@ using test::PadTest;
 // The recent-file entries of the Openen menu, without their numbers.
 QStringList Recent(const Werkblad& pad) {
   QStringList entries;
-  for (const QAction* action : pad.recentMenu->actions()) {
+  for (const QAction* action : pad.tools().recentMenu->actions()) {
     if (!action->isSeparator() && action->isEnabled() && !action->text().startsWith("Lijst")) {
       entries << action->text().section(QLatin1Char(' '), 1);
     }
@@ -47,7 +48,7 @@ TEST_F(PadTest, RecentFilesKeepTheLastEight) {
   auto* bar = pad.findChild<QToolBar*>("werkbalk");
   auto* open = qobject_cast<QToolButton*>(bar->widgetForAction(pad.openAction));
   ASSERT_NE(open, nullptr);
-  EXPECT_EQ(open->menu(), pad.recentMenu);
+  EXPECT_EQ(open->menu(), pad.tools().recentMenu);
 
   form_.reset();
   EXPECT_EQ(Recent(*Start().Pad()), expected);
@@ -61,7 +62,7 @@ TEST_F(PadTest, MissingRecentFileIsRemovedWithAMessage) {
   ASSERT_TRUE(pad.document().OpenFile(Path("weg.txt")));
   ASSERT_TRUE(pad.document().OpenFile(Path("blijft.txt")));
   ASSERT_TRUE(QFile::remove(Path("weg.txt")));
-  EXPECT_FALSE(pad.OpenRecent(Path("weg.txt")));
+  EXPECT_FALSE(pad.tools().OpenRecent(Path("weg.txt")));
   EXPECT_EQ(desktop_.messages,
             std::vector<test::FakeDesktop::Message>(
                 {Titled(MessageKind::Message, "Het bestand " + Path("weg.txt") +
@@ -69,7 +70,7 @@ TEST_F(PadTest, MissingRecentFileIsRemovedWithAMessage) {
                                                   "bestanden gehaald.")}));
   EXPECT_EQ(RecentFiles::Files(), QStringList({Path("blijft.txt")}));
   EXPECT_EQ(pad.text->toPlainText(), "doa");
-  EXPECT_TRUE(pad.OpenRecent(Path("blijft.txt")));
+  EXPECT_TRUE(pad.tools().OpenRecent(Path("blijft.txt")));
 }
 
 // The file dialogs start in the folder last used, also for a new text and in a new pad.
@@ -118,19 +119,19 @@ TEST_F(PadTest, UnsavedMarkFollowsTheSavedState) {
 TEST_F(PadTest, F1OpensThePadsHelpPage) {
   Werkblad& pad = PadWith(QString());
   QTest::keyClick(pad.text, Qt::Key_F1);
-  ASSERT_NE(pad.help, nullptr);
-  EXPECT_TRUE(pad.help->isVisible());
-  EXPECT_EQ(pad.help->windowTitle(), ":: Toelichting — Werkblad");
-  const QString help = pad.help->helpText->toPlainText();
+  ASSERT_NE(pad.tools().help, nullptr);
+  EXPECT_TRUE(pad.tools().help->isVisible());
+  EXPECT_EQ(pad.tools().help->windowTitle(), ":: Toelichting — Werkblad");
+  const QString help = pad.tools().help->helpText->toPlainText();
   for (const char* part : {"DE MARGE", "rijmletter", "Ctrl+R", "Ctrl+Shift+R", "- Exact rijm: ",
                            "- Klank rijm: ", "- Volrijm: ", "- Klinkerrijm: ", "SPELLING", "Ctrl+P",
                            "Ctrl+Shift+E", "Ctrl+F", "Ctrl+H", "Ctrl+0", "vanzelf bewaard"}) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part;
   }
-  EXPECT_GT(pad.help->helpText->verticalScrollBar()->maximum(), 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pad.help; }));
-  QTest::keyClick(pad.help->helpText, Qt::Key_Escape);
-  EXPECT_FALSE(pad.help->isVisible());
+  EXPECT_GT(pad.tools().help->helpText->verticalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pad.tools().help; }));
+  QTest::keyClick(pad.tools().help->helpText, Qt::Key_Escape);
+  EXPECT_FALSE(pad.tools().help->isVisible());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "ui/common/line_edit.h"
+#include "ui/pad/editor_tools.h"
 #include "ui/pad/find_bar.h"
 #include "ui/pad/pad_fixture.h"
 
@@ -62,7 +63,7 @@ void Paste(QWidget* edit, Way way) {
 // leaves its text as it was.
 TEST_F(WerkbladTrustTest, PastingAnEmptyOrTextlessClipboardChangesNothing) {
   Werkblad& pad = PadWith("Det jaor");
-  pad.findAction->trigger();
+  pad.tools().findAction->trigger();
   MainWindow& form = *form_;
   const struct {
     const char* name;
@@ -70,7 +71,8 @@ TEST_F(WerkbladTrustTest, PastingAnEmptyOrTextlessClipboardChangesNothing) {
     std::function<QString()> text;
   } editors[] = {
       {"pad", pad.text, [&] { return pad.text->toPlainText(); }},
-      {"find", pad.findBar->findEdit, [&] { return pad.findBar->findEdit->text(); }},
+      {"find", pad.tools().findBar->findEdit,
+       [&] { return pad.tools().findBar->findEdit->text(); }},
       {"lookup", form.lookupEdit, [&] { return form.lookupEdit->text(); }},
   };
   const struct {
