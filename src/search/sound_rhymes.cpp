@@ -47,12 +47,14 @@ struct LanguageIndex {
 // Both languages' indexes of one store, each built when first asked. The counts of the tables
 // they were built from tell a store that was filled further since (as the tests do). The store's
 // lock guards only the choice of this object, never a build: a build holds its language's own
-// `building` lock, and an index once built is published through its atomic pointer, so that
-// asking whether it is there never waits for a build.
+// `building` lock, keeps what it built in `owned` and publishes it through the atomic pointer
+// `ready` (a release store, read with acquire), so that asking whether it is there never waits
+// for a build. An index once published is never replaced, and lives as long as this object.
 struct SoundRhymeIndexes {
   std::int32_t wordCount = 0;
   std::int32_t placeCount = 0;
-  std::array<std::atomic<std::shared_ptr<const LanguageIndex>>, 2> of;
+  std::array<std::shared_ptr<const LanguageIndex>, 2> owned;  // written under `building`
+  std::array<std::atomic<const LanguageIndex*>, 2> ready{};
   std::array<std::mutex, 2> building;
 };
 
@@ -115,14 +117,20 @@ std::shared_ptr<SoundRhymeIndexes> IndexesOf(const WordStore& store) {
 
 std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language language) {
   const std::shared_ptr<SoundRhymeIndexes> indexes = IndexesOf(store);
-  std::atomic<std::shared_ptr<const LanguageIndex>>& index = indexes->of[Slot(language)];
-  if (std::shared_ptr<const LanguageIndex> ready = index.load()) return ready;
+  const std::size_t slot = Slot(language);
+  // The index shares the life of the object that owns it (an aliasing pointer).
+  const auto shared = [&](const LanguageIndex* index) {
+    return std::shared_ptr<const LanguageIndex>(indexes, index);
+  };
+  if (const LanguageIndex* ready = indexes->ready[slot].load(std::memory_order_acquire))
+    return shared(ready);
   // One build; a second caller waits for it here and takes what it built.
-  const std::lock_guard<std::mutex> lock(indexes->building[Slot(language)]);
-  if (std::shared_ptr<const LanguageIndex> ready = index.load()) return ready;
-  std::shared_ptr<const LanguageIndex> built = BuildIndex(store, language);
-  index.store(built);
-  return built;
+  const std::lock_guard<std::mutex> lock(indexes->building[slot]);
+  if (const LanguageIndex* ready = indexes->ready[slot].load(std::memory_order_acquire))
+    return shared(ready);
+  indexes->owned[slot] = BuildIndex(store, language);
+  indexes->ready[slot].store(indexes->owned[slot].get(), std::memory_order_release);
+  return shared(indexes->owned[slot].get());
 }
 
 // A text without the spaces around it.
@@ -284,7 +292,8 @@ bool SoundRhymesReady(const WordStore& store, Language language) {
   const std::lock_guard<std::mutex> lock(derived.mutex);  // never held over a build
   const auto* indexes = static_cast<const SoundRhymeIndexes*>(derived.value.get());
   return indexes != nullptr && indexes->wordCount == store.wordCount &&
-         indexes->placeCount == store.placeCount && indexes->of[Slot(language)].load() != nullptr;
+         indexes->placeCount == store.placeCount &&
+         indexes->ready[Slot(language)].load(std::memory_order_acquire) != nullptr;
 }
 
 }  // namespace zizu
