@@ -96,28 +96,14 @@ std::string OwnCounts::Set(std::u16string_view word, int syllables) {
   const std::u16string key = SpellingKey(word);
   const OwnLine given{U16ToUtf8(word) + '\t' + Text(syllables), {}};
   return Change([&key, &given](std::vector<OwnLine>& lines) {
-    std::vector<OwnLine> kept;
-    kept.reserve(lines.size() + 1);
-    bool placed = false;
-    for (OwnLine& line : lines) {
-      if (KeyOf(line) != key) {
-        kept.push_back(std::move(line));
-      } else if (!placed) {
-        kept.push_back(given);
-        placed = true;
-      }
-    }
-    lines = std::move(kept);
-    if (!placed) lines.push_back(given);
-    return true;
+    return PutKeyedLine(lines, key, given, KeyOf);
   });
 }
 
 std::string OwnCounts::Remove(std::u16string_view word) {
   const std::u16string key = SpellingKey(word);
-  return Change([&key](std::vector<OwnLine>& lines) {
-    return std::erase_if(lines, [&key](const OwnLine& line) { return KeyOf(line) == key; }) > 0;
-  });
+  return Change(
+      [&key](std::vector<OwnLine>& lines) { return RemoveKeyedLines(lines, key, KeyOf); });
 }
 
 std::string OwnCounts::Change(const std::function<bool(std::vector<OwnLine>&)>& change) {

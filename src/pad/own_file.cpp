@@ -170,4 +170,27 @@ std::string ChangeOwnFile(const std::filesystem::path& path, std::string_view wh
   return {};
 }
 
+bool PutKeyedLine(std::vector<OwnLine>& lines, std::u16string_view key, const OwnLine& given,
+                  const OwnLineKey& keyOf) {
+  std::vector<OwnLine> kept;
+  kept.reserve(lines.size() + 1);
+  bool placed = false;
+  for (OwnLine& line : lines) {
+    if (keyOf(line) != key) {
+      kept.push_back(std::move(line));
+    } else if (!placed) {
+      kept.push_back(given);
+      placed = true;
+    }
+  }
+  lines = std::move(kept);
+  if (!placed) lines.push_back(given);
+  return true;
+}
+
+bool RemoveKeyedLines(std::vector<OwnLine>& lines, std::u16string_view key,
+                      const OwnLineKey& keyOf) {
+  return std::erase_if(lines, [&](const OwnLine& line) { return keyOf(line) == key; }) > 0;
+}
+
 }  // namespace zizu

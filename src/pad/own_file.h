@@ -73,4 +73,15 @@ std::string ChangeOwnFile(const std::filesystem::path& path, std::string_view wh
                           const std::function<bool(std::vector<OwnLine>&)>& change,
                           OwnFileRead& read);
 
+// The key of an own file's line: its word as SpellingKey writes it, empty for a line that is none.
+using OwnLineKey = std::function<std::u16string(const OwnLine&)>;
+
+// Puts `given` in the place of the first line whose key is `key` and drops the others with that
+// key, or adds it at the end when no line has it. A change for ChangeOwnFile; always true.
+bool PutKeyedLine(std::vector<OwnLine>& lines, std::u16string_view key, const OwnLine& given,
+                  const OwnLineKey& keyOf);
+// Drops every line whose key is `key`; true when there was one.
+bool RemoveKeyedLines(std::vector<OwnLine>& lines, std::u16string_view key,
+                      const OwnLineKey& keyOf);
+
 }  // namespace zizu
