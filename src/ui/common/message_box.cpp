@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <vector>
 
 #include "ui/common/settings.h"
 
@@ -133,51 +134,61 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
   if (previous && previous->isVisible()) previous->activateWindow();
 }
 
-SaveAnswer ShowSaveQuestionBox(const QString& question) {
+namespace {
+
+struct BoxButton {
+  QString text;
+  QMessageBox::ButtonRole role;
+};
+
+// Asks `question` in a box of the program's title with `buttons` in this order, the one at
+// `preferred` the default and the last one (Annuleren) also Escape's; the keyboard goes back to
+// the window that was active. The index of the button pressed.
+std::size_t AskInBox(QMessageBox::Icon icon, const QString& question,
+                     const std::vector<BoxButton>& buttons, std::size_t preferred) {
   const QPointer<QWidget> previous = QApplication::activeWindow();
-  CentredMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton);
+  CentredMessageBox box(icon, ApplicationTitle(), question, QMessageBox::NoButton);
   box.setTextFormat(Qt::PlainText);
-  QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
-  QPushButton* dontSave =
-      box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
+  std::vector<QPushButton*> made;
+  for (const BoxButton& button : buttons) made.push_back(box.addButton(button.text, button.role));
+  box.setDefaultButton(made[preferred]);
+  box.setEscapeButton(made.back());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (previous && previous->isVisible()) previous->activateWindow();
-  if (box.clickedButton() == save) return SaveAnswer::Save;
-  return box.clickedButton() == dontSave ? SaveAnswer::DontSave : SaveAnswer::Cancel;
+  const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());
+  return pressed == made.end() ? made.size() - 1 : static_cast<std::size_t>(pressed - made.begin());
+}
+
+}  // namespace
+
+SaveAnswer ShowSaveQuestionBox(const QString& question) {
+  const std::size_t pressed =
+      AskInBox(QMessageBox::Question, question,
+               {{QStringLiteral("Opslaan"), QMessageBox::AcceptRole},
+                {QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole},
+                {QStringLiteral("Annuleren"), QMessageBox::RejectRole}},
+               0);
+  constexpr SaveAnswer kAnswers[] = {SaveAnswer::Save, SaveAnswer::DontSave, SaveAnswer::Cancel};
+  return kAnswers[pressed];
 }
 
 ChangedFileAnswer ShowChangedFileQuestionBox(const QString& question, const QString& write) {
-  const QPointer<QWidget> previous = QApplication::activeWindow();
-  CentredMessageBox box(QMessageBox::Warning, ApplicationTitle(), question, QMessageBox::NoButton);
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* overwrite = box.addButton(write, QMessageBox::DestructiveRole);
-  QPushButton* saveAs = box.addButton(QStringLiteral("Opslaan als…"), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (previous && previous->isVisible()) previous->activateWindow();
-  if (box.clickedButton() == overwrite) return ChangedFileAnswer::Write;
-  return box.clickedButton() == saveAs ? ChangedFileAnswer::SaveAs : ChangedFileAnswer::Cancel;
+  const std::size_t pressed = AskInBox(QMessageBox::Warning, question,
+                                       {{write, QMessageBox::DestructiveRole},
+                                        {QStringLiteral("Opslaan als…"), QMessageBox::AcceptRole},
+                                        {QStringLiteral("Annuleren"), QMessageBox::RejectRole}},
+                                       2);
+  constexpr ChangedFileAnswer kAnswers[] = {ChangedFileAnswer::Write, ChangedFileAnswer::SaveAs,
+                                            ChangedFileAnswer::Cancel};
+  return kAnswers[pressed];
 }
 
 bool ShowGoOnQuestionBox(const QString& question, const QString& goOn) {
-  const QPointer<QWidget> previous = QApplication::activeWindow();
-  CentredMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::NoButton);
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* yes = box.addButton(goOn, QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (previous && previous->isVisible()) previous->activateWindow();
-  return box.clickedButton() == yes;
+  return AskInBox(QMessageBox::Question, question,
+                  {{goOn, QMessageBox::AcceptRole},
+                   {QStringLiteral("Annuleren"), QMessageBox::RejectRole}},
+                  1) == 0;
 }
 
 }  // namespace zizu::ui
