@@ -150,6 +150,7 @@ std::size_t AskInBox(QMessageBox::Icon icon, const QString& question,
   CentredMessageBox box(icon, ApplicationTitle(), question, QMessageBox::NoButton);
   box.setTextFormat(Qt::PlainText);
   std::vector<QPushButton*> made;
+  made.reserve(buttons.size());
   for (const BoxButton& button : buttons) made.push_back(box.addButton(button.text, button.role));
   box.setDefaultButton(made[preferred]);
   box.setEscapeButton(made.back());
