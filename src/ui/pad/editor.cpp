@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -145,6 +147,13 @@ QString PadEdit::Describe(int block, const VerseLine& line) {
 
 QRectF PadEdit::ShownRect(const QTextBlock& block) const {
   return blockBoundingGeometry(block).translated(contentOffset());
+}
+
+void PadEdit::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  if (marks_.empty()) return;
+  QPainter painter(viewport());
+  marks_.Paint(painter, *this, event->rect());
 }
 
 void PadEdit::resizeEvent(QResizeEvent* event) {

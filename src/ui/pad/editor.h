@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "store/language.h"
+#include "ui/pad/text_marks.h"
 #include "ui/pad/verse_margin.h"
 #include "verse/verse.h"
 
@@ -103,6 +104,9 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // The writer's next change of the text (a key, a composed character) becomes an undo step of
   // its own, so that it never merges into the edit just made (a chosen rhyme).
   void SeparateNextEdit() { separateNextEdit_ = true; }
+  // The thin marks under the text (metre breaks, internal rhymes …), painted over the text; a
+  // layer added here asks for a repaint with viewport()->update().
+  TextMarks& marks() { return marks_; }
 
   // Removes from the text every character no text file can hold as it stands (Unwritable), in
   // one undo step; returns how many went.
@@ -118,6 +122,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here: only
@@ -165,6 +170,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   QString cursorLineSplit_;
   QString cursorLineShown_;
   bool separateNextEdit_ = false;
+  TextMarks marks_;
   QTextCursor pinned_;
 };
 
