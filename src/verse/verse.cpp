@@ -620,13 +620,15 @@ bool IsSingleE(std::u16string_view lower, const Nucleus& nucleus) {
   return NucleusText(lower, nucleus) == u"e";
 }
 
-// A final syllable with a single e before nothing or before n, nd, r, rd, l, m, s, ns, rs: a
-// schwa ("wetten", "beter", "duizend"); a closed e before d, t, k, p … is a full vowel ("bed").
+// A final syllable with a single e before nothing or before n, nd, r, rd, rt, l, ls, lt, m, s,
+// ns, rs: a schwa ("wetten", "beter", "duizend", "engels", "wandelt", "luistert"); a closed e
+// before d, t, k, p … is a full vowel ("bed"), as it is in the loans the stress table names
+// ("hotels", "concert").
 bool IsSchwaEnding(std::u16string_view lower, const Nucleus& nucleus) {
   const std::u16string_view vowel = NucleusText(lower, nucleus);
   if (vowel != u"e" && vowel != u"ë") return false;
-  constexpr std::u16string_view kAfter[] = {u"",  u"n", u"nd", u"r",  u"rd",
-                                            u"l", u"m", u"s",  u"ns", u"rs"};
+  constexpr std::u16string_view kAfter[] = {u"",   u"n",  u"nd", u"r", u"rd", u"rt", u"l",
+                                            u"ls", u"lt", u"m",  u"s", u"ns", u"rs"};
   return Holds(kAfter, lower.substr(nucleus.end));
 }
 
@@ -773,7 +775,8 @@ std::size_t StressedNucleus(std::u16string_view lower, const std::vector<Nucleus
   if (IsSchwaEnding(lower, nuclei[i])) {
     // A stem after a prefix keeps its stress: "be·kend".
     const std::u16string_view rest = lower.substr(nuclei[i].end);
-    if (i == 1 && prefixFirst && (rest == u"nd" || rest == u"rd")) {
+    if (i == 1 && prefixFirst &&
+        (rest == u"nd" || rest == u"rd" || rest == u"rt" || rest == u"lt" || rest == u"ls")) {
       Decide(why, StressRule::PrefixStem, first);
       return i;
     }

@@ -41,6 +41,9 @@ TEST(MetreTest, WordPatterns) {
       {"krinkelende", kDutch, "/xxx"},
       {"hotelletje", kDutch, "x/xx"},
       {"studeren", kDutch, "x/x"},
+      {"kinderen", kDutch, "/xx"},
+      {"tekenen", kDutch, "/xx"},
+      {"luistert", kDutch, "/x"},
       {"vertellen", kDutch, "x/x"},
       {"huis", kDutch, "/"},
       // compounds and stressed endings: the start main, the last member secondary

@@ -256,6 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
         // ti and si before a vowel glide into it: (t)sj, no syllable of their own.
         WordCase{"traditioneel", kDutch, 4, "tra·di·tio·neel", "eel"},
         WordCase{"emotionele", kDutch, 5, "e·mo·tio·ne·le", "ele"},
+        // A schwa before -ls, -lt, -rt; two schwas at the end by the table; a loan's full e.
+        WordCase{"engels", kDutch, 2, "en·gels", "engels"},
+        WordCase{"wandelt", kDutch, 2, "wan·delt", "andelt"},
+        WordCase{"luistert", kDutch, 2, "luis·tert", "uistert"},
+        WordCase{"vertelt", kDutch, 2, "ver·telt", "elt"},
+        WordCase{"concert", kDutch, 2, "con·cert", "ert"},
+        WordCase{"kleinkinderen", kDutch, 4, "klein·kin·de·ren", "inderen"},
+        WordCase{"tekenen", kDutch, 3, "te·ke·nen", "ekenen"},
         WordCase{"explosie", kDutch, 3, "ex·plo·sie", "osie"},
         WordCase{"televisioen", kDutch, 4, "te·le·vi·sioen", "oen"},
         WordCase{"quotiënt", kDutch, 2, "quo·tiënt", "ent"},
