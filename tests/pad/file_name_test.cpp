@@ -40,7 +40,8 @@ TEST(FileNameTest, ShownReadablyAndKeptByteForByte) {
   }
   // Every single byte comes back.
   for (int byte = 1; byte < 256; ++byte) {
-    const std::string bytes = "/a" + std::string(1, static_cast<char>(byte)) + "b";
+    std::string bytes = "/a";
+    bytes.append(1, static_cast<char>(byte)).append("b");
     EXPECT_EQ(PathFromSetting(PathSetting(bytes)), bytes) << byte;
   }
 }

@@ -86,8 +86,10 @@ std::vector<Entry> ReadFolder(const fs::path& folder,
     Entry entry;
     entry.name = it->path().filename().native();
     if (entry.name.starts_with('.')) continue;
+    // A device, a pipe or a socket is nothing to open; a link counts as what it leads to.
     std::error_code kind;
     entry.folder = it->is_directory(kind);
+    if (!entry.folder && !it->is_regular_file(kind)) continue;
     entry.shown = ShownName(it->path());
     if (!entry.folder && !Matches(patterns, entry.shown)) continue;
     entry.utf8 = IsUtf8(entry.name);
@@ -266,6 +268,11 @@ void FileChooser::Take(const fs::path& path) {
   }
   if (!fs::exists(path, error)) {
     ShowMessage(QStringLiteral("Het bestand %1 bestaat niet.").arg(ShownPath(path)));
+    return;
+  }
+  if (!fs::is_regular_file(path, error)) {
+    ShowMessage(QStringLiteral("%1 is geen gewoon bestand en kan niet worden geopend.")
+                    .arg(ShownPath(path)));
     return;
   }
   chosen_ = path;

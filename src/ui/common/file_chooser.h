@@ -17,7 +17,8 @@ namespace zizu::ui {
 // The dialog that asks for a file to open. It lists a folder as the file system holds it, so a
 // file whose name is no UTF-8 (from an old system, or a zip made on Windows) is listed too, shown
 // as ShownName shows it, and chosen by its own bytes. Folders come first, then the files that
-// match the chosen type (case aside); names that begin with a dot are left out. Enter or a double
+// match the chosen type (case aside); names that begin with a dot, devices, pipes and sockets are
+// left out. Enter or a double
 // click on a folder (or "Openen" with a folder's name typed) goes into it; Backspace or "Hogere
 // map" goes up; a name or path typed in "Bestandsnaam" that is no file here is said in a message.
 class FileChooser : public QDialog {

@@ -1,5 +1,7 @@
 // Files whose names are no UTF-8: listed by the open dialog, opened and saved by their own bytes.
 
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,8 +117,8 @@ TEST_F(PadTest, FileWhoseNameIsNoUtf8IsOpenedAndSavedUnderItsOwnName) {
 }
 
 // The dialog lists folders first, then the files of the chosen type, by name as a reader sorts
-// them; it goes into a folder and back up, says when a typed name is no file, and chooses a
-// typed name that is.
+// them; it goes into a folder and back up, says when a typed name is no file (or one that cannot
+// be read as one), and chooses a typed name that is.
 TEST_F(PadTest, OpenDialogWalksTheFolders) {
   const fs::path folder = fs::current_path() / "liedjes";
   fs::create_directories(folder / "z-map");
@@ -125,6 +127,7 @@ TEST_F(PadTest, OpenDialogWalksTheFolders) {
     WriteBytes(folder / name, "doa");
   }
   WriteBytes(folder / "map\xE9" / kRawName, "doa");
+  ASSERT_EQ(mkfifo((folder / "pijp.txt").c_str(), 0600), 0);  // opened, it would wait for ever
   FileChooser chooser(nullptr, "Openen", folder, "Tekstbestanden (*.txt);;Alle bestanden (*)");
   EXPECT_EQ(chooser.folderEdit->text(), ShownPath(folder));
   EXPECT_EQ(Listed(chooser), QStringList({"mapé", "z-map", "A9.txt", "A10.TXT", "b.txt"}));
@@ -147,12 +150,16 @@ TEST_F(PadTest, OpenDialogWalksTheFolders) {
       desktop_.messages,
       std::vector<test::FakeDesktop::Message>({Titled(
           MessageKind::Message, "Het bestand " + ShownPath(folder) + "/weg.txt bestaat niet.")}));
+  chooser.nameEdit->setText("pijp.txt");
+  chooser.openButton->click();
+  EXPECT_EQ(desktop_.messages.back().text,
+            ShownPath(folder) + "/pijp.txt is geen gewoon bestand en kan niet worden geopend.");
   EXPECT_TRUE(chooser.chosen().empty());
   Select(chooser, "b.txt");
   EXPECT_EQ(chooser.nameEdit->text(), "b.txt");
   chooser.nameEdit->setText("mapé/" + QString::fromUtf8("lied\xC3\xA9.txt"));
   chooser.openButton->click();  // typed, the name is UTF-8: no such file
-  EXPECT_EQ(desktop_.messages.size(), 2u);
+  EXPECT_EQ(desktop_.messages.size(), 3u);
   chooser.nameEdit->setText("A9.txt");
   chooser.openButton->click();
   EXPECT_EQ(chooser.chosen(), folder / "A9.txt");
