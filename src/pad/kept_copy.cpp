@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "pad/file_name.h"
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/text_file.h"
@@ -162,7 +163,8 @@ RestorePlan PlanRestore(const KeptCopy& kept, const FileStamp& now, const std::u
   if (kept.name.empty()) {
     return {kept.text.empty() ? RestoreKind::Nothing : RestoreKind::Unnamed, {}};
   }
-  const std::string file = fs::path(kept.name).filename().string();
+  // A name that is no UTF-8 is said as the pad shows it.
+  const std::string file = U16ToUtf8(ShownFileName(fs::path(kept.name).filename().string()));
   if (!kept.edited) {
     if (now.known) return {RestoreKind::File, {}};
     return {RestoreKind::Nothing, "\"" + file + "\" bestaat niet meer of kan niet worden gelezen."};

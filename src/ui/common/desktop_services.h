@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 class QPrinter;
@@ -42,11 +43,14 @@ class DesktopServices {
   virtual bool OpenUrl(const QUrl& url) = 0;
   // Puts `text` on the clipboard that Ctrl+V pastes from. May throw a ZizuError.
   virtual void SetClipboardText(const QString& text) = 0;
-  // Asks for an existing file in a modal dialog over `parent`, captioned `caption`, starting in
-  // `folder` and offering `types` (name filters, ";;" between them). Empty when cancelled.
-  virtual QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                  const QString& types) = 0;
-  // Asks for a file name to save under, like AskOpenFileName, `suggested` filled in.
+  // Asks for an existing file in a modal dialog over `parent` (FileChooser), captioned `caption`,
+  // starting in `folder` and offering `types` (name filters, ";;" between them). The file's path
+  // as the file system names it, also when its name is no UTF-8; empty when cancelled.
+  virtual std::filesystem::path AskOpenFile(QWidget* parent, const QString& caption,
+                                            const std::filesystem::path& folder,
+                                            const QString& types) = 0;
+  // Asks for a file name to save under in Qt's dialog, starting in the folder of `suggested` with
+  // its name filled in, offering `types`. Empty when cancelled.
   virtual QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                   const QString& types) = 0;
   // Asks for a whole number from `least` to `most` in a modal dialog over `parent`, captioned

@@ -1,4 +1,5 @@
-// The real desktop's services: Qt's message boxes, browser, clipboard, file and print dialogs.
+// The real desktop's services: Qt's message boxes, browser, clipboard, save and print dialogs, and
+// the program's own dialog for opening a file.
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include "ui/common/desktop_services.h"
+#include "ui/common/file_chooser.h"
 #include "ui/common/message_box.h"
 
 namespace zizu::ui {
@@ -37,9 +39,11 @@ class QtDesktop : public DesktopServices {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
   }
 
-  QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-                          const QString& types) override {
-    return QFileDialog::getOpenFileName(parent, caption, folder, types);
+  std::filesystem::path AskOpenFile(QWidget* parent, const QString& caption,
+                                    const std::filesystem::path& folder,
+                                    const QString& types) override {
+    FileChooser chooser(parent, caption, folder, types);
+    return chooser.exec() == QDialog::Accepted ? chooser.chosen() : std::filesystem::path();
   }
 
   QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,

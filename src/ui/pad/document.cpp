@@ -6,11 +6,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextBlock>
 #include <QTimer>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
@@ -18,6 +18,7 @@
 #include "store/safe_write.h"
 #include "store/text_file.h"
 #include "ui/common/desktop_services.h"
+#include "ui/common/file_path.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/pad/editor.h"
@@ -29,23 +30,17 @@ namespace {
 
 const QString kFileTypes = QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)");
 
-std::filesystem::path FsPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString FromFsPath(const std::filesystem::path& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
+QString FromFsPath(const std::filesystem::path& path) { return ShownPath(path); }
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The bytes of `path`, or false when there is no such file or it cannot be read.
-bool ReadBytes(const QString& path, std::string& bytes) {
+bool ReadBytes(const std::filesystem::path& path, std::string& bytes) {
   try {
-    if (!FileExists(FsPath(path))) return false;
-    bytes = ReadWholeFile(FsPath(path));
+    if (!FileExists(path)) return false;
+    bytes = ReadWholeFile(path);
     return true;
   } catch (const ZizuError&) {
     return false;
@@ -188,9 +183,9 @@ void PadDocument::Restore() {
 bool PadDocument::TakeOverEarlierCopy(KeptCopy& kept) {
   std::string bytes;
   const QString folder = StateFolder();
-  const bool hasText = ReadBytes(folder + QStringLiteral("/werkblad.txt"), bytes);
+  const bool hasText = ReadBytes(FsPath(folder + QStringLiteral("/werkblad.txt")), bytes);
   if (hasText) kept.text = DecodeTextFile(bytes).text;
-  if (ReadBytes(folder + QStringLiteral("/werkblad.naam"), bytes)) kept.name = bytes;
+  if (ReadBytes(FsPath(folder + QStringLiteral("/werkblad.naam")), bytes)) kept.name = bytes;
   if (!hasText && kept.name.empty()) return false;
   // The earlier form kept no stamp: its text counts as changes only while the file holds the
   // same text (ShowKept then opens the file), else it comes back as recovered text.
@@ -199,16 +194,16 @@ bool PadDocument::TakeOverEarlierCopy(KeptCopy& kept) {
 }
 
 void PadDocument::ShowKept(const KeptCopy& kept) {
-  const QString name = FromUtf8(kept.name);
+  const std::filesystem::path name = kept.name;  // the name's bytes as they were kept
   std::string bytes;
   DecodedText file;
   bool readable = !kept.name.empty() && ReadBytes(name, bytes);
   if (readable) file = DecodeTextFile(bytes);
   readable = readable && !file.binary;  // a file that became binary is no text to show
-  const FileStamp now = readable ? StampOf(FsPath(name), bytes) : FileStamp{};
+  const FileStamp now = readable ? StampOf(name, bytes) : FileStamp{};
   const RestorePlan plan = PlanRestore(kept, now, readable ? &file.text : nullptr);
   recovered_ = false;
-  fileName_.clear();
+  file_.clear();
   fileStamp_ = {};
   format_ = {};
   ForgetFileChange();
@@ -217,13 +212,13 @@ void PadDocument::ShowKept(const KeptCopy& kept) {
       ShowText({}, false);
       break;
     case RestoreKind::File:
-      fileName_ = name;
+      file_ = name;
       fileStamp_ = now;
       format_ = file.format;
       ShowText(QString::fromStdU16String(file.text), false);
       break;
     case RestoreKind::Edits:
-      fileName_ = name;
+      file_ = name;
       fileStamp_ = kept.file;
       format_ = ParseFormat(kept.format);
       ShowText(QString::fromStdU16String(kept.text), true);
@@ -254,7 +249,7 @@ QStringList PadDocument::RecoveredTexts() const {
                              .toString(QStringLiteral("d-M-yyyy HH:mm"));
     const QString what = other.copy.name.empty()
                              ? Opening(QString::fromStdU16String(other.copy.text))
-                             : QFileInfo(FromUtf8(other.copy.name)).fileName();
+                             : ShownName(other.copy.name);
     texts << QStringLiteral("%1 (bewaard %2)").arg(what, when);
   }
   return texts;
@@ -289,12 +284,12 @@ void PadDocument::ForgetFileChange() {
 }
 
 void PadDocument::NoticeFileChange() {
-  if (fileName_.isEmpty() || !fileStamp_.known) return;
-  const FileStamp now = StampOfFileSince(FsPath(fileName_), fileStamp_);
-  const QString name = QFileInfo(fileName_).fileName();
+  if (file_.empty() || !fileStamp_.known) return;
+  const FileStamp now = StampOfFileSince(file_, fileStamp_);
+  const QString name = ShownName(file_);
   if (!now.known) {
     // Gone (or unreadable): nothing to load again; the save will ask.
-    if (FileExists(FsPath(fileName_)) || noticedStamp_.known) return;
+    if (FileExists(file_) || noticedStamp_.known) return;
     emit reloadOffered(false);
     noticedStamp_.known = true;
     emit message(QStringLiteral("‘%1’ bestaat niet meer.").arg(name));
@@ -318,7 +313,7 @@ bool PadDocument::KeepAsRecovered(QString& reason) {
     return false;
   }
   KeptCopies::Other other;
-  other.copy.name = fileName_.toUtf8().toStdString();
+  other.copy.name = file_.native();
   other.copy.file = fileStamp_;
   other.copy.edited = true;
   other.copy.format = FormatName(format_);
@@ -337,8 +332,8 @@ bool PadDocument::KeepAsRecovered(QString& reason) {
 }
 
 bool PadDocument::Reload() {
-  if (fileName_.isEmpty()) return false;
-  const QString path = fileName_;
+  if (file_.empty()) return false;
+  const std::filesystem::path path = file_;
   std::string bytes;
   DecodedText file;
   if (!ReadFile(path, file, bytes)) return false;
@@ -353,7 +348,7 @@ bool PadDocument::Reload() {
   }
   format_ = file.format;
   recovered_ = false;
-  fileStamp_ = StampOf(FsPath(path), bytes);
+  fileStamp_ = StampOf(path, bytes);
   SetFileName(path);
   ShowText(QString::fromStdU16String(file.text), false);
   emit message(hadChanges
@@ -364,9 +359,9 @@ bool PadDocument::Reload() {
   return true;
 }
 
-void PadDocument::SetFileName(const QString& path) {
+void PadDocument::SetFileName(const std::filesystem::path& path) {
   ForgetFileChange();
-  fileName_ = path;
+  file_ = path;
   emit captionChanged();
   keptDirty_ = true;
 }
@@ -388,7 +383,7 @@ void PadDocument::KeepNow() {
   keepTimer_->stop();
   if (!keptDirty_) return;
   KeptCopy kept;
-  kept.name = fileName_.toUtf8().toStdString();
+  kept.name = file_.native();
   kept.file = fileStamp_;
   kept.edited = text_->document()->isModified();
   kept.format = FormatName(format_);
@@ -425,13 +420,13 @@ void PadDocument::DiscardKept() {
 bool PadDocument::MayEnd() {
   KeepNow();
   const bool modified = text_->document()->isModified();
-  if (fileName_.isEmpty()) {
+  if (file_.empty()) {
     // The kept copy holds a text without a file; only when it cannot is the text at risk.
     if (!keepFailed_ || !modified || PadText().isEmpty()) return true;
     return AskAndSave(QStringLiteral("naamloos"));
   }
   if (!modified) return true;
-  switch (AskToSave(QFileInfo(fileName_).fileName())) {
+  switch (AskToSave(ShownName(file_))) {
     case SaveAnswer::Save:
       return Save();
     case SaveAnswer::DontSave:
@@ -456,11 +451,10 @@ bool PadDocument::AskAndSave(const QString& name) {
 }
 
 bool PadDocument::MayDiscard() {
-  if (!text_->document()->isModified() || (fileName_.isEmpty() && text_->document()->isEmpty())) {
+  if (!text_->document()->isModified() || (file_.empty() && text_->document()->isEmpty())) {
     return true;
   }
-  const QString name =
-      fileName_.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName_).fileName();
+  const QString name = file_.empty() ? QStringLiteral("naamloos") : ShownName(file_);
   return AskAndSave(name);
 }
 
@@ -477,35 +471,38 @@ void PadDocument::New() {
 
 void PadDocument::Open() {
   if (!MayDiscard()) return;
-  const QString path = Desktop().AskOpenFileName(window_, QStringLiteral("Openen"),
-                                                 RecentFiles::LastFolder(), kFileTypes);
-  if (!path.isEmpty()) OpenFile(path);
+  const std::filesystem::path path = Desktop().AskOpenFile(
+      window_, QStringLiteral("Openen"), RecentFiles::LastFolderPath(), kFileTypes);
+  if (!path.empty()) OpenFile(path);
 }
 
-bool PadDocument::ReadFile(const QString& path, DecodedText& decoded, std::string& bytes) {
+bool PadDocument::ReadFile(const std::filesystem::path& path, DecodedText& decoded,
+                           std::string& bytes) {
   try {
-    bytes = ReadWholeFile(FsPath(path));
+    bytes = ReadWholeFile(path);
   } catch (const ZizuError& error) {
-    ShowErrorReport(QString::fromUtf8(error.what()));
+    ShowErrorReport(ToQString(ShownFileName(error.what())));  // the path's bytes as it shows them
     return false;
   }
   decoded = DecodeTextFile(bytes);
   if (decoded.binary) {
     // Opened and saved, a file with NUL bytes would become something else: it is left alone.
     ShowErrorReport(
-        QStringLiteral("%1: %2").arg(path, JoinedSentences(DecodeNoticeTexts(decoded))));
+        QStringLiteral("%1: %2").arg(ShownPath(path), JoinedSentences(DecodeNoticeTexts(decoded))));
     return false;
   }
   return true;
 }
 
-bool PadDocument::OpenFile(const QString& path) {
+bool PadDocument::OpenFile(const std::filesystem::path& path) {
   // A file this large keeps the pad busy for a long while and takes a lot of memory: only when
   // the writer wants it.
-  const qint64 size = QFileInfo(path).size();
+  std::error_code sizeError;
+  const std::uintmax_t onDisk = std::filesystem::file_size(path, sizeError);
+  const qint64 size = sizeError ? 0 : static_cast<qint64>(onDisk);
   if (size > LargeFileBytes &&
       !Desktop().AskGoOn(QStringLiteral("\u2018%1\u2019 is %2 MB groot. Toch openen?")
-                             .arg(QFileInfo(path).fileName())
+                             .arg(ShownName(path))
                              .arg(size / 1'000'000),
                          QStringLiteral("Openen")))
     return false;
@@ -514,7 +511,7 @@ bool PadDocument::OpenFile(const QString& path) {
   if (!ReadFile(path, file, bytes)) return false;
   format_ = file.format;
   recovered_ = false;
-  fileStamp_ = StampOf(FsPath(path), bytes);
+  fileStamp_ = StampOf(path, bytes);
   SetFileName(path);
   ShowText(QString::fromStdU16String(file.text), false);
   emit message({});
@@ -525,14 +522,14 @@ bool PadDocument::OpenFile(const QString& path) {
 }
 
 bool PadDocument::Save() {
-  if (fileName_.isEmpty()) return SaveAs();
+  if (file_.empty()) return SaveAs();
   // A file changed or gone since the last open or save is not written over without a question.
   if (fileStamp_.known) {
-    const FileStamp now = StampOfFile(FsPath(fileName_));
-    const QString name = QFileInfo(fileName_).fileName();
+    const FileStamp now = StampOfFile(file_);
+    const QString name = ShownName(file_);
     QString question;
     QString write;
-    if (!now.known && !FileExists(FsPath(fileName_))) {
+    if (!now.known && !FileExists(file_)) {
       question = QStringLiteral("‘%1’ bestaat niet meer.").arg(name);
       write = QStringLiteral("Opslaan");
     } else if (now.known && !now.SameContent(fileStamp_)) {
@@ -553,42 +550,45 @@ bool PadDocument::Save() {
       }
     }
   }
-  return SaveTo(fileName_);
+  return SaveTo(file_);
 }
 
 bool PadDocument::SaveAs() {
   // An unnamed song is offered its first line as name, as the writer would call it.
+  const QString shown = fileName();
   const QString suggested =
-      fileName_.isEmpty()
-          ? RecentFiles::LastFolder() + QLatin1Char('/') +
-                QString::fromStdU16String(SuggestedName(PadText().toStdU16String())) +
-                QStringLiteral(".txt")
-          : fileName_;
+      file_.empty() ? RecentFiles::LastFolder() + QLatin1Char('/') +
+                          QString::fromStdU16String(SuggestedName(PadText().toStdU16String())) +
+                          QStringLiteral(".txt")
+                    : shown;
   const QString path =
       Desktop().AskSaveFileName(window_, QStringLiteral("Opslaan als"), suggested, kFileTypes);
-  return !path.isEmpty() && SaveTo(path);
+  if (path.isEmpty()) return false;
+  // The pad's own name given back as it was shown is the pad's own file, also when that name
+  // is no UTF-8 (Qt's dialog knows it only as shown).
+  return SaveTo(!file_.empty() && path == shown ? file_ : FsPath(path));
 }
 
-bool PadDocument::SaveTo(const QString& path) {
+bool PadDocument::SaveTo(const std::filesystem::path& path) {
   // A file the pad would not open again is never written: what it cannot hold goes first.
   const int dropped = text_->DropUnwritable();
   const EncodedText saved = EncodeTextFile(PadText().toStdU16String(), format_);
   const std::string& bytes = saved.bytes;
   WriteFailure failure;
-  if (!write_(FsPath(path), bytes, failure)) {
+  if (!write_(path, bytes, failure)) {
     text_->document()->setModified(true);
     keptDirty_ = true;
     emit message(QStringLiteral("Niet opgeslagen: %1.").arg(FromUtf8(failure.reason)));
     ShowErrorReport(QStringLiteral("Het werkblad kan niet worden opgeslagen als %1: %2.\n"
                                    "De tekst blijft in het werkblad staan.")
-                        .arg(path, FromUtf8(failure.reason)));
+                        .arg(ShownPath(path), FromUtf8(failure.reason)));
     return false;
   }
-  fileStamp_ = StampOf(FsPath(path), bytes);
+  fileStamp_ = StampOf(path, bytes);
   recovered_ = false;
   SetFileName(path);
   text_->document()->setModified(false);
-  QString said = QStringLiteral("Opgeslagen als %1.").arg(QFileInfo(path).fileName());
+  QString said = QStringLiteral("Opgeslagen als %1.").arg(ShownName(path));
   if (saved.utf8Instead) said = QString::fromStdU16String(EncodeNoticeText(saved));
   if (dropped != 0) said += QLatin1Char(' ') + PadEdit::DroppedText(dropped);
   emit message(said);

@@ -12,6 +12,7 @@
 #include "pad/kept_copy.h"
 #include "pad/text_codec.h"
 #include "store/safe_write.h"
+#include "ui/common/file_path.h"
 
 class QTimer;
 class QWidget;
@@ -59,11 +60,14 @@ class PadDocument : public QObject {
   bool SaveAs();
   // Opens `path` into the pad; false (with a message) when it cannot be read, or when it is over
   // LargeFileBytes and the writer answers "Annuleren" to "‘x.txt’ is 104 MB groot. Toch openen?".
-  bool OpenFile(const QString& path);
+  // The path keeps its bytes: the pad's file is that very file, whatever its name's encoding.
+  bool OpenFile(const std::filesystem::path& path);
+  bool OpenFile(const QString& path) { return OpenFile(FsPath(path)); }
   static constexpr qint64 LargeFileBytes = 10'000'000;
   // Saves the text to `path`, which becomes the pad's file; false (with a message naming the
   // file, the text unchanged) when that fails.
-  bool SaveTo(const QString& path);
+  bool SaveTo(const std::filesystem::path& path);
+  bool SaveTo(const QString& path) { return SaveTo(FsPath(path)); }
   // Looks whether the pad's file changed on disk since its last open or save: says so once per
   // change (message) and offers "Opnieuw laden" (reloadOffered).
   void NoticeFileChange();
@@ -80,7 +84,9 @@ class PadDocument : public QObject {
   // Writes the kept copy now, when the text or its name changed since it was last written.
   void KeepNow();
 
-  QString fileName() const { return fileName_; }
+  // The pad's file as the windows show it (ShownPath); empty without one.
+  QString fileName() const { return ShownPath(file_); }
+  const std::filesystem::path& filePath() const { return file_; }
   // True while the text is one brought back without its file ("Hersteld — naamloos").
   bool recovered() const { return recovered_; }
   // The text as the file will hold it: every character as typed (no-break spaces, U+2028 …),
@@ -115,7 +121,7 @@ class PadDocument : public QObject {
   // The text is about to be replaced by another one (a pin on its lines goes).
   void textReplacing();
   // A file was opened or saved (first among the recent files).
-  void fileUsed(const QString& path);
+  void fileUsed(const std::filesystem::path& path);
   // The recovered texts changed (RecoveredTexts()).
   void recoveredChanged();
   // "Opnieuw laden" is offered (the file changed elsewhere) or no longer.
@@ -127,7 +133,7 @@ class PadDocument : public QObject {
   // Shows a kept copy as its plan says.
   void ShowKept(const KeptCopy& kept);
   // Reads `path` for opening; false (with a message) when it cannot be read or is no text.
-  bool ReadFile(const QString& path, DecodedText& decoded, std::string& bytes);
+  bool ReadFile(const std::filesystem::path& path, DecodedText& decoded, std::string& bytes);
   // Says what of an opened file cannot come back as it was.
   void SayNotices(const DecodedText& file);
   // Writes this window's kept copy as `kept`; false with the reason when that fails.
@@ -138,7 +144,7 @@ class PadDocument : public QObject {
   // Asks "Wijzigingen in NAME opslaan?" and saves on "Opslaan"; false on "Annuleren" or when
   // saving failed.
   bool AskAndSave(const QString& name);
-  void SetFileName(const QString& path);
+  void SetFileName(const std::filesystem::path& path);
   // The file was opened, saved or left: no change of it is to be offered for reloading.
   void ForgetFileChange();
   // The pad's text as a recovered text of its own (a new kept copy, listed in "Herstelde
@@ -149,7 +155,7 @@ class PadDocument : public QObject {
   PadEdit* text_;
   QWidget* window_;
   QTimer* keepTimer_;
-  QString fileName_;
+  std::filesystem::path file_;  // the pad's file, its name's bytes as they are
   KeptCopySlot keptSlot_;
   int keptError_ = 0;  // why no kept copy could be claimed (an error number)
   std::vector<KeptCopies::Other> recoveredCopies_;

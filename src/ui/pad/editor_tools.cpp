@@ -1,7 +1,6 @@
 #include "ui/pad/editor_tools.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -10,7 +9,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <system_error>
+#include <vector>
 
+#include "ui/common/file_path.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_action.h"
@@ -100,15 +102,15 @@ PadTools::PadTools(QMainWindow* window, PadEdit* text, PadDocument& document, QA
 void PadTools::FillRecentMenu() {
   recentMenu->clear();
   recentMenu->addSection(QStringLiteral("Recente bestanden"));
-  const QStringList files = RecentFiles::Files();
-  for (int i = 0; i < files.size(); ++i) {
-    const QString& path = files.at(i);
+  const std::vector<std::filesystem::path> files = RecentFiles::Files();
+  for (int i = 0; i < static_cast<int>(files.size()); ++i) {
+    const std::filesystem::path& path = files[static_cast<std::size_t>(i)];
     QAction* item =
         recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(RecentFiles::Label(path)),
                               this, GuardedSlot([this, path] { OpenRecent(path); }));
-    item->setToolTip(path);
+    item->setToolTip(ShownPath(path));
   }
-  if (files.isEmpty()) {
+  if (files.empty()) {
     recentMenu->addAction(QStringLiteral("(nog geen)"))->setEnabled(false);
     return;
   }
@@ -119,19 +121,20 @@ void PadTools::FillRecentMenu() {
                         }));
 }
 
-bool PadTools::OpenRecent(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+bool PadTools::OpenRecent(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
     RecentFiles::Remove(path);
     FillRecentMenu();
     ShowMessage(
         QStringLiteral("Het bestand %1 bestaat niet meer; het is uit de recente bestanden gehaald.")
-            .arg(path));
+            .arg(ShownPath(path)));
     return false;
   }
   return document_.MayDiscard() && document_.OpenFile(path);
 }
 
-void PadTools::NoteFileUsed(const QString& path) {
+void PadTools::NoteFileUsed(const std::filesystem::path& path) {
   RecentFiles::Add(path);
   if (recentMenu != nullptr) FillRecentMenu();
 }

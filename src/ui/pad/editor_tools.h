@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 
 class QAction;
 class QMainWindow;
@@ -24,9 +25,9 @@ class PadTools : public QObject {
 
   // "Recente bestanden": opens `path` once unsaved changes are saved or given up; a file that is
   // gone is taken off the list with a message. False when not opened.
-  bool OpenRecent(const QString& path);
+  bool OpenRecent(const std::filesystem::path& path);
   // A file opened or saved: first among the recent files.
-  void NoteFileUsed(const QString& path);
+  void NoteFileUsed(const std::filesystem::path& path);
   // F1: the pad's own help page, made on first use.
   void ShowHelp();
 

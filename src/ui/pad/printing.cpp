@@ -9,6 +9,7 @@
 
 #include "store/safe_write.h"
 #include "ui/common/desktop_services.h"
+#include "ui/common/file_path.h"
 #include "ui/common/guarded.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_action.h"
@@ -99,7 +100,7 @@ bool PadPrinting::ExportPdfTo(const QString& path) {
         QStringLiteral("Het werkblad kan niet worden geëxporteerd als %1: %2.").arg(path, reason));
     return false;
   }
-  RecentFiles::SetLastFolder(QFileInfo(path).path());
+  RecentFiles::SetLastFolder(FsPath(QFileInfo(path).path()));
   emit message(QStringLiteral("Geëxporteerd als %1.").arg(QFileInfo(path).fileName()));
   return true;
 }

@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "ui/common/desktop_services.h"
+#include "ui/common/file_path.h"
 
 namespace zizu::test {
 
@@ -39,10 +41,12 @@ class FakeDesktop : public ui::DesktopServices {
     return urlOpens;
   }
   void SetClipboardText(const QString& text) override { clipboard = text; }
-  QString AskOpenFileName(QWidget*, const QString& caption, const QString& folder,
-                          const QString& types) override {
-    fileQuestions << caption + " | " + folder + " | " + types;
-    return chosenFile;
+  std::filesystem::path AskOpenFile(QWidget* parent, const QString& caption,
+                                    const std::filesystem::path& folder,
+                                    const QString& types) override {
+    fileQuestions << caption + " | " + ui::ShownPath(folder) + " | " + types;
+    if (realOpenDialog) return ui::RealDesktop().AskOpenFile(parent, caption, folder, types);
+    return ui::FsPath(chosenFile);
   }
   QString AskSaveFileName(QWidget*, const QString& caption, const QString& suggested,
                           const QString& types) override {
@@ -94,6 +98,7 @@ class FakeDesktop : public ui::DesktopServices {
   QString clipboard;            // the last text put on the clipboard
   QStringList fileQuestions;    // "caption | folder or suggested name | types"
   QString chosenFile;           // the answer to every file question; empty: cancelled
+  bool realOpenDialog = false;  // the open question goes to the program's own dialog
   QStringList numberQuestions;  // "caption | label | value (least tot most)"
   std::optional<int> number;    // the answer to every number question; empty: cancelled
   int printQuestions = 0;

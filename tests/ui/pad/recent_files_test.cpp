@@ -62,15 +62,15 @@ TEST_F(PadTest, MissingRecentFileIsRemovedWithAMessage) {
   ASSERT_TRUE(pad.document().OpenFile(Path("weg.txt")));
   ASSERT_TRUE(pad.document().OpenFile(Path("blijft.txt")));
   ASSERT_TRUE(QFile::remove(Path("weg.txt")));
-  EXPECT_FALSE(pad.tools().OpenRecent(Path("weg.txt")));
+  EXPECT_FALSE(pad.tools().OpenRecent(FsPath(Path("weg.txt"))));
   EXPECT_EQ(desktop_.messages,
             std::vector<test::FakeDesktop::Message>(
                 {Titled(MessageKind::Message, "Het bestand " + Path("weg.txt") +
                                                   " bestaat niet meer; het is uit de recente "
                                                   "bestanden gehaald.")}));
-  EXPECT_EQ(RecentFiles::Files(), QStringList({Path("blijft.txt")}));
+  EXPECT_EQ(RecentFiles::Files(), std::vector<std::filesystem::path>({FsPath(Path("blijft.txt"))}));
   EXPECT_EQ(pad.text->toPlainText(), "doa");
-  EXPECT_TRUE(pad.tools().OpenRecent(Path("blijft.txt")));
+  EXPECT_TRUE(pad.tools().OpenRecent(FsPath(Path("blijft.txt"))));
 }
 
 // The file dialogs start in the folder last used, also for a new text and in a new pad.
