@@ -33,6 +33,7 @@
 #include "ui/common/window_action.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
+#include "ui/pad/kept_text.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
 #include "ui/pad/pad_settings.h"
@@ -68,7 +69,7 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
       QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
   splitter->setSizes({540, 360});
-  document_->Restore();
+  kept_->Restore();
   RestoreLook();
   BuildSpelling(store);
   // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
@@ -127,12 +128,14 @@ void Werkblad::BuildStatusLine() {
 void Werkblad::WireParts() {
   connect(follower_, &RhymeFollower::message, this, GuardedSlot(this, &Werkblad::SetStatus));
   document_ = new PadDocument(text, this);
+  kept_ = new KeptText(*document_, text, this);
+  document_->SetKept(kept_);
+  connect(kept_, &KeptText::message, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(kept_, &KeptText::recoveredChanged, this, GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::captionChanged, this, GuardedSlot(this, &Werkblad::ShowCaption));
   connect(document_, &PadDocument::message, this, GuardedSlot(this, &Werkblad::SetStatus));
   connect(document_, &PadDocument::textReplacing, follower_,
           GuardedSlot(follower_, &RhymeFollower::Unpin));
-  connect(document_, &PadDocument::recoveredChanged, this,
-          GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
   look_ = new PadLook(this, text, rhymes, splitter);
   BuildPrintActions();
@@ -198,7 +201,7 @@ void Werkblad::KeepFocusInText() {
 
 Werkblad::~Werkblad() {
   Remember();
-  document_->KeepNow();
+  kept_->KeepNow();
 }
 
 void Werkblad::SetStatus(const QString& shown) {
@@ -222,10 +225,10 @@ void Werkblad::ShowCaption() {
 
 void Werkblad::ListRecovered() {
   recoveredMenu->clear();
-  const QStringList texts = document_->RecoveredTexts();
+  const QStringList texts = kept_->RecoveredTexts();
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
     recoveredMenu->addAction(texts.at(i), this,
-                             GuardedSlot([this, i] { document_->OpenRecovered(i); }));
+                             GuardedSlot([this, i] { kept_->OpenRecovered(i); }));
   }
   recoveredAction->setVisible(!texts.empty());
 }
@@ -337,7 +340,7 @@ void Werkblad::ShowPad() {
 
 void Werkblad::OnTextChanged() {
   if (spelling != nullptr && spelling->ChangingFormats()) return;  // underlines, not words
-  document_->TextChanged();
+  kept_->TextChanged();
   follower_->TextChanged();
 }
 
@@ -369,7 +372,7 @@ void Werkblad::closeEvent(QCloseEvent* event) {
   // session ends, it does.
   if (!ending_ && !SessionEnd::Ending()) PadLook::RememberOpen(false);
   Remember();
-  document_->KeepNow();
+  kept_->KeepNow();
   event->accept();
 }
 

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace zizu::ui {
 
+class KeptText;
 class OwnCountsMenu;
 class PadLook;
 class PadPrinting;
@@ -37,11 +38,11 @@ class SpellingHighlighter;
 // Ctrl+F and Ctrl+H open a find bar below the text (FindBar); F1 shows the pad's help page; the
 // title carries the unsaved mark while the text differs from its saved state.
 //
-// The text's file and its kept copy are the document's (PadDocument): nothing typed is lost, and
-// what it has to say is said in the status line. The window's size, the splitter and the language
-// are remembered with QSettings (zizuzazaduravid/werkblad). The language is "Brimmels Dialect",
-// "Nederlands" or "Automatisch" (the default): each stanza in its own language, as the spelling
-// check decides it, for the margin, the rhyme panel and the check itself.
+// The text's file is the document's (PadDocument), its kept copy the KeptText's: nothing typed is
+// lost, and what they have to say is said in the status line. The window's size, the splitter and
+// the language are remembered with QSettings (zizuzazaduravid/werkblad). The language is "Brimmels
+// Dialect", "Nederlands" or "Automatisch" (the default): each stanza in its own language, as the
+// spelling check decides it, for the margin, the rhyme panel and the check itself.
 //
 // The rhyme panel follows the cursor or a pinned line (RhymeFollower). Words the dictionary does
 // not know are underlined (SpellingHighlighter) while the tool bar's "Spelling" is checked
@@ -68,9 +69,11 @@ class Werkblad : public QMainWindow {
   // not the writer's, so that an open pad comes back at the next start as after a kill.
   void ProgramEnds();
 
-  // The text's file, its kept copy and the questions before changes are lost.
+  // The text's file and the questions before changes are lost.
   PadDocument& document() { return *document_; }
   const PadDocument& document() const { return *document_; }
+  // The kept copy of the text and the recovered texts.
+  KeptText& kept() { return *kept_; }
   // What the rhyme panel rhymes on: the cursor's word or the pinned line's, and the chosen rhyme.
   RhymeFollower& follower() { return *follower_; }
   const RhymeFollower& follower() const { return *follower_; }
@@ -152,6 +155,7 @@ class Werkblad : public QMainWindow {
   void BuildPrintActions();
 
   PadDocument* document_ = nullptr;
+  KeptText* kept_ = nullptr;
   RhymeFollower* follower_ = nullptr;
   PadPrinting* printing_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line
