@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -10,7 +9,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -19,12 +17,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <algorithm>
 #include <utility>
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
-#include "store/language.h"
 #include "ui/common/focus_frame.h"
 #include "ui/common/fonts.h"
 #include "ui/common/guarded.h"
@@ -34,9 +30,9 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/kept_text.h"
+#include "ui/pad/language_choice.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
-#include "ui/pad/pad_settings.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
 #include "ui/pad/verse_margin.h"
@@ -44,10 +40,6 @@
 namespace zizu::ui {
 
 namespace {
-
-// The language selector: the dialect, Dutch, then each stanza in its own (the default).
-constexpr int kDialectIndex = 0;
-constexpr int kAutomaticIndex = 2;
 
 // "Opslaan als…" asks for the file, suggesting the pad's own: the name need not be a new one.
 constexpr char kSaveAsDescription[] = "Vraagt in welk bestand de tekst komt en slaat hem daar op";
@@ -70,7 +62,8 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   resize(900, 600);
   splitter->setSizes({540, 360});
   kept_->Restore();
-  RestoreLook();
+  look_->Restore();
+  languageChoice_->Restore();
   BuildSpelling(store);
   // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
   connect(text->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
@@ -137,6 +130,9 @@ void Werkblad::WireParts() {
   connect(document_, &PadDocument::textReplacing, follower_,
           GuardedSlot(follower_, &RhymeFollower::Unpin));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
+  connect(languageChoice_, &LanguageChoice::languagesChanged, follower_,
+          GuardedSlot(follower_, &RhymeFollower::FollowCursor));
+  connect(languageChoice_, &LanguageChoice::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
   look_ = new PadLook(this, text, rhymes, splitter);
   BuildPrintActions();
   tools_ = new PadTools(this, text, *document_, openAction);
@@ -154,28 +150,12 @@ void Werkblad::WireParts() {
 }
 
 void Werkblad::BuildSpelling(const WordStore& store) {
-  // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
-  spelling = new SpellingHighlighter(store, text);
+  spelling = languageChoice_->StartSpelling(store);
   follower_->SetSpelling(spelling);
-  if (text->eachStanza()) {
-    spelling->SetEachStanza();
-  } else {
-    spelling->SetLanguage(text->language());
-  }
-  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, follower_,
-          GuardedSlot(follower_, &RhymeFollower::FollowCursor));
-  connect(spelling, &SpellingHighlighter::underlinesChanged, text,
-          GuardedSlot(text, &PadEdit::DescribeCursorLine));
-  spelling->SetEnabled(spellingBox->isChecked());
-  connect(spelling, &SpellingHighlighter::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
   connect(spelling, &SpellingHighlighter::menuMade, ownCounts,
           GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
   connect(ownCounts, &OwnCountsMenu::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
   if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
-  connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
-            spelling->SetEnabled(on);
-            PadSettings().setValue(QStringLiteral("spelling"), on);
-          }));
 }
 
 void Werkblad::KeepFocusInText() {
@@ -286,32 +266,14 @@ void Werkblad::BuildToolBar() {
       "Teksten die bij een eerdere keer bewaard zijn en nog niet terug zijn gehaald"));
   recoveredAction = bar->addWidget(recoveredButton);
   recoveredAction->setVisible(false);
-  bar->addSeparator();
-  auto* label = new QLabel(QStringLiteral(" Taal: "), bar);
-  bar->addWidget(label);
-  language = new QComboBox(bar);
-  language->addItems({QString::fromUtf16(kDialectLabel.data(), kDialectLabel.size()),
-                      QString::fromUtf16(kDutchLabel.data(), kDutchLabel.size()),
-                      QStringLiteral("Automatisch")});
-  label->setBuddy(language);
-  bar->addWidget(language);
-  connect(language, &QComboBox::currentIndexChanged, this,
-          GuardedSlot(this, &Werkblad::ChangeLanguage));
-  bar->addSeparator();
-  spellingBox = new QCheckBox(QStringLiteral("Spelling"), bar);
-  spellingBox->setChecked(true);
-  spellingBox->setAccessibleName(QStringLiteral("Spelling"));
-  spellingBox->setAccessibleDescription(
-      QStringLiteral("Onderstreept de woorden die het woordenboek niet kent"));
-  bar->addWidget(spellingBox);
+  languageChoice_ = new LanguageChoice(text, bar, this);
+  language = languageChoice_->box;
+  spellingBox = languageChoice_->spellingBox;
 }
 
 void Werkblad::Describe() {
   text->setAccessibleName(QStringLiteral("Tekst"));
   text->margin()->setAccessibleName(QStringLiteral("Lettergrepen en rijmschema"));
-  language->setAccessibleName(QStringLiteral("Taal"));
-  language->setAccessibleDescription(
-      QStringLiteral("De taal van de lettergrepen en van de rijmwoorden"));
   splitter->setAccessibleName(QStringLiteral("Tekst en rijmwoorden"));
   const struct {
     QAction* action;
@@ -344,19 +306,6 @@ void Werkblad::OnTextChanged() {
   follower_->TextChanged();
 }
 
-void Werkblad::ChangeLanguage() {
-  if (language->currentIndex() == kAutomaticIndex) {
-    text->SetEachStanza();
-    if (spelling != nullptr) spelling->SetEachStanza();
-  } else {
-    text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
-                                                                : Language::Dutch);
-    if (spelling != nullptr) spelling->SetLanguage(text->language());
-  }
-  follower_->FollowCursor();
-  PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
-}
-
 void Werkblad::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) document_->NoticeFileChange();
@@ -376,18 +325,9 @@ void Werkblad::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void Werkblad::RestoreLook() {
-  look_->Restore();
-  QSettings settings = PadSettings();
-  language->setCurrentIndex(
-      std::clamp(settings.value(QStringLiteral("taal"), kAutomaticIndex).toInt(), 0, 2));
-  spellingBox->setChecked(settings.value(QStringLiteral("spelling"), true).toBool());
-  ChangeLanguage();
-}
-
 void Werkblad::Remember() const {
   look_->Remember();
-  PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
+  languageChoice_->Remember();
 }
 
 void Werkblad::Reopen() {

@@ -21,6 +21,7 @@ class QTimer;
 namespace zizu::ui {
 
 class KeptText;
+class LanguageChoice;
 class OwnCountsMenu;
 class PadLook;
 class PadPrinting;
@@ -39,14 +40,11 @@ class SpellingHighlighter;
 // title carries the unsaved mark while the text differs from its saved state.
 //
 // The text's file is the document's (PadDocument), its kept copy the KeptText's: nothing typed is
-// lost, and what they have to say is said in the status line. The window's size, the splitter and
-// the language are remembered with QSettings (zizuzazaduravid/werkblad). The language is "Brimmels
-// Dialect", "Nederlands" or "Automatisch" (the default): each stanza in its own language, as the
-// spelling check decides it, for the margin, the rhyme panel and the check itself.
+// lost, and what they have to say is said in the status line. The window's size and the splitter
+// are remembered with QSettings (zizuzazaduravid/werkblad); the language and the spelling check
+// are the tool bar's LanguageChoice.
 //
-// The rhyme panel follows the cursor or a pinned line (RhymeFollower). Words the dictionary does
-// not know are underlined (SpellingHighlighter) while the tool bar's "Spelling" is checked
-// (remembered).
+// The rhyme panel follows the cursor or a pinned line (RhymeFollower).
 //
 // The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
 // together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
@@ -96,6 +94,7 @@ class Werkblad : public QMainWindow {
 
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
+  // The language choice's controls and its spelling check (null until the kept text is shown).
   QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands", "Automatisch"
   QCheckBox* spellingBox = nullptr;  // "Spelling"
   SpellingHighlighter* spelling = nullptr;
@@ -136,7 +135,7 @@ class Werkblad : public QMainWindow {
   void BuildStatusLine();
   // The one place where the parts (document, follower, panel, spelling check …) are wired.
   void WireParts();
-  // The spelling check, made after the kept text is shown.
+  // The spelling check, made after the kept text is shown, and the own counts' entries in its menu.
   void BuildSpelling(const WordStore& store);
   void BuildActions();
   // The text as the window's focus, given back to it after the tool bar's commands; the focus
@@ -146,16 +145,15 @@ class Werkblad : public QMainWindow {
   void ListRecovered();
   void SetStatus(const QString& text);
   void ShowCaption();
-  // The remembered language and spelling check.
-  void RestoreLook();
+  // The remembered look, language and spelling check.
   void Remember() const;
   void OnTextChanged();
-  void ChangeLanguage();
   // The print and PDF actions on the tool bar and in the Beeld menu.
   void BuildPrintActions();
 
   PadDocument* document_ = nullptr;
   KeptText* kept_ = nullptr;
+  LanguageChoice* languageChoice_ = nullptr;
   RhymeFollower* follower_ = nullptr;
   PadPrinting* printing_ = nullptr;
   QTimer* messageTimer_ = nullptr;  // ends a message in the status line
