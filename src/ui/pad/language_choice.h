@@ -8,7 +8,7 @@ class QComboBox;
 class QToolBar;
 
 namespace zizu {
-class WordStore;
+struct WordStore;
 }
 
 namespace zizu::ui {
