@@ -8,13 +8,15 @@
 #include "ui/common/guarded.h"
 #include "ui/pad/look.h"
 #include "ui/pad/printing.h"
+#include "ui/pad/status_line.h"
 #include "ui/pad/window.h"
 
 namespace zizu::ui {
 
 void Werkblad::BuildPrintActions() {
   printing_ = new PadPrinting(text, *document_, this);
-  connect(printing_, &PadPrinting::message, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(printing_, &PadPrinting::message, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
   printAction = printing_->printAction;
   pdfAction = printing_->pdfAction;
   marginPrintAction = printing_->marginPrintAction;

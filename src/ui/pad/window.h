@@ -24,7 +24,9 @@ class KeptText;
 class LanguageChoice;
 class OwnCountsMenu;
 class PadLook;
+class PadFileActions;
 class PadPrinting;
+class PadStatusLine;
 class PadTools;
 class PadEdit;
 class RhymePanel;
@@ -78,8 +80,8 @@ class Werkblad : public QMainWindow {
   // The caption: ":: Werkblad — " and the file's name, or "naamloos" ("Hersteld — naamloos" for
   // a recovered text).
   static QString Caption(const QString& fileName, bool recovered = false);
-  // What the status line says: a message of the pad, shown for MessageMs (the cursor's line
-  // split gives way to it meanwhile), else nothing.
+  // What the status line says (PadStatusLine): a message of the pad while it is shown, else
+  // nothing.
   QString StatusText() const;
 
   // The zoom, the "Beeld" menu, the place on the screen and the remembered size (PadLook).
@@ -89,9 +91,6 @@ class Werkblad : public QMainWindow {
   // focus from it; the status line says that the text is the kept one.
   void Reopen();
 
-  // How long a message keeps the status line before the line split comes back.
-  static constexpr int MessageMs = 6000;
-
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
   // The language choice's controls and its spelling check (null until the kept text is shown).
@@ -100,13 +99,14 @@ class Werkblad : public QMainWindow {
   SpellingHighlighter* spelling = nullptr;
   OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries
   QSplitter* splitter = nullptr;
+  // The file commands (PadFileActions).
   QAction* newAction = nullptr;
   QAction* openAction = nullptr;
   QAction* saveAction = nullptr;
   QAction* saveAsAction = nullptr;
   QMenu* recoveredMenu = nullptr;  // "Herstelde teksten", shown when there are any
   QAction* recoveredAction = nullptr;
-  QLabel* status = nullptr;             // what happened to the text's file or kept copy
+  // The status line's controls (PadStatusLine).
   QLabel* lineSplit = nullptr;          // the cursor's line in syllables, with its rhyme part
   QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
 
@@ -131,19 +131,13 @@ class Werkblad : public QMainWindow {
   // The text, the rhyme panel and the splitter between them.
   void BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp);
   void BuildToolBar();
-  // The status line: the pad's messages, "Opnieuw laden" and the cursor's line split.
-  void BuildStatusLine();
   // The one place where the parts (document, follower, panel, spelling check …) are wired.
   void WireParts();
   // The spelling check, made after the kept text is shown, and the own counts' entries in its menu.
   void BuildSpelling(const WordStore& store);
-  void BuildActions();
   // The text as the window's focus, given back to it after the tool bar's commands; the focus
   // frames of the controls.
   void KeepFocusInText();
-  void Describe();
-  void ListRecovered();
-  void SetStatus(const QString& text);
   void ShowCaption();
   // The remembered look, language and spelling check.
   void Remember() const;
@@ -153,10 +147,11 @@ class Werkblad : public QMainWindow {
 
   PadDocument* document_ = nullptr;
   KeptText* kept_ = nullptr;
+  PadFileActions* files_ = nullptr;
   LanguageChoice* languageChoice_ = nullptr;
   RhymeFollower* follower_ = nullptr;
   PadPrinting* printing_ = nullptr;
-  QTimer* messageTimer_ = nullptr;  // ends a message in the status line
+  PadStatusLine* statusLine_ = nullptr;
   PadLook* look_ = nullptr;
   PadTools* tools_ = nullptr;
   bool ending_ = false;  // ProgramEnds was called
