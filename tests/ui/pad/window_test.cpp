@@ -139,6 +139,9 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
   Werkblad* pad = shownPad();
   EXPECT_EQ(pad, form.Pad());
   EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos[*]");
+  // A screen reader names the window by its title, not by one of its commands.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(pad)->text(QAccessible::Name),
+            ":: Werkblad — naamloos");
   EXPECT_TRUE(QTest::qWaitForWindowActive(pad));
   EXPECT_EQ(QApplication::focusWidget(), pad->text);
   const QStringList languages = Items(pad->language);
