@@ -225,6 +225,10 @@ void MainWindow::KeepPad() {
   if (pad_ != nullptr) pad_->kept().KeepNow();
 }
 
+void MainWindow::ReopenPad() {
+  if (PadLook::WasOpen()) Pad()->Reopen();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The session ends: the pad's text is kept, and nothing asked or said would hold up the logout.
   if (SessionEnd::Ending()) {

@@ -33,6 +33,7 @@
 #include "ui/pad/language_choice.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
+#include "ui/pad/printing.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
 #include "ui/pad/status_line.h"
@@ -126,7 +127,14 @@ void Werkblad::WireParts() {
   connect(languageChoice_, &LanguageChoice::notice, statusLine_,
           GuardedSlot(statusLine_, &PadStatusLine::Show));
   look_ = new PadLook(this, text, rhymes, splitter);
-  BuildPrintActions();
+  printing_ = new PadPrinting(text, *document_, this);
+  connect(printing_, &PadPrinting::message, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  printing_->AddTo(findChild<QToolBar*>(QStringLiteral("werkbalk")), recoveredAction,
+                   look_->ViewMenu());
+  printAction = printing_->printAction;
+  pdfAction = printing_->pdfAction;
+  marginPrintAction = printing_->marginPrintAction;
   tools_ = new PadTools(this, text, *document_, openAction);
   connect(document_, &PadDocument::fileUsed, tools_, GuardedSlot(tools_, &PadTools::NoteFileUsed));
   connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));

@@ -142,8 +142,6 @@ class Werkblad : public QMainWindow {
   // The remembered look, language and spelling check.
   void Remember() const;
   void OnTextChanged();
-  // The print and PDF actions on the tool bar and in the Beeld menu.
-  void BuildPrintActions();
 
   PadDocument* document_ = nullptr;
   KeptText* kept_ = nullptr;
