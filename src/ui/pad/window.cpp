@@ -36,6 +36,7 @@
 #include "ui/pad/printing.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
+#include "ui/pad/spelling_menu.h"
 #include "ui/pad/status_line.h"
 #include "ui/pad/verse_margin.h"
 
@@ -153,7 +154,8 @@ void Werkblad::WireParts() {
 void Werkblad::BuildSpelling(const WordStore& store) {
   spelling = languageChoice_->StartSpelling(store);
   follower_->SetSpelling(spelling);
-  connect(spelling, &SpellingHighlighter::menuMade, ownCounts,
+  spellingMenu = new SpellingMenu(*spelling, text);
+  connect(spellingMenu, &SpellingMenu::menuMade, ownCounts,
           GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
   connect(ownCounts, &OwnCountsMenu::notice, statusLine_,
           GuardedSlot(statusLine_, &PadStatusLine::Show));

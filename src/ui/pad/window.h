@@ -32,6 +32,7 @@ class PadEdit;
 class RhymePanel;
 class SoundRhymeWarmUp;
 class SpellingHighlighter;
+class SpellingMenu;
 
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
 // left (PadEdit, its margin showing syllables and rhyme letters), the rhyme panel on the right
@@ -97,7 +98,8 @@ class Werkblad : public QMainWindow {
   QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands", "Automatisch"
   QCheckBox* spellingBox = nullptr;  // "Spelling"
   SpellingHighlighter* spelling = nullptr;
-  OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries
+  SpellingMenu* spellingMenu = nullptr;  // the text's context menu with the spelling's entries
+  OwnCountsMenu* ownCounts = nullptr;    // the writer's own syllable counts and their menu entries
   QSplitter* splitter = nullptr;
   // The file commands (PadFileActions).
   QAction* newAction = nullptr;
@@ -133,7 +135,8 @@ class Werkblad : public QMainWindow {
   void BuildToolBar();
   // The one place where the parts (document, follower, panel, spelling check …) are wired.
   void WireParts();
-  // The spelling check, made after the kept text is shown, and the own counts' entries in its menu.
+  // The spelling check and its menu, made after the kept text is shown, and the own counts'
+  // entries in the menu.
   void BuildSpelling(const WordStore& store);
   // The text as the window's focus, given back to it after the tool bar's commands; the focus
   // frames of the controls.

@@ -54,7 +54,7 @@ class WerkbladOwnCountsTest : public test::PadFoldersTest<MainWindowTest> {
   static std::unique_ptr<QMenu> MenuAt(Werkblad& pad, int position) {
     QTextCursor cursor(pad.text->document());
     cursor.setPosition(position);
-    return std::unique_ptr<QMenu>(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+    return std::unique_ptr<QMenu>(pad.spellingMenu->MenuAt(pad.text->cursorRect(cursor).center()));
   }
   static QAction* Entry(QMenu& menu, const QString& text) {
     for (QAction* a : menu.actions()) {

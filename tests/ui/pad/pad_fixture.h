@@ -10,6 +10,7 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/kept_text.h"
 #include "ui/pad/spelling_highlighter.h"
+#include "ui/pad/spelling_menu.h"
 #include "ui/pad/window.h"
 
 namespace zizu::test {

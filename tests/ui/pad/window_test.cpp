@@ -500,7 +500,7 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   const auto menuAt = [&pad](int position) {
     QTextCursor cursor(pad.text->document());
     cursor.setPosition(position);
-    return std::unique_ptr<QMenu>(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+    return std::unique_ptr<QMenu>(pad.spellingMenu->MenuAt(pad.text->cursorRect(cursor).center()));
   };
   const auto action = [](QMenu& menu, const QString& text) -> QAction* {
     for (QAction* a : menu.actions()) {
