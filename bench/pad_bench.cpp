@@ -58,6 +58,7 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/find_bar.h"
+#include "ui/pad/kept_text.h"
 #include "ui/pad/print_pages.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
@@ -283,7 +284,7 @@ void Paste(benchmark::State& state) {
     settled = MsOf([&] { longest = LongestStretchMs(1000, Busy(*pad)); });
     language = MsOf([&] { pad->language->setCurrentText(QStringLiteral("Nederlands")); });
     afterLanguage = LongestStretchMs(1000, Busy(*pad));
-    pad->document().KeepNow();
+    pad->kept().KeepNow();
   }
   state.counters["insertMs"] = insert;
   state.counters["bareInsertMs"] = bare;
@@ -309,7 +310,7 @@ void ReplaceAll(benchmark::State& state) {
     afterReplace = LongestStretchMs(1000, Busy(*pad));
     undo = MsOf([&] { pad->text->undo(); });
     afterUndo = LongestStretchMs(1000, Busy(*pad));
-    pad->document().KeepNow();
+    pad->kept().KeepNow();
   }
   state.counters["replaced"] = count;
   state.counters["replaceMs"] = replace;
@@ -337,7 +338,7 @@ void LongLineBlink(benchmark::State& state) {
   const QRect blink = pad->text->cursorRect();
   for (auto _ : state) pad->text->viewport()->repaint(blink);
   state.counters["underlined"] = static_cast<double>(pad->spelling->UnknownIn(0).size());
-  pad->document().KeepNow();
+  pad->kept().KeepNow();
 }
 
 }  // namespace

@@ -20,8 +20,6 @@
 #include "ui/main_window/info_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/start_message.h"
-#include "ui/pad/look.h"
-#include "ui/pad/window.h"
 
 namespace {
 
@@ -103,7 +101,7 @@ int main(int argc, char** argv) {
     zizu::ui::helpWindow = new zizu::ui::HelpWindow;
     // The pad comes back when the program ended with it open; its rhyme panel and spelling
     // check start their work only now, with the main window on the screen.
-    if (zizu::ui::PadLook::WasOpen()) zizu::ui::mainWindow->Pad()->Reopen();
+    zizu::ui::mainWindow->ReopenPad();
   });
   const int result = QApplication::exec();
   delete zizu::ui::helpWindow;

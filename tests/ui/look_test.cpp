@@ -282,7 +282,7 @@ TEST_F(LookTest, ThePadComesBackWithoutTakingTheFocus) {
     Werkblad& pad = *Start().Pad();
     pad.ShowPad();
     QTest::keyClicks(pad.text, "Det jaor");
-    pad.document().KeepNow();
+    pad.kept().KeepNow();
     EXPECT_TRUE(PadLook::WasOpen());
     form_.reset();  // the program ends with the pad open
   }

@@ -37,6 +37,7 @@
 #include "ui/main_window/info_window.h"
 #include "ui/main_window/list_model.h"
 #include "ui/main_window/suggestion_overlay.h"
+#include "ui/pad/kept_text.h"
 #include "ui/pad/look.h"
 #include "ui/pad/window.h"
 #include "verse/verse.h"
@@ -221,7 +222,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::KeepPad() {
-  if (pad_ != nullptr) pad_->document().KeepNow();
+  if (pad_ != nullptr) pad_->kept().KeepNow();
+}
+
+void MainWindow::ReopenPad() {
+  if (PadLook::WasOpen()) Pad()->Reopen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

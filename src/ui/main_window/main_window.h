@@ -86,6 +86,8 @@ class MainWindow : public QWidget {
   // Writes the pad's kept copy now, when there is a pad (the program is being ended for the
   // session: nothing is asked).
   void KeepPad();
+  // Brings the pad back, without taking the focus, when the program ended with it open.
+  void ReopenPad();
   // Starts working out the index of the rhyme kinds by ear off this thread, once the store is
   // loaded (soundRhymeWarmUp_).
   void WarmUpSoundRhymes();

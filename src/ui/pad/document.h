@@ -2,48 +2,37 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "pad/kept_copy.h"
 #include "pad/text_codec.h"
 #include "store/safe_write.h"
 #include "ui/common/file_path.h"
 
-class QTimer;
 class QWidget;
 
 namespace zizu::ui {
 
+class KeptText;
 class PadEdit;
 
 // The writing pad's document: the text's file (its name, how it is written, what was known of it
-// at the last open or save), the unsaved state, and the kept copy that brings the text back.
-//
-// Nothing typed is lost: while the text changes it is kept, within KeepDelayMs of a change and
-// when the pad ends, in the window's own kept copy (KeptCopyPath(): text, file name and what was
-// known of the file in one file, locked for this window), written by SafeWrite; a new pad brings
-// back the newest kept copy no other window holds and lists the others as "Herstelde teksten". A
-// kept text whose file changed since is never taken for changes of that file: it comes back
-// unnamed ("Hersteld — naamloos"). Files are opened and saved byte for byte as they were (their
-// encoding and line ends; what cannot come back as it was is said when the file is opened),
+// at the last open or save) and the unsaved state; what is typed is kept meanwhile by the kept
+// copy (KeptText, given with SetKept). Files are opened and saved byte for byte as they were
+// (their encoding and line ends; what cannot come back as it was is said when the file is opened),
 // through SafeWrite; a failure is reported naming the file and the reason, and the text stays,
 // marked unsaved. The questions go to the desktop (Desktop()), with `window` as their parent.
 class PadDocument : public QObject {
   Q_OBJECT
 
  public:
-  // `text` and `window` must outlive the document. Nothing is restored until Restore().
+  // `text` and `window` must outlive the document.
   PadDocument(PadEdit* text, QWidget* window);
-
-  // The kept text and its file's name, as the last run left them; the other kept copies listed.
-  void Restore();
-  // The text changed: it is kept within KeepDelayMs (KeepDelayLargeMs for a very large text).
-  void TextChanged();
+  // The kept copy that keeps the text between saves; it must outlive the document.
+  void SetKept(KeptText* kept) { kept_ = kept; }
 
   // "Nieuw": an empty text without a name, once unsaved changes are saved or given up (MayDiscard).
   void New();
@@ -81,37 +70,30 @@ class PadDocument : public QObject {
   // a text without a file is asked about only when the kept copy cannot be written. False when
   // the user cancels (or saving failed).
   bool MayEnd();
-  // Writes the kept copy now, when the text or its name changed since it was last written.
-  void KeepNow();
 
   // The pad's file as the windows show it (ShownPath); empty without one.
   QString fileName() const { return ShownPath(file_); }
   const std::filesystem::path& filePath() const { return file_; }
+  // What was known of the pad's file at its last open or save, and how it is written.
+  const FileStamp& fileStamp() const { return fileStamp_; }
+  const TextFormat& format() const { return format_; }
   // True while the text is one brought back without its file ("Hersteld — naamloos").
   bool recovered() const { return recovered_; }
   // The text as the file will hold it: every character as typed (no-break spaces, U+2028 …),
   // lines joined by "\n".
   QString PadText() const;
 
-  // The folder of the kept copies: $XDG_STATE_HOME/zizuzazaduravid (~/.local/state/… when
-  // XDG_STATE_HOME is not set to an absolute path).
-  static QString StateFolder();
-  // This window's kept copy (werkblad-N.bewaard in StateFolder()); empty when none could be made.
-  QString KeptCopyPath() const;
-  // The recovered texts this start found besides its own, as the menu lists them; opening one
-  // (after the question for unsaved changes) makes it the pad's text and removes its kept copy.
-  QStringList RecoveredTexts() const;
-  bool OpenRecovered(int index);
+  // Shows a text brought back by the kept copy: of the file `fileName` (none when empty) as
+  // `stamp` and `format` knew it, or a recovered one; `modified` when it holds unsaved changes.
+  void ShowRestored(const std::filesystem::path& file, const FileStamp& stamp,
+                    const TextFormat& format, bool recovered, const QString& text, bool modified);
+  // Says what of an opened file cannot come back as it was.
+  void SayNotices(const DecodedText& file);
 
   // How the pad's files are saved: SafeWrite, unless another writer is given here (a test's
   // double). The kept copies are always written by SafeWrite.
   using Writer = std::function<bool(const std::filesystem::path&, std::string_view, WriteFailure&)>;
   void SetWriter(Writer writer) { write_ = std::move(writer); }
-
-  static constexpr int KeepDelayMs = 1500;
-  // A text above this many characters is kept at most every KeepDelayLargeMs.
-  static constexpr int LargeText = 1'000'000;
-  static constexpr int KeepDelayLargeMs = 5000;
 
  signals:
   // The file's name or the recovered state changed (the caption shows them).
@@ -122,49 +104,28 @@ class PadDocument : public QObject {
   void textReplacing();
   // A file was opened or saved (first among the recent files).
   void fileUsed(const std::filesystem::path& path);
-  // The recovered texts changed (RecoveredTexts()).
-  void recoveredChanged();
   // "Opnieuw laden" is offered (the file changed elsewhere) or no longer.
   void reloadOffered(bool offered);
 
  private:
-  // A kept copy of the earlier form (werkblad.txt and werkblad.naam), taken over once.
-  bool TakeOverEarlierCopy(KeptCopy& kept);
-  // Shows a kept copy as its plan says.
-  void ShowKept(const KeptCopy& kept);
   // Reads `path` for opening; false (with a message) when it cannot be read or is no text.
   bool ReadFile(const std::filesystem::path& path, DecodedText& decoded, std::string& bytes);
-  // Says what of an opened file cannot come back as it was.
-  void SayNotices(const DecodedText& file);
-  // Writes this window's kept copy as `kept`; false with the reason when that fails.
-  bool WriteKept(const KeptCopy& kept, QString& failedFile, QString& reason);
-  void ReportKeepFailure(const QString& failedFile, const QString& reason);
-  // "Niet opslaan" at the end: the kept copy keeps the file as saved, without the changes.
-  void DiscardKept();
   // Asks "Wijzigingen in NAME opslaan?" and saves on "Opslaan"; false on "Annuleren" or when
   // saving failed.
   bool AskAndSave(const QString& name);
   void SetFileName(const std::filesystem::path& path);
   // The file was opened, saved or left: no change of it is to be offered for reloading.
   void ForgetFileChange();
-  // The pad's text as a recovered text of its own (a new kept copy, listed in "Herstelde
-  // teksten"); false with the reason when it cannot be kept.
-  bool KeepAsRecovered(QString& reason);
   void ShowText(const QString& text, bool modified);
 
   PadEdit* text_;
   QWidget* window_;
-  QTimer* keepTimer_;
+  KeptText* kept_ = nullptr;
   std::filesystem::path file_;  // the pad's file, its name's bytes as they are
-  KeptCopySlot keptSlot_;
-  int keptError_ = 0;  // why no kept copy could be claimed (an error number)
-  std::vector<KeptCopies::Other> recoveredCopies_;
-  FileStamp fileStamp_;     // the pad's file at its last open or save
-  FileStamp noticedStamp_;  // the changed file NoticeFileChange last said something about
-  TextFormat format_;       // how the pad's file is written
+  FileStamp fileStamp_;         // the pad's file at its last open or save
+  FileStamp noticedStamp_;      // the changed file NoticeFileChange last said something about
+  TextFormat format_;           // how the pad's file is written
   bool recovered_ = false;
-  bool keptDirty_ = false;
-  bool keepFailed_ = false;  // reported once, until a write succeeds again
   Writer write_ = SafeWrite;
 };
 

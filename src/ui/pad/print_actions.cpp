@@ -5,27 +5,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ui/common/guarded.h"
-#include "ui/pad/look.h"
 #include "ui/pad/printing.h"
-#include "ui/pad/window.h"
 
 namespace zizu::ui {
 
-void Werkblad::BuildPrintActions() {
-  printing_ = new PadPrinting(text, *document_, this);
-  connect(printing_, &PadPrinting::message, this, GuardedSlot(this, &Werkblad::SetStatus));
-  printAction = printing_->printAction;
-  pdfAction = printing_->pdfAction;
-  marginPrintAction = printing_->marginPrintAction;
-  look_->ViewMenu()->addAction(marginPrintAction);
+void PadPrinting::AddTo(QToolBar* bar, QAction* before, QMenu* viewMenu) {
+  viewMenu->addAction(marginPrintAction);
   // On the tool bar after the file commands: "Afdrukken…", its menu holding the PDF export and
   // the margin box again.
   printAction->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-  auto* bar = findChild<QToolBar*>(QStringLiteral("werkbalk"));
-  bar->insertAction(recoveredAction, printAction);
+  bar->insertAction(before, printAction);
   if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(printAction))) {
-    auto* menu = new QMenu(QStringLiteral("Afdrukken"), this);
+    auto* menu = new QMenu(QStringLiteral("Afdrukken"), window_);
     menu->addActions({printAction, pdfAction});
     menu->addSeparator();
     menu->addAction(marginPrintAction);

@@ -4,6 +4,8 @@
 #include <QString>
 
 class QAction;
+class QMenu;
+class QToolBar;
 class QWidget;
 
 namespace zizu::ui {
@@ -30,6 +32,9 @@ class PadPrinting : public QObject {
   // Writes the pages as PDF to `path` through SafeWrite; false (with a message naming the file)
   // when that fails.
   bool ExportPdfTo(const QString& path);
+  // Puts "Afdrukken…" (with a menu of the PDF export and the margin box) on `bar` before
+  // `before`, and the margin box in `viewMenu`.
+  void AddTo(QToolBar* bar, QAction* before, QMenu* viewMenu);
 
   QAction* printAction = nullptr;        // "Afdrukken…"
   QAction* pdfAction = nullptr;          // "Exporteren als PDF…"

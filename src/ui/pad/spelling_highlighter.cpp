@@ -1,8 +1,6 @@
 #include "ui/pad/spelling_highlighter.h"
 
-#include <QContextMenuEvent>
 #include <QElapsedTimer>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QThread>
@@ -17,10 +15,6 @@
 namespace zizu::ui {
 
 namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QTextCharFormat Underline() {
   QTextCharFormat format;
@@ -53,9 +47,6 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
                               SLOT(_q_reformatBlocks(int, int, int)));
   connect(edit->document(), &QTextDocument::contentsChange, this,
           GuardedSlot(this, &SpellingHighlighter::OnContentsChange));
-  viewport_ = edit->viewport();
-  viewport_->installEventFilter(this);
-  // The menu key reaches the editor itself, not its viewport: its menu opens at the text cursor.
   editWidget_ = edit;
   edit->installEventFilter(this);
 
@@ -313,83 +304,26 @@ QStringList SpellingHighlighter::UnknownIn(int block) const {
   return words;
 }
 
-void SpellingHighlighter::Replace(int position, int length, const QString& word) {
-  QTextCursor cursor(document());
-  cursor.setPosition(position);
-  cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-  cursor.insertText(word);
-}
-
-QMenu* SpellingHighlighter::MenuAt(const QPoint& at) {
-  RefreshOwnWords();
-  QMenu* menu = edit_->createStandardContextMenu();
-  QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
-  AddSpellingEntries(menu, first, at);
-  emit menuMade(menu, first, at);
-  return menu;
-}
-
-void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const QPoint& at) {
-  if (!enabled_ || checker_ == nullptr) return;
-  const QTextCursor cursor = edit_->cursorForPosition(at);
-  const QTextBlock block = cursor.block();
-  const int offset = cursor.position() - block.position();
-  const std::u16string line = block.text().toStdU16String();
-  const Language language = LanguageOf(block);
-  for (const SpellingWord& word : SpellingWords(line)) {
-    const int start = static_cast<int>(word.start);
-    const int length = static_cast<int>(word.text.size());
-    if (offset < start || offset > start + length || !IsUnknown(word.text, language)) continue;
-    const int position = block.position() + start;
-    const std::u16string text(word.text);
-    for (const std::u16string& correction : checker_->Corrections(text, language)) {
-      const QString shown = ToQString(correction);
-      QAction* action = new QAction(shown, menu);
-      connect(action, &QAction::triggered, this,
-              GuardedSlot([this, position, length, shown] { Replace(position, length, shown); }));
-      menu->insertAction(first, action);
-    }
-    auto* add = new QAction(QStringLiteral("Toevoegen aan eigen woorden"), menu);
-    connect(add, &QAction::triggered, this, GuardedSlot([this, text] {
-              // Added to the file as it stands now: words added elsewhere meanwhile count here too.
-              const std::string failed = own_.Add(text);
-              if (failed.empty()) {
-                ShowOwnWordsProblem();
-              } else {
-                emit notice(QString::fromStdString(failed));
-                shownProblem_ = own_.problem();
-              }
-              // An own word counts for neither language: its stanza may change.
-              CheckAll();
-            }));
-    auto* ignore = new QAction(QStringLiteral("Negeren"), menu);
-    connect(ignore, &QAction::triggered, this, GuardedSlot([this, text] {
-              ignored_.insert(SpellingKey(text));
-              CheckAll();
-            }));
-    menu->insertAction(first, add);
-    menu->insertAction(first, ignore);
-    menu->insertSeparator(first);
-    break;
+void SpellingHighlighter::AddOwnWord(const std::u16string& word) {
+  const std::string failed = own_.Add(word);
+  if (failed.empty()) {
+    ShowOwnWordsProblem();
+  } else {
+    emit notice(QString::fromStdString(failed));
+    shownProblem_ = own_.problem();
   }
+  // An own word counts for neither language: its stanza may change.
+  CheckAll();
+}
+
+void SpellingHighlighter::Ignore(const std::u16string& word) {
+  ignored_.insert(SpellingKey(word));
+  CheckAll();
 }
 
 bool SpellingHighlighter::eventFilter(QObject* watched, QEvent* event) {
   // Back in the text, perhaps from an editor that changed the own words.
   if (event->type() == QEvent::FocusIn && watched == editWidget_) RefreshOwnWords();
-  if (event->type() == QEvent::ContextMenu && (watched == viewport_ || watched == editWidget_)) {
-    const auto* asked = static_cast<QContextMenuEvent*>(event);
-    QPoint at = asked->pos();
-    QPoint global = asked->globalPos();
-    if (watched == editWidget_) {
-      at = edit_->cursorRect().center();
-      global = edit_->viewport()->mapToGlobal(at);
-    }
-    QMenu* menu = MenuAt(at);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(global);
-    return true;
-  }
   return QSyntaxHighlighter::eventFilter(watched, event);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QSet>
 #include <QString>
 #include <QSyntaxHighlighter>
@@ -16,7 +15,6 @@
 #include "store/language.h"
 #include "store/word_store.h"
 
-class QMenu;
 class QPlainTextEdit;
 class QTextBlock;
 class QThread;
@@ -33,10 +31,9 @@ class PadEdit;
 // checked. The checker (with Hunspell's dictionary) is made on a
 // thread of its own when the highlighter is made; until it is ready nothing is underlined. A
 // line being typed in is checked again only once typing pauses for PauseMs, so a keystroke never
-// waits for the check. The context menu of an unknown word offers up to five corrections,
-// "Toevoegen aan eigen woorden" and "Negeren" (for this session) above the editor's own entries.
-// The own words are read again whenever their file changed (at a pause in typing, when the text
-// gets the focus, before a menu): a word added in another window or another program counts.
+// waits for the check. The context menu of an unknown word is SpellingMenu's. The own words are
+// read again whenever their file changed (at a pause in typing, when the text gets the focus,
+// before a menu): a word added in another window or another program counts.
 class SpellingHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
 
@@ -77,10 +74,17 @@ class SpellingHighlighter : public QSyntaxHighlighter {
 
   // The words of line `block` (0-based) now underlined, in order.
   QStringList UnknownIn(int block) const;
-  // The context menu for viewport position `at` of the editor: the spelling entries when an
-  // underlined word stands there, what menuMade adds, then the editor's own menu. The caller owns
-  // it.
-  QMenu* MenuAt(const QPoint& at);
+  // Whether `word` is underlined in `language` (not known, not ignored). Only with the checker
+  // ready.
+  bool IsUnknown(std::u16string_view word, Language language) const;
+  // Reads the own words again when their file changed since, and checks the whole text again
+  // then; true when it did.
+  bool RefreshOwnWords();
+  // "Toevoegen aan eigen woorden": `word` added to the own words' file as it stands now (words
+  // added elsewhere meanwhile count here too), and the text checked again.
+  void AddOwnWord(const std::u16string& word);
+  // "Negeren": `word` is not underlined for the rest of the session.
+  void Ignore(const std::u16string& word);
 
  signals:
   // Something to say in the status line once: a missing Dutch dictionary, an own-words file
@@ -88,9 +92,6 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void notice(const QString& text);
   // The checker is ready and the text was checked.
   void checked();
-  // MenuAt made `menu` for viewport position `at`: a receiver may add entries of its own before
-  // `editorEntries`, the first of the editor's own (null when it has none).
-  void menuMade(QMenu* menu, QAction* editorEntries, const QPoint& at);
   // Stanzas got another language (each stanza in its own).
   void stanzaLanguagesChanged();
   // Lines were checked again: their underlines may have changed.
@@ -105,9 +106,6 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void OnContentsChange(int position, int removed, int added);
   // Puts the lines typed in since they were checked in order, and checks the first slice.
   void CheckPending();
-  // Reads the own words again when their file changed since, and checks the whole text again
-  // then; true when it did.
-  bool RefreshOwnWords();
   // Says the own words' problem in the status line, once as long as it stays the same.
   void ShowOwnWordsProblem();
   // Decides and checks the lines at the front of the queue for kSliceMs, then asks for the next
@@ -119,11 +117,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   static constexpr std::size_t kSyncLines = 1000;  // fewer lines are checked at once
   static constexpr std::size_t kChunkLines = 32;
   static constexpr int kSliceMs = 8;
-  bool IsUnknown(std::u16string_view word, Language language) const;
   bool EachStanza() const;
-  void Replace(int position, int length, const QString& word);
-  // The spelling entries of MenuAt, before `first`.
-  void AddSpellingEntries(QMenu* menu, QAction* first, const QPoint& at);
   // Checks `block` again, or the whole text for an invalid block, without taking the format
   // changes for typing.
   void Rehighlight(const QTextBlock& block);
@@ -131,10 +125,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   const WordStore& store_;
   QPlainTextEdit* edit_;
   PadEdit* pad_ = nullptr;  // the editor when it is the pad's, whose stanzas may have languages
-  // The editor's viewport, whose context menu this offers; kept apart so that its events are
-  // told apart without asking the editor, which may be in the middle of being destroyed.
-  QObject* viewport_ = nullptr;
-  QObject* editWidget_ = nullptr;  // the editor, as its events name it
+  // The editor, as its events name it: kept apart so that its events are told apart without
+  // asking the editor, which may be in the middle of being destroyed.
+  QObject* editWidget_ = nullptr;
   OwnWords own_;
   std::string shownProblem_;  // the own words' problem last said
   std::unique_ptr<SpellingChecker> checker_;

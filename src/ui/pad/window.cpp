@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -10,21 +9,17 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <algorithm>
 #include <utility>
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
-#include "store/language.h"
 #include "ui/common/focus_frame.h"
 #include "ui/common/fonts.h"
 #include "ui/common/guarded.h"
@@ -33,43 +28,43 @@
 #include "ui/common/window_action.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
+#include "ui/pad/file_actions.h"
+#include "ui/pad/kept_text.h"
+#include "ui/pad/language_choice.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
-#include "ui/pad/pad_settings.h"
+#include "ui/pad/printing.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
+#include "ui/pad/spelling_menu.h"
+#include "ui/pad/status_line.h"
 #include "ui/pad/verse_margin.h"
 
 namespace zizu::ui {
-
-namespace {
-
-// The language selector: the dialect, Dutch, then each stanza in its own (the default).
-constexpr int kDialectIndex = 0;
-constexpr int kAutomaticIndex = 2;
-
-// "Opslaan als…" asks for the file, suggesting the pad's own: the name need not be a new one.
-constexpr char kSaveAsDescription[] = "Vraagt in welk bestand de tekst komt en slaat hem daar op";
-
-}  // namespace
 
 Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* parent)
     : QMainWindow(parent) {
   setWindowTitle(Caption({}));
   if (warmUp == nullptr) warmUp = new SoundRhymeWarmUp(store, this);
   BuildPane(store, *warmUp);
-  BuildActions();
+  files_ = new PadFileActions(this);
+  newAction = files_->newAction;
+  openAction = files_->openAction;
+  saveAction = files_->saveAction;
+  saveAsAction = files_->saveAsAction;
   BuildToolBar();
-  BuildStatusLine();
-  Describe();
+  statusLine_ = new PadStatusLine(text, statusBar());
+  lineSplit = statusLine_->lineSplit;
+  reloadButton = statusLine_->reloadButton;
   follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
   WireParts();
   text->margin()->setToolTip(
       QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
   splitter->setSizes({540, 360});
-  document_->Restore();
-  RestoreLook();
+  kept_->Restore();
+  look_->Restore();
+  languageChoice_->Restore();
   BuildSpelling(store);
   // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
   connect(text->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
@@ -97,49 +92,55 @@ void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
   splitter->setStretchFactor(1, 2);
   splitter->setChildrenCollapsible(false);
   setCentralWidget(splitter);
+  text->setAccessibleName(QStringLiteral("Tekst"));
+  text->margin()->setAccessibleName(QStringLiteral("Lettergrepen en rijmschema"));
+  splitter->setAccessibleName(QStringLiteral("Tekst en rijmwoorden"));
   ownCounts = new OwnCountsMenu(text, rhymes, OwnCountsPath(), this);
-}
-
-void Werkblad::BuildStatusLine() {
-  status = new QLabel(this);
-  status->setTextFormat(Qt::PlainText);
-  statusBar()->addWidget(status, 1);
-  reloadButton = new QPushButton(QStringLiteral("Opnieuw laden"), this);
-  reloadButton->setAccessibleDescription(QStringLiteral(
-      "Laadt het bestand zoals het nu is; uw tekst blijft bij de herstelde teksten"));
-  reloadButton->setAutoDefault(false);
-  reloadButton->hide();
-  statusBar()->addWidget(reloadButton);
-  connect(reloadButton, &QPushButton::clicked, this, GuardedSlot([this] { document_->Reload(); }));
-  // The cursor's line split into syllables, with its count: how the margin counted it.
-  lineSplit = new QLabel(this);
-  lineSplit->setTextFormat(Qt::PlainText);
-  lineSplit->setAccessibleName(QStringLiteral("Lettergrepen van de regel"));
-  statusBar()->addPermanentWidget(lineSplit);
-  connect(text, &PadEdit::cursorLineShownChanged, lineSplit, &QLabel::setText);
-  messageTimer_ = new QTimer(this);
-  messageTimer_->setSingleShot(true);
-  messageTimer_->setInterval(MessageMs);
-  connect(messageTimer_, &QTimer::timeout, this, GuardedSlot([this] { SetStatus({}); }));
 }
 
 // The one place where the pad's parts are wired to each other and to the window.
 void Werkblad::WireParts() {
-  connect(follower_, &RhymeFollower::message, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(follower_, &RhymeFollower::message, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
   document_ = new PadDocument(text, this);
+  kept_ = new KeptText(*document_, text, this);
+  document_->SetKept(kept_);
+  connect(kept_, &KeptText::message, statusLine_, GuardedSlot(statusLine_, &PadStatusLine::Show));
+  connect(kept_, &KeptText::recoveredChanged, files_,
+          GuardedSlot([this] { files_->ListRecovered(kept_->RecoveredTexts()); }));
+  connect(files_, &PadFileActions::recoveredChosen, kept_,
+          GuardedSlot(kept_, &KeptText::OpenRecovered));
+  connect(newAction, &QAction::triggered, document_, GuardedSlot([this] { document_->New(); }));
+  connect(openAction, &QAction::triggered, document_, GuardedSlot([this] { document_->Open(); }));
+  connect(saveAction, &QAction::triggered, document_, GuardedSlot([this] { document_->Save(); }));
+  connect(saveAsAction, &QAction::triggered, document_,
+          GuardedSlot([this] { document_->SaveAs(); }));
   connect(document_, &PadDocument::captionChanged, this, GuardedSlot(this, &Werkblad::ShowCaption));
-  connect(document_, &PadDocument::message, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(document_, &PadDocument::message, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
   connect(document_, &PadDocument::textReplacing, follower_,
           GuardedSlot(follower_, &RhymeFollower::Unpin));
-  connect(document_, &PadDocument::recoveredChanged, this,
-          GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
+  connect(statusLine_, &PadStatusLine::reloadAsked, document_,
+          GuardedSlot([this] { document_->Reload(); }));
+  connect(languageChoice_, &LanguageChoice::languagesChanged, follower_,
+          GuardedSlot(follower_, &RhymeFollower::FollowCursor));
+  connect(languageChoice_, &LanguageChoice::notice, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
   look_ = new PadLook(this, text, rhymes, splitter);
-  BuildPrintActions();
+  printing_ = new PadPrinting(text, *document_, this);
+  connect(printing_, &PadPrinting::message, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  printing_->AddTo(findChild<QToolBar*>(QStringLiteral("werkbalk")), recoveredAction,
+                   look_->ViewMenu());
+  printAction = printing_->printAction;
+  pdfAction = printing_->pdfAction;
+  marginPrintAction = printing_->marginPrintAction;
   tools_ = new PadTools(this, text, *document_, openAction);
   connect(document_, &PadDocument::fileUsed, tools_, GuardedSlot(tools_, &PadTools::NoteFileUsed));
   connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));
-  connect(text, &PadEdit::charactersDropped, this, GuardedSlot(this, &Werkblad::SetStatus));
+  connect(text, &PadEdit::charactersDropped, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
   connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
@@ -151,28 +152,14 @@ void Werkblad::WireParts() {
 }
 
 void Werkblad::BuildSpelling(const WordStore& store) {
-  // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
-  spelling = new SpellingHighlighter(store, text);
+  spelling = languageChoice_->StartSpelling(store);
   follower_->SetSpelling(spelling);
-  if (text->eachStanza()) {
-    spelling->SetEachStanza();
-  } else {
-    spelling->SetLanguage(text->language());
-  }
-  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, follower_,
-          GuardedSlot(follower_, &RhymeFollower::FollowCursor));
-  connect(spelling, &SpellingHighlighter::underlinesChanged, text,
-          GuardedSlot(text, &PadEdit::DescribeCursorLine));
-  spelling->SetEnabled(spellingBox->isChecked());
-  connect(spelling, &SpellingHighlighter::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
-  connect(spelling, &SpellingHighlighter::menuMade, ownCounts,
+  spellingMenu = new SpellingMenu(*spelling, text);
+  connect(spellingMenu, &SpellingMenu::menuMade, ownCounts,
           GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
-  connect(ownCounts, &OwnCountsMenu::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
-  if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
-  connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
-            spelling->SetEnabled(on);
-            PadSettings().setValue(QStringLiteral("spelling"), on);
-          }));
+  connect(ownCounts, &OwnCountsMenu::notice, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  if (!ownCounts->problem().isEmpty()) statusLine_->Show(ownCounts->problem());
 }
 
 void Werkblad::KeepFocusInText() {
@@ -198,69 +185,20 @@ void Werkblad::KeepFocusInText() {
 
 Werkblad::~Werkblad() {
   Remember();
-  document_->KeepNow();
+  kept_->KeepNow();
 }
 
-void Werkblad::SetStatus(const QString& shown) {
-  status->setText(shown);
-  status->setAccessibleName(shown);
-  // A message takes the status line for a while; then the line split has it again.
-  lineSplit->setVisible(shown.isEmpty());
-  if (shown.isEmpty()) {
-    messageTimer_->stop();
-  } else {
-    messageTimer_->start();
-  }
-}
-
-QString Werkblad::StatusText() const { return status->text(); }
+QString Werkblad::StatusText() const { return statusLine_->shownText(); }
 
 // "[*]": the window shows the unsaved mark there (setWindowModified).
 void Werkblad::ShowCaption() {
   setWindowTitle(Caption(document_->fileName(), document_->recovered()) + QStringLiteral("[*]"));
 }
 
-void Werkblad::ListRecovered() {
-  recoveredMenu->clear();
-  const QStringList texts = document_->RecoveredTexts();
-  for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-    recoveredMenu->addAction(texts.at(i), this,
-                             GuardedSlot([this, i] { document_->OpenRecovered(i); }));
-  }
-  recoveredAction->setVisible(!texts.empty());
-}
-
 QString Werkblad::Caption(const QString& fileName, bool recovered) {
   if (recovered) return QStringLiteral(":: Werkblad — Hersteld — naamloos");
   return QStringLiteral(":: Werkblad — ") +
          (fileName.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName).fileName());
-}
-
-void Werkblad::BuildActions() {
-  const struct {
-    QAction** action;
-    const char* text;
-    QKeySequence keys;
-    const char* tip;
-    QStyle::StandardPixmap icon;
-  } actions[] = {
-      {&newAction, "Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N), "Begint een nieuwe, lege tekst",
-       QStyle::SP_FileIcon},
-      {&openAction, "Openen…", QKeySequence(Qt::CTRL | Qt::Key_O), "Opent een tekstbestand",
-       QStyle::SP_DialogOpenButton},
-      {&saveAction, "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), "Slaat de tekst op",
-       QStyle::SP_DialogSaveButton},
-      {&saveAsAction, "Opslaan als…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-       kSaveAsDescription, QStyle::SP_DialogSaveButton},
-  };
-  for (const auto& a : actions) {
-    *a.action = WindowAction(this, QString::fromUtf8(a.text), a.keys, QString::fromUtf8(a.tip));
-    (*a.action)->setIcon(style()->standardIcon(a.icon));
-  }
-  connect(newAction, &QAction::triggered, this, GuardedSlot([this] { document_->New(); }));
-  connect(openAction, &QAction::triggered, this, GuardedSlot([this] { document_->Open(); }));
-  connect(saveAction, &QAction::triggered, this, GuardedSlot([this] { document_->Save(); }));
-  connect(saveAsAction, &QAction::triggered, this, GuardedSlot([this] { document_->SaveAs(); }));
 }
 
 void Werkblad::BuildToolBar() {
@@ -272,59 +210,12 @@ void Werkblad::BuildToolBar() {
       QStringLiteral("Nieuw, openen en opslaan, en de taal van de lettergrepen en rijmwoorden"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  bar->addActions({newAction, openAction, saveAction, saveAsAction});
-  recoveredMenu = new QMenu(QStringLiteral("Herstelde teksten"), this);
-  auto* recoveredButton = new QToolButton(bar);
-  recoveredButton->setText(QStringLiteral("Herstelde teksten"));
-  recoveredButton->setMenu(recoveredMenu);
-  recoveredButton->setPopupMode(QToolButton::InstantPopup);
-  recoveredButton->setAccessibleName(QStringLiteral("Herstelde teksten"));
-  recoveredButton->setAccessibleDescription(QStringLiteral(
-      "Teksten die bij een eerdere keer bewaard zijn en nog niet terug zijn gehaald"));
-  recoveredAction = bar->addWidget(recoveredButton);
-  recoveredAction->setVisible(false);
-  bar->addSeparator();
-  auto* label = new QLabel(QStringLiteral(" Taal: "), bar);
-  bar->addWidget(label);
-  language = new QComboBox(bar);
-  language->addItems({QString::fromUtf16(kDialectLabel.data(), kDialectLabel.size()),
-                      QString::fromUtf16(kDutchLabel.data(), kDutchLabel.size()),
-                      QStringLiteral("Automatisch")});
-  label->setBuddy(language);
-  bar->addWidget(language);
-  connect(language, &QComboBox::currentIndexChanged, this,
-          GuardedSlot(this, &Werkblad::ChangeLanguage));
-  bar->addSeparator();
-  spellingBox = new QCheckBox(QStringLiteral("Spelling"), bar);
-  spellingBox->setChecked(true);
-  spellingBox->setAccessibleName(QStringLiteral("Spelling"));
-  spellingBox->setAccessibleDescription(
-      QStringLiteral("Onderstreept de woorden die het woordenboek niet kent"));
-  bar->addWidget(spellingBox);
-}
-
-void Werkblad::Describe() {
-  text->setAccessibleName(QStringLiteral("Tekst"));
-  text->margin()->setAccessibleName(QStringLiteral("Lettergrepen en rijmschema"));
-  language->setAccessibleName(QStringLiteral("Taal"));
-  language->setAccessibleDescription(
-      QStringLiteral("De taal van de lettergrepen en van de rijmwoorden"));
-  splitter->setAccessibleName(QStringLiteral("Tekst en rijmwoorden"));
-  const struct {
-    QAction* action;
-    const char* description;
-  } actions[] = {{newAction, "Begint een nieuwe, lege tekst"},
-                 {openAction, "Opent een tekstbestand"},
-                 {saveAction, "Slaat de tekst op"},
-                 {saveAsAction, kSaveAsDescription}};
-  for (const auto& a : actions) {
-    for (QObject* shown : a.action->associatedObjects()) {
-      if (auto* widget = qobject_cast<QWidget*>(shown)) {
-        widget->setAccessibleName(a.action->text());
-        widget->setAccessibleDescription(QString::fromUtf8(a.description));
-      }
-    }
-  }
+  files_->AddTo(bar);
+  recoveredMenu = files_->recoveredMenu;
+  recoveredAction = files_->recoveredAction;
+  languageChoice_ = new LanguageChoice(text, bar, this);
+  language = languageChoice_->box;
+  spellingBox = languageChoice_->spellingBox;
 }
 
 void Werkblad::ShowPad() {
@@ -337,21 +228,8 @@ void Werkblad::ShowPad() {
 
 void Werkblad::OnTextChanged() {
   if (spelling != nullptr && spelling->ChangingFormats()) return;  // underlines, not words
-  document_->TextChanged();
+  kept_->TextChanged();
   follower_->TextChanged();
-}
-
-void Werkblad::ChangeLanguage() {
-  if (language->currentIndex() == kAutomaticIndex) {
-    text->SetEachStanza();
-    if (spelling != nullptr) spelling->SetEachStanza();
-  } else {
-    text->SetLanguage(language->currentIndex() == kDialectIndex ? Language::Dialect
-                                                                : Language::Dutch);
-    if (spelling != nullptr) spelling->SetLanguage(text->language());
-  }
-  follower_->FollowCursor();
-  PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
 void Werkblad::changeEvent(QEvent* event) {
@@ -369,22 +247,13 @@ void Werkblad::closeEvent(QCloseEvent* event) {
   // session ends, it does.
   if (!ending_ && !SessionEnd::Ending()) PadLook::RememberOpen(false);
   Remember();
-  document_->KeepNow();
+  kept_->KeepNow();
   event->accept();
-}
-
-void Werkblad::RestoreLook() {
-  look_->Restore();
-  QSettings settings = PadSettings();
-  language->setCurrentIndex(
-      std::clamp(settings.value(QStringLiteral("taal"), kAutomaticIndex).toInt(), 0, 2));
-  spellingBox->setChecked(settings.value(QStringLiteral("spelling"), true).toBool());
-  ChangeLanguage();
 }
 
 void Werkblad::Remember() const {
   look_->Remember();
-  PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
+  languageChoice_->Remember();
 }
 
 void Werkblad::Reopen() {
@@ -392,8 +261,8 @@ void Werkblad::Reopen() {
   text->setFocus(Qt::OtherFocusReason);  // where the keys go once the writer activates the pad
   if (document_->PadText().isEmpty() && document_->fileName().isEmpty()) return;
   const QString said = StatusText();
-  SetStatus(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +
-            (said.isEmpty() ? QString() : QLatin1Char(' ') + said));
+  statusLine_->Show(QStringLiteral("Het werkblad toont de bewaarde tekst van de vorige keer.") +
+                    (said.isEmpty() ? QString() : QLatin1Char(' ') + said));
 }
 
 void Werkblad::resizeEvent(QResizeEvent* event) {

@@ -20,14 +20,19 @@ class QTimer;
 
 namespace zizu::ui {
 
+class KeptText;
+class LanguageChoice;
 class OwnCountsMenu;
 class PadLook;
+class PadFileActions;
 class PadPrinting;
+class PadStatusLine;
 class PadTools;
 class PadEdit;
 class RhymePanel;
 class SoundRhymeWarmUp;
 class SpellingHighlighter;
+class SpellingMenu;
 
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
 // left (PadEdit, its margin showing syllables and rhyme letters), the rhyme panel on the right
@@ -37,15 +42,12 @@ class SpellingHighlighter;
 // Ctrl+F and Ctrl+H open a find bar below the text (FindBar); F1 shows the pad's help page; the
 // title carries the unsaved mark while the text differs from its saved state.
 //
-// The text's file and its kept copy are the document's (PadDocument): nothing typed is lost, and
-// what it has to say is said in the status line. The window's size, the splitter and the language
-// are remembered with QSettings (zizuzazaduravid/werkblad). The language is "Brimmels Dialect",
-// "Nederlands" or "Automatisch" (the default): each stanza in its own language, as the spelling
-// check decides it, for the margin, the rhyme panel and the check itself.
+// The text's file is the document's (PadDocument), its kept copy the KeptText's: nothing typed is
+// lost, and what they have to say is said in the status line. The window's size and the splitter
+// are remembered with QSettings (zizuzazaduravid/werkblad); the language and the spelling check
+// are the tool bar's LanguageChoice.
 //
-// The rhyme panel follows the cursor or a pinned line (RhymeFollower). Words the dictionary does
-// not know are underlined (SpellingHighlighter) while the tool bar's "Spelling" is checked
-// (remembered).
+// The rhyme panel follows the cursor or a pinned line (RhymeFollower).
 //
 // The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
 // together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
@@ -68,17 +70,19 @@ class Werkblad : public QMainWindow {
   // not the writer's, so that an open pad comes back at the next start as after a kill.
   void ProgramEnds();
 
-  // The text's file, its kept copy and the questions before changes are lost.
+  // The text's file and the questions before changes are lost.
   PadDocument& document() { return *document_; }
   const PadDocument& document() const { return *document_; }
+  // The kept copy of the text and the recovered texts.
+  KeptText& kept() { return *kept_; }
   // What the rhyme panel rhymes on: the cursor's word or the pinned line's, and the chosen rhyme.
   RhymeFollower& follower() { return *follower_; }
   const RhymeFollower& follower() const { return *follower_; }
   // The caption: ":: Werkblad — " and the file's name, or "naamloos" ("Hersteld — naamloos" for
   // a recovered text).
   static QString Caption(const QString& fileName, bool recovered = false);
-  // What the status line says: a message of the pad, shown for MessageMs (the cursor's line
-  // split gives way to it meanwhile), else nothing.
+  // What the status line says (PadStatusLine): a message of the pad while it is shown, else
+  // nothing.
   QString StatusText() const;
 
   // The zoom, the "Beeld" menu, the place on the screen and the remembered size (PadLook).
@@ -88,23 +92,23 @@ class Werkblad : public QMainWindow {
   // focus from it; the status line says that the text is the kept one.
   void Reopen();
 
-  // How long a message keeps the status line before the line split comes back.
-  static constexpr int MessageMs = 6000;
-
   PadEdit* text = nullptr;
   RhymePanel* rhymes = nullptr;
+  // The language choice's controls and its spelling check (null until the kept text is shown).
   QComboBox* language = nullptr;     // "Brimmels Dialect", "Nederlands", "Automatisch"
   QCheckBox* spellingBox = nullptr;  // "Spelling"
   SpellingHighlighter* spelling = nullptr;
-  OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries
+  SpellingMenu* spellingMenu = nullptr;  // the text's context menu with the spelling's entries
+  OwnCountsMenu* ownCounts = nullptr;    // the writer's own syllable counts and their menu entries
   QSplitter* splitter = nullptr;
+  // The file commands (PadFileActions).
   QAction* newAction = nullptr;
   QAction* openAction = nullptr;
   QAction* saveAction = nullptr;
   QAction* saveAsAction = nullptr;
   QMenu* recoveredMenu = nullptr;  // "Herstelde teksten", shown when there are any
   QAction* recoveredAction = nullptr;
-  QLabel* status = nullptr;             // what happened to the text's file or kept copy
+  // The status line's controls (PadStatusLine).
   QLabel* lineSplit = nullptr;          // the cursor's line in syllables, with its rhyme part
   QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
 
@@ -129,32 +133,26 @@ class Werkblad : public QMainWindow {
   // The text, the rhyme panel and the splitter between them.
   void BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp);
   void BuildToolBar();
-  // The status line: the pad's messages, "Opnieuw laden" and the cursor's line split.
-  void BuildStatusLine();
   // The one place where the parts (document, follower, panel, spelling check …) are wired.
   void WireParts();
-  // The spelling check, made after the kept text is shown.
+  // The spelling check and its menu, made after the kept text is shown, and the own counts'
+  // entries in the menu.
   void BuildSpelling(const WordStore& store);
-  void BuildActions();
   // The text as the window's focus, given back to it after the tool bar's commands; the focus
   // frames of the controls.
   void KeepFocusInText();
-  void Describe();
-  void ListRecovered();
-  void SetStatus(const QString& text);
   void ShowCaption();
-  // The remembered language and spelling check.
-  void RestoreLook();
+  // The remembered look, language and spelling check.
   void Remember() const;
   void OnTextChanged();
-  void ChangeLanguage();
-  // The print and PDF actions on the tool bar and in the Beeld menu.
-  void BuildPrintActions();
 
   PadDocument* document_ = nullptr;
+  KeptText* kept_ = nullptr;
+  PadFileActions* files_ = nullptr;
+  LanguageChoice* languageChoice_ = nullptr;
   RhymeFollower* follower_ = nullptr;
   PadPrinting* printing_ = nullptr;
-  QTimer* messageTimer_ = nullptr;  // ends a message in the status line
+  PadStatusLine* statusLine_ = nullptr;
   PadLook* look_ = nullptr;
   PadTools* tools_ = nullptr;
   bool ending_ = false;  // ProgramEnds was called

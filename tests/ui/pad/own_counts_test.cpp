@@ -16,6 +16,7 @@
 #include "ui/pad/pad_fixture.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
+#include "ui/pad/status_line.h"
 #include "ui/pad/window.h"
 
 namespace zizu {
@@ -53,7 +54,7 @@ class WerkbladOwnCountsTest : public test::PadFoldersTest<MainWindowTest> {
   static std::unique_ptr<QMenu> MenuAt(Werkblad& pad, int position) {
     QTextCursor cursor(pad.text->document());
     cursor.setPosition(position);
-    return std::unique_ptr<QMenu>(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+    return std::unique_ptr<QMenu>(pad.spellingMenu->MenuAt(pad.text->cursorRect(cursor).center()));
   }
   static QAction* Entry(QMenu& menu, const QString& text) {
     for (QAction* a : menu.actions()) {
@@ -104,7 +105,7 @@ TEST_F(WerkbladOwnCountsTest, TheMenuKeepsAndRemovesACount) {
   EXPECT_EQ(pad.StatusText(), "‘doa’ telt voortaan 2 lettergrepen.");
   EXPECT_FALSE(pad.lineSplit->isVisibleTo(&pad));
   EXPECT_TRUE(QTest::qWaitFor([&] { return pad.lineSplit->isVisibleTo(&pad); },
-                              Werkblad::MessageMs + 2000));
+                              PadStatusLine::MessageMs + 2000));
   EXPECT_TRUE(pad.StatusText().isEmpty());
 
   menu = MenuAt(pad, 4);  // in "kroa": a word without an own count

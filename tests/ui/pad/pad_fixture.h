@@ -8,7 +8,9 @@
 
 #include "ui/main_window/main_window_fixture.h"
 #include "ui/pad/editor.h"
+#include "ui/pad/kept_text.h"
 #include "ui/pad/spelling_highlighter.h"
+#include "ui/pad/spelling_menu.h"
 #include "ui/pad/window.h"
 
 namespace zizu::test {

@@ -198,13 +198,13 @@ TEST_F(WerkbladTrustTest, AFileChangedElsewhereIsSaidAndReloadedWithoutLosingThe
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor\nen meer");
   EXPECT_FALSE(pad.text->document()->isModified());
   EXPECT_FALSE(pad.reloadButton->isVisibleTo(&pad));
-  ASSERT_EQ(pad.document().RecoveredTexts().size(), 1);
-  EXPECT_TRUE(pad.document().RecoveredTexts()[0].startsWith("lied.txt (bewaard "));
+  ASSERT_EQ(pad.kept().RecoveredTexts().size(), 1);
+  EXPECT_TRUE(pad.kept().RecoveredTexts()[0].startsWith("lied.txt (bewaard "));
   // Reloaded, the file is the pad's again: saving asks nothing.
   EXPECT_TRUE(pad.document().Save());
   EXPECT_TRUE(desktop_.questions.isEmpty());
   // The kept text comes back whole.
-  ASSERT_TRUE(pad.document().OpenRecovered(0));
+  ASSERT_TRUE(pad.kept().OpenRecovered(0));
   EXPECT_EQ(pad.text->toPlainText(), "Det jaor kroa");
   EXPECT_TRUE(pad.document().recovered());
 }
@@ -261,8 +261,8 @@ TEST_F(WerkbladTrustTest, AKeptCopyThatCannotBeLockedIsStillShown) {
                                   "/werkblad-1.bewaard en kan daar niet worden bijgehouden: het "
                                   "is een map.");
   // Kept again where it can be: in a slot of the pad's own.
-  EXPECT_NE(pad.document().KeptCopyPath(), folder + "/werkblad-1.bewaard");
-  EXPECT_FALSE(pad.document().KeptCopyPath().isEmpty());
+  EXPECT_NE(pad.kept().KeptCopyPath(), folder + "/werkblad-1.bewaard");
+  EXPECT_FALSE(pad.kept().KeptCopyPath().isEmpty());
 }
 
 }  // namespace

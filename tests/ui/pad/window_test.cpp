@@ -61,9 +61,9 @@ class WerkbladTest : public test::PadFoldersTest<MainWindowTest> {
   }
 
   // What the pad's kept copy holds now (nothing when it cannot be read).
-  static KeptCopy Kept(const Werkblad& pad) {
+  static KeptCopy Kept(Werkblad& pad) {
     KeptCopy kept;
-    DecodeKeptCopy(FileBytes(pad.document().KeptCopyPath()).toStdString(), kept);
+    DecodeKeptCopy(FileBytes(pad.kept().KeptCopyPath()).toStdString(), kept);
     return kept;
   }
 
@@ -139,6 +139,9 @@ TEST_F(WerkbladTest, AltWOpensThePadWithTheFocusInTheText) {
   Werkblad* pad = shownPad();
   EXPECT_EQ(pad, form.Pad());
   EXPECT_EQ(pad->windowTitle(), ":: Werkblad — naamloos[*]");
+  // A screen reader names the window by its title, not by one of its commands.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(pad)->text(QAccessible::Name),
+            ":: Werkblad — naamloos");
   EXPECT_TRUE(QTest::qWaitForWindowActive(pad));
   EXPECT_EQ(QApplication::focusWidget(), pad->text);
   const QStringList languages = Items(pad->language);
@@ -497,7 +500,7 @@ TEST_F(WerkbladTest, UnknownWordsAreUnderlinedAndTheMenuMendsThem) {
   const auto menuAt = [&pad](int position) {
     QTextCursor cursor(pad.text->document());
     cursor.setPosition(position);
-    return std::unique_ptr<QMenu>(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+    return std::unique_ptr<QMenu>(pad.spellingMenu->MenuAt(pad.text->cursorRect(cursor).center()));
   };
   const auto action = [](QMenu& menu, const QString& text) -> QAction* {
     for (QAction* a : menu.actions()) {
@@ -558,11 +561,11 @@ TEST_F(WerkbladTest, TheTextIsKeptAndComesBackWithItsFileName) {
     Werkblad& pad = PadWith(typed);
     // Written while the pad stays open, as a killed program would have left it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == typed.toStdU16String(); },
-                                PadDocument::KeepDelayMs + 2000));
+                                KeptText::KeepDelayMs + 2000));
     ASSERT_TRUE(pad.document().SaveTo(Path("gedicht.txt")));
     QTest::keyClicks(pad.text, " doa");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Kept(pad).text == (typed + " doa").toStdU16String(); },
-                                PadDocument::KeepDelayMs + 2000));
+                                KeptText::KeepDelayMs + 2000));
     EXPECT_EQ(Kept(pad).name, Path("gedicht.txt").toStdString());
     form_.reset();
   }
@@ -726,7 +729,7 @@ TEST_F(WerkbladTest, AKeptTextIsNeverTakenForChangesOfAChangedFile) {
       Werkblad& pad = PadWith("");
       ASSERT_TRUE(pad.document().OpenFile(Path("gedicht.txt")));
       QTest::keyClicks(pad.text, "b");
-      pad.document().KeepNow();
+      pad.kept().KeepNow();
       form_.reset();  // ended without the question, as a killed program
     }
     if (c.fileNow != nullptr) {
@@ -855,24 +858,24 @@ TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
       // thread of its own, too).
       Werkblad second(form_->Store());
       EXPECT_TRUE(second.text->toPlainText().isEmpty());
-      EXPECT_NE(second.document().KeptCopyPath(), first.document().KeptCopyPath());
+      EXPECT_NE(second.kept().KeptCopyPath(), first.kept().KeptCopyPath());
       second.text->setPlainText("tweede venster");
-      first.document().KeepNow();
-      second.document().KeepNow();
+      first.kept().KeepNow();
+      second.kept().KeepNow();
     }
     form_.reset();
   }
   Werkblad again(Start().Store());
   const QStringList both = {"eerste venster", "tweede venster"};
   EXPECT_TRUE(both.contains(again.text->toPlainText()));
-  ASSERT_EQ(again.document().RecoveredTexts().size(), 1);
+  ASSERT_EQ(again.kept().RecoveredTexts().size(), 1);
   EXPECT_TRUE(again.recoveredAction->isVisible() || !again.isVisible());
   const QString shownFirst = again.text->toPlainText();
   desktop_.answer = SaveAnswer::DontSave;
-  ASSERT_TRUE(again.document().OpenRecovered(0));
+  ASSERT_TRUE(again.kept().OpenRecovered(0));
   EXPECT_NE(again.text->toPlainText(), shownFirst);
   EXPECT_TRUE(both.contains(again.text->toPlainText()));
-  EXPECT_TRUE(again.document().RecoveredTexts().isEmpty());
+  EXPECT_TRUE(again.kept().RecoveredTexts().isEmpty());
 }
 
 // A kept copy that cannot be written is said once, and the end asks to save a text that would
@@ -880,12 +883,12 @@ TEST_F(WerkbladTest, EachWindowKeepsItsOwnTextAndNoneIsLost) {
 TEST_F(WerkbladTest, AKeptCopyThatCannotBeWrittenIsSaidAndTheEndAsks) {
   test::WriteBytes("state", "een bestand waar de map moet staan");
   Werkblad& pad = PadWith("kladje");
-  pad.document().KeepNow();
-  pad.document().KeepNow();
+  pad.kept().KeepNow();
+  pad.kept().KeepNow();
   const auto errors = desktop_.Messages(MessageKind::ErrorReport);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.startsWith("Het werkblad kan niet worden bewaard in " +
-                                        PadDocument::StateFolder()))
+                                        KeptText::StateFolder()))
       << errors[0].text.toStdString();
   EXPECT_FALSE(pad.StatusText().isEmpty());
   desktop_.questions.clear();
