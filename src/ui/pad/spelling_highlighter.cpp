@@ -241,6 +241,7 @@ bool SpellingHighlighter::RefreshOwnWords() {
   // The words change only once the checker, made on a thread of its own with them, is ready.
   if (checker_ == nullptr || !own_.Refresh()) return false;
   ShowOwnWordsProblem();
+  emit ownWordsChanged();
   // Words became known or unknown: stanzas may change language, any line its underlines.
   CheckAll();
   return true;
@@ -359,6 +360,7 @@ void SpellingHighlighter::AddSpellingEntries(QMenu* menu, QAction* first, const 
                 emit notice(QString::fromStdString(failed));
                 shownProblem_ = own_.problem();
               }
+              emit ownWordsChanged();
               // An own word counts for neither language: its stanza may change.
               CheckAll();
             }));

@@ -75,6 +75,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   // change signals that come then are no change of its words.
   bool ChangingFormats() const { return ownChange_; }
 
+  // The writer's own words as the check knows them now.
+  const OwnWords& ownWords() const { return own_; }
+
   // The words of line `block` (0-based) now underlined, in order.
   QStringList UnknownIn(int block) const;
   // The context menu for viewport position `at` of the editor: the spelling entries when an
@@ -95,6 +98,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void stanzaLanguagesChanged();
   // Lines were checked again: their underlines may have changed.
   void underlinesChanged();
+  // The own words changed: a word was added here, or their file was read again.
+  void ownWordsChanged();
 
  protected:
   void highlightBlock(const QString& text) override;

@@ -24,6 +24,7 @@
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
+#include "pad/word_list_files.h"
 #include "store/language.h"
 #include "ui/common/focus_frame.h"
 #include "ui/common/fonts.h"
@@ -31,6 +32,7 @@
 #include "ui/common/session_end.h"
 #include "ui/common/sound_rhyme_warm_up.h"
 #include "ui/common/window_action.h"
+#include "ui/common/word_list_warm_up.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/look.h"
@@ -88,7 +90,8 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
 void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
   text = new PadEdit(this);
   text->setFont(PixelFont(QStringLiteral("Segoe UI"), 16));
-  rhymes = new RhymePanel(store, warmUp, this);
+  rhymes = new RhymePanel(store, warmUp,
+                          new WordListWarmUp(WordListPath(), FrequencyTablePath(), this), this);
   rhymes->setFont(PixelFont(QStringLiteral("Segoe UI"), 13));
   splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(text);
@@ -141,6 +144,7 @@ void Werkblad::WireParts() {
   connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));
   connect(text, &PadEdit::charactersDropped, this, GuardedSlot(this, &Werkblad::SetStatus));
   connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
+  connect(rhymes, &RhymePanel::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, follower_,
@@ -154,6 +158,9 @@ void Werkblad::BuildSpelling(const WordStore& store) {
   // Made after the kept text is shown, so that the check meets it whole once its words are loaded.
   spelling = new SpellingHighlighter(store, text);
   follower_->SetSpelling(spelling);
+  rhymes->SetOwnWords(&spelling->ownWords());
+  connect(spelling, &SpellingHighlighter::ownWordsChanged, rhymes,
+          GuardedSlot(rhymes, &RhymePanel::OwnWordsChanged));
   if (text->eachStanza()) {
     spelling->SetEachStanza();
   } else {
