@@ -29,9 +29,8 @@ constexpr int kSameSyllablesItem = 1;  // the syllable filter's "Zelfde aantal a
 
 QString ListDescription() {
   return QStringLiteral(
-      "Enter of dubbelklik zet het woord in de tekst; Escape "
-      "gaat terug naar de tekst; Ctrl+C "
-      "kopieert het woord");
+      "Enter of dubbelklik zet het woord in de tekst, op een regel met zeldzame woorden "
+      "toont Enter ze; Escape gaat terug naar de tekst; Ctrl+C kopieert het woord");
 }
 
 // The kind of rhyme is remembered with the pad's other settings, by its zizu word.
@@ -325,6 +324,8 @@ QStringList RhymePanel::Lines() const {
 
 void RhymePanel::SelectRow(int row) {
   const QModelIndex index = model_->index(row, 0);
+  // The first word of a group comes into view with its heading.
+  if (model_->IsHeading(row - 1)) list->scrollTo(model_->index(row - 1, 0));
   list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   list->scrollTo(index);
 }
