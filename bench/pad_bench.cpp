@@ -16,9 +16,10 @@
 //                           in four syllable groups, a third of each folded, and the list
 //                           repainted: what a Dutch word with thousands of rhymes costs the panel
 //                           beyond its search
-//   Pad/Rhymes/word_list/W  the rhyme panel's list for the Dutch word W on the full-capacity store
-//                           and Debian's Dutch word list with the build's frequency table (search,
-//                           groups, the order by frequency and the fold); skipped without the list
+//   Pad/Rhymes/word_list/K/W  the rhyme panel's list of kind K (volrijm, exact) for the Dutch
+//                           word W on the full-capacity store and Debian's Dutch word list with
+//                           the build's frequency table (search, groups, the order by frequency
+//                           and the fold); skipped without the list
 //   Pad/Pdf/200_lines       "Exporteren als PDF…" of a 200-line song in stanzas, the margin's
 //                           counts and letters beside the lines: the pages laid out and painted
 //                           into a PDF in memory (the safe write of the bytes not included)
@@ -48,6 +49,7 @@
 #include <QSettings>
 #include <QTextBlock>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -233,13 +235,13 @@ const ListAndTable& DutchList() {
   return loaded;
 }
 
-void WordListRhymes(benchmark::State& state, const std::u16string& word) {
+void WordListRhymes(benchmark::State& state, const std::u16string& word, RhymeKind kind) {
   const ListAndTable& dutch = DutchList();
   std::size_t lines = 0;
   for (auto _ : state) {
     const PadRhymes rhymes = FindPadRhymes(*store, word,
                                            {.language = Language::Dutch,
-                                            .kind = RhymeKind::Full,
+                                            .kind = kind,
                                             .syllables = kAllSyllables,
                                             .translate = false,
                                             .own = nullptr,
@@ -437,13 +439,14 @@ int main(int argc, char** argv) {
         {"Pad/Pdf/200_lines", Pdf, benchmark::kMillisecond},
     });
     if (std::filesystem::exists(zizu::kDutchWordListPath)) {
-      for (const char* word : {"tijd", "zie", "maken"}) {
-        benchmark::RegisterBenchmark(
-            (std::string("Pad/Rhymes/word_list/") + word).c_str(),
-            [word](benchmark::State& s) {
-              WordListRhymes(s, std::u16string(word, word + std::char_traits<char>::length(word)));
-            })
-            ->Unit(benchmark::kMillisecond);
+      for (const auto kind : {zizu::RhymeKind::Full, zizu::RhymeKind::Exact}) {
+        for (const char* word : {"tijd", "zie", "maken"}) {
+          const std::string name = std::string("Pad/Rhymes/word_list/") +
+                                   std::string(zizu::RowOf(kind).word) + "/" + word;
+          benchmark::RegisterBenchmark(name.c_str(), [word, kind](benchmark::State& s) {
+            WordListRhymes(s, std::u16string(word, word + std::strlen(word)), kind);
+          })->Unit(benchmark::kMillisecond);
+        }
       }
     }
     benchmark::RegisterBenchmark("Pad/Paste/200000_lines", Paste)
