@@ -38,8 +38,9 @@ void RhymeListModel::Place() {
   std::size_t first = 0;
   for (std::size_t g = 0; g < rhymes_->groups.size(); ++g) {
     const PadRhymeGroup& group = rhymes_->groups[g];
-    const bool fold = group.folded > 0 && !opened_[g];
-    const int rhymes = static_cast<int>(group.rhymes.size() - (fold ? group.folded : 0));
+    const std::size_t folded = std::min(group.folded, group.rhymes.size());
+    const bool fold = folded > 0 && !opened_[g];
+    const int rhymes = static_cast<int>(group.rhymes.size() - (fold ? folded : 0));
     shown_.push_back({first, rows_, rhymes, fold});
     rows_ += 1 + rhymes + (fold ? 1 : 0);
     first += group.rhymes.size();
@@ -67,10 +68,10 @@ void RhymeListModel::Open(int row) {
   const std::size_t g = GroupOf(row);
   const int more = static_cast<int>(rhymes_->groups[g].folded) - 1;
   // The fold's line becomes the first rare word, the others follow it.
-  beginInsertRows(QModelIndex(), row + 1, row + more);
+  if (more > 0) beginInsertRows(QModelIndex(), row + 1, row + more);
   opened_[g] = true;
   Place();
-  endInsertRows();
+  if (more > 0) endInsertRows();
   emit dataChanged(index(row, 0), index(row, 0));
 }
 

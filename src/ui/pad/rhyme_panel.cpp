@@ -96,8 +96,8 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, WordLis
   loading = new QLabel(QStringLiteral("Woordenlijst wordt geladen\u2026"), this);
   loading->setPalette(quiet);
   loading->hide();
-  if (wordList_ != nullptr)
-    connect(wordList_, &WordListWarmUp::loaded, this,
+  if (wordList != nullptr)
+    connect(wordList, &WordListWarmUp::loaded, this,
             GuardedSlot(this, &RhymePanel::WordListLoaded));
 
   LayOut(syllablesLabel);

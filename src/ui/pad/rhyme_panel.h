@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -110,7 +111,8 @@ class RhymePanel : public QWidget {
   void Refresh();
   // Refresh, with the selected word selected again when it is still there.
   void RefreshKeepingSelection();
-  // What Refresh searches with now.
+  // What Refresh searches with now; starts the word list's load the first time a Dutch word
+  // asks, and shows the loading line while it runs.
   PadRhymeQuery Query(RhymeKind rhymeKind, int filter);
   void WordListLoaded();
   void ShowHeading();
@@ -131,7 +133,7 @@ class RhymePanel : public QWidget {
   const SyllableCounts* own_ = nullptr;
   const OwnWords* ownWords_ = nullptr;
   SoundRhymeWarmUp& warmUp_;
-  WordListWarmUp* wordList_;
+  QPointer<WordListWarmUp> wordList_;  // null once it is gone, when the pad ends
   int justOpened_ = -1;  // the fold a click opened: the double click it began chooses nothing
   Finder find_;
 };
