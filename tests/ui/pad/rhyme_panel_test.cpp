@@ -18,6 +18,7 @@
 
 #include "ui/pad/editor.h"
 #include "ui/pad/pad_fixture.h"
+#include "ui/pad/rhyme_list_model.h"
 #include "ui/pad/spelling_highlighter.h"
 #include "ui/pad/window.h"
 
@@ -186,6 +187,45 @@ TEST_F(RhymePanelTest, AMissingListIsSaidOnce) {
   QTest::qWait(50);
   EXPECT_EQ(pad.rhymes->Word(), "strijd");
   EXPECT_EQ(said.size(), 0) << "said once";
+}
+
+// The model's rows over groups with folds: headings, words, the fold in their place until it is
+// opened, the rows after it moved on; the own words' and names' marks where a translation stands.
+TEST(RhymeListModelTest, FoldsStandInTheirGroupsUntilOpened) {
+  const auto rhyme = [](const char16_t* text, RhymeSource source = RhymeSource::ListWord) {
+    return PadRhyme{{text, LineKind::DutchWord, 0}, u"", source};
+  };
+  PadRhymes rhymes;
+  rhymes.groups.push_back(
+      {1,
+       {rhyme(u"kwijt"), rhyme(u"glijt", RhymeSource::OwnWord), rhyme(u"vlijt"), rhyme(u"krijt")},
+       u"1 lettergreep",
+       2});
+  rhymes.groups.push_back(
+      {2, {rhyme(u"Sint-Brijt", RhymeSource::ListName), rhyme(u"beleid")}, u"2 lettergrepen", 0});
+  RhymeListModel model;
+  model.Reset(&rhymes);
+  const auto rows = [&model] {
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QModelIndex index = model.index(row, 0);
+      const QString mark = index.data(RhymeListModel::kTranslationRole).toString();
+      shown << (model.IsHeading(row) ? "# "
+                : model.IsFold(row)  ? "~ "
+                                     : "") +
+                   index.data().toString() + (mark.isEmpty() ? "" : " (" + mark + ")");
+    }
+    return shown;
+  };
+  EXPECT_EQ(rows(), QStringList({"# 1 lettergreep", "kwijt", "glijt (eigen woord)",
+                                 "~ Nog 2 zeldzame woorden\u2026", "# 2 lettergrepen",
+                                 "Sint-Brijt (naam)", "beleid"}));
+  EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsSelectable);
+  EXPECT_TRUE(model.flags(model.index(3, 0)) & Qt::ItemIsSelectable) << "the keys reach the fold";
+  model.Open(2);  // not a fold: nothing
+  model.Open(3);
+  EXPECT_EQ(rows(), QStringList({"# 1 lettergreep", "kwijt", "glijt (eigen woord)", "vlijt",
+                                 "krijt", "# 2 lettergrepen", "Sint-Brijt (naam)", "beleid"}));
 }
 
 }  // namespace
