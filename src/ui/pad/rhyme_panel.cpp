@@ -99,6 +99,9 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, WordLis
   if (wordList != nullptr)
     connect(wordList, &WordListWarmUp::loaded, this,
             GuardedSlot(this, &RhymePanel::WordListLoaded));
+  connect(&warmUp_, &SoundRhymeWarmUp::built, this, GuardedSlot([this] {
+    if (std::exchange(searchWhenIndexed_, false)) RefreshKeepingSelection();
+  }));
 
   LayOut(syllablesLabel);
   connect(kind, &QComboBox::currentIndexChanged, this, GuardedSlot([this] {
@@ -188,6 +191,12 @@ void RhymePanel::WordListLoaded() {
 }
 
 void RhymePanel::RefreshKeepingSelection() {
+  // A search by ear would wait for the index that the warm-up's thread is building: the panel
+  // searches again once it is there.
+  if (!ReadyFor()) {
+    searchWhenIndexed_ = true;
+    return;
+  }
   const QString selected = SelectedWord();
   const bool focused = list->hasFocus();
   Refresh();

@@ -109,7 +109,8 @@ class RhymePanel : public QWidget {
   // The heading, the selectors and the list in their places, and their names.
   void LayOut(QLabel* syllablesLabel);
   void Refresh();
-  // Refresh, with the selected word selected again when it is still there.
+  // Refresh, with the selected word selected again when it is still there; once the index by ear
+  // is there when a search by ear would wait for it.
   void RefreshKeepingSelection();
   // What Refresh searches with now; starts the word list's load the first time a Dutch word
   // asks, and shows the loading line while it runs.
@@ -134,6 +135,7 @@ class RhymePanel : public QWidget {
   const OwnWords* ownWords_ = nullptr;
   SoundRhymeWarmUp& warmUp_;
   QPointer<WordListWarmUp> wordList_;  // null once it is gone, when the pad ends
+  bool searchWhenIndexed_ = false;     // RefreshKeepingSelection waits for the index by ear
   int justOpened_ = -1;  // the fold a click opened: the double click it began chooses nothing
   Finder find_;
 };
