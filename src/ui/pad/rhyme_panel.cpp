@@ -96,14 +96,19 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, WordLis
   loading = new QLabel(QStringLiteral("Woordenlijst wordt geladen\u2026"), this);
   loading->setPalette(quiet);
   loading->hide();
-  if (wordList != nullptr)
-    connect(wordList, &WordListWarmUp::loaded, this,
+
+  LayOut(syllablesLabel);
+  Connect();
+  ShowHeading();
+}
+
+void RhymePanel::Connect() {
+  if (wordList_ != nullptr)
+    connect(wordList_.data(), &WordListWarmUp::loaded, this,
             GuardedSlot(this, &RhymePanel::WordListLoaded));
   connect(&warmUp_, &SoundRhymeWarmUp::built, this, GuardedSlot([this] {
     if (std::exchange(searchWhenIndexed_, false)) RefreshKeepingSelection();
   }));
-
-  LayOut(syllablesLabel);
   connect(kind, &QComboBox::currentIndexChanged, this, GuardedSlot([this] {
             if (const std::optional<RhymeKind> chosen =
                     RhymeKindLabelled(kind->currentText().toStdU16String()))
@@ -121,7 +126,6 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, WordLis
   connect(list, &QListView::doubleClicked, this, GuardedSlot([this](const QModelIndex& index) {
             if (std::exchange(justOpened_, -1) != index.row()) ChooseCurrent();
           }));
-  ShowHeading();
 }
 
 void RhymePanel::LayOut(QLabel* syllablesLabel) {

@@ -108,6 +108,8 @@ class RhymePanel : public QWidget {
  private:
   // The heading, the selectors and the list in their places, and their names.
   void LayOut(QLabel* syllablesLabel);
+  // The selectors, the list and the warm-ups to what they change.
+  void Connect();
   void Refresh();
   // Refresh, with the selected word selected again when it is still there; once the index by ear
   // is there when a search by ear would wait for it.
