@@ -12,6 +12,14 @@
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
 //   Pad/Rhymes/panel        the same through the rhyme panel, which looks up the first
 //                           translations of the rows it shows only, until its list is repainted
+//   Pad/Rhymes/model_5000   the rhyme panel's list model filled with 5,000 rhymes of the word list
+//                           in four syllable groups, a third of each folded, and the list
+//                           repainted: what a Dutch word with thousands of rhymes costs the panel
+//                           beyond its search
+//   Pad/Rhymes/word_list/K/W  the rhyme panel's list of kind K (volrijm, exact) for the Dutch
+//                           word W on the full-capacity store and Debian's Dutch word list with
+//                           the build's frequency table (search, groups, the order by frequency
+//                           and the fold); skipped without the list
 //   Pad/Pdf/200_lines       "Exporteren als PDF…" of a 200-line song in stanzas, the margin's
 //                           counts and letters beside the lines: the pages laid out and painted
 //                           into a PDF in memory (the safe write of the bytes not included)
@@ -41,6 +49,7 @@
 #include <QSettings>
 #include <QTextBlock>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -54,12 +63,15 @@
 #include "qt_bench_main.h"
 #include "search/query.h"
 #include "search/rhyme_kinds.h"
+#include "search/word_frequencies.h"
+#include "search/word_list.h"
 #include "store/store_loader.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/find_bar.h"
 #include "ui/pad/kept_text.h"
 #include "ui/pad/print_pages.h"
+#include "ui/pad/rhyme_list_model.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
 #include "ui/pad/verse_margin.h"
@@ -182,6 +194,65 @@ void PanelRhymes(benchmark::State& state) {
     panel.list->repaint();
   }
   state.counters["rows"] = panel.list->model()->rowCount();
+}
+
+void ModelRhymes(benchmark::State& state) {
+  PadRhymes rhymes;
+  for (int syllables = 1; syllables <= 4; ++syllables) {
+    PadRhymeGroup group{syllables, {}, SyllableHeading(syllables)};
+    for (int i = 0; i < 1250; ++i) {
+      std::u16string text = u"woord";
+      for (const char c : std::to_string(syllables * 10000 + i)) text.push_back(u'a' + (c - '0'));
+      group.rhymes.push_back({{text, LineKind::DutchWord, 0}, {}, RhymeSource::ListWord});
+    }
+    group.folded = group.rhymes.size() / 3;
+    rhymes.groups.push_back(std::move(group));
+  }
+  QListView view;
+  ui::RhymeListModel model;
+  view.setModel(&model);
+  view.setItemDelegate(new ui::RhymeDelegate(&view));
+  view.setUniformItemSizes(true);
+  view.resize(360, 600);
+  view.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    model.Reset(&rhymes, store);
+    // What the view does once the list is back in the event loop: its rows laid out, then drawn.
+    view.doItemsLayout();
+    view.viewport()->repaint();
+  }
+  state.counters["rows"] = model.rowCount();
+}
+
+// The Dutch word list and the build's frequency table, read once for the benchmarks that use them.
+struct ListAndTable {
+  WordList list;
+  WordFrequencies table;
+};
+const ListAndTable& DutchList() {
+  static const ListAndTable loaded{WordList::Load(kDutchWordListPath),
+                                   WordFrequencies::Load(ZIZU_FREQUENCY_TABLE_PATH)};
+  return loaded;
+}
+
+void WordListRhymes(benchmark::State& state, const std::u16string& word, RhymeKind kind) {
+  const ListAndTable& dutch = DutchList();
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    const PadRhymes rhymes = FindPadRhymes(*store, word,
+                                           {.language = Language::Dutch,
+                                            .kind = kind,
+                                            .syllables = kAllSyllables,
+                                            .translate = false,
+                                            .own = nullptr,
+                                            .candidates = {.list = &dutch.list, .ownWords = {}},
+                                            .frequencies = &dutch.table});
+    lines = 0;
+    for (const PadRhymeGroup& group : rhymes.groups) lines += group.rhymes.size();
+    benchmark::DoNotOptimize(rhymes.groups.data());
+  }
+  state.counters["rhymes"] = static_cast<double>(lines);
 }
 
 void Pdf(benchmark::State& state) {
@@ -365,8 +436,20 @@ int main(int argc, char** argv) {
         {"Pad/Rhymes/core", CoreRhymes, benchmark::kMillisecond},
         {"Pad/Rhymes/search_only", SearchOnly, benchmark::kMillisecond},
         {"Pad/Rhymes/panel", PanelRhymes, benchmark::kMillisecond},
+        {"Pad/Rhymes/model_5000", ModelRhymes, benchmark::kMicrosecond},
         {"Pad/Pdf/200_lines", Pdf, benchmark::kMillisecond},
     });
+    if (std::filesystem::exists(zizu::kDutchWordListPath)) {
+      for (const auto kind : {zizu::RhymeKind::Full, zizu::RhymeKind::Exact}) {
+        for (const char* word : {"tijd", "zie", "maken"}) {
+          const std::string name = std::string("Pad/Rhymes/word_list/") +
+                                   std::string(zizu::RowOf(kind).word) + "/" + word;
+          benchmark::RegisterBenchmark(name.c_str(), [word, kind](benchmark::State& s) {
+            WordListRhymes(s, std::u16string(word, word + std::strlen(word)), kind);
+          })->Unit(benchmark::kMillisecond);
+        }
+      }
+    }
     benchmark::RegisterBenchmark("Pad/Paste/200000_lines", Paste)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

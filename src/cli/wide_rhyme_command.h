@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "pad/word_list_files.h"
 #include "search/word_list_load.h"
 #include "store/word_store.h"
 
@@ -15,13 +16,6 @@ namespace zizu {
 // True for a rijm request that reaches past the dictionary (--woordenlijst) or asks for the order
 // by frequency (--volgorde frequentie).
 bool IsWideRhymeRequest(const Request& request);
-
-// The word list zizu reads: $ZIZU_WOORDENLIJST when set, else Debian's wdutch list.
-std::filesystem::path WordListPath();
-// The frequency table zizu reads: $ZIZU_FREQUENTIES when set, else the one beside the program
-// (a build folder), else the installed one (../share/zizuzazaduravid-lexicon/ from the program's
-// folder).
-std::filesystem::path FrequencyTablePath();
 
 // Starts reading what `request` needs (for Dutch: the list for --woordenlijst, the table for
 // --volgorde frequentie; for the dialect neither) on a thread of its own, so that it loads while

@@ -1,6 +1,7 @@
 #include "pad/own_words.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "store/code_page.h"
 #include "verse/verse.h"
@@ -67,6 +68,7 @@ bool OwnWords::Refresh() {
 void OwnWords::Take(const OwnFileRead& file) {
   stamp_ = file.stamp;
   keys_.clear();
+  words_.clear();
   problem_ = file.problem;
   long number = 0;
   long firstSkipped = 0;
@@ -76,8 +78,8 @@ void OwnWords::Take(const OwnFileRead& file) {
     std::u16string word;
     if (!ReadWord(line.bytes, word)) {
       if (skipped++ == 0) firstSkipped = number;
-    } else if (!word.empty()) {
-      keys_.insert(SpellingKey(word));
+    } else if (!word.empty() && keys_.insert(SpellingKey(word)).second) {
+      words_.push_back(std::move(word));
     }
   }
   if (!file.unreadable) {

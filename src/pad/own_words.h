@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "pad/own_file.h"
 
@@ -38,6 +39,8 @@ class OwnWords {
 
   bool Contains(std::u16string_view word) const { return keys_.contains(SpellingKey(word)); }
   bool empty() const { return keys_.empty(); }
+  // The words as written, each once (the first spelling of its SpellingKey), in the file's order.
+  const std::vector<std::u16string>& Words() const { return words_; }
   const std::string& problem() const { return problem_; }
 
   // Adds `word` to the file as it stands now, read again under its lock so that words added
@@ -52,6 +55,7 @@ class OwnWords {
   std::filesystem::path path_;
   OwnFileStamp stamp_;
   std::unordered_set<std::u16string> keys_;
+  std::vector<std::u16string> words_;
   std::string problem_;
 };
 

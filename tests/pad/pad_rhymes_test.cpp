@@ -6,6 +6,8 @@
 
 #include "search/query.h"
 #include "search/search_fixture.h"
+#include "search/word_frequencies.h"
+#include "search/word_list.h"
 
 namespace zizu {
 namespace {
@@ -84,6 +86,96 @@ TEST_F(PadRhymesTest, WithoutAFullRhymeTheSameVowels) {
                                       "hoofdsjtad"}));
   EXPECT_TRUE(Found("daker", RhymeKind::Full).empty());
   EXPECT_TRUE(Found("dak", RhymeKind::Full, 3).empty());
+}
+
+// The groups with each rhyme's source: "word — translation", "word (eigen woord)", "word
+// (naam)", and "~ word" for a rare word folded away.
+std::vector<std::string> Marked(const PadRhymes& rhymes) {
+  std::vector<std::string> lines;
+  for (const PadRhymeGroup& group : rhymes.groups) {
+    lines.push_back("# " + Utf8(group.heading));
+    for (std::size_t i = 0; i < group.rhymes.size(); ++i) {
+      const PadRhyme& rhyme = group.rhymes[i];
+      std::string line =
+          (i >= group.rhymes.size() - group.folded ? "~ " : "") + Utf8(rhyme.line.text);
+      if (rhyme.source == RhymeSource::OwnWord) line += " (eigen woord)";
+      if (rhyme.source == RhymeSource::ListName) line += " (naam)";
+      if (!rhyme.translation.empty()) line += " \u2014 " + Utf8(rhyme.translation);
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// A small Dutch dictionary, a small word list and a small lexicon's counts.
+class WidePadRhymesTest : public ::testing::Test, public test::SearchFixture {
+ protected:
+  WidePadRhymesTest() {
+    Word("tied", "", "", "tijd");
+    Word("sjtried", "", "", "strijd");
+    Word("sjpiet", "", "", "spijt");
+    Word("kat", "", "", "kat");
+    Word("mat", "", "", "mat");
+    Word("jaor", "", "", "jaar");
+    Word("haor", "", "", "haar");
+    Place("Berg en Terblijt", "Berg");
+  }
+  PadRhymes Found(const char* word, Language language, RhymeKind kind, bool counted = true) {
+    return FindPadRhymes(*store, U16(word),
+                         {.language = language,
+                          .kind = kind,
+                          .syllables = kAllSyllables,
+                          .translate = true,
+                          .own = nullptr,
+                          .candidates = {.list = &list, .ownWords = own},
+                          .frequencies = counted ? &counts : nullptr});
+  }
+
+  WordList list = WordList::Parse(
+      "bijt\nBerg en Terblijt\nkwijt\nkrijt\nstrijd\nvlijt\nwijd\nwerktijd\nNAVO\nspijt\n"
+      "Sint-Brijt\nmaat\nrats\nzwaor\n",
+      "lijst");
+  WordFrequencies counts = WordFrequencies::Parse(
+      "bijt\t50\nkwijt\t939\nmaat\t500\nrats\t2000\nspijt\t283\nstrijd\t647\nvlijt\t4\n"
+      "werktijd\t12\nwijd\t100\n",
+      "tabel");
+  std::vector<std::u16string> own = {u"glijt", u"wjaor"};
+};
+
+// Each rhyme once (the dictionary's with its translation), the common first, the rare of the
+// list folded, the dictionary's and own words never, names marked; compounds last.
+TEST_F(WidePadRhymesTest, TheCommonFirstAndTheRareFolded) {
+  EXPECT_EQ(Marked(Found("tijd", Language::Dutch, RhymeKind::Full)),
+            (std::vector<std::string>{"# 1 lettergreep", "kwijt", "strijd \u2014 sjtried",
+                                      "spijt \u2014 sjpiet", "wijd", "bijt", "glijt (eigen woord)",
+                                      "~ vlijt", "~ krijt", "# 2 lettergrepen", "Sint-Brijt (naam)",
+                                      "# 4 lettergrepen", "Berg en Terblijt \u2014 Berg",
+                                      "# Samenstellingen", "werktijd"}));
+  // Without the counts: the dictionary's and own words first, then the list's, nothing folded.
+  EXPECT_EQ(Marked(Found("tijd", Language::Dutch, RhymeKind::Full, false))[1],
+            "strijd \u2014 sjtried");
+  const PadRhymes plain = Found("tijd", Language::Dutch, RhymeKind::Full, false);
+  EXPECT_EQ(plain.groups[0].folded, 0U);
+  EXPECT_EQ(Utf8(plain.groups[0].rhymes[3].line.text), "wijd") << Marked(plain)[4];
+}
+
+// The own words rhyme in the dialect by its rules; the Dutch list does not.
+TEST_F(WidePadRhymesTest, OwnWordsRhymeInBothLanguages) {
+  EXPECT_EQ(
+      Marked(Found("jaor", Language::Dialect, RhymeKind::Full)),
+      (std::vector<std::string>{"# 1 lettergreep", "haor \u2014 haar", "wjaor (eigen woord)"}));
+}
+
+// Near rhymes closest first; with fewer than five full rhymes they follow them.
+TEST_F(WidePadRhymesTest, NearRhymesClosestFirstAndAfterFewFullRhymes) {
+  EXPECT_EQ(Marked(Found("kat", Language::Dutch, RhymeKind::Near)),
+            (std::vector<std::string>{"# 1 lettergreep", "maat", "rats"}));
+  EXPECT_EQ(Marked(Found("kat", Language::Dutch, RhymeKind::Full)),
+            (std::vector<std::string>{"# 1 lettergreep", "mat \u2014 mat",
+                                      "# Bijna-rijm: 1 lettergreep", "maat", "rats"}));
+  // Five full rhymes are enough.
+  EXPECT_EQ(Found("tijd", Language::Dutch, RhymeKind::Full).groups.back().heading,
+            u"Samenstellingen");
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ const char* const kBefore[] = {
     "Ctrl+Shift+R, of een klik op een regel in de marge, zet de rijmwoorden vast op het",
     "rijmwoord van die regel: ze blijven staan terwijl u elders schrijft. Nog eens Ctrl+Shift+R",
     "op die regel, een klik op dezelfde plaats of de knop bij de rijmwoorden maakt ze weer los.",
+    "Bij een Nederlandse strofe komen de rijmwoorden ook uit de Nederlandse woordenlijst, de",
+    "gewone woorden eerst; zeldzame woorden staan onder \"Nog … zeldzame woorden…\": Enter of",
+    "een klik toont ze. De eerste keer wordt de lijst geladen (\"Woordenlijst wordt geladen…\");",
+    "tot dan staan alleen de woorden van het woordenboek er. Uw eigen woorden staan bij de",
+    "rijmwoorden met \"eigen woord\" erachter, namen uit de lijst met \"naam\". Vindt \"Volrijm\"",
+    "minder dan vijf woorden, dan volgen de woorden die er op één stap na op rijmen",
+    "(\"Bijna-rijm\"), de naaste eerst.",
     "",
     "RIJMSOORTEN",
 };

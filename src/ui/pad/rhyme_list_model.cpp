@@ -10,34 +10,80 @@
 
 namespace zizu::ui {
 
+namespace {
+
+QString FoldText(std::size_t folded) {
+  return QStringLiteral("Nog %1 zeldzame woorden\u2026").arg(folded);
+}
+
+}  // namespace
+
 void RhymeListModel::Reset(PadRhymes* rhymes, const WordStore* store) {
   beginResetModel();
   rhymes_ = rhymes;
   store_ = store;
-  starts_.clear();
-  rows_ = 0;
-  if (rhymes_ != nullptr) {
-    for (const PadRhymeGroup& group : rhymes_->groups) {
-      starts_.push_back(rows_);
-      rows_ += 1 + static_cast<int>(group.rhymes.size());
-    }
-  }
-  translated_.assign(static_cast<std::size_t>(rows_), store_ == nullptr);
+  const std::size_t groups = rhymes_ != nullptr ? rhymes_->groups.size() : 0;
+  opened_.assign(groups, false);
+  Place();
+  const std::size_t all =
+      shown_.empty() ? 0 : shown_.back().first + rhymes_->groups.back().rhymes.size();
+  translated_.assign(all, store_ == nullptr);
   endResetModel();
 }
 
+void RhymeListModel::Place() {
+  shown_.clear();
+  rows_ = 0;
+  if (rhymes_ == nullptr) return;
+  std::size_t first = 0;
+  for (std::size_t g = 0; g < rhymes_->groups.size(); ++g) {
+    const PadRhymeGroup& group = rhymes_->groups[g];
+    const std::size_t folded = std::min(group.folded, group.rhymes.size());
+    const bool fold = folded > 0 && !opened_[g];
+    const int rhymes = static_cast<int>(group.rhymes.size() - (fold ? folded : 0));
+    shown_.push_back({first, rows_, rhymes, fold});
+    rows_ += 1 + rhymes + (fold ? 1 : 0);
+    first += group.rhymes.size();
+  }
+}
+
+std::size_t RhymeListModel::GroupOf(int row) const {
+  const auto after = std::upper_bound(shown_.begin(), shown_.end(), row,
+                                      [](int r, const Shown& group) { return r < group.start; });
+  return static_cast<std::size_t>(after - shown_.begin() - 1);
+}
+
 bool RhymeListModel::IsHeading(int row) const {
-  return std::binary_search(starts_.begin(), starts_.end(), row);
+  return row >= 0 && row < rows_ && shown_[GroupOf(row)].start == row;
+}
+
+bool RhymeListModel::IsFold(int row) const {
+  if (row < 0 || row >= rows_) return false;
+  const Shown& group = shown_[GroupOf(row)];
+  return group.fold && row == group.start + 1 + group.rhymes;
+}
+
+void RhymeListModel::Open(int row) {
+  if (!IsFold(row)) return;
+  const std::size_t g = GroupOf(row);
+  const int more = static_cast<int>(rhymes_->groups[g].folded) - 1;
+  // The fold's line becomes the first rare word, the others follow it.
+  if (more > 0) beginInsertRows(QModelIndex(), row + 1, row + more);
+  opened_[g] = true;
+  Place();
+  if (more > 0) endInsertRows();
+  emit dataChanged(index(row, 0), index(row, 0));
 }
 
 const PadRhyme& RhymeListModel::RhymeAt(int row) const {
-  const auto group = std::upper_bound(starts_.begin(), starts_.end(), row) - starts_.begin() - 1;
-  PadRhyme& rhyme =
-      rhymes_->groups[static_cast<std::size_t>(group)]
-          .rhymes[static_cast<std::size_t>(row - starts_[static_cast<std::size_t>(group)] - 1)];
-  if (!translated_[static_cast<std::size_t>(row)]) {
-    rhyme.translation = FirstTranslation(*store_, rhyme.line);
-    translated_[static_cast<std::size_t>(row)] = true;
+  const std::size_t g = GroupOf(row);
+  const std::size_t i = static_cast<std::size_t>(row - shown_[g].start - 1);
+  PadRhyme& rhyme = rhymes_->groups[g].rhymes[i];
+  const std::size_t flat = shown_[g].first + i;
+  if (!translated_[flat]) {
+    if (rhyme.source == RhymeSource::Dictionary)
+      rhyme.translation = FirstTranslation(*store_, rhyme.line);
+    translated_[flat] = true;
   }
   return rhyme;
 }
@@ -50,23 +96,34 @@ QVariant RhymeListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_) return {};
   const int row = index.row();
   if (IsHeading(row)) {
-    const auto group = std::lower_bound(starts_.begin(), starts_.end(), row) - starts_.begin();
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-      return QString::fromStdU16String(rhymes_->groups[static_cast<std::size_t>(group)].heading);
-    }
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+      return QString::fromStdU16String(rhymes_->groups[GroupOf(row)].heading);
     return role == kHeadingRole ? QVariant(true) : QVariant();
   }
-  const PadRhyme& rhyme = RhymeAt(row);
+  if (IsFold(row)) {
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+      return FoldText(rhymes_->groups[GroupOf(row)].folded);
+    if (role == kFoldRole) return true;
+    return role == kHeadingRole ? QVariant(false) : QVariant();
+  }
+  return WordData(RhymeAt(row), role);
+}
+
+QVariant RhymeListModel::WordData(const PadRhyme& rhyme, int role) const {
+  QString translation = QString::fromStdU16String(rhyme.translation);
+  if (rhyme.source == RhymeSource::OwnWord) translation = QStringLiteral("eigen woord");
+  if (rhyme.source == RhymeSource::ListName) translation = QStringLiteral("naam");
   switch (role) {
     case Qt::DisplayRole:
       return QString::fromStdU16String(rhyme.line.text);
     case kTranslationRole:
-      return QString::fromStdU16String(rhyme.translation);
+      return translation;
     case Qt::AccessibleTextRole:
-      return rhyme.translation.empty()
+      return translation.isEmpty()
                  ? QString::fromStdU16String(rhyme.line.text)
-                 : QString::fromStdU16String(rhyme.line.text + u", " + rhyme.translation);
+                 : QString::fromStdU16String(rhyme.line.text) + QStringLiteral(", ") + translation;
     case kHeadingRole:
+    case kFoldRole:
       return false;
     default:
       return {};
@@ -83,6 +140,7 @@ void RhymeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   QStyleOptionViewItem item = option;
   initStyleOption(&item, index);
   const bool heading = index.data(RhymeListModel::kHeadingRole).toBool();
+  const bool fold = index.data(RhymeListModel::kFoldRole).toBool();
   const QString word = item.text;
   item.text.clear();
   const QWidget* view = option.widget;
@@ -93,18 +151,21 @@ void RhymeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
   }
   const bool selected = (option.state & QStyle::State_Selected) != 0;
+  const QColor text = selected ? option.palette.color(QPalette::HighlightedText)
+                               : option.palette.color(QPalette::Text);
+  const QColor grey = selected ? option.palette.color(QPalette::HighlightedText) : ShownGrey();
   QRect room = option.rect.adjusted(heading ? 4 : 12, 0, -4, 0);
   QFont font = option.font;
   font.setBold(heading);
+  font.setItalic(fold);
   painter->save();
   painter->setFont(font);
-  painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                           : option.palette.color(QPalette::Text));
+  painter->setPen(fold ? grey : text);
   painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, word);
   const QString translation = index.data(RhymeListModel::kTranslationRole).toString();
-  if (!heading && !translation.isEmpty()) {
+  if (!heading && !fold && !translation.isEmpty()) {
     room.setLeft(room.left() + QFontMetrics(font).horizontalAdvance(word + QStringLiteral("   ")));
-    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : ShownGrey());
+    painter->setPen(grey);
     painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
                       QFontMetrics(font).elidedText(translation, Qt::ElideRight, room.width()));
   }

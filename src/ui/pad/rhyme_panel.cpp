@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 #include "search/rhyme_kinds.h"
 #include "search/sound_rhymes.h"
@@ -28,9 +29,8 @@ constexpr int kSameSyllablesItem = 1;  // the syllable filter's "Zelfde aantal a
 
 QString ListDescription() {
   return QStringLiteral(
-      "Enter of dubbelklik zet het woord in de tekst; Escape "
-      "gaat terug naar de tekst; Ctrl+C "
-      "kopieert het woord");
+      "Enter of dubbelklik zet het woord in de tekst, op een regel met zeldzame woorden "
+      "toont Enter ze; Escape gaat terug naar de tekst; Ctrl+C kopieert het woord");
 }
 
 // The kind of rhyme is remembered with the pad's other settings, by its zizu word.
@@ -49,8 +49,10 @@ RhymeKind RememberedKind() {
 
 }  // namespace
 
-RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget* parent)
-    : QWidget(parent), store_(store), warmUp_(warmUp) {
+RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, WordListWarmUp* wordList,
+                       QWidget* parent)
+    : QWidget(parent), store_(store), warmUp_(warmUp), wordList_(wordList) {
+  SetFinder({});
   heading = new QLabel(this);
   heading->setTextFormat(Qt::RichText);
   release = new QToolButton(this);
@@ -91,8 +93,22 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
   nothingFound->setPalette(quiet);
   nothingFound->move(6, 4);
   nothingFound->hide();
+  loading = new QLabel(QStringLiteral("Woordenlijst wordt geladen\u2026"), this);
+  loading->setPalette(quiet);
+  loading->hide();
 
   LayOut(syllablesLabel);
+  Connect();
+  ShowHeading();
+}
+
+void RhymePanel::Connect() {
+  if (wordList_ != nullptr)
+    connect(wordList_.data(), &WordListWarmUp::loaded, this,
+            GuardedSlot(this, &RhymePanel::WordListLoaded));
+  connect(&warmUp_, &SoundRhymeWarmUp::built, this, GuardedSlot([this] {
+    if (std::exchange(searchWhenIndexed_, false)) RefreshKeepingSelection();
+  }));
   connect(kind, &QComboBox::currentIndexChanged, this, GuardedSlot([this] {
             if (const std::optional<RhymeKind> chosen =
                     RhymeKindLabelled(kind->currentText().toStdU16String()))
@@ -103,8 +119,13 @@ RhymePanel::RhymePanel(const WordStore& store, SoundRhymeWarmUp& warmUp, QWidget
           }));
   connect(syllables, &QComboBox::currentIndexChanged, this,
           GuardedSlot(this, &RhymePanel::Refresh));
-  connect(list, &QListView::doubleClicked, this, GuardedSlot([this] { ChooseCurrent(); }));
-  ShowHeading();
+  connect(list, &QListView::clicked, this, GuardedSlot([this](const QModelIndex& index) {
+            justOpened_ = model_->IsFold(index.row()) ? index.row() : -1;
+            OpenFold(index.row());
+          }));
+  connect(list, &QListView::doubleClicked, this, GuardedSlot([this](const QModelIndex& index) {
+            if (std::exchange(justOpened_, -1) != index.row()) ChooseCurrent();
+          }));
 }
 
 void RhymePanel::LayOut(QLabel* syllablesLabel) {
@@ -120,6 +141,7 @@ void RhymePanel::LayOut(QLabel* syllablesLabel) {
   top->addWidget(release);
   layout->addLayout(top);
   layout->addLayout(selectors);
+  layout->addWidget(loading);
   layout->addWidget(list, 1);
 
   heading->setAccessibleName(QStringLiteral("Rijmen"));
@@ -142,6 +164,55 @@ void RhymePanel::ShowRhymesOf(const QString& word, Language language) {
 void RhymePanel::SetOwnCounts(const SyllableCounts* own) {
   own_ = own;
   Refresh();
+}
+
+void RhymePanel::SetFinder(Finder finder) {
+  find_ =
+      finder ? std::move(finder)
+             : Finder([](const WordStore& store, std::u16string_view word,
+                         const PadRhymeQuery& query) { return FindPadRhymes(store, word, query); });
+}
+
+void RhymePanel::SetOwnWords(const OwnWords* words) {
+  ownWords_ = words;
+  if (shown_ && !word_.isEmpty()) Refresh();
+}
+
+void RhymePanel::OwnWordsChanged() { RefreshKeepingSelection(); }
+
+void RhymePanel::WordListLoaded() {
+  const LoadedWordList* loaded = wordList_->Result();
+  if (loaded == nullptr) return;
+  // Said once: the dictionary's words serve from here on.
+  for (const std::string* problem : {&loaded->listProblem, &loaded->frequencyProblem}) {
+    if (!problem->empty()) emit notice(QString::fromStdString(*problem));
+  }
+  if (language_ == Language::Dutch && shown_) {
+    RefreshKeepingSelection();
+  } else {
+    loading->hide();
+  }
+}
+
+void RhymePanel::RefreshKeepingSelection() {
+  // A search by ear would wait for the index that the warm-up's thread is building: the panel
+  // searches again once it is there.
+  if (!ReadyFor()) {
+    searchWhenIndexed_ = true;
+    return;
+  }
+  const QString selected = SelectedWord();
+  const bool focused = list->hasFocus();
+  Refresh();
+  if (selected.isEmpty()) return;
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    if (!model_->IsHeading(row) && !model_->IsFold(row) &&
+        model_->index(row, 0).data(Qt::DisplayRole).toString() == selected) {
+      SelectRow(row);
+      return;
+    }
+  }
+  if (focused) FocusFirstWord();
 }
 
 void RhymePanel::SetPinned(bool pinned) {
@@ -169,14 +240,32 @@ void RhymePanel::Refresh() {
   }
   model_->Reset(nullptr);
   shown_ = false;  // a search that fails leaves nothing shown, to be searched again
-  rhymes_ = word_.isEmpty()
-                ? PadRhymes{}
-                : find_(store_, word_.toStdU16String(), language_, rhymeKind, filter,
-                        /*translate=*/false, own_);  // the model translates the rows shown
+  const PadRhymeQuery query = Query(rhymeKind, filter);
+  rhymes_ = word_.isEmpty() ? PadRhymes{} : find_(store_, word_.toStdU16String(), query);
   model_->Reset(&rhymes_, &store_);
   shown_ = true;
   ShowHeading();
   ShowNothingFound();
+}
+
+PadRhymeQuery RhymePanel::Query(RhymeKind rhymeKind, int filter) {
+  PadRhymeQuery query{.language = language_,
+                      .kind = rhymeKind,
+                      .syllables = filter,
+                      .translate = false,  // the model translates the rows shown
+                      .own = own_,
+                      .candidates = {},
+                      .frequencies = nullptr};
+  if (ownWords_ != nullptr) query.candidates.ownWords = ownWords_->Words();
+  // The word list is Dutch, and read the first time a Dutch stanza asks for rhymes.
+  const bool dutch = language_ == Language::Dutch && !word_.isEmpty() && wordList_ != nullptr;
+  if (dutch) wordList_->Start();
+  if (const LoadedWordList* loaded = dutch ? wordList_->Result() : nullptr) {
+    query.candidates.list = loaded->list.get();
+    query.frequencies = &loaded->frequencies;
+  }
+  loading->setVisible(dutch && !wordList_->Ready());
+  return query;
 }
 
 void RhymePanel::ShowNothingFound() {
@@ -218,14 +307,20 @@ void RhymePanel::ShowHeading() {
 
 void RhymePanel::FocusFirstWord() {
   list->setFocus(Qt::ShortcutFocusReason);
+  // A word, before a fold of rare ones.
+  int fold = -1;
   for (int row = 0; row < model_->rowCount(); ++row) {
-    if (!model_->IsHeading(row)) return SelectRow(row);
+    if (model_->IsHeading(row)) continue;
+    if (!model_->IsFold(row)) return SelectRow(row);
+    if (fold < 0) fold = row;
   }
+  if (fold >= 0) SelectRow(fold);
 }
 
 QString RhymePanel::SelectedWord() const {
   const QModelIndexList rows = list->selectionModel()->selectedIndexes();
-  if (rows.isEmpty() || model_->IsHeading(rows.front().row())) return {};
+  if (rows.isEmpty() || model_->IsHeading(rows.front().row()) || model_->IsFold(rows.front().row()))
+    return {};
   return rows.front().data(Qt::DisplayRole).toString();
 }
 
@@ -242,13 +337,23 @@ QStringList RhymePanel::Lines() const {
 
 void RhymePanel::SelectRow(int row) {
   const QModelIndex index = model_->index(row, 0);
+  // The first word of a group comes into view with its heading.
+  if (model_->IsHeading(row - 1)) list->scrollTo(model_->index(row - 1, 0));
   list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   list->scrollTo(index);
 }
 
 void RhymePanel::ChooseCurrent() {
+  if (list->currentIndex().isValid() && model_->IsFold(list->currentIndex().row()))
+    return OpenFold(list->currentIndex().row());
   const QString word = SelectedWord();
   if (!word.isEmpty()) emit WordChosen(word);
+}
+
+void RhymePanel::OpenFold(int row) {
+  if (!model_->IsFold(row)) return;
+  model_->Open(row);
+  SelectRow(row);
 }
 
 bool RhymePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -232,6 +232,7 @@ bool SpellingHighlighter::RefreshOwnWords() {
   // The words change only once the checker, made on a thread of its own with them, is ready.
   if (checker_ == nullptr || !own_.Refresh()) return false;
   ShowOwnWordsProblem();
+  emit ownWordsChanged();
   // Words became known or unknown: stanzas may change language, any line its underlines.
   CheckAll();
   return true;
@@ -312,6 +313,7 @@ void SpellingHighlighter::AddOwnWord(const std::u16string& word) {
     emit notice(QString::fromStdString(failed));
     shownProblem_ = own_.problem();
   }
+  emit ownWordsChanged();
   // An own word counts for neither language: its stanza may change.
   CheckAll();
 }

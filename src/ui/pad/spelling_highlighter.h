@@ -72,6 +72,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   // change signals that come then are no change of its words.
   bool ChangingFormats() const { return ownChange_; }
 
+  // The writer's own words as the check knows them now.
+  const OwnWords& ownWords() const { return own_; }
+
   // The words of line `block` (0-based) now underlined, in order.
   QStringList UnknownIn(int block) const;
   // Whether `word` is underlined in `language` (not known, not ignored). Only with the checker
@@ -96,6 +99,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void stanzaLanguagesChanged();
   // Lines were checked again: their underlines may have changed.
   void underlinesChanged();
+  // The own words changed: a word was added here, or their file was read again.
+  void ownWordsChanged();
 
  protected:
   void highlightBlock(const QString& text) override;

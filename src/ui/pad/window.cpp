@@ -20,12 +20,15 @@
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
+#include "pad/word_list_files.h"
+#include "store/language.h"
 #include "ui/common/focus_frame.h"
 #include "ui/common/fonts.h"
 #include "ui/common/guarded.h"
 #include "ui/common/session_end.h"
 #include "ui/common/sound_rhyme_warm_up.h"
 #include "ui/common/window_action.h"
+#include "ui/common/word_list_warm_up.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/file_actions.h"
@@ -83,7 +86,8 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
 void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
   text = new PadEdit(this);
   text->setFont(PixelFont(QStringLiteral("Segoe UI"), 16));
-  rhymes = new RhymePanel(store, warmUp, this);
+  rhymes = new RhymePanel(store, warmUp,
+                          new WordListWarmUp(WordListPath(), FrequencyTablePath(), this), this);
   rhymes->setFont(PixelFont(QStringLiteral("Segoe UI"), 13));
   splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(text);
@@ -142,6 +146,7 @@ void Werkblad::WireParts() {
   connect(text, &PadEdit::charactersDropped, statusLine_,
           GuardedSlot(statusLine_, &PadStatusLine::Show));
   connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
+  connect(rhymes, &RhymePanel::notice, statusLine_, GuardedSlot(statusLine_, &PadStatusLine::Show));
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, follower_,
@@ -154,6 +159,9 @@ void Werkblad::WireParts() {
 void Werkblad::BuildSpelling(const WordStore& store) {
   spelling = languageChoice_->StartSpelling(store);
   follower_->SetSpelling(spelling);
+  rhymes->SetOwnWords(&spelling->ownWords());
+  connect(spelling, &SpellingHighlighter::ownWordsChanged, rhymes,
+          GuardedSlot(rhymes, &RhymePanel::OwnWordsChanged));
   spellingMenu = new SpellingMenu(*spelling, text);
   connect(spellingMenu, &SpellingMenu::menuMade, ownCounts,
           GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));

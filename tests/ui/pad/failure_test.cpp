@@ -43,7 +43,7 @@ const FailureCase kCases[] = {
        pad.rhymes->SetFinder(failing ? RhymePanel::Finder([](auto&&...) -> PadRhymes {
          Fail("Het rijmwoordenboek faalt.");
        })
-                                     : RhymePanel::Finder(FindPadRhymes));
+                                     : RhymePanel::Finder());
      },
      [](Werkblad& pad, test::FakeDesktop&, const QString&) {
        pad.text->textCursor().insertText("\nhaor");
