@@ -33,6 +33,7 @@
 #include "ui/common/window_action.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
+#include "ui/pad/inner_rhyme_marks.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
 #include "ui/pad/pad_settings.h"
@@ -148,6 +149,23 @@ void Werkblad::WireParts() {
   }
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
           &QShortcut::activated, follower_, GuardedSlot(follower_, &RhymeFollower::PinCursorLine));
+  WireInnerRhymes();
+}
+
+void Werkblad::WireInnerRhymes() {
+  innerRhymes = new InnerRhymeMarks(text);
+  text->marks().Add(innerRhymes);
+  look_->ViewMenu()->addAction(innerRhymes->action());
+  innerPartners = new QLabel(this);
+  innerPartners->setTextFormat(Qt::PlainText);
+  innerPartners->setAccessibleName(QStringLiteral("Binnenrijm en stafrijm van het woord"));
+  innerPartners->hide();
+  statusBar()->insertPermanentWidget(0, innerPartners);
+  connect(innerRhymes, &InnerRhymeMarks::partnersChanged, this,
+          GuardedSlot([this](const QString& partners) {
+            innerPartners->setText(partners);
+            innerPartners->setVisible(!partners.isEmpty());
+          }));
 }
 
 void Werkblad::BuildSpelling(const WordStore& store) {
@@ -161,6 +179,8 @@ void Werkblad::BuildSpelling(const WordStore& store) {
   }
   connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, follower_,
           GuardedSlot(follower_, &RhymeFollower::FollowCursor));
+  connect(spelling, &SpellingHighlighter::stanzaLanguagesChanged, innerRhymes,
+          GuardedSlot(innerRhymes, &InnerRhymeMarks::LanguagesChanged));
   connect(spelling, &SpellingHighlighter::underlinesChanged, text,
           GuardedSlot(text, &PadEdit::DescribeCursorLine));
   spelling->SetEnabled(spellingBox->isChecked());
@@ -351,6 +371,7 @@ void Werkblad::ChangeLanguage() {
     if (spelling != nullptr) spelling->SetLanguage(text->language());
   }
   follower_->FollowCursor();
+  innerRhymes->LanguagesChanged();
   PadSettings().setValue(QStringLiteral("taal"), language->currentIndex());
 }
 
@@ -380,6 +401,7 @@ void Werkblad::RestoreLook() {
       std::clamp(settings.value(QStringLiteral("taal"), kAutomaticIndex).toInt(), 0, 2));
   spellingBox->setChecked(settings.value(QStringLiteral("spelling"), true).toBool());
   ChangeLanguage();
+  innerRhymes->Restore();
 }
 
 void Werkblad::Remember() const {

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace zizu::ui {
 
+class InnerRhymeMarks;
 class OwnCountsMenu;
 class PadLook;
 class PadPrinting;
@@ -48,7 +49,8 @@ class SpellingHighlighter;
 // (remembered).
 //
 // The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
-// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
+// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered), and "Binnenrijm en
+// stafrijm" (InnerRhymeMarks; remembered, off at first). The pad opens beside
 // the main window, or where it was left, always whole on the screen; when the program ended (or
 // was killed) with the pad open, the next start brings it back without taking the focus.
 class Werkblad : public QMainWindow {
@@ -104,8 +106,12 @@ class Werkblad : public QMainWindow {
   QAction* saveAsAction = nullptr;
   QMenu* recoveredMenu = nullptr;  // "Herstelde teksten", shown when there are any
   QAction* recoveredAction = nullptr;
-  QLabel* status = nullptr;             // what happened to the text's file or kept copy
-  QLabel* lineSplit = nullptr;          // the cursor's line in syllables, with its rhyme part
+  QLabel* status = nullptr;     // what happened to the text's file or kept copy
+  QLabel* lineSplit = nullptr;  // the cursor's line in syllables, with its rhyme part
+  // "Binnenrijm en stafrijm" of the "Beeld" menu, and what the status line says of the cursor's
+  // word then ("Binnenrijm: maan, baan"; hidden while it names none).
+  InnerRhymeMarks* innerRhymes = nullptr;
+  QLabel* innerPartners = nullptr;
   QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
 
   // Printing and the PDF export (PadPrinting).
@@ -133,6 +139,8 @@ class Werkblad : public QMainWindow {
   void BuildStatusLine();
   // The one place where the parts (document, follower, panel, spelling check …) are wired.
   void WireParts();
+  // "Binnenrijm en stafrijm": its layer of marks, its menu entry and its place in the status line.
+  void WireInnerRhymes();
   // The spelling check, made after the kept text is shown.
   void BuildSpelling(const WordStore& store);
   void BuildActions();
