@@ -36,6 +36,9 @@ InnerRhymeMarks::InnerRhymeMarks(PadEdit* text) : QObject(text), text_(text) {
       QStringLiteral("Onderstreept de woorden die binnen een strofe op elkaar rijmen en de "
                      "woorden van een regel die met dezelfde klank beginnen"));
   connect(action_, &QAction::toggled, this, GuardedSlot(this, &InnerRhymeMarks::SetEnabled));
+  // Remembered when the writer switches it, not when the setting is restored.
+  connect(action_, &QAction::triggered, this,
+          GuardedSlot([](bool on) { PadSettings().setValue(QString::fromLatin1(kSetting), on); }));
   slice_ = new QTimer(this);
   slice_->setSingleShot(true);
   slice_->setInterval(0);
@@ -63,7 +66,6 @@ void InnerRhymeMarks::SetEnabled(bool on) {
   if (action_->isChecked() != on) action_->setChecked(on);  // comes back here, changing nothing
   if (on == enabled_) return;
   enabled_ = on;
-  PadSettings().setValue(QString::fromLatin1(kSetting), on);
   slice_->stop();
   pendingFrom_ = -1;
   lines_.clear();

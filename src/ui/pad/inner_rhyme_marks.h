@@ -33,12 +33,13 @@ class InnerRhymeMarks : public QObject, public TextMarkLayer {
   // `text` must outlive the marks; the caller adds them to its TextMarks.
   explicit InnerRhymeMarks(PadEdit* text);
 
-  // The checkable "Binnenrijm en stafrijm", in step with SetEnabled.
+  // The checkable "Binnenrijm en stafrijm", in step with SetEnabled; what the writer chooses with
+  // it is remembered (PadSettings "binnenrijm").
   QAction* action() const { return action_; }
   bool enabled() const { return enabled_; }
-  // Switches the marks on or off and remembers it (PadSettings "binnenrijm").
+  // Switches the marks on or off.
   void SetEnabled(bool on);
-  // The remembered setting.
+  // Switches them as remembered (off when nothing is).
   void Restore();
   // The lines' languages changed (the language chosen, or a stanza's own): stanzas computed in
   // another language than their lines have now are computed again.
