@@ -109,7 +109,8 @@ void InnerRhymeMarks::OnContentsChange(int position, int /*removed*/, int added)
   }
   if (oldLast == last && Unchanged(first, last)) return;  // underlines, not words
   lines_.erase(lines_.begin() + first, lines_.begin() + oldLast + 1);
-  lines_.insert(lines_.begin() + first, static_cast<std::size_t>(last - first + 1), LineGroups{});
+  const int freshLines = last - first + 1;
+  lines_.insert(lines_.begin() + first, static_cast<std::size_t>(freshLines), LineGroups{});
   // A line emptied splits its stanza, a line filled joins two: the lines beside count too.
   const int from = std::max(0, first - 1);
   const int to = std::min(count - 1, last + 1);
@@ -156,6 +157,7 @@ void InnerRhymeMarks::ComputeStanza(int first, int last) {
     if (KindOfLine(fresh.back().text) == SongLineKind::Verse) verse.push_back(fresh.size() - 1);
   }
   std::vector<std::u16string_view> lines;
+  lines.reserve(verse.size());
   for (const std::size_t i : verse) lines.emplace_back(fresh[i].text);
   // The stanza in the language of its first verse line, as the margin's letters take it.
   const Language language = verse.empty() ? Language::Dialect : fresh[verse.front()].language;

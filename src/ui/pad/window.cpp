@@ -159,8 +159,9 @@ void Werkblad::WireInnerRhymes() {
   innerPartners = new QLabel(this);
   innerPartners->setTextFormat(Qt::PlainText);
   innerPartners->setAccessibleName(QStringLiteral("Binnenrijm en stafrijm van het woord"));
+  innerPartners->setContentsMargins(16, 0, 0, 0);  // apart from the line split before it
   innerPartners->hide();
-  statusBar()->insertPermanentWidget(0, innerPartners);
+  statusBar()->addPermanentWidget(innerPartners);
   connect(innerRhymes, &InnerRhymeMarks::partnersChanged, this,
           GuardedSlot([this](const QString& partners) {
             innerPartners->setText(partners);
