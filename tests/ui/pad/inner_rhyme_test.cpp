@@ -1,5 +1,6 @@
 // "Binnenrijm en stafrijm" in the pad: the marks of its layer per line, what the status line says
-// of the cursor's word, the marks following the edits, and the setting remembered.
+// of the cursor's word, the marks following the edits and the language, and the setting
+// remembered.
 
 #include <QAction>
 #include <QCheckBox>
@@ -97,7 +98,7 @@ TEST_F(InnerRhymeTest, MarksTheGroupsOfEachStanzaAndNamesTheCursorWordsPartners)
   EXPECT_EQ(Marks(pad, true), QStringList({"maan r0", "wind s1, water s1", "", "", ""}));
 }
 
-TEST_F(InnerRhymeTest, TheMarksFollowTheEdits) {
+TEST_F(InnerRhymeTest, TheMarksFollowTheEditsAndTheLanguage) {
   Werkblad& pad = PadWith(kSong);
   pad.spellingBox->setChecked(false);
   pad.innerRhymes->SetEnabled(true);
@@ -114,6 +115,12 @@ TEST_F(InnerRhymeTest, TheMarksFollowTheEdits) {
   cursor.insertText("kijk, de trein");
   EXPECT_EQ(Marks(pad),
             QStringList({"zon s0, zee s0", "", "wind s1, water s1", "trein r0", "", "klein r0"}));
+  // Another language, other function words: the dialect's "mit" takes no part.
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText("\n\nde mit en de pit");
+  EXPECT_EQ(Marks(pad).back(), "mit r0, pit r0");
+  pad.language->setCurrentIndex(0);  // Brimmels
+  EXPECT_EQ(Marks(pad).back(), "");
 }
 
 TEST_F(InnerRhymeTest, OffAtFirstAndRemembered) {
