@@ -11,7 +11,8 @@
 //                           of seven words in stanzas of eight: the touched stanza's internal
 //                           rhymes and alliteration runs computed again, then the margin and the
 //                           text with its marks repainted ("marked": lines with marks); /0 the
-//                           same with it off, for what the marks cost
+//                           same with it off, for what the marks cost; /2 on, in one stanza of
+//                           5,000 lines (computed again once the typing pauses, not timed here)
 //   Pad/Rhymes/core         the rhyme panel's list for the widest rhyme part (the one that finds
 //                           the most lines): search, grouping by syllables, first translations
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
@@ -149,11 +150,11 @@ void Margin(benchmark::State& state, bool stanzas, int count = 200) {
   state.counters["lines"] = edit.document()->blockCount();
 }
 
-// `count` lines of seven dialect words from the store, in stanzas of eight.
-QString StanzaLines(int count) {
+// `count` lines of seven dialect words from the store, in stanzas of eight, or in one.
+QString StanzaLines(int count, bool stanzas) {
   QStringList lines;
   for (int i = 0; i < count; ++i) {
-    if (i > 0 && i % 8 == 0) lines << QString();
+    if (stanzas && i > 0 && i % 8 == 0) lines << QString();
     QStringList words;
     for (int w = 0; w < 7; ++w) {
       words << QString::fromStdU16String(
@@ -168,7 +169,7 @@ void InnerRhymes(benchmark::State& state) {
   ui::PadEdit edit;
   edit.resize(600, 800);
   edit.show();
-  edit.setPlainText(StanzaLines(5000));
+  edit.setPlainText(StanzaLines(5000, state.range(0) != 2));
   auto* inner = new ui::InnerRhymeMarks(&edit);  // the edit's child
   edit.marks().Add(inner);
   inner->SetEnabled(state.range(0) != 0);
@@ -424,6 +425,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Pad/InnerRhyme/5000_lines", InnerRhymes)
         ->Arg(0)
         ->Arg(1)
+        ->Arg(2)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pad/Paste/200000_lines", Paste)
         ->Unit(benchmark::kMillisecond)

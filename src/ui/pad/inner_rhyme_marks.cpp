@@ -43,6 +43,10 @@ InnerRhymeMarks::InnerRhymeMarks(PadEdit* text) : QObject(text), text_(text) {
   slice_->setSingleShot(true);
   slice_->setInterval(0);
   connect(slice_, &QTimer::timeout, this, GuardedSlot(this, &InnerRhymeMarks::ComputeSlice));
+  pause_ = new QTimer(this);
+  pause_->setSingleShot(true);
+  pause_->setInterval(PauseMs);
+  connect(pause_, &QTimer::timeout, this, GuardedSlot(this, &InnerRhymeMarks::ComputeLong));
   connect(text_->document(), &QTextDocument::contentsChange, this,
           GuardedSlot(this, &InnerRhymeMarks::OnContentsChange));
   connect(text_, &QPlainTextEdit::cursorPositionChanged, this,
@@ -67,6 +71,7 @@ void InnerRhymeMarks::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
   slice_->stop();
+  pause_->stop();
   pendingFrom_ = -1;
   lines_.clear();
   if (on) {
@@ -118,7 +123,7 @@ void InnerRhymeMarks::OnContentsChange(int position, int /*removed*/, int added)
     Defer(from, to);
     return;
   }
-  for (int line = from; line <= to;) line = ComputeStanzaAt(line) + 1;
+  for (int line = from; line <= to;) line = ComputeStanzaAt(line, false) + 1;
   if (Pending()) pendingFrom_ = std::min(pendingFrom_, from);
   ShowCursorPartners();
 }
@@ -132,20 +137,33 @@ bool InnerRhymeMarks::Unchanged(int first, int last) const {
   return true;
 }
 
-int InnerRhymeMarks::ComputeStanzaAt(int line) {
-  const QTextBlock block = text_->document()->findBlockByNumber(line);
-  if (!HasWords(block)) {
+bool InnerRhymeMarks::HasWordsAt(int line) const {
+  if (line < 0 || line >= static_cast<int>(lines_.size())) return false;
+  // A line computed and not changed since keeps what it was; only changed lines are read.
+  const LineGroups& kept = lines_[static_cast<std::size_t>(line)];
+  return kept.computed ? kept.hasWords : HasWords(text_->document()->findBlockByNumber(line));
+}
+
+int InnerRhymeMarks::ComputeStanzaAt(int line, bool now) {
+  if (!HasWordsAt(line)) {
+    const QTextBlock block = text_->document()->findBlockByNumber(line);
     LineGroups& kept = lines_[static_cast<std::size_t>(line)];
     if (!kept.words.empty()) RepaintLine(line);
     kept = LineGroups{true, block.text().toStdU16String(), text_->LanguageOf(block), {}};
     return line;
   }
-  QTextBlock top = block;
-  while (HasWords(top.previous())) top = top.previous();
-  QTextBlock bottom = block;
-  while (HasWords(bottom.next())) bottom = bottom.next();
-  ComputeStanza(top.blockNumber(), bottom.blockNumber());
-  return bottom.blockNumber();
+  int top = line;
+  while (HasWordsAt(top - 1)) --top;
+  int bottom = line;
+  while (HasWordsAt(bottom + 1)) ++bottom;
+  if (!now && bottom - top >= LongStanzaLines) {
+    // Typing in a very long stanza waits for a pause; its marks stay as they were meanwhile.
+    for (int n = top; n <= bottom; ++n) lines_[static_cast<std::size_t>(n)].waiting = true;
+    pause_->start();
+    return bottom;
+  }
+  ComputeStanza(top, bottom);
+  return bottom;
 }
 
 void InnerRhymeMarks::ComputeStanza(int first, int last) {
@@ -153,7 +171,7 @@ void InnerRhymeMarks::ComputeStanza(int first, int last) {
   std::vector<std::size_t> verse;  // the verse lines, as indexes into `fresh`
   QTextBlock block = text_->document()->findBlockByNumber(first);
   for (int line = first; line <= last && block.isValid(); ++line, block = block.next()) {
-    fresh.push_back({true, block.text().toStdU16String(), text_->LanguageOf(block), {}});
+    fresh.push_back({true, block.text().toStdU16String(), text_->LanguageOf(block), {}, true});
     if (KindOfLine(fresh.back().text) == SongLineKind::Verse) verse.push_back(fresh.size() - 1);
   }
   std::vector<std::u16string_view> lines;
@@ -202,6 +220,14 @@ void InnerRhymeMarks::ComputeSlice() {
   }
   pendingFrom_ = -1;
   slice_->stop();
+  ShowCursorPartners();
+}
+
+void InnerRhymeMarks::ComputeLong() {
+  if (!enabled_) return;
+  for (int line = 0; line < static_cast<int>(lines_.size()); ++line) {
+    if (lines_[static_cast<std::size_t>(line)].waiting) line = ComputeStanzaAt(line);
+  }
   ShowCursorPartners();
 }
 

@@ -24,8 +24,9 @@ class PadEdit;
 // A stanza is a run of lines with words; its labels and chord lines take no part and no marks.
 //
 // The groups are kept per line: a change computes again only the stanzas its lines belong to or
-// stand beside (a line emptied or filled joins or splits them); a change of many lines, and
-// switching the marks on, computes the stanzas slice by slice. Off, nothing is computed or kept.
+// stand beside (a line emptied or filled joins or splits them), a very long stanza once the
+// changes pause; a change of many lines, and switching the marks on, computes the stanzas slice
+// by slice. Off, nothing is computed or kept.
 class InnerRhymeMarks : public QObject, public TextMarkLayer {
   Q_OBJECT
 
@@ -57,6 +58,10 @@ class InnerRhymeMarks : public QObject, public TextMarkLayer {
   // Lines a change may touch before the rest is left to the slices.
   static constexpr int AtOnceLines = 400;
   static constexpr int SliceMs = 8;
+  // A change in a stanza of this many lines or more (a text without empty lines) is computed
+  // once the changes pause for PauseMs, so that typing never waits for it.
+  static constexpr int LongStanzaLines = 100;
+  static constexpr int PauseMs = 300;
 
  signals:
   // The cursor's word names other partners (CursorPartners).
@@ -77,14 +82,21 @@ class InnerRhymeMarks : public QObject, public TextMarkLayer {
     std::u16string text;  // the line as it was computed
     Language language = Language::Dialect;
     std::vector<MarkedWord> words;
+    bool hasWords = false;  // the line has words (LineWords): it belongs to a stanza
+    bool waiting = false;   // its stanza is computed again after a pause (ComputeLong)
   };
 
   void OnContentsChange(int position, int removed, int added);
+  // Whether line `line` has words (none beyond the text's ends).
+  bool HasWordsAt(int line) const;
   // Whether the lines [first, last] still read as they were computed.
   bool Unchanged(int first, int last) const;
   // Computes the stanza that holds line `line` (nothing for a line without words but forgetting
-  // it); returns the stanza's last line.
-  int ComputeStanzaAt(int line);
+  // it); returns the stanza's last line. A stanza of LongStanzaLines or more waits for a pause in
+  // the changes unless `now`.
+  int ComputeStanzaAt(int line, bool now = true);
+  // The long stanzas that waited.
+  void ComputeLong();
   // The groups of the verse lines [first, last], set on their lines.
   void ComputeStanza(int first, int last);
   // Leaves lines [first, last] to the slices.
@@ -97,6 +109,7 @@ class InnerRhymeMarks : public QObject, public TextMarkLayer {
   PadEdit* text_;
   QAction* action_ = nullptr;
   QTimer* slice_ = nullptr;
+  QTimer* pause_ = nullptr;  // long stanzas are computed again when the changes pause
   bool enabled_ = false;
   std::vector<LineGroups> lines_;  // one per block of the text while on
   int pendingFrom_ = -1;           // the first line the slices have yet to look at; -1 when done

@@ -123,6 +123,18 @@ TEST_F(InnerRhymeTest, TheMarksFollowTheEditsAndTheLanguage) {
   EXPECT_EQ(Marks(pad).back(), "");
 }
 
+TEST_F(InnerRhymeTest, AVeryLongStanzaFollowsOnceTheTypingPauses) {
+  QStringList lines;
+  for (int i = 0; i < InnerRhymeMarks::LongStanzaLines + 20; ++i) lines << "kijk";
+  Werkblad& pad = PadWith(lines.join('\n'));
+  pad.innerRhymes->SetEnabled(true);
+  QTextCursor cursor(pad.text->document()->findBlockByNumber(50));
+  cursor.insertText("de maan en de baan ");
+  EXPECT_EQ(Marks(pad)[50], "") << "computed at once";
+  EXPECT_TRUE(QTest::qWaitFor([&pad] { return Marks(pad)[50] == "maan r0, baan r0"; }, 5000))
+      << Marks(pad)[50].toStdString();
+}
+
 TEST_F(InnerRhymeTest, OffAtFirstAndRemembered) {
   {
     Werkblad& pad = PadWith(kSong);
