@@ -113,9 +113,14 @@ void InnerRhymeMarks::OnContentsChange(int position, int /*removed*/, int added)
     return;
   }
   if (oldLast == last && Unchanged(first, last)) return;  // underlines, not words
-  lines_.erase(lines_.begin() + first, lines_.begin() + oldLast + 1);
+  // The lines after the change move only when the number of lines changed.
+  const auto at = lines_.begin() + first;
+  const int oldLines = oldLast - first + 1;
   const int freshLines = last - first + 1;
-  lines_.insert(lines_.begin() + first, static_cast<std::size_t>(freshLines), LineGroups{});
+  std::fill(at, at + std::min(oldLines, freshLines), LineGroups{});
+  if (oldLines > freshLines) lines_.erase(at + freshLines, at + oldLines);
+  if (freshLines > oldLines)
+    lines_.insert(at + oldLines, static_cast<std::size_t>(freshLines - oldLines), LineGroups{});
   // A line emptied splits its stanza, a line filled joins two: the lines beside count too.
   const int from = std::max(0, first - 1);
   const int to = std::min(count - 1, last + 1);

@@ -115,6 +115,11 @@ TEST_F(InnerRhymeTest, TheMarksFollowTheEditsAndTheLanguage) {
   cursor.insertText("kijk, de trein");
   EXPECT_EQ(Marks(pad),
             QStringList({"zon s0, zee s0", "", "wind s1, water s1", "trein r0", "", "klein r0"}));
+  // Two lines taken out: the marks below move up with their lines.
+  cursor.movePosition(QTextCursor::Start);
+  cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+  cursor.removeSelectedText();
+  EXPECT_EQ(Marks(pad), QStringList({"wind s1, water s1", "trein r0", "", "klein r0"}));
   // Another language, other function words: the dialect's "mit" takes no part.
   cursor.movePosition(QTextCursor::End);
   cursor.insertText("\n\nde mit en de pit");
