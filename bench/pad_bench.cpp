@@ -7,6 +7,12 @@
 //   Pad/Margin/one_stanza   the same in 200 lines without an empty line
 //   Pad/Margin/5000_lines   the same in 5,000 lines in stanzas of four: the changed line measured
 //                           again, then the whole text lettered from the kept rhyme keys
+//   Pad/InnerRhyme/5000_lines/1  one keystroke with "Binnenrijm en stafrijm" on, in 5,000 lines
+//                           of seven words in stanzas of eight: the touched stanza's internal
+//                           rhymes and alliteration runs computed again, then the margin and the
+//                           text with its marks repainted ("marked": lines with marks); /0 the
+//                           same with it off, for what the marks cost; /2 on, in one stanza of
+//                           5,000 lines (computed again once the typing pauses, not timed here)
 //   Pad/Rhymes/core         the rhyme panel's list for the widest rhyme part (the one that finds
 //                           the most lines): search, grouping by syllables, first translations
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
@@ -69,6 +75,7 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/find_bar.h"
+#include "ui/pad/inner_rhyme_marks.h"
 #include "ui/pad/kept_text.h"
 #include "ui/pad/print_pages.h"
 #include "ui/pad/rhyme_list_model.h"
@@ -154,6 +161,55 @@ void Margin(benchmark::State& state, bool stanzas, int count = 200) {
     edit.margin()->repaint();
   }
   state.counters["lines"] = edit.document()->blockCount();
+}
+
+// `count` lines of seven dialect words from the store, in stanzas of eight, or in one.
+QString StanzaLines(int count, bool stanzas) {
+  QStringList lines;
+  for (int i = 0; i < count; ++i) {
+    if (stanzas && i > 0 && i % 8 == 0) lines << QString();
+    QStringList words;
+    for (int w = 0; w < 7; ++w) {
+      words << QString::fromStdU16String(
+          store->words[1 + (i * 7 + w) % store->wordCount].headword.ToU16());
+    }
+    lines << words.join(' ');
+  }
+  return lines.join('\n');
+}
+
+void InnerRhymes(benchmark::State& state) {
+  ui::PadEdit edit;
+  edit.resize(600, 800);
+  edit.show();
+  edit.setPlainText(StanzaLines(5000, state.range(0) != 2));
+  auto* inner = new ui::InnerRhymeMarks(&edit);  // the edit's child
+  edit.marks().Add(inner);
+  inner->SetEnabled(state.range(0) != 0);
+  while (inner->Pending()) QCoreApplication::processEvents();
+  QTextCursor cursor(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  edit.setTextCursor(cursor);
+  QCoreApplication::processEvents();
+  bool typed = false;
+  for (auto _ : state) {
+    if (typed) {
+      edit.textCursor().deletePreviousChar();
+    } else {
+      edit.textCursor().insertText(QStringLiteral("a"));
+    }
+    typed = !typed;
+    edit.margin()->repaint();
+    edit.viewport()->repaint();
+  }
+  int marked = 0;
+  for (QTextBlock block = edit.document()->firstBlock(); block.isValid(); block = block.next()) {
+    std::vector<ui::TextMark> marks;
+    inner->MarksOf(block, marks);
+    marked += marks.empty() ? 0 : 1;
+  }
+  state.counters["lines"] = edit.document()->blockCount();
+  state.counters["marked"] = marked;
 }
 
 void CoreRhymes(benchmark::State& state) {
@@ -450,6 +506,11 @@ int main(int argc, char** argv) {
         }
       }
     }
+    benchmark::RegisterBenchmark("Pad/InnerRhyme/5000_lines", InnerRhymes)
+        ->Arg(0)
+        ->Arg(1)
+        ->Arg(2)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pad/Paste/200000_lines", Paste)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

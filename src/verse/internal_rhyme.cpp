@@ -5,28 +5,13 @@
 #include <unordered_map>
 #include <utility>
 
+#include "verse/metre.h"
 #include "verse/rhyme_family.h"
 #include "verse/verse.h"
-#include "verse/verse_tables.h"
 
 namespace zizu {
 
 namespace {
-
-namespace vt = verse_tables;
-
-bool IsFunctionWord(std::u16string_view lower, Language language) {
-  const auto holds = [lower](const auto& list) {
-    return std::find(std::begin(list), std::end(list), lower) != std::end(list);
-  };
-  switch (language) {
-    case Language::Dutch:
-      return holds(vt::kInternalRhymeFunctionWordsDutch);
-    case Language::Dialect:
-      return holds(vt::kInternalRhymeFunctionWordsDialect);
-  }
-  return false;
-}
 
 // A content word of a stanza with what it is compared on.
 struct ContentWord {

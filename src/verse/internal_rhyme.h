@@ -12,7 +12,7 @@ namespace zizu {
 
 // Rhymes inside the lines of a stanza ("Binnenrijm") and runs of alliteration ("Stafrijm"), for
 // marking them in a text. Only content words take part: words with a vowel that are no function
-// words of the language (kInternalRhymeFunctionWords… in verse_tables.h).
+// words of the language (IsFunctionWord, the metre's table in verse_tables.h).
 
 enum class InnerKind { Rhyme, Alliteration };
 

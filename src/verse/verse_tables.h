@@ -86,38 +86,15 @@ inline constexpr std::u16string_view kWeakEndWords[] = {
     u"het", u"ze", u"me", u"je", u"we", u"de", u"er", u"d'r", u"'ne", u"'re", u"se",
 };
 
-// Function words, for the internal rhyme and alliteration: they are never marked. (A list of the
-// rhyme family's own, for each language, compared in lower case.)
-inline constexpr std::u16string_view kInternalRhymeFunctionWordsDutch[] = {
-    u"de",     u"het",   u"een",    u"en",    u"of",   u"maar",  u"dat",   u"die",  u"dit",
-    u"deze",   u"in",    u"op",     u"aan",   u"met",  u"van",   u"voor",  u"naar", u"om",
-    u"uit",    u"bij",   u"tot",    u"te",    u"door", u"als",   u"dan",   u"ik",   u"jij",
-    u"je",     u"hij",   u"zij",    u"ze",    u"wij",  u"we",    u"u",     u"mij",  u"me",
-    u"hem",    u"haar",  u"ons",    u"is",    u"was",  u"er",    u"niet",  u"zo",   u"ook",
-    u"wel",    u"nog",   u"al",     u"wat",   u"wie",  u"waar",  u"hoe",   u"nu",   u"toen",
-    u"ben",    u"bent",  u"zijn",   u"heb",   u"hebt", u"heeft", u"mijn",  u"jouw", u"uw",
-    u"hun",    u"zich",  u"wordt",  u"word",  u"kan",  u"zal",   u"'t",    u"over", u"onder",
-    u"tussen", u"naast", u"zonder", u"tegen", u"na",   u"sinds", u"langs", u"want", u"omdat",
-    u"dus",    u"hier",  u"daar",   u"zou",   u"moet", u"wil",   u"mag",   u"geen", u"iets",
-    u"niets",  u"alle",
-};
-inline constexpr std::u16string_view kInternalRhymeFunctionWordsDialect[] = {
-    u"de",   u"d'n",  u"'n",  u"'ne",  u"'t",   u"e",    u"en",   u"of",    u"mer",    u"dat",
-    u"die",  u"in",   u"op",  u"aan",  u"mit",  u"van",  u"veur", u"nao",   u"om",     u"oet",
-    u"bie",  u"tot",  u"te",  u"es",   u"den",  u"ich",  u"doe",  u"hae",   u"zie",    u"ze",
-    u"veer", u"geer", u"uch", u"mich", u"me",   u"häöm", u"is",   u"waor",  u"d'r",    u"neet",
-    u"zoe",  u"ouch", u"wel", u"nog",  u"al",   u"get",  u"wat",  u"wie",   u"bin",    u"zien",
-    u"mien", u"dien", u"hie", u"dao",  u"kin",  u"zal",  u"se",   u"euver", u"oonder", u"tösse",
-    u"tege", u"want", u"dus", u"zou",  u"moot", u"wil",  u"maag", u"gein",  u"get",    u"niks",
-};
-
 // --- Metre --------------------------------------------------------------------------------------
 //
 // The weights of syllables for the metre (metre.cpp). A word of one syllable is strong, except
 // the function words below: they are weak, but may take a beat. A function word of more
 // syllables is weak on the syllable the rules would stress. Words are written in lower case with
 // ' for the apostrophe (’ is looked up as '), in this order: articles and pronouns,
-// prepositions, conjunctions, the short forms of auxiliary verbs.
+// prepositions, conjunctions, the short forms of auxiliary verbs. The same words are the ones
+// that internal rhyme and alliteration leave out (internal_rhyme.h): every other word with a
+// vowel is a content word there, adverbs such as "niet", "ook" and "hier" too.
 inline constexpr std::u16string_view kDutchFunctionWords[] = {
     u"de",
     u"het",
@@ -228,15 +205,21 @@ inline constexpr std::u16string_view kDutchFunctionWords[] = {
     u"voordat",
     u"nadat",
     u"opdat",
+    // a demonstrative, a negative article, a preposition and an auxiliary more
+    u"dit",
+    u"geen",
+    u"naast",
+    u"zou",
 };
 inline constexpr std::u16string_view kDialectFunctionWords[] = {
-    u"de",   u"d'r",  u"'t",   u"'n",   u"'ne",  u"e",   u"ich",   u"doe",   u"hae",   u"ze",
-    u"zie",  u"veer", u"geer", u"mich", u"dich", u"os",  u"ós",    u"uch",   u"min",   u"mien",
-    u"dien", u"zien", u"eer",  u"die",  u"dat",  u"wat", u"wae",   u"get",   u"'m",    u"'s",
-    u"'k",   u"er",   u"in",   u"op",   u"aan",  u"mit", u"van",   u"vaan",  u"veur",  u"nao",
-    u"bie",  u"oet",  u"um",   u"tot",  u"door", u"te",  u"tösse", u"ónger", u"euver", u"en",
-    u"of",   u"mer",  u"want", u"es",   u"as",   u"dan", u"wie",   u"is",    u"bin",   u"bis",
-    u"waor", u"höb",  u"haet", u"had",  u"zal",  u"kin", u"kan",   u"wil",   u"moot",  u"meug",
+    u"de",   u"d'r",  u"'t",   u"'n",   u"'ne",  u"e",    u"ich",   u"doe",   u"hae",   u"ze",
+    u"zie",  u"veer", u"geer", u"mich", u"dich", u"os",   u"ós",    u"uch",   u"min",   u"mien",
+    u"dien", u"zien", u"eer",  u"die",  u"dat",  u"wat",  u"wae",   u"get",   u"'m",    u"'s",
+    u"'k",   u"er",   u"in",   u"op",   u"aan",  u"mit",  u"van",   u"vaan",  u"veur",  u"nao",
+    u"bie",  u"oet",  u"um",   u"tot",  u"door", u"te",   u"tösse", u"ónger", u"euver", u"en",
+    u"of",   u"mer",  u"want", u"es",   u"as",   u"dan",  u"wie",   u"is",    u"bin",   u"bis",
+    u"waor", u"höb",  u"haet", u"had",  u"zal",  u"kin",  u"kan",   u"wil",   u"moot",  u"meug",
+    u"d'n",  u"den",  u"me",   u"häöm", u"se",   u"gein", u"om",    u"dus",   u"zou",   u"maag",
 };
 
 // The last members of compounds and the stressed suffixes after which the word's main stress

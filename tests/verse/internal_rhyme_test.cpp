@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         InnerCase{"OnlyLineEnds", Language::Dutch, u"de maan\nde baan\nik hoor de zee\nen jij mee",
                   G{}},
         InnerCase{"FunctionWordsLeftOut", Language::Dutch, u"dat wat dan kan\nen als het gat", G{}},
+        // The function words are the metre's (a weak "men" that rhymes with "pen"); adverbs are
+        // content words.
+        InnerCase{"MetreFunctionWords", Language::Dutch, u"men schrijft met de pen", G{}},
+        InnerCase{"AdverbsTakePart", Language::Dutch, u"het is niet wat je ziet",
+                  G{u"binnenrijm: niet ziet"}},
         // The same word twice is no rhyme; stanzas are apart.
         InnerCase{"SameWordTwice", Language::Dutch, u"maan maan en ster", G{}},
         InnerCase{"StanzasApart", Language::Dutch, u"de maan schijnt\n\nop de baan", G{}},

@@ -32,6 +32,7 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/file_actions.h"
+#include "ui/pad/inner_rhyme_marks.h"
 #include "ui/pad/kept_text.h"
 #include "ui/pad/language_choice.h"
 #include "ui/pad/look.h"
@@ -68,6 +69,7 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   kept_->Restore();
   look_->Restore();
   languageChoice_->Restore();
+  innerRhymes->Restore();
   BuildSpelling(store);
   // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
   connect(text->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
@@ -154,6 +156,26 @@ void Werkblad::WireParts() {
   }
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
           &QShortcut::activated, follower_, GuardedSlot(follower_, &RhymeFollower::PinCursorLine));
+  WireInnerRhymes();
+}
+
+void Werkblad::WireInnerRhymes() {
+  innerRhymes = new InnerRhymeMarks(text);
+  text->marks().Add(innerRhymes);
+  look_->ViewMenu()->addAction(innerRhymes->action());
+  innerPartners = new QLabel(this);
+  innerPartners->setTextFormat(Qt::PlainText);
+  innerPartners->setAccessibleName(QStringLiteral("Binnenrijm en stafrijm van het woord"));
+  innerPartners->setContentsMargins(16, 0, 0, 0);  // apart from the line split before it
+  innerPartners->hide();
+  statusBar()->addPermanentWidget(innerPartners);
+  connect(languageChoice_, &LanguageChoice::languagesChanged, innerRhymes,
+          GuardedSlot(innerRhymes, &InnerRhymeMarks::LanguagesChanged));
+  connect(innerRhymes, &InnerRhymeMarks::partnersChanged, this,
+          GuardedSlot([this](const QString& partners) {
+            innerPartners->setText(partners);
+            innerPartners->setVisible(!partners.isEmpty());
+          }));
 }
 
 void Werkblad::BuildSpelling(const WordStore& store) {

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace zizu::ui {
 
+class InnerRhymeMarks;
 class KeptText;
 class LanguageChoice;
 class OwnCountsMenu;
@@ -50,7 +51,8 @@ class SpellingMenu;
 // The rhyme panel follows the cursor or a pinned line (RhymeFollower).
 //
 // The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
-// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
+// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered), and "Binnenrijm en
+// stafrijm" (InnerRhymeMarks; remembered, off at first). The pad opens beside
 // the main window, or where it was left, always whole on the screen; when the program ended (or
 // was killed) with the pad open, the next start brings it back without taking the focus.
 class Werkblad : public QMainWindow {
@@ -111,6 +113,10 @@ class Werkblad : public QMainWindow {
   // The status line's controls (PadStatusLine).
   QLabel* lineSplit = nullptr;          // the cursor's line in syllables, with its rhyme part
   QPushButton* reloadButton = nullptr;  // "Opnieuw laden", while the file changed elsewhere
+  // "Binnenrijm en stafrijm" of the "Beeld" menu, and what the status line says of the cursor's
+  // word then ("Binnenrijm: maan, baan"; hidden while it names none).
+  InnerRhymeMarks* innerRhymes = nullptr;
+  QLabel* innerPartners = nullptr;
 
   // Printing and the PDF export (PadPrinting).
   PadPrinting& printing() { return *printing_; }
@@ -135,6 +141,8 @@ class Werkblad : public QMainWindow {
   void BuildToolBar();
   // The one place where the parts (document, follower, panel, spelling check …) are wired.
   void WireParts();
+  // "Binnenrijm en stafrijm": its layer of marks, its menu entry and its place in the status line.
+  void WireInnerRhymes();
   // The spelling check and its menu, made after the kept text is shown, and the own counts'
   // entries in the menu.
   void BuildSpelling(const WordStore& store);
