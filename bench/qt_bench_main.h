@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QString>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -47,6 +49,13 @@ inline int RunQtBenchmarks(int argc, char** argv, const std::string& program,
     return 1;
   }
   const fs::path dir = pattern;
+  // The windows' settings, kept copies and own words go to the bench's own folder: a run never
+  // changes the writer's.
+  const QString home = QString::fromStdString(pattern);
+  qputenv("XDG_STATE_HOME", (home + QStringLiteral("/state")).toUtf8());
+  qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     home + QStringLiteral("/config"));
   int status = 0;
   try {
     setUp(dir);
