@@ -53,21 +53,33 @@ class RhymeTest {
   std::u16string bare_;
 };
 
+// The lower-cased texts already among the rhymes, looked up by a view as well.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::u16string_view text) const {
+    return std::hash<std::u16string_view>{}(text);
+  }
+};
+using TakenTexts = std::unordered_set<std::u16string, TextHash, std::equal_to<>>;
+
 bool ByEnding(const WideRhyme& a, const WideRhyme& b) {
   return DutchCollation::Instance().CompareBackwards(a.line.text, b.line.text) < 0;
 }
 
 // Adds the list's entries that `test` keeps to `out`, in the list's order; an entry whose
 // lower-cased text is in `taken` is left out.
-void AddListRhymes(const WordList& list, const RhymeTest& test,
-                   const std::unordered_set<std::u16string>& taken, std::vector<WideRhyme>& out) {
+void AddListRhymes(const WordList& list, const RhymeTest& test, const TakenTexts& taken,
+                   std::vector<WideRhyme>& out) {
+  std::u16string lowerName;
   const auto offer = [&](std::uint32_t i) {
     const std::u16string_view text = list.Text(i);
+    const bool name = list.IsName(i);
     // A word of the list holds no capital: only a name needs lower-casing to compare.
-    const std::u16string lower = list.IsName(i) ? LowerCased(text) : std::u16string(text);
-    if (taken.contains(lower) || test.IsTyped(lower)) return;
+    if (name) lowerName = LowerCased(text);
+    const std::u16string_view lower = name ? std::u16string_view(lowerName) : text;
+    if ((!taken.empty() && taken.contains(lower)) || test.IsTyped(lower)) return;
     out.push_back({{std::u16string(text), LineKind::DutchWord, 0},
-                   list.IsName(i) ? RhymeSource::ListName : RhymeSource::ListWord});
+                   name ? RhymeSource::ListName : RhymeSource::ListWord});
   };
   if (test.ByEarKind()) {
     const EarLookup& lookup = test.Lookup();
@@ -78,6 +90,7 @@ void AddListRhymes(const WordList& list, const RhymeTest& test,
       }
     }
     if (lookup.keys.size() > 1) std::sort(found.begin(), found.end());
+    out.reserve(found.size());
     for (const std::uint32_t i : found) offer(i);
     return;
   }
@@ -89,7 +102,7 @@ void AddListRhymes(const WordList& list, const RhymeTest& test,
 // The own words that `test` keeps and `taken` does not hold, in the order by ending; each one's
 // lower-cased text is added to `taken`.
 std::vector<WideRhyme> OwnRhymes(std::span<const std::u16string> ownWords, const RhymeTest& test,
-                                 Language language, std::unordered_set<std::u16string>& taken) {
+                                 Language language, TakenTexts& taken) {
   std::vector<WideRhyme> own;
   for (const std::u16string& word : ownWords) {
     if (word.empty() || !test.Matches(word) || !taken.insert(LowerCased(word)).second) continue;
@@ -101,11 +114,34 @@ std::vector<WideRhyme> OwnRhymes(std::span<const std::u16string> ownWords, const
   return own;
 }
 
+// Merges `run` into `rhymes`, both in the order by ending, a line of `rhymes` before an equal one
+// of `run`. The stretches taken from either side are found by binary search, so that a short run
+// costs few comparisons however long the other.
 void MergeRun(std::vector<WideRhyme>& rhymes, std::vector<WideRhyme> run) {
-  const auto middle = static_cast<std::ptrdiff_t>(rhymes.size());
-  rhymes.insert(rhymes.end(), std::make_move_iterator(run.begin()),
-                std::make_move_iterator(run.end()));
-  std::inplace_merge(rhymes.begin(), rhymes.begin() + middle, rhymes.end(), ByEnding);
+  if (run.empty()) return;
+  if (rhymes.empty()) {
+    rhymes = std::move(run);
+    return;
+  }
+  std::vector<WideRhyme> merged;
+  merged.reserve(rhymes.size() + run.size());
+  auto a = rhymes.begin();
+  auto b = run.begin();
+  const auto take = [&merged](auto from, auto to) {
+    merged.insert(merged.end(), std::make_move_iterator(from), std::make_move_iterator(to));
+  };
+  while (a != rhymes.end() && b != run.end()) {
+    const auto aEnd = std::upper_bound(a, rhymes.end(), *b, ByEnding);
+    take(a, aEnd);
+    a = aEnd;
+    if (a == rhymes.end()) break;
+    const auto bEnd = std::lower_bound(b, run.end(), *a, ByEnding);
+    take(b, bEnd);
+    b = bEnd;
+  }
+  take(a, rhymes.end());
+  take(b, run.end());
+  rhymes = std::move(merged);
 }
 
 }  // namespace
@@ -114,7 +150,7 @@ std::vector<WideRhyme> FindWideRhymes(const WordStore& store, const RhymeCandida
                                       std::u16string_view typed, Language language,
                                       RhymeKind kind) {
   std::vector<WideRhyme> rhymes;
-  std::unordered_set<std::u16string> taken;
+  TakenTexts taken;
   for (ResultLine& line : FindRhymes(store, typed, language, kind)) {
     taken.insert(LowerCased(line.text));
     rhymes.push_back({std::move(line), RhymeSource::Dictionary});
