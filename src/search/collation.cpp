@@ -92,8 +92,14 @@ struct Entry {
 };
 
 // Orders the entries by head, least significant byte first; a pass whose byte is the same in
-// every entry is left out. Stable, linear in the number of entries.
+// every entry is left out. Stable, linear in the number of entries. A few entries are sorted by
+// comparing them, which costs less than the passes' tables of counts.
 void RadixSortByHead(std::vector<Entry>& entries) {
+  if (entries.size() < 64) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.head < b.head; });
+    return;
+  }
   std::vector<Entry> buffer(entries.size());
   for (int shift = 0; shift < 64; shift += 8) {
     std::array<std::size_t, 257> at{};
