@@ -117,9 +117,10 @@ void BuildTables(LanguageIndex& index, std::span<const std::size_t> kinds) {
     const Language language = index.language;
     for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
       const std::u16string& text = index.lines[i].text;
-      const std::u16string key = RhymeKey(LineRhymePart(text, language), language);
+      const LineRhyme rhyme = LineRhymeOf(text, language);
+      const std::u16string key = RhymeKey(rhyme.linePart, language);
       if (key.empty()) continue;
-      const EarSound sound{text, key, language};
+      const EarSound sound{.text = text, .rhymeKey = key, .language = language, .rhyme = &rhyme};
       for (const std::size_t slot : missing) {
         std::u16string earKey = kRhymeKinds[slot].earKey(sound);
         if (!earKey.empty()) (*made[slot])[std::move(earKey)].push_back(i);

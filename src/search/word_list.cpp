@@ -164,9 +164,11 @@ void WordList::BuildKeys() {
       builders[static_cast<std::size_t>(row.kind)] = KeyTableBuilder(size());
   }
   for (std::uint32_t i = 0; i < size(); ++i) {
-    const std::u16string key = RhymeKey(LineRhymePart(Text(i), Language::Dutch), Language::Dutch);
+    const LineRhyme rhyme = LineRhymeOf(Text(i), Language::Dutch);
+    const std::u16string key = RhymeKey(rhyme.linePart, Language::Dutch);
     if (key.empty()) continue;
-    const EarSound sound{Text(i), key, Language::Dutch};
+    const EarSound sound{
+        .text = Text(i), .rhymeKey = key, .language = Language::Dutch, .rhyme = &rhyme};
     for (const RhymeKindRow& row : kRhymeKinds) {
       if (row.earKey != nullptr)
         builders[static_cast<std::size_t>(row.kind)].Add(i, row.earKey(sound));
