@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -53,14 +55,39 @@ class RhymeTest {
   std::u16string bare_;
 };
 
-// The lower-cased texts already among the rhymes, looked up by a view as well.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::u16string_view text) const {
-    return std::hash<std::u16string_view>{}(text);
+// The lower-cased texts already among the rhymes. A list word is looked up in the set only when
+// a mark of its length and three of its letters is set: most of the list's thousands of rhymes
+// are in no set, and telling them so costs less than hashing them.
+class TakenTexts {
+ public:
+  // False when `text` was there already.
+  bool Insert(std::u16string text) {
+    marks_[MarkOf(text)] = true;
+    return texts_.insert(std::move(text)).second;
   }
+  bool Contains(std::u16string_view text) const {
+    return marks_[MarkOf(text)] && texts_.contains(text);
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const {
+      return std::hash<std::u16string_view>{}(text);
+    }
+  };
+  static std::size_t MarkOf(std::u16string_view text) {
+    if (text.empty()) return 0;
+    std::size_t mark = text.size();
+    for (const char16_t c : {text.front(), text[text.size() / 2], text.back()})
+      mark = mark * 31 + c;
+    return mark % kMarks;
+  }
+
+  static constexpr std::size_t kMarks = std::size_t{1} << 16;
+  std::unordered_set<std::u16string, Hash, std::equal_to<>> texts_;
+  std::vector<bool> marks_ = std::vector<bool>(kMarks);
 };
-using TakenTexts = std::unordered_set<std::u16string, TextHash, std::equal_to<>>;
 
 bool ByEnding(const WideRhyme& a, const WideRhyme& b) {
   return DutchCollation::Instance().CompareBackwards(a.line.text, b.line.text) < 0;
@@ -77,7 +104,7 @@ void AddListRhymes(const WordList& list, const RhymeTest& test, const TakenTexts
     // A word of the list holds no capital: only a name needs lower-casing to compare.
     if (name) lowerName = LowerCased(text);
     const std::u16string_view lower = name ? std::u16string_view(lowerName) : text;
-    if ((!taken.empty() && taken.contains(lower)) || test.IsTyped(lower)) return;
+    if (taken.Contains(lower) || test.IsTyped(lower)) return;
     out.push_back({{std::u16string(text), LineKind::DutchWord, 0},
                    name ? RhymeSource::ListName : RhymeSource::ListWord});
   };
@@ -105,7 +132,7 @@ std::vector<WideRhyme> OwnRhymes(std::span<const std::u16string> ownWords, const
                                  Language language, TakenTexts& taken) {
   std::vector<WideRhyme> own;
   for (const std::u16string& word : ownWords) {
-    if (word.empty() || !test.Matches(word) || !taken.insert(LowerCased(word)).second) continue;
+    if (word.empty() || !test.Matches(word) || !taken.Insert(LowerCased(word))) continue;
     own.push_back(
         {{word, language == Language::Dutch ? LineKind::DutchWord : LineKind::Headword, 0},
          RhymeSource::OwnWord});
@@ -152,7 +179,7 @@ std::vector<WideRhyme> FindWideRhymes(const WordStore& store, const RhymeCandida
   std::vector<WideRhyme> rhymes;
   TakenTexts taken;
   for (ResultLine& line : FindRhymes(store, typed, language, kind)) {
-    taken.insert(LowerCased(line.text));
+    taken.Insert(LowerCased(line.text));
     rhymes.push_back({std::move(line), RhymeSource::Dictionary});
   }
   const RhymeTest test(typed, language, kind);
