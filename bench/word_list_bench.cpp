@@ -22,27 +22,37 @@ namespace {
 
 const std::filesystem::path kListPath{kDutchWordListPath};
 
-// The resident memory of this process in bytes.
-double ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0;
+// The resident memory of this process in bytes, now and at its highest so far.
+struct Resident {
+  double now = 0;
+  double peak = 0;
+};
+Resident ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  Resident resident;
+  for (std::string line; std::getline(status, line);) {
+    const auto kilobytes = [&line] { return std::stod(line.substr(line.find(':') + 1)) * 1024; };
+    if (line.starts_with("VmRSS:")) resident.now = kilobytes();
+    if (line.starts_with("VmHWM:")) resident.peak = kilobytes();
+  }
+  return resident;
 }
 
-void LoadList(benchmark::State& state) {
-  double grown = -1;
+// What the first load of the list took in this process: the later ones reuse freed pages.
+struct FirstLoad {
+  double grownBytes = 0;      // resident after the load less before it
+  double peakGrownBytes = 0;  // the highest resident during the load less before it
+};
+
+void LoadList(benchmark::State& state, FirstLoad first) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const double before = ResidentBytes();
     const WordList list = WordList::Load(kListPath);
-    if (grown < 0) grown = ResidentBytes() - before;
     bytes = list.MemoryBytes();
     benchmark::DoNotOptimize(list.size());
   }
-  // The first run's growth is the one that counts: later runs reuse freed pages.
-  state.counters["rss_growth_MB"] = grown / 1e6;
+  state.counters["rss_growth_MB"] = first.grownBytes / 1e6;
+  state.counters["rss_peak_growth_MB"] = first.peakGrownBytes / 1e6;
   state.counters["list_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
@@ -92,13 +102,17 @@ int main(int argc, char** argv) {
   using namespace zizu;
   if (!std::filesystem::exists(bench::kListPath))
     bench::FailProgram("zizu_word_list_bench", bench::kListPath.string() + " ontbreekt (wdutch)");
-  benchmark::RegisterBenchmark("LoadWordList", bench::LoadList)
+  // The first thing this process does, so that its memory is measured on fresh pages.
+  const bench::Resident before = bench::ResidentBytes();
+  const WordList list = WordList::Load(bench::kListPath);
+  const bench::Resident after = bench::ResidentBytes();
+  benchmark::RegisterBenchmark("LoadWordList", bench::LoadList,
+                               bench::FirstLoad{after.now - before.now, after.peak - before.now})
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
   if (std::filesystem::exists(ZIZU_FREQUENCY_TABLE_PATH))
     benchmark::RegisterBenchmark("LoadFrequencies", bench::LoadFrequencies)
         ->Unit(benchmark::kMillisecond);
-  const WordList list = WordList::Load(bench::kListPath);
   return bench::WithFullStore(argc, argv, "zizu_word_list_bench", [&list](WordStore& store) {
     for (const RhymeKindRow& row : kRhymeKinds) bench::RegisterWidest(store, list, row.kind);
     return bench::RunBenchmarks();

@@ -92,8 +92,14 @@ struct Entry {
 };
 
 // Orders the entries by head, least significant byte first; a pass whose byte is the same in
-// every entry is left out. Stable, linear in the number of entries.
+// every entry is left out. Stable, linear in the number of entries. A few entries are sorted by
+// comparing them, which costs less than the passes' tables of counts.
 void RadixSortByHead(std::vector<Entry>& entries) {
+  if (entries.size() < 64) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.head < b.head; });
+    return;
+  }
   std::vector<Entry> buffer(entries.size());
   for (int shift = 0; shift < 64; shift += 8) {
     std::array<std::size_t, 257> at{};
@@ -265,8 +271,7 @@ bool DutchCollation::Impl::AppendAccentKey(std::u16string_view text, std::string
 template <bool kBackwards, typename Text>
 std::vector<int> DutchCollation::Impl::SortOrder(const std::vector<Text>& texts) const {
   if (accentRanksFitBytes) {
-    std::vector<int> order = SortOrderByKeys<kBackwards>(texts);
-    if (!order.empty() || texts.empty()) return order;
+    return SortOrderByKeys<kBackwards>(texts);
   }
   std::vector<int> order(texts.size());
   std::iota(order.begin(), order.end(), 0);
@@ -279,16 +284,22 @@ std::vector<int> DutchCollation::Impl::SortOrder(const std::vector<Text>& texts)
 // is the beginning of another sorts first, as the texts do. Each text is sorted as its key's first
 // eight bytes packed into one integer (0 past its end; places start at 1), so most comparisons
 // are one comparison of integers; texts with equal keys (they differ only in case, or not at all)
-// are compared in full. Returns nothing when a text holds a character outside the table.
+// are compared in full. The few texts that hold a character outside the table are sorted by
+// comparing them in full and merged in.
 template <bool kBackwards, typename Text>
 std::vector<int> DutchCollation::Impl::SortOrderByKeys(const std::vector<Text>& texts) const {
   std::string keys;
   keys.reserve(texts.size() * 12);
   std::vector<Entry> entries;
   entries.reserve(texts.size());
+  std::vector<int> outside;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const auto start = static_cast<std::uint32_t>(keys.size());
-    if (!AppendAccentKey<kBackwards>(texts[i], keys)) return {};
+    if (!AppendAccentKey<kBackwards>(texts[i], keys)) {
+      keys.resize(start);
+      outside.push_back(static_cast<int>(i));
+      continue;
+    }
     Entry e{0, start, static_cast<std::uint32_t>(keys.size()), static_cast<int>(i)};
     for (std::uint32_t at = start; at < start + 8; ++at)
       e.head = (e.head << 8) | (at < e.end ? static_cast<unsigned char>(keys[at]) : 0u);
@@ -311,8 +322,16 @@ std::vector<int> DutchCollation::Impl::SortOrderByKeys(const std::vector<Text>& 
     run = end;
   }
   std::vector<int> order;
-  order.reserve(entries.size());
+  order.reserve(texts.size());
   for (const Entry& e : entries) order.push_back(e.index);
+  if (outside.empty()) return order;
+  const auto byText = [&](int i, int j) {
+    return CompareTexts<kBackwards>(texts[i], texts[j]) < 0;
+  };
+  std::sort(outside.begin(), outside.end(), byText);
+  const auto middle = static_cast<std::ptrdiff_t>(order.size());
+  order.insert(order.end(), outside.begin(), outside.end());
+  std::inplace_merge(order.begin(), order.begin() + middle, order.end(), byText);
   return order;
 }
 

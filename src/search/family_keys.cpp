@@ -1,10 +1,13 @@
 #include "search/rhyme_kinds.h"
 #include "verse/rhyme_family.h"
+#include "verse/verse.h"
 
 namespace zizu {
 
 const std::u16string& EarSound::Onset() const {
-  if (!onset) onset = LineOnsetSound(text, language);
+  if (!onset)
+    onset = rhyme != nullptr ? LineOnsetSound(rhyme->word, rhyme->wordPart, language)
+                             : LineOnsetSound(text, language);
   return *onset;
 }
 

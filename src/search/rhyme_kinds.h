@@ -12,6 +12,8 @@
 
 namespace zizu {
 
+struct LineRhyme;
+
 // What a kind by ear may file a word under: the word as written (a candidate's text, or the
 // typed word), the verse rules' RhymeKey of its rhyme part (never empty), and its language.
 struct EarSound {
@@ -23,6 +25,9 @@ struct EarSound {
   const std::u16string& Onset() const;
 
   mutable std::optional<std::u16string> onset = std::nullopt;
+  // The text's LineRhymeOf (verse.h) when the caller has it (the index), so that Onset() need not
+  // find the rhyme word again; null when not.
+  const LineRhyme* rhyme = nullptr;
 };
 // The key a kind by ear files a word under: two words rhyme by that kind when their keys are
 // equal. An empty key files the word under no key of that kind.

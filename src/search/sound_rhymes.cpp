@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -36,12 +37,22 @@ std::size_t Slot(Language language) {
   return 0;
 }
 
-// The texts of one language in the list's order, each once, and per kind
-// the lines of every key (ascending, so in the list's order too).
+// The lines of every key of one kind, ascending (so in the list's order too).
+using KeyLines = std::unordered_map<std::u16string, std::vector<std::uint32_t>>;
+
+// The texts of one language in the list's order, each once, and per kind by ear its table. A
+// kind's table is made when a search first needs it (a caller that searches once pays for that
+// kind only), or with every other at once by PrepareSoundRhymes. A table is made under
+// `building`, kept in `owned` and published through `tables` (a release store, read with
+// acquire), so that a search of a kind whose table is there never waits; once published it is
+// never replaced. `complete` turns true when every kind's table is there.
 struct LanguageIndex {
+  Language language = Language::Dutch;
   std::vector<ResultLine> lines;
-  std::array<std::unordered_map<std::u16string, std::vector<std::uint32_t>>, kRhymeKinds.size()>
-      byKey;
+  std::array<std::unique_ptr<const KeyLines>, kRhymeKinds.size()> owned;  // under `building`
+  std::array<std::atomic<const KeyLines*>, kRhymeKinds.size()> tables{};
+  std::atomic<bool> complete{false};
+  std::mutex building;
 };
 
 // Both languages' indexes of one store, each built when first asked. The counts of the tables
@@ -53,8 +64,8 @@ struct LanguageIndex {
 struct SoundRhymeIndexes {
   std::int32_t wordCount = 0;
   std::int32_t placeCount = 0;
-  std::array<std::shared_ptr<const LanguageIndex>, 2> owned;  // written under `building`
-  std::array<std::atomic<const LanguageIndex*>, 2> ready{};
+  std::array<std::shared_ptr<LanguageIndex>, 2> owned;  // written under `building`
+  std::array<std::atomic<LanguageIndex*>, 2> ready{};
   std::array<std::mutex, 2> building;
 };
 
@@ -79,25 +90,60 @@ void ForEachCandidate(const WordStore& store, Language language, Visit visit) {
   }
 }
 
-std::shared_ptr<const LanguageIndex> BuildIndex(const WordStore& store, Language language) {
+std::shared_ptr<LanguageIndex> BuildIndex(const WordStore& store, Language language) {
   auto index = std::make_shared<LanguageIndex>();
+  index->language = language;
   ForEachCandidate(store, language, [&](std::string_view text, LineKind kind, std::int32_t k) {
     if (!text.empty()) index->lines.push_back({Cp1252ToU16(text), kind, k});
   });
   // Sorted once here, so that every search takes its lines in order.
   SortLines(index->lines, /*backwards=*/true);
   DropRepeats(index->lines);
-  for (std::uint32_t i = 0; i < index->lines.size(); ++i) {
-    const std::u16string key = RhymeKey(LineRhymePart(index->lines[i].text, language), language);
-    if (key.empty()) continue;
-    const EarSound sound{index->lines[i].text, key, language};
-    for (const RhymeKindRow& row : kRhymeKinds) {
-      if (row.earKey == nullptr) continue;
-      const std::u16string earKey = row.earKey(sound);
-      if (!earKey.empty()) index->byKey[KindSlot(row.kind)][earKey].push_back(i);
+  return index;
+}
+
+// Makes the tables of `kinds` (places in kRhymeKinds of kinds with an `earKey`) that are not
+// there yet, in one pass over the lines: the kinds' keys of one line share its rhyme key and
+// onset. Sets `complete` when every table is there after it.
+void BuildTables(LanguageIndex& index, std::span<const std::size_t> kinds) {
+  const std::lock_guard<std::mutex> lock(index.building);
+  std::vector<std::size_t> missing;
+  for (const std::size_t slot : kinds) {
+    if (index.tables[slot].load(std::memory_order_acquire) == nullptr) missing.push_back(slot);
+  }
+  if (!missing.empty()) {
+    std::array<std::unique_ptr<KeyLines>, kRhymeKinds.size()> made;
+    for (const std::size_t slot : missing) made[slot] = std::make_unique<KeyLines>();
+    const Language language = index.language;
+    for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
+      const std::u16string& text = index.lines[i].text;
+      const LineRhyme rhyme = LineRhymeOf(text, language);
+      const std::u16string key = RhymeKey(rhyme.linePart, language);
+      if (key.empty()) continue;
+      const EarSound sound{.text = text, .rhymeKey = key, .language = language, .rhyme = &rhyme};
+      for (const std::size_t slot : missing) {
+        std::u16string earKey = kRhymeKinds[slot].earKey(sound);
+        if (!earKey.empty()) (*made[slot])[std::move(earKey)].push_back(i);
+      }
+    }
+    for (const std::size_t slot : missing) {
+      index.owned[slot] = std::move(made[slot]);
+      index.tables[slot].store(index.owned[slot].get(), std::memory_order_release);
     }
   }
-  return index;
+  bool complete = true;
+  for (const RhymeKindRow& row : kRhymeKinds) {
+    if (row.earKey != nullptr && index.owned[KindSlot(row.kind)] == nullptr) complete = false;
+  }
+  if (complete) index.complete.store(true, std::memory_order_release);
+}
+
+// The table of `kind` (a kind with an `earKey`) in `index`, made now when it is not there.
+const KeyLines& TableOf(LanguageIndex& index, RhymeKind kind) {
+  const std::size_t slot = KindSlot(kind);
+  if (const KeyLines* table = index.tables[slot].load(std::memory_order_acquire)) return *table;
+  BuildTables(index, std::span<const std::size_t>(&slot, 1));
+  return *index.tables[slot].load(std::memory_order_acquire);
 }
 
 // The indexes object of the store as it is now; a fresh one when the store was filled further.
@@ -115,18 +161,18 @@ std::shared_ptr<SoundRhymeIndexes> IndexesOf(const WordStore& store) {
   return indexes;
 }
 
-std::shared_ptr<const LanguageIndex> IndexOf(const WordStore& store, Language language) {
+std::shared_ptr<LanguageIndex> IndexOf(const WordStore& store, Language language) {
   const std::shared_ptr<SoundRhymeIndexes> indexes = IndexesOf(store);
   const std::size_t slot = Slot(language);
   // The index shares the life of the object that owns it (an aliasing pointer).
-  const auto shared = [&](const LanguageIndex* index) {
-    return std::shared_ptr<const LanguageIndex>(indexes, index);
+  const auto shared = [&](LanguageIndex* index) {
+    return std::shared_ptr<LanguageIndex>(indexes, index);
   };
-  if (const LanguageIndex* ready = indexes->ready[slot].load(std::memory_order_acquire))
+  if (LanguageIndex* ready = indexes->ready[slot].load(std::memory_order_acquire))
     return shared(ready);
   // One build; a second caller waits for it here and takes what it built.
   const std::lock_guard<std::mutex> lock(indexes->building[slot]);
-  if (const LanguageIndex* ready = indexes->ready[slot].load(std::memory_order_acquire))
+  if (LanguageIndex* ready = indexes->ready[slot].load(std::memory_order_acquire))
     return shared(ready);
   indexes->owned[slot] = BuildIndex(store, language);
   indexes->ready[slot].store(indexes->owned[slot].get(), std::memory_order_release);
@@ -251,8 +297,8 @@ std::vector<RankedLine> FindRankedSoundRhymes(const WordStore& store, std::u16st
                                               Language language, RhymeKind kind) {
   const EarLookup lookup = EarLookupOf(typed, language, kind);
   if (lookup.keys.empty()) return {};
-  const std::shared_ptr<const LanguageIndex> index = IndexOf(store, language);
-  const auto& byKey = index->byKey[KindSlot(lookup.table)];
+  const std::shared_ptr<LanguageIndex> index = IndexOf(store, language);
+  const KeyLines& byKey = TableOf(*index, lookup.table);
   // The lines under every key, with the key's rank; a line stands under one key of a table.
   std::vector<std::pair<std::uint32_t, int>> found;
   for (const NearKey& key : lookup.keys) {
@@ -285,15 +331,25 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
   return lines;
 }
 
-void PrepareSoundRhymes(const WordStore& store, Language language) { IndexOf(store, language); }
+void PrepareSoundRhymes(const WordStore& store, Language language) {
+  const std::shared_ptr<LanguageIndex> index = IndexOf(store, language);
+  if (index->complete.load(std::memory_order_acquire)) return;
+  std::vector<std::size_t> kinds;
+  for (const RhymeKindRow& row : kRhymeKinds) {
+    if (row.earKey != nullptr) kinds.push_back(KindSlot(row.kind));
+  }
+  BuildTables(*index, kinds);
+}
 
 bool SoundRhymesReady(const WordStore& store, Language language) {
   DerivedData& derived = *store.derived;
   const std::lock_guard<std::mutex> lock(derived.mutex);  // never held over a build
   const auto* indexes = static_cast<const SoundRhymeIndexes*>(derived.value.get());
-  return indexes != nullptr && indexes->wordCount == store.wordCount &&
-         indexes->placeCount == store.placeCount &&
-         indexes->ready[Slot(language)].load(std::memory_order_acquire) != nullptr;
+  if (indexes == nullptr || indexes->wordCount != store.wordCount ||
+      indexes->placeCount != store.placeCount)
+    return false;
+  const LanguageIndex* index = indexes->ready[Slot(language)].load(std::memory_order_acquire);
+  return index != nullptr && index->complete.load(std::memory_order_acquire);
 }
 
 }  // namespace zizu

@@ -62,8 +62,10 @@ bool IsCompoundOf(std::u16string_view text, std::u16string_view word, Language l
 // key of EarLookupOf(`typed`) (a whole word or only an ending) that KeptApart keeps, without
 // `typed` itself and, in the dialect, without every form of the entries that hold it (compared
 // without case and without spaces around them), in the list's order by ending. Nothing for a text
-// without a vowel. The kinds' index is worked out on the first call for a store and language, and
-// kept with the store (see WordStore::derived); calls from several threads wait for one build.
+// without a vowel. The texts of the index are worked out on the first call for a store and
+// language, and a kind's table on the first search of that kind (so that one search pays for its
+// own kind only); both are kept with the store (see WordStore::derived), and calls from several
+// threads wait for one build.
 std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_view typed,
                                         Language language, RhymeKind kind);
 // FindSoundRhymes's lines with their ranks, in the same order (the writing pad puts the closest
@@ -71,11 +73,13 @@ std::vector<ResultLine> FindSoundRhymes(const WordStore& store, std::u16string_v
 std::vector<RankedLine> FindRankedSoundRhymes(const WordStore& store, std::u16string_view typed,
                                               Language language, RhymeKind kind);
 
-// Works out the index of `language` for `store` now, when it is not yet there: for a caller that
-// wants the first search to be quick (the window, on a thread of its own).
+// Works out the index of `language` for `store` now, with the table of every kind, as far as it
+// is not yet there: for a caller that wants every first search to be quick (the window, on a
+// thread of its own).
 void PrepareSoundRhymes(const WordStore& store, Language language);
-// True when the index of `language` for `store` as it is now has been worked out. Never waits
-// for a build that runs on another thread: it answers at once, false, while one does.
+// True when the index of `language` for `store` as it is now has been worked out with the table
+// of every kind (after PrepareSoundRhymes), so that no search waits for a build. Never waits for
+// a build that runs on another thread: it answers at once, false, while one does.
 bool SoundRhymesReady(const WordStore& store, Language language);
 
 }  // namespace zizu

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -53,21 +55,58 @@ class RhymeTest {
   std::u16string bare_;
 };
 
+// The lower-cased texts already among the rhymes. A list word is looked up in the set only when
+// a mark of its length and three of its letters is set: most of the list's thousands of rhymes
+// are in no set, and telling them so costs less than hashing them.
+class TakenTexts {
+ public:
+  // False when `text` was there already.
+  bool Insert(std::u16string text) {
+    marks_[MarkOf(text)] = true;
+    return texts_.insert(std::move(text)).second;
+  }
+  bool Contains(std::u16string_view text) const {
+    return marks_[MarkOf(text)] && texts_.contains(text);
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const {
+      return std::hash<std::u16string_view>{}(text);
+    }
+  };
+  static std::size_t MarkOf(std::u16string_view text) {
+    if (text.empty()) return 0;
+    std::size_t mark = text.size();
+    for (const char16_t c : {text.front(), text[text.size() / 2], text.back()})
+      mark = mark * 31 + c;
+    return mark % kMarks;
+  }
+
+  static constexpr std::size_t kMarks = std::size_t{1} << 16;
+  std::unordered_set<std::u16string, Hash, std::equal_to<>> texts_;
+  std::vector<bool> marks_ = std::vector<bool>(kMarks);
+};
+
 bool ByEnding(const WideRhyme& a, const WideRhyme& b) {
   return DutchCollation::Instance().CompareBackwards(a.line.text, b.line.text) < 0;
 }
 
 // Adds the list's entries that `test` keeps to `out`, in the list's order; an entry whose
 // lower-cased text is in `taken` is left out.
-void AddListRhymes(const WordList& list, const RhymeTest& test,
-                   const std::unordered_set<std::u16string>& taken, std::vector<WideRhyme>& out) {
+void AddListRhymes(const WordList& list, const RhymeTest& test, const TakenTexts& taken,
+                   std::vector<WideRhyme>& out) {
+  std::u16string lowerName;
   const auto offer = [&](std::uint32_t i) {
     const std::u16string_view text = list.Text(i);
+    const bool name = list.IsName(i);
     // A word of the list holds no capital: only a name needs lower-casing to compare.
-    const std::u16string lower = list.IsName(i) ? LowerCased(text) : std::u16string(text);
-    if (taken.contains(lower) || test.IsTyped(lower)) return;
+    if (name) lowerName = LowerCased(text);
+    const std::u16string_view lower = name ? std::u16string_view(lowerName) : text;
+    if (taken.Contains(lower) || test.IsTyped(lower)) return;
     out.push_back({{std::u16string(text), LineKind::DutchWord, 0},
-                   list.IsName(i) ? RhymeSource::ListName : RhymeSource::ListWord});
+                   name ? RhymeSource::ListName : RhymeSource::ListWord});
   };
   if (test.ByEarKind()) {
     const EarLookup& lookup = test.Lookup();
@@ -78,6 +117,7 @@ void AddListRhymes(const WordList& list, const RhymeTest& test,
       }
     }
     if (lookup.keys.size() > 1) std::sort(found.begin(), found.end());
+    out.reserve(found.size());
     for (const std::uint32_t i : found) offer(i);
     return;
   }
@@ -89,10 +129,10 @@ void AddListRhymes(const WordList& list, const RhymeTest& test,
 // The own words that `test` keeps and `taken` does not hold, in the order by ending; each one's
 // lower-cased text is added to `taken`.
 std::vector<WideRhyme> OwnRhymes(std::span<const std::u16string> ownWords, const RhymeTest& test,
-                                 Language language, std::unordered_set<std::u16string>& taken) {
+                                 Language language, TakenTexts& taken) {
   std::vector<WideRhyme> own;
   for (const std::u16string& word : ownWords) {
-    if (word.empty() || !test.Matches(word) || !taken.insert(LowerCased(word)).second) continue;
+    if (word.empty() || !test.Matches(word) || !taken.Insert(LowerCased(word))) continue;
     own.push_back(
         {{word, language == Language::Dutch ? LineKind::DutchWord : LineKind::Headword, 0},
          RhymeSource::OwnWord});
@@ -101,11 +141,34 @@ std::vector<WideRhyme> OwnRhymes(std::span<const std::u16string> ownWords, const
   return own;
 }
 
+// Merges `run` into `rhymes`, both in the order by ending, a line of `rhymes` before an equal one
+// of `run`. The stretches taken from either side are found by binary search, so that a short run
+// costs few comparisons however long the other.
 void MergeRun(std::vector<WideRhyme>& rhymes, std::vector<WideRhyme> run) {
-  const auto middle = static_cast<std::ptrdiff_t>(rhymes.size());
-  rhymes.insert(rhymes.end(), std::make_move_iterator(run.begin()),
-                std::make_move_iterator(run.end()));
-  std::inplace_merge(rhymes.begin(), rhymes.begin() + middle, rhymes.end(), ByEnding);
+  if (run.empty()) return;
+  if (rhymes.empty()) {
+    rhymes = std::move(run);
+    return;
+  }
+  std::vector<WideRhyme> merged;
+  merged.reserve(rhymes.size() + run.size());
+  auto a = rhymes.begin();
+  auto b = run.begin();
+  const auto take = [&merged](auto from, auto to) {
+    merged.insert(merged.end(), std::make_move_iterator(from), std::make_move_iterator(to));
+  };
+  while (a != rhymes.end() && b != run.end()) {
+    const auto aEnd = std::upper_bound(a, rhymes.end(), *b, ByEnding);
+    take(a, aEnd);
+    a = aEnd;
+    if (a == rhymes.end()) break;
+    const auto bEnd = std::lower_bound(b, run.end(), *a, ByEnding);
+    take(b, bEnd);
+    b = bEnd;
+  }
+  take(a, rhymes.end());
+  take(b, run.end());
+  rhymes = std::move(merged);
 }
 
 }  // namespace
@@ -114,9 +177,9 @@ std::vector<WideRhyme> FindWideRhymes(const WordStore& store, const RhymeCandida
                                       std::u16string_view typed, Language language,
                                       RhymeKind kind) {
   std::vector<WideRhyme> rhymes;
-  std::unordered_set<std::u16string> taken;
+  TakenTexts taken;
   for (ResultLine& line : FindRhymes(store, typed, language, kind)) {
-    taken.insert(LowerCased(line.text));
+    taken.Insert(LowerCased(line.text));
     rhymes.push_back({std::move(line), RhymeSource::Dictionary});
   }
   const RhymeTest test(typed, language, kind);

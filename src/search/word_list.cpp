@@ -2,8 +2,13 @@
 
 #include <unicode/uchar.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <array>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "search/collation.h"
 #include "search/sound_rhymes.h"
@@ -24,10 +29,17 @@ std::string_view WithoutSpaces(std::string_view line) {
   return line;
 }
 
-// The entries of the list that are kept, in the list's own order.
-std::vector<std::u16string> KeptEntries(std::string_view bytes, const std::filesystem::path& path) {
-  std::vector<std::u16string> entries;
-  entries.reserve(bytes.size() / 8);
+// The entries of the list that are kept, in the list's own order, one after the other.
+struct KeptEntries {
+  std::u16string texts;
+  std::vector<std::u16string_view> entries;  // into `texts`
+};
+
+KeptEntries KeptEntriesOf(std::string_view bytes, const std::filesystem::path& path) {
+  KeptEntries kept;
+  kept.texts.reserve(bytes.size());
+  std::vector<std::uint32_t> starts{0};
+  starts.reserve(bytes.size() / 8);
   long lineNumber = 0;
   std::u16string text;
   for (std::size_t start = 0; start < bytes.size();) {
@@ -41,9 +53,34 @@ std::vector<std::u16string> KeptEntries(std::string_view bytes, const std::files
       throw ZizuError("De woordenlijst \"" + path.string() + "\" is geen UTF-8 (regel " +
                           std::to_string(lineNumber) + ").",
                       path, lineNumber);
-    if (UseOfListEntry(text) != ListEntryUse::LeftOut) entries.push_back(text);
+    if (UseOfListEntry(text) == ListEntryUse::LeftOut) continue;
+    kept.texts += text;
+    starts.push_back(static_cast<std::uint32_t>(kept.texts.size()));
   }
-  return entries;
+  // Only now, with `texts` grown to its size, do the views stay good.
+  kept.entries.reserve(starts.size() - 1);
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+    kept.entries.push_back(
+        std::u16string_view(kept.texts).substr(starts[i], starts[i + 1] - starts[i]));
+  return kept;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw ZizuError("De woordenlijst \"" + path.string() +
+                        "\" ontbreekt of kan niet worden gelezen (pakket wdutch).",
+                    path);
+  std::string bytes;
+  std::error_code sizeUnknown;
+  if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown)
+    bytes.reserve(size);
+  std::array<char, 1 << 16> chunk{};
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  if (in.bad())
+    throw ZizuError("De woordenlijst \"" + path.string() + "\" kan niet worden gelezen.", path);
+  return bytes;
 }
 
 bool SameButCase(std::u16string_view a, std::u16string_view b) {
@@ -52,16 +89,15 @@ bool SameButCase(std::u16string_view a, std::u16string_view b) {
 
 // The order by ending of the entries, each text once without case: a name gives way to a word
 // written in lower case ("Bos" to "bos"), and of texts that differ only in case the first stays.
-std::vector<int> KeptOrder(const std::vector<std::u16string>& entries) {
-  const std::vector<int> sorted = DutchCollation::Instance().SortOrder(entries, /*backwards=*/true);
-  std::vector<int> kept;
-  kept.reserve(sorted.size());
+std::vector<int> KeptOrder(const std::vector<std::u16string_view>& entries) {
+  std::vector<int> kept = DutchCollation::Instance().SortOrder(entries, /*backwards=*/true);
   // Texts that differ only in case stand together in this order, lower case first.
-  for (std::size_t n = 0; n < sorted.size(); ++n) {
-    const std::u16string& text = entries[sorted[n]];
-    if (!kept.empty() && SameButCase(entries[kept.back()], text)) continue;
-    kept.push_back(sorted[n]);
+  std::size_t size = 0;
+  for (std::size_t n = 0; n < kept.size(); ++n) {
+    if (size > 0 && SameButCase(entries[kept[size - 1]], entries[kept[n]])) continue;
+    kept[size++] = kept[n];
   }
+  kept.resize(size);
   return kept;
 }
 
@@ -81,22 +117,32 @@ ListEntryUse UseOfListEntry(std::u16string_view entry) {
 }
 
 WordList WordList::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw ZizuError("De woordenlijst \"" + path.string() +
-                        "\" ontbreekt of kan niet worden gelezen (pakket wdutch).",
-                    path);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad())
-    throw ZizuError("De woordenlijst \"" + path.string() + "\" kan niet worden gelezen.", path);
-  return Parse(bytes.view(), path);
+  WordList list = [&path] {
+    std::string bytes = ReadAll(path);
+    const KeptEntries kept = KeptEntriesOf(bytes, path);
+    // The bytes go before the entries are sorted, and the entries before the keys are made:
+    // each step needs room of its own.
+    std::string().swap(bytes);
+    return FromEntries(kept.entries);
+  }();
+  list.BuildKeys();
+#if defined(__GLIBC__)
+  // The load's temporaries took about as much again as the list keeps; the pages they leave free
+  // go back to the system, so that a long session does not hold them.
+  malloc_trim(0);
+#endif
+  return list;
 }
 
 WordList WordList::Parse(std::string_view bytes, const std::filesystem::path& path) {
-  const std::vector<std::u16string> entries = KeptEntries(bytes, path);
-  const std::vector<int> order = KeptOrder(entries);
+  WordList list = FromEntries(KeptEntriesOf(bytes, path).entries);
+  list.BuildKeys();
+  return list;
+}
+
+WordList WordList::FromEntries(const std::vector<std::u16string_view>& entries) {
   WordList list;
+  const std::vector<int> order = KeptOrder(entries);
   std::size_t total = 0;
   for (const int i : order) total += entries[i].size();
   list.texts_.reserve(total);
@@ -108,42 +154,37 @@ WordList WordList::Parse(std::string_view bytes, const std::filesystem::path& pa
     list.starts_.push_back(static_cast<std::uint32_t>(list.texts_.size()));
     list.names_.push_back(UseOfListEntry(entries[i]) == ListEntryUse::Name);
   }
-  list.BuildKeys();
   return list;
 }
 
 void WordList::BuildKeys() {
+  std::array<KeyTableBuilder, kRhymeKinds.size()> builders;
   for (const RhymeKindRow& row : kRhymeKinds) {
-    if (row.earKey != nullptr) keys_[static_cast<std::size_t>(row.kind)].reserve(size() / 8);
+    if (row.earKey != nullptr)
+      builders[static_cast<std::size_t>(row.kind)] = KeyTableBuilder(size());
   }
   for (std::uint32_t i = 0; i < size(); ++i) {
-    const std::u16string key = RhymeKey(LineRhymePart(Text(i), Language::Dutch), Language::Dutch);
+    const LineRhyme rhyme = LineRhymeOf(Text(i), Language::Dutch);
+    const std::u16string key = RhymeKey(rhyme.linePart, Language::Dutch);
     if (key.empty()) continue;
-    const EarSound sound{Text(i), key, Language::Dutch};
+    const EarSound sound{
+        .text = Text(i), .rhymeKey = key, .language = Language::Dutch, .rhyme = &rhyme};
     for (const RhymeKindRow& row : kRhymeKinds) {
-      if (row.earKey == nullptr) continue;
-      std::u16string earKey = row.earKey(sound);
-      if (!earKey.empty())
-        keys_[static_cast<std::size_t>(row.kind)][std::move(earKey)].push_back(i);
+      if (row.earKey != nullptr)
+        builders[static_cast<std::size_t>(row.kind)].Add(i, row.earKey(sound));
     }
   }
+  for (std::size_t k = 0; k < builders.size(); ++k) keys_[k] = builders[k].Finish();
 }
 
 std::span<const std::uint32_t> WordList::WithKey(std::u16string_view key, RhymeKind kind) const {
-  const KeyIndex& index = keys_[static_cast<std::size_t>(kind)];
-  const auto found = index.find(std::u16string(key));
-  if (found == index.end()) return {};
-  return found->second;
+  return keys_[static_cast<std::size_t>(kind)].Find(key);
 }
 
 std::size_t WordList::MemoryBytes() const {
   std::size_t bytes = texts_.capacity() * sizeof(char16_t) +
                       starts_.capacity() * sizeof(std::uint32_t) + names_.capacity() / 8;
-  for (const KeyIndex& index : keys_) {
-    bytes += index.bucket_count() * sizeof(void*);
-    for (const auto& [key, lines] : index)
-      bytes += 64 + key.capacity() * sizeof(char16_t) + lines.capacity() * sizeof(std::uint32_t);
-  }
+  for (const KeyTable& table : keys_) bytes += table.MemoryBytes();
   return bytes;
 }
 

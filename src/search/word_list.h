@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "search/key_table.h"
 #include "search/rhyme_kinds.h"
 #include "store/language.h"
 
@@ -48,13 +48,14 @@ class WordList {
   std::size_t MemoryBytes() const;
 
  private:
-  using KeyIndex = std::unordered_map<std::u16string, std::vector<std::uint32_t>>;
+  // The list of `entries` (views of the kept entries, in the list's own order), without its keys.
+  static WordList FromEntries(const std::vector<std::u16string_view>& entries);
   void BuildKeys();
 
   std::u16string texts_;               // every entry after the other
   std::vector<std::uint32_t> starts_;  // entry i is texts_[starts_[i], starts_[i+1])
   std::vector<bool> names_;
-  std::array<KeyIndex, kRhymeKinds.size()>
+  std::array<KeyTable, kRhymeKinds.size()>
       keys_;  // by the kind's place in kRhymeKinds; the kinds without a key stay empty
 };
 

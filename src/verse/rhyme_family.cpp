@@ -133,9 +133,14 @@ std::u16string OnsetSound(std::u16string_view onset, char16_t vowelAfter) {
 std::u16string LineOnsetSound(std::u16string_view line, Language language) {
   const std::u16string_view word = RhymeWordOfLine(line, language);
   if (word.empty()) return {};
-  const std::u16string part = RhymePart(word, language);
-  return OnsetSound(OnsetOfWord(word, word.size() - part.size(), language),
-                    part.empty() ? u'\0' : part.front());
+  return LineOnsetSound(word, RhymePart(word, language), language);
+}
+
+std::u16string LineOnsetSound(std::u16string_view rhymeWord, std::u16string_view wordPart,
+                              Language language) {
+  if (rhymeWord.empty()) return {};
+  return OnsetSound(OnsetOfWord(rhymeWord, rhymeWord.size() - wordPart.size(), language),
+                    wordPart.empty() ? u'\0' : wordPart.front());
 }
 
 std::u16string FirstOnsetSound(std::u16string_view onsetSound) {

@@ -23,6 +23,10 @@ std::u16string OnsetSound(std::u16string_view onset, char16_t vowelAfter);
 
 // The onset sound of a line's stressed syllable: OnsetSound of its StressedOnset.
 std::u16string LineOnsetSound(std::u16string_view line, Language language);
+// LineOnsetSound of a line whose rhyme word and that word's RhymePart are known already
+// (LineRhymeOf, verse.h).
+std::u16string LineOnsetSound(std::u16string_view rhymeWord, std::u16string_view wordPart,
+                              Language language);
 
 // The first sound of an onset sound: one letter, or a sound of kOnsetFirstSounds ("sj"); empty
 // for an empty onset.

@@ -1240,6 +1240,14 @@ std::u16string LineRhymePart(std::u16string_view line, Language language) {
   return RhymePart(rhyme.word, language) + LowerCased(rhyme.tail);
 }
 
+LineRhyme LineRhymeOf(std::u16string_view line, Language language) {
+  const RhymeWord rhyme = RhymeWordOf(line, language, nullptr);
+  if (rhyme.word.empty()) return {};
+  LineRhyme found{rhyme.word, RhymePart(rhyme.word, language), {}};
+  found.linePart = found.wordPart + LowerCased(rhyme.tail);
+  return found;
+}
+
 std::u16string_view RhymeWordOfLine(std::u16string_view line, Language language) {
   return RhymeWordOf(line, language, nullptr).word;
 }

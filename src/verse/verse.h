@@ -81,6 +81,15 @@ std::u16string LineRhymePart(std::u16string_view line, Language language);
 // The word of a line whose rhyme part LineRhymePart begins with (a view into `line`); empty when
 // no word of the line has a vowel.
 std::u16string_view RhymeWordOfLine(std::u16string_view line, Language language);
+// LineRhymePart with its pieces, for a caller that needs the rhyme word and its own rhyme part
+// as well (the onset of the stressed syllable, rhyme_family.h): the rhyme word (RhymeWordOfLine),
+// its RhymePart, and the line's rhyme part. All empty when no word of the line has a vowel.
+struct LineRhyme {
+  std::u16string_view word;
+  std::u16string wordPart;
+  std::u16string linePart;
+};
+LineRhyme LineRhymeOf(std::u16string_view line, Language language);
 // Why the rhyme part of a line (LineRhymePart) starts where it does: the rule or the table row
 // that decided the stress of its rhyme word, in words for the writer ("leenwoord op -o: klemtoon
 // op de lettergreep ervoor"). Empty when no word of the line has a vowel.

@@ -210,7 +210,35 @@ TEST_F(SoundRhymeTest, SearchesFromSeveralThreadsAgree) {
       });
   }
   for (const auto& lines : found) EXPECT_EQ(lines, alone);
+  // A search makes its own kind's table only; the index is ready once every kind's is there.
+  EXPECT_FALSE(SoundRhymesReady(*other.store, Language::Dutch));
+  PrepareSoundRhymes(*other.store, Language::Dutch);
   EXPECT_TRUE(SoundRhymesReady(*other.store, Language::Dutch));
+}
+
+// Searches of every kind by ear, each on a thread of its own while another prepares the whole
+// index, find what they find one by one on a store of their own.
+TEST_F(SoundRhymeTest, KindsMadeOnTheirFirstSearchAgreeWithThePreparedIndex) {
+  std::vector<RhymeKind> kinds;
+  for (const RhymeKindRow& row : kRhymeKinds) {
+    if (ByEar(row.kind)) kinds.push_back(row.kind);
+  }
+  std::vector<std::vector<ResultLine>> alone;
+  for (const RhymeKind kind : kinds) {
+    SoundRhymeStore own;
+    alone.push_back(FindRhymes(*own.store, u"stad", Language::Dutch, kind));
+  }
+  SoundRhymeStore shared;
+  std::vector<std::vector<ResultLine>> found(kinds.size());
+  {
+    std::vector<std::jthread> threads;
+    threads.emplace_back([&] { PrepareSoundRhymes(*shared.store, Language::Dutch); });
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+      threads.emplace_back(
+          [&, k] { found[k] = FindRhymes(*shared.store, u"stad", Language::Dutch, kinds[k]); });
+  }
+  EXPECT_EQ(found, alone);
+  EXPECT_TRUE(SoundRhymesReady(*shared.store, Language::Dutch));
 }
 
 TEST(CompoundTest, EndsInTheWholeWordAfterAVowelWithTheSameRhymePart) {

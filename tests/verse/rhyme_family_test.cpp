@@ -23,6 +23,11 @@ TEST_P(OnsetTest, IsTheStartOfTheStressedSyllable) {
   const OnsetCase& c = GetParam();
   EXPECT_EQ(StressedOnset(c.line, c.language), c.onset);
   EXPECT_EQ(LineOnsetSound(c.line, c.language), c.sound);
+  // The same from the line's rhyme word and its rhyme part, found once.
+  const LineRhyme rhyme = LineRhymeOf(c.line, c.language);
+  EXPECT_EQ(rhyme.linePart, LineRhymePart(c.line, c.language));
+  EXPECT_EQ(rhyme.word, RhymeWordOfLine(c.line, c.language));
+  EXPECT_EQ(LineOnsetSound(rhyme.word, rhyme.wordPart, c.language), c.sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OnsetCase{"SoftC", u"cent", Language::Dutch, u"c", u"s"},
                       OnsetCase{"HardC", u"club", Language::Dutch, u"cl", u"kl"},
                       OnsetCase{"TheLastWord", u"in de straat", Language::Dutch, u"str", u"str"},
+                      OnsetCase{"AReducedWordAfter", u"ik zag het", Language::Dutch, u"z", u"z"},
                       OnsetCase{"Dialect", u"sjtraot", Language::Dialect, u"sjtr", u"sjtr"},
                       OnsetCase{"DialectAfterAPrefix", u"besjtraol", Language::Dialect, u"sjtr",
                                 u"sjtr"},
