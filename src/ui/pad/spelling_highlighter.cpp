@@ -90,9 +90,7 @@ void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
 
 void SpellingHighlighter::CheckAll() {
   if (static_cast<std::size_t>(document()->blockCount()) < kSyncLines) {
-    pending_.clear();
-    queue_.clear();
-    queueAt_ = 0;
+    lines_.Clear();
     if (EachStanza() && !DecideAllStanzas(*pad_, *checker_).isEmpty()) {
       emit stanzaLanguagesChanged();
     }
@@ -101,7 +99,7 @@ void SpellingHighlighter::CheckAll() {
     return;
   }
   // A long text keeps its marks until each line's slice checks it again.
-  for (int line = 0; line < document()->blockCount(); ++line) pending_.insert(line);
+  for (int line = 0; line < document()->blockCount(); ++line) lines_.Add(line);
   CheckPending();
 }
 
@@ -141,7 +139,7 @@ bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language)
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
   if (!enabled_ || checker_ == nullptr) return;
-  if (pending_.contains(currentBlock().blockNumber())) {
+  if (lines_.Contains(currentBlock().blockNumber())) {
     // Typed in just now: the check waits for the pause; the words typed keep no underline.
     return;
   }
@@ -178,24 +176,11 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   // Lines waiting to be checked below the change move with it.
   if (const int moved = document()->blockCount() - blockCount_; moved != 0) {
     blockCount_ = document()->blockCount();
-    const int at = block.isValid() ? block.blockNumber() : blockCount_;
-    auto shifted = [at, moved](int line) {
-      if (line <= at) return line;
-      return moved < 0 && line <= at - moved ? -1 : line + moved;  // -1: a line taken away
-    };
-    if (!pending_.isEmpty()) {
-      QSet<int> lines;
-      lines.reserve(pending_.size());
-      for (int line : std::as_const(pending_)) {
-        if (const int now = shifted(line); now >= 0) lines.insert(now);
-      }
-      pending_ = std::move(lines);
-    }
-    for (int& line : queue_) line = shifted(line);
+    lines_.Shift(block.isValid() ? block.blockNumber() : blockCount_, moved);
   }
   const QTextBlock first = block;
   for (int line = block.blockNumber(); block.isValid(); block = block.next(), ++line) {
-    pending_.insert(line);
+    lines_.Add(line);
     if (block == last) break;
   }
   pause_->start();
@@ -209,7 +194,7 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   }
 }
 
-bool SpellingHighlighter::Busy() const { return pause_->isActive() || !queue_.empty(); }
+bool SpellingHighlighter::Busy() const { return pause_->isActive() || lines_.Queued() != 0; }
 
 bool SpellingHighlighter::CheckWaiting() const { return pause_->isActive(); }
 
@@ -218,9 +203,9 @@ void SpellingHighlighter::CheckNow() {
     pause_->stop();
     CheckPending();
   }
-  if (queue_.empty()) return;
-  if (queue_.size() <= kSyncLines) {
-    while (!queue_.empty()) CheckSlice();
+  if (lines_.Queued() == 0) return;
+  if (lines_.Queued() <= kSyncLines) {
+    while (lines_.Queued() != 0) CheckSlice();
   } else if (EachStanza() && checker_ != nullptr) {
     // A long queue goes on slice by slice; the cursor's stanza is decided now.
     const int line = edit_->textCursor().blockNumber();
@@ -247,13 +232,11 @@ void SpellingHighlighter::ShowOwnWordsProblem() {
 void SpellingHighlighter::CheckPending() {
   if (RefreshOwnWords()) return;  // every line is checked again
   if (checker_ == nullptr) {
-    pending_.clear();
+    lines_.Clear();
     return;
   }
   // Every line still unchecked, in order; the slices take them from the front.
-  queue_.assign(pending_.begin(), pending_.end());
-  std::sort(queue_.begin(), queue_.end());
-  queueAt_ = 0;
+  lines_.QueueAll();
   CheckSlice();
 }
 
@@ -262,17 +245,14 @@ void SpellingHighlighter::CheckSlice() {
   clock.start();
   bool stanzasChanged = false;
   const int count = document()->blockCount();
-  while (queueAt_ < queue_.size() && clock.elapsed() < kSliceMs) {
+  while (lines_.Queued() != 0 && clock.elapsed() < kSliceMs) {
     QSet<int> lines;
-    for (std::size_t end = std::min(queueAt_ + kChunkLines, queue_.size()); queueAt_ < end;) {
-      const int line = queue_[queueAt_++];
-      if (line >= 0 && line < count && pending_.remove(line)) lines.insert(line);
-    }
+    for (int line : lines_.TakeChunk(kChunkLines, count)) lines.insert(line);
     if (EachStanza()) {
       // A stanza whose language changed is checked again whole, in its new language.
       const QSet<int> changed = DecideStanzas(*pad_, lines, *checker_);
       if (!changed.isEmpty()) {
-        for (int line : changed) pending_.remove(line);
+        for (int line : changed) lines_.Remove(line);
         lines.unite(changed);
         stanzasChanged = true;
       }
@@ -287,12 +267,10 @@ void SpellingHighlighter::CheckSlice() {
   }
   if (stanzasChanged) emit stanzaLanguagesChanged();
   emit underlinesChanged();
-  if (queueAt_ < queue_.size()) {
+  if (lines_.Queued() != 0) {
     slice_->start();
     return;
   }
-  queue_.clear();
-  queueAt_ = 0;
   if (std::exchange(checkedToSay_, false)) emit checked();
 }
 

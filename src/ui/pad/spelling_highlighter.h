@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pad/own_words.h"
+#include "pad/pending_lines.h"
 #include "pad/spelling.h"
 #include "store/language.h"
 #include "store/word_store.h"
@@ -144,11 +145,9 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage
   bool enabled_ = true;
   std::unordered_set<std::u16string> ignored_;  // SpellingKey of the words "Negeren" was given
-  QSet<int> pending_;                           // lines typed in since they were checked
-  std::vector<int> queue_;                      // of pending_, in order: the lines the slices check
-  std::size_t queueAt_ = 0;                     // the next line of queue_
-  int blockCount_ = 0;                          // the text's lines at the last change
-  bool checkedToSay_ = false;                   // `checked` follows the last slice
+  PendingLines lines_;         // typed in since they were checked, and queued for the slices
+  int blockCount_ = 0;         // the text's lines at the last change
+  bool checkedToSay_ = false;  // `checked` follows the last slice
   QTimer* pause_ = nullptr;
   QTimer* slice_ = nullptr;
   QThread* loader_ = nullptr;   // makes the checker; null once it is done
