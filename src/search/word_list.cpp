@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <system_error>
@@ -103,8 +104,32 @@ std::vector<int> KeptOrder(const std::vector<std::u16string_view>& entries) {
 
 }  // namespace
 
+namespace {
+
+bool IsVowelLetter(char16_t c) {
+  constexpr std::u16string_view kVowels =
+      u"aeiouyAEIOUYàáâäèéêëìíîï"
+      u"òóôöùúûü";
+  return kVowels.find(c) != std::u16string_view::npos;
+}
+
+// Whether the last word of an entry is spelled out letter by letter: no vowel in it ("sms",
+// "btw"), or none before its apostrophe ("cd'tje", "pc's"), so that it has no syllables to
+// rhyme by as written.
+bool SpelledOut(std::u16string_view entry) {
+  const std::size_t start = entry.find_last_of(u" -");
+  std::u16string_view last = start == std::u16string_view::npos ? entry : entry.substr(start + 1);
+  if (const std::size_t apostrophe = last.find_first_of(u"'’");
+      apostrophe != std::u16string_view::npos)
+    last = last.substr(0, apostrophe);
+  return std::none_of(last.begin(), last.end(), IsVowelLetter);
+}
+
+}  // namespace
+
 ListEntryUse UseOfListEntry(std::u16string_view entry) {
   if (entry.empty() || entry.front() == u'-' || entry.back() == u'-') return ListEntryUse::LeftOut;
+  if (SpelledOut(entry)) return ListEntryUse::LeftOut;
   bool upper = false;
   bool lower = false;
   for (const char16_t c : entry) {

@@ -19,9 +19,11 @@ inline constexpr std::string_view kDutchWordListPath = "/usr/share/dict/dutch";
 
 // What an entry of the word list is as a rhyme candidate.
 enum class ListEntryUse {
-  Word,     // a word in lower case, or a phrase of them
-  Name,     // an entry with a capital: a name, rhyming on its last word
-  LeftOut,  // all capitals (an abbreviation), a dot or a digit, a hyphen at either end
+  Word,  // a word in lower case, or a phrase of them
+  Name,  // an entry with a capital: a name, rhyming on its last word
+  // All capitals (an abbreviation), a dot or a digit, a hyphen at either end, or a last word
+  // spelled out letter by letter (no vowel in it or before its apostrophe: "sms'je", "pc's")
+  LeftOut,
 };
 ListEntryUse UseOfListEntry(std::u16string_view entry);
 

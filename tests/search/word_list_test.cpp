@@ -82,6 +82,13 @@ TEST(WordListEntry, UseOfEachKind) {
       {"3D-film", ListEntryUse::LeftOut},
       {"-tijd", ListEntryUse::LeftOut},
       {"bij-", ListEntryUse::LeftOut},
+      // Spelled out letter by letter: nothing to rhyme by as written.
+      {"btw", ListEntryUse::LeftOut},
+      {"sms'je", ListEntryUse::LeftOut},
+      {"push-up-bh'tje", ListEntryUse::LeftOut},
+      {"pc’s", ListEntryUse::LeftOut},
+      {"auto's", ListEntryUse::Word},
+      {"café", ListEntryUse::Word},
       {"", ListEntryUse::LeftOut},
   };
   for (const auto& c : cases) EXPECT_EQ(UseOfListEntry(U16(c.entry)), c.use) << c.entry;
