@@ -17,24 +17,34 @@
 #include "pad/pad_text.h"
 #include "pad/stanza_language.h"
 #include "ui/common/guarded.h"
+#include "ui/pad/line_room_layout.h"
+#include "ui/pad/pad_metre.h"
+#include "verse/metre.h"
+#include "verse/song_structure.h"
 
 namespace zizu::ui {
-
-namespace {
 
 // What the margin shows for one block, the group of its rhyme key and the number of its letter
 // (RhymeLetterNumbers; below kNoLetter until the block is first lettered).
 class VerseData : public QTextBlockUserData {
  public:
   static constexpr int kNotLettered = kNoLetter - 1;
-  VerseData(VerseLine line, int group, Language language)
-      : line(std::move(line)), group(group), language(language) {}
+  VerseData(VerseLine line, int group, Language language, SongLineKind kind, std::u16string same)
+      : line(std::move(line)),
+        group(group),
+        language(language),
+        kind(kind),
+        sameKey(std::move(same)) {}
   VerseLine line;
   int group;
   Language language;  // the language the line was measured in
+  SongLineKind kind;
+  std::u16string sameKey;  // SameLineKey of a verse line: a repeat of it has the same
   int letterNumber = kNotLettered;
   bool stale = false;  // the line changed since; measured again slice by slice
 };
+
+namespace {
 
 VerseData* DataOf(const QTextBlock& block) { return static_cast<VerseData*>(block.userData()); }
 
@@ -52,6 +62,10 @@ int UnderlinedWords(const QTextBlock& block) {
 }  // namespace
 
 PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  auto* text = new QTextDocument(this);
+  roomLayout_ = new LineRoomLayout(text);
+  text->setDocumentLayout(roomLayout_);
+  setDocument(text);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   margin_ = new VerseMargin(this, this);
   setViewportMargins(margin_->Width(), 0, 0, 0);
@@ -78,6 +92,7 @@ void PadEdit::SetLanguage(Language language) {
 
 void PadEdit::SetOwnCounts(const SyllableCounts* own) {
   own_ = own;
+  if (metre_ != nullptr) metre_->Forget();
   MeasureAll();
 }
 
@@ -109,9 +124,7 @@ bool PadEdit::SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last,
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
     VerseData* data = DataOf(block);
     if (data == nullptr || data->language != language) {
-      VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
-      const int group = GroupOf(line);
-      block.setUserData(new VerseData(std::move(line), group, language));
+      MeasureBlock(block, language);
       changed = true;
     }
     if (block == last) break;
@@ -134,6 +147,11 @@ VerseLine PadEdit::LineOf(const QTextBlock& block) {
   return data != nullptr ? data->line : VerseLine{};
 }
 
+SongLineKind PadEdit::KindOf(const QTextBlock& block) {
+  const VerseData* data = block.isValid() ? DataOf(block) : nullptr;
+  return data != nullptr ? data->kind : SongLineKind::Blank;
+}
+
 QString PadEdit::Describe(int block, const VerseLine& line) {
   const QString number = QStringLiteral("Regel %1: ").arg(block + 1);
   if (!line.hasWords) return number + QStringLiteral("geen woorden");
@@ -145,15 +163,44 @@ QString PadEdit::Describe(int block, const VerseLine& line) {
                                         : QStringLiteral(", rijm ") + letter);
 }
 
+QString PadEdit::MarginDescription(int block, const VerseLine& line) const {
+  QString said = Describe(block, line);
+  if (metre_ != nullptr && metre_->shown() && line.hasWords) {
+    said += metre_->Describe(document()->findBlockByNumber(block));
+  }
+  return said;
+}
+
 QRectF PadEdit::ShownRect(const QTextBlock& block) const {
   return blockBoundingGeometry(block).translated(contentOffset());
 }
 
 void PadEdit::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
-  if (marks_.empty()) return;
+  const bool stresses = metre_ != nullptr && metre_->shown();
+  if (marks_.empty() && !stresses) return;
   QPainter painter(viewport());
   marks_.Paint(painter, *this, event->rect());
+  if (stresses) metre_->Paint(painter, event->rect());
+}
+
+MarginMetre PadEdit::MarginMetreOf(const QTextBlock& block) const {
+  return metre_ != nullptr && metre_->shown() ? metre_->EntryOf(block) : MarginMetre{};
+}
+
+void PadEdit::SetMetre(PadMetre* metre) {
+  metre_ = metre;
+  MetreChanged();
+}
+
+void PadEdit::MetreChanged() {
+  const bool shown = metre_ != nullptr && metre_->shown();
+  const bool differences = shown && metre_->comparing() != PadMetre::Model::None;
+  if (margin_->ShowMetre(shown, differences)) FitMargin();
+  margin_->update();
+  viewport()->update();
+  cursorLineShown_.clear();  // said again, with or without the metre
+  OnCursorMoved();
 }
 
 void PadEdit::resizeEvent(QResizeEvent* event) {
@@ -304,12 +351,22 @@ void PadEdit::MeasureAll() {
 
 void PadEdit::Measure(const QTextBlock& first, const QTextBlock& last) {
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
-    const Language language = MeasureLanguage(block);
-    VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
-    const int group = GroupOf(line);
-    block.setUserData(new VerseData(std::move(line), group, language));
+    MeasureBlock(block, MeasureLanguage(block));
     if (block == last) break;
   }
+}
+
+VerseData* PadEdit::MeasureBlock(QTextBlock block, Language language) {
+  const std::u16string text = block.text().toStdU16String();
+  const SongLineKind kind = KindOfLine(text);
+  // A label or a chord line is no verse: no count, no letter.
+  const bool verse = kind == SongLineKind::Verse;
+  VerseLine line = verse ? MeasureLine(text, language, own_) : VerseLine{};
+  const int group = GroupOf(line);
+  auto* data =
+      new VerseData(std::move(line), group, language, kind, verse ? SameLineKey(text) : u"");
+  block.setUserData(data);
+  return data;
 }
 
 int PadEdit::GroupOf(const VerseLine& line) {
@@ -340,15 +397,12 @@ void PadEdit::Letter() {
       continue;
     }
     if (data == nullptr) {  // a block no change has reported yet
-      const Language language = MeasureLanguage(block);
-      VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
-      const int group = GroupOf(line);
-      data = new VerseData(std::move(line), group, language);
-      block.setUserData(data);
+      data = MeasureBlock(block, MeasureLanguage(block));
     }
     groups.push_back(data->group);
     lines.push_back(data);
   }
+  NoOwnPartners(groups, lines);
   const std::vector<int> numbers = RhymeLetterNumbers(groups, groups_.size());
   int most = 0;
   int inUse = 0;
@@ -371,6 +425,28 @@ void PadEdit::Letter() {
   OnCursorMoved();
 }
 
+void PadEdit::NoOwnPartners(std::vector<int>& groups, const std::vector<VerseData*>& lines) const {
+  // A line repeated word for word (a chorus sung again) keeps the letter of its first
+  // appearance, but a group of one line and its repeats has no partner.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::unordered_map<std::u16string_view, std::size_t> firstOf;
+  std::vector<std::size_t> firstInGroup(groups_.size(), kNone);
+  std::vector<bool> partnered(groups_.size(), false);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (groups[i] < 0) continue;
+    const std::size_t first = firstOf.try_emplace(lines[i]->sameKey, i).first->second;
+    std::size_t& seen = firstInGroup[static_cast<std::size_t>(groups[i])];
+    if (seen == kNone) {
+      seen = first;
+    } else if (seen != first) {
+      partnered[static_cast<std::size_t>(groups[i])] = true;
+    }
+  }
+  for (int& group : groups) {
+    if (group >= 0 && !partnered[static_cast<std::size_t>(group)]) group = kNoRhyme;
+  }
+}
+
 void PadEdit::FitMargin() {
   setViewportMargins(margin_->Width(), 0, 0, 0);
   const QRect area = contentsRect();
@@ -380,17 +456,22 @@ void PadEdit::FitMargin() {
 void PadEdit::OnCursorMoved() {
   DescribeCursorLine();
   const QTextBlock block = textCursor().block();
-  const QString split = QString::fromStdU16String(
-      SyllableSplit(block.text().toStdU16String(), LanguageOf(block), own_));
+  const bool metre = metre_ != nullptr && metre_->shown();
+  const QString split = metre ? metre_->WeightedSplit(block)
+                              : QString::fromStdU16String(SyllableSplit(
+                                    block.text().toStdU16String(), LanguageOf(block), own_));
   if (split != cursorLineSplit_) {
     cursorLineSplit_ = split;
     emit cursorLineSplitChanged(cursorLineSplit_);
   }
   const VerseLine line = LineOf(block);
-  const QString shown = !line.hasWords ? QString()
-                        : line.syllables == 1
-                            ? split + QStringLiteral(" — 1 lettergreep")
-                            : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
+  QString shown = !line.hasWords ? QString()
+                  : line.syllables == 1
+                      ? split + QStringLiteral(" — 1 lettergreep")
+                      : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
+  if (metre && line.hasWords) {
+    shown += metre_->CursorNote(block, textCursor().positionInBlock());
+  }
   if (shown != cursorLineShown_) {
     cursorLineShown_ = shown;
     emit cursorLineShownChanged(cursorLineShown_);
@@ -399,7 +480,7 @@ void PadEdit::OnCursorMoved() {
 
 void PadEdit::DescribeCursorLine() {
   const QTextBlock block = textCursor().block();
-  QString description = Describe(block.blockNumber(), LineOf(block));
+  QString description = MarginDescription(block.blockNumber(), LineOf(block));
   if (const int unknown = UnderlinedWords(block); unknown > 0) {
     description += unknown == 1 ? QStringLiteral(", 1 onbekend woord")
                                 : QStringLiteral(", %1 onbekende woorden").arg(unknown);

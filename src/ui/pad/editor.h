@@ -6,20 +6,29 @@
 #include <QTimer>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "store/language.h"
 #include "ui/pad/text_marks.h"
 #include "ui/pad/verse_margin.h"
+#include "verse/song_structure.h"
 #include "verse/verse.h"
 
 namespace zizu::ui {
+
+class LineRoomLayout;
+class PadMetre;
+class VerseData;
 
 // The writing pad's text: a plain-text editor (undo, redo and the usual editing keys) with a
 // margin on its left that shows, for every line that holds words, its syllables and its rhyme
 // letter (see RhymeScheme). Each line keeps its own VerseLine with its rhyme key; a change
 // measures only the lines it touches again, then letters the whole text in one pass over the kept
-// keys, as RhymeScheme letters it. The editor's accessible description tells the cursor's line as
-// the margin shows it, with the number of its underlined (unknown) words.
+// keys, as RhymeScheme letters it, by a song's rules: labels ("[Refrein]") and chord lines
+// ("Am G7 C") take no count and no letter, and a line repeated word for word keeps the letter of
+// its first appearance but is never its own copy's partner. The editor's accessible description
+// tells the cursor's line as the margin shows it, with the number of its underlined (unknown)
+// words.
 //
 // Every line is measured in one language (SetLanguage), or in its stanza's own (SetEachStanza):
 // then each line keeps the language its stanza was last given (SetStanzaLanguage; a new line
@@ -61,6 +70,8 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // holds none or does not exist.
   VerseLine LineInfo(int block) const;
   static VerseLine LineOf(const QTextBlock& block);
+  // What line `block` is of a song (a blank line until it is measured).
+  static SongLineKind KindOf(const QTextBlock& block);
   // The margin's line as a screen reader says it: "Regel 3: 8 lettergrepen, rijm A".
   static QString Describe(int block, const VerseLine& line);
   // Sets the editor's accessible description to the cursor's line as Describe says it, followed
@@ -87,13 +98,25 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   QTextDocument* MarginDocument() const override { return document(); }
   QFont MarginFont() const override { return font(); }
   VerseLine MarginLine(const QTextBlock& block) const override { return LineOf(block); }
-  QString MarginDescription(int block, const VerseLine& line) const override {
-    return Describe(block, line);
-  }
+  QString MarginDescription(int block, const VerseLine& line) const override;
   QString MarginTag(const QTextBlock& block) const override;
   bool MarginPinned(const QTextBlock& block) const override {
     return !pinned_.isNull() && pinned_.block() == block;
   }
+  MarginMetre MarginMetreOf(const QTextBlock& block) const override;
+
+  // The metre of the text (stress marks, beats, forms, breaks), null until it is set; it must
+  // outlive the edit's use of it. The status line, the accessible description and the painting
+  // ask it for its part while it is shown.
+  void SetMetre(PadMetre* metre);
+  const PadMetre* metre() const { return metre_; }
+  // The text's layout, which keeps room above the lines for the stress marks.
+  LineRoomLayout* roomLayout() const { return roomLayout_; }
+  // The counts the lines are measured with (null for the rules alone).
+  const SyllableCounts* ownCounts() const { return own_; }
+  // Shows the cursor's line again in the status line and the accessible description, and fits
+  // the margin: the metre changed what they show.
+  void MetreChanged();
   // The line the rhyme panel is pinned to, a cursor in it that follows the edits (null for none);
   // the margin marks it.
   void SetPinnedLine(const QTextCursor& at) {
@@ -150,6 +173,10 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // The language a block is measured in when it is measured again: its own, or for a block not
   // yet measured the one of the block before it.
   Language MeasureLanguage(const QTextBlock& block) const;
+  // Measures `block` in `language` and keeps what it found as the block's data, which it returns.
+  VerseData* MeasureBlock(QTextBlock block, Language language);
+  // Takes the rhyme group from lines whose group holds only them and their repeats.
+  void NoOwnPartners(std::vector<int>& groups, const std::vector<VerseData*>& lines) const;
   // The group number of a rhyme key, kNoWords or kNoRhyme as RhymeLetters takes them.
   int GroupOf(const VerseLine& line);
   // Letters every line from the kept groups, then repaints the margin.
@@ -159,6 +186,8 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void FollowScroll(const QRect& rect, int dy);
 
   VerseMargin* margin_ = nullptr;
+  LineRoomLayout* roomLayout_ = nullptr;
+  PadMetre* metre_ = nullptr;
   QTimer* slice_ = nullptr;
   int measureFrom_ = -1;  // the first line the slices have yet to look at; -1 when done
   Language language_ = Language::Dialect;

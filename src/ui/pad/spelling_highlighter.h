@@ -37,6 +37,7 @@ class PadEdit;
 // "Toevoegen aan eigen woorden" and "Negeren" (for this session) above the editor's own entries.
 // The own words are read again whenever their file changed (at a pause in typing, when the text
 // gets the focus, before a menu): a word added in another window or another program counts.
+// A song's labels and chord lines (KindOfLine) are drawn in grey and not checked.
 class SpellingHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
 

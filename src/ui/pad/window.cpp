@@ -35,6 +35,7 @@
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
+#include "ui/pad/pad_metre.h"
 #include "ui/pad/pad_settings.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
@@ -125,6 +126,7 @@ void Werkblad::BuildStatusLine() {
 
 // The one place where the pad's parts are wired to each other and to the window.
 void Werkblad::WireParts() {
+  metre = new PadMetre(text, this);
   connect(follower_, &RhymeFollower::message, this, GuardedSlot(this, &Werkblad::SetStatus));
   document_ = new PadDocument(text, this);
   connect(document_, &PadDocument::captionChanged, this, GuardedSlot(this, &Werkblad::ShowCaption));
@@ -135,6 +137,7 @@ void Werkblad::WireParts() {
           GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
   look_ = new PadLook(this, text, rhymes, splitter);
+  metre->AddViewEntries(look_->ViewMenu());
   BuildPrintActions();
   tools_ = new PadTools(this, text, *document_, openAction);
   connect(document_, &PadDocument::fileUsed, tools_, GuardedSlot(tools_, &PadTools::NoteFileUsed));

@@ -21,6 +21,7 @@ class QTimer;
 namespace zizu::ui {
 
 class OwnCountsMenu;
+class PadMetre;
 class PadLook;
 class PadPrinting;
 class PadTools;
@@ -97,6 +98,7 @@ class Werkblad : public QMainWindow {
   QCheckBox* spellingBox = nullptr;  // "Spelling"
   SpellingHighlighter* spelling = nullptr;
   OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries
+  PadMetre* metre = nullptr;           // "Klemtoon": stresses, beats, metre and the model stanza
   QSplitter* splitter = nullptr;
   QAction* newAction = nullptr;
   QAction* openAction = nullptr;
