@@ -35,6 +35,7 @@
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/look.h"
 #include "ui/pad/own_counts_menu.h"
+#include "ui/pad/own_stresses_menu.h"
 #include "ui/pad/pad_metre.h"
 #include "ui/pad/pad_settings.h"
 #include "ui/pad/rhyme_panel.h"
@@ -171,6 +172,11 @@ void Werkblad::BuildSpelling(const WordStore& store) {
   connect(spelling, &SpellingHighlighter::menuMade, ownCounts,
           GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
   connect(ownCounts, &OwnCountsMenu::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
+  ownStresses = new OwnStressesMenu(text, metre, OwnStressesPath(), this);
+  connect(spelling, &SpellingHighlighter::menuMade, ownStresses,
+          GuardedSlot(ownStresses, &OwnStressesMenu::AddEntries));
+  connect(ownStresses, &OwnStressesMenu::notice, this, GuardedSlot(this, &Werkblad::SetStatus));
+  if (!ownStresses->problem().isEmpty()) SetStatus(ownStresses->problem());
   if (!ownCounts->problem().isEmpty()) SetStatus(ownCounts->problem());
   connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
             spelling->SetEnabled(on);

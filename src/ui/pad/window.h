@@ -21,6 +21,7 @@ class QTimer;
 namespace zizu::ui {
 
 class OwnCountsMenu;
+class OwnStressesMenu;
 class PadMetre;
 class PadLook;
 class PadPrinting;
@@ -99,6 +100,7 @@ class Werkblad : public QMainWindow {
   SpellingHighlighter* spelling = nullptr;
   OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries
   PadMetre* metre = nullptr;           // "Klemtoon": stresses, beats, metre and the model stanza
+  OwnStressesMenu* ownStresses = nullptr;  // the writer's own stress patterns and their entries
   QSplitter* splitter = nullptr;
   QAction* newAction = nullptr;
   QAction* openAction = nullptr;

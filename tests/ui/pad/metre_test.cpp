@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <memory>
 
 #include "ui/pad/editor.h"
 #include "ui/pad/line_room_layout.h"
@@ -54,6 +55,27 @@ class PadMetreTest : public test::PadFoldersTest<MainWindowTest> {
   static QTextBlock Line(const Werkblad& pad, int number) {
     return pad.text->document()->findBlockByNumber(number);
   }
+
+  // The main vowels marked in line `number`.
+  static std::vector<int> MainVowels(const Werkblad& pad, int number) {
+    std::vector<int> vowels;
+    for (const PadMetre::Stress& stress : pad.metre->StressesOf(Line(pad, number))) {
+      if (stress.weight == kMainStress) vowels.push_back(stress.vowel);
+    }
+    return vowels;
+  }
+
+  // The text's context menu at `column` of line `number`, and its entry named `name`.
+  static QAction* Entry(Werkblad& pad, int number, int column, const QString& name,
+                        std::unique_ptr<QMenu>& menu) {
+    QTextCursor cursor(Line(pad, number));
+    cursor.setPosition(cursor.position() + column);
+    menu.reset(pad.spelling->MenuAt(pad.text->cursorRect(cursor).center()));
+    for (QAction* action : menu->actions()) {
+      if (action->text() == name) return action;
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(PadMetreTest, KlemtoonMarksTheStressesAndShowsBeatsFormAndBreaks) {
@@ -69,11 +91,7 @@ TEST_F(PadMetreTest, KlemtoonMarksTheStressesAndShowsBeatsFormAndBreaks) {
   EXPECT_GE(text.ShownRect(Line(pad, 4)).height(), room + QFontMetrics(text.font()).height());
 
   // "Het water stroomt de molen rond": wa-, stroomt, mo-, rond under their marks.
-  std::vector<int> vowels;
-  for (const PadMetre::Stress& stress : metre.StressesOf(Line(pad, 5))) {
-    if (stress.weight == kMainStress) vowels.push_back(stress.vowel);
-  }
-  EXPECT_EQ(vowels, (std::vector<int>{5, 13, 22, 28}));
+  EXPECT_EQ(MainVowels(pad, 5), (std::vector<int>{5, 13, 22, 28}));
   EXPECT_EQ(metre.EntryOf(Line(pad, 5)).beats, "4");
   EXPECT_EQ(metre.EntryOf(Line(pad, 5)).form, "jamb. 4x 4A 4x 4A");
   EXPECT_EQ(metre.EntryOf(Line(pad, 6)).form, "");
@@ -171,6 +189,35 @@ TEST_F(PadMetreTest, EachStanzaIsHeldAgainstTheModel) {
   EXPECT_FALSE(metre.compareAction()->isChecked());
   EXPECT_EQ(metre.EntryOf(Line(pad, 2)).difference, "");
   EXPECT_EQ(metre.EntryOf(Line(pad, 10)).difference, "+2");
+}
+
+// "Klemtoon van ‘olifant’…" keeps the writer's pattern in klemtoon.txt, used at once; a text that
+// is no pattern is said and not kept; the own pattern can be taken away again.
+TEST_F(PadMetreTest, AWordsOwnStressIsKeptFromItsMenuAndUsedAtOnce) {
+  Werkblad& pad = PadWithSong();
+  const QString file = Path("data/zizuzazaduravid/klemtoon.txt");
+  EXPECT_EQ(MainVowels(pad, 3).front(), 3);  // "de olifant": o-
+  std::unique_ptr<QMenu> menu;
+  desktop_.textAnswer = "x/x";
+  QAction* ask = Entry(pad, 3, 5, "Klemtoon van \u2018olifant\u2019…", menu);
+  ASSERT_NE(ask, nullptr);
+  ask->trigger();
+  ASSERT_EQ(desktop_.textQuestions.size(), 1);
+  EXPECT_TRUE(desktop_.textQuestions[0].endsWith(" | /x\\"))
+      << desktop_.textQuestions[0].toStdString();
+  EXPECT_EQ(FileBytes(file), "olifant\tx/x\n");
+  EXPECT_EQ(MainVowels(pad, 3).front(), 5);  // -li-
+
+  desktop_.textAnswer = "ab";
+  Entry(pad, 3, 5, "Klemtoon van \u2018olifant\u2019…", menu)->trigger();
+  EXPECT_EQ(FileBytes(file), "olifant\tx/x\n");
+  EXPECT_TRUE(pad.StatusText().contains("geen klemtoonpatroon"));
+
+  QAction* remove = Entry(pad, 3, 5, "Eigen klemtoon van \u2018olifant\u2019 verwijderen", menu);
+  ASSERT_NE(remove, nullptr);
+  remove->trigger();
+  EXPECT_EQ(FileBytes(file), "");
+  EXPECT_EQ(MainVowels(pad, 3).front(), 3);
 }
 
 }  // namespace
