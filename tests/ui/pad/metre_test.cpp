@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "ui/pad/pad_fixture.h"
 #include "ui/pad/pad_metre.h"
 #include "ui/pad/pad_settings.h"
+#include "ui/pad/print_pages.h"
 #include "ui/pad/spelling_highlighter.h"
 #include "ui/pad/window.h"
 
@@ -189,6 +193,47 @@ TEST_F(PadMetreTest, EachStanzaIsHeldAgainstTheModel) {
   EXPECT_FALSE(metre.compareAction()->isChecked());
   EXPECT_EQ(metre.EntryOf(Line(pad, 2)).difference, "");
   EXPECT_EQ(metre.EntryOf(Line(pad, 10)).difference, "+2");
+}
+
+// The text of a PDF as pdftotext reads it, its layout kept.
+QString PdfText(const QByteArray& pdf, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return "<unwritten>";
+  file.close();
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!reader.waitForFinished(10000) || reader.exitCode() != 0) return QStringLiteral("<unread>");
+  return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// On paper with "Klemtoon": the marks above the lines, the beats between count and letter, the
+// form at a stanza's first line; labels and chords without an entry. Without it, none of them.
+TEST_F(PadMetreTest, PrintCarriesTheMarksBeatsAndForms) {
+  Werkblad& pad = PadWithSong();
+  const PrintedPad paper = PadOnPaper(*pad.text, "lied.txt", true);
+  ASSERT_TRUE(paper.withStresses);
+  std::vector<int> vowels;
+  for (const PrintedPad::Stress& stress : paper.lines[5].stresses) {
+    if (stress.main) vowels.push_back(stress.vowel);
+  }
+  EXPECT_EQ(vowels, (std::vector<int>{5, 13, 22, 28}));
+  EXPECT_TRUE(paper.lines[0].grey);
+  EXPECT_TRUE(paper.lines[1].grey);
+  const QString text = PdfText(PadPdf(paper), Path("lied.pdf"));
+  EXPECT_TRUE(text.contains(QRegularExpression(
+      "^\\s*8\\s+4\\s*B\\s+Het water stroomt de molen rond\\s+jamb\\. 4x 4A 4x 4A$",
+      QRegularExpression::MultilineOption)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(
+      QRegularExpression("^\\s*\\[Refrein\\]$", QRegularExpression::MultilineOption)));
+
+  pad.metre->shownAction()->setChecked(false);
+  const PrintedPad plain = PadOnPaper(*pad.text, "lied.txt", true);
+  EXPECT_FALSE(plain.withStresses);
+  EXPECT_TRUE(plain.lines[5].stresses.empty());
+  EXPECT_TRUE(PdfText(PadPdf(plain), Path("plain.pdf"))
+                  .contains(QRegularExpression("^\\s*8\\s*B\\s+Het water stroomt de molen rond$",
+                                               QRegularExpression::MultilineOption)));
 }
 
 // "Klemtoon van ‘olifant’…" keeps the writer's pattern in klemtoon.txt, used at once; a text that
