@@ -7,6 +7,9 @@
 //   Pad/Margin/one_stanza   the same in 200 lines without an empty line
 //   Pad/Margin/5000_lines   the same in 5,000 lines in stanzas of four: the changed line measured
 //                           again, then the whole text lettered from the kept rhyme keys
+//   Pad/Metre/5000_lines    the same with "Klemtoon" on: the touched stanza's metre measured
+//                           again, the status line's split, the margin and the text with their
+//                           stress marks repainted
 //   Pad/Rhymes/core         the rhyme panel's list for the widest rhyme part (the one that finds
 //                           the most lines): search, grouping by syllables, first translations
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
@@ -58,6 +61,7 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/find_bar.h"
+#include "ui/pad/pad_metre.h"
 #include "ui/pad/print_pages.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
@@ -141,6 +145,37 @@ void Margin(benchmark::State& state, bool stanzas, int count = 200) {
     edit.margin()->repaint();
   }
   state.counters["lines"] = edit.document()->blockCount();
+}
+
+// One keystroke in the middle of 5,000 lines in stanzas of four with "Klemtoon" on: the line
+// measured again and the text lettered (as Pad/Margin/5000_lines), the touched stanza's metre
+// measured again, the status line's weighted split, and the margin and the text with their stress
+// marks and breaks repainted.
+void Metre(benchmark::State& state) {
+  ui::PadEdit edit;
+  edit.resize(600, 800);
+  auto* metre = new ui::PadMetre(&edit, &edit);
+  metre->SetShown(true);
+  edit.show();
+  edit.setPlainText(Lines(true, 5000));
+  QTextCursor cursor(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  edit.setTextCursor(cursor);
+  edit.centerCursor();
+  QCoreApplication::processEvents();
+  bool typed = false;
+  for (auto _ : state) {
+    if (typed) {
+      edit.textCursor().deletePreviousChar();
+    } else {
+      edit.textCursor().insertText(QStringLiteral("a"));
+    }
+    typed = !typed;
+    edit.margin()->repaint();
+    edit.viewport()->repaint();
+  }
+  state.counters["lines"] = edit.document()->blockCount();
+  state.SetLabel(edit.CursorLineShown().toStdString());
 }
 
 void CoreRhymes(benchmark::State& state) {
@@ -361,6 +396,7 @@ int main(int argc, char** argv) {
          benchmark::kMicrosecond},
         {"Pad/Margin/5000_lines", [](benchmark::State& s) { Margin(s, true, 5000); },
          benchmark::kMicrosecond},
+        {"Pad/Metre/5000_lines", Metre, benchmark::kMicrosecond},
         {"Pad/Rhymes/core", CoreRhymes, benchmark::kMillisecond},
         {"Pad/Rhymes/search_only", SearchOnly, benchmark::kMillisecond},
         {"Pad/Rhymes/panel", PanelRhymes, benchmark::kMillisecond},
