@@ -75,7 +75,8 @@ bool VerseMargin::ShowMetre(bool beats, bool differences) {
   beatsWidth_ = beats ? space + metrics.horizontalAdvance(QStringLiteral("88")) : 0;
   differenceWidth_ =
       differencesShown_ ? space + metrics.horizontalAdvance(QStringLiteral("\u221288")) : 0;
-  formWidth_ = beats ? space + metrics.horizontalAdvance(QStringLiteral("jamb. 4A 3b 4A 3b")) : 0;
+  const QFontMetrics small(FormFont());
+  formWidth_ = beats ? space + small.horizontalAdvance(QStringLiteral("jamb. 4A 3b 4A 3b")) : 0;
   return Width() != before;
 }
 
@@ -121,6 +122,16 @@ QColor VerseMargin::LetterColour(std::u16string_view letter) {
   int index = 0;
   for (char16_t c : letter) index = index * 26 + (c - u'A');
   return colours[static_cast<std::size_t>(index) % colours.size()];
+}
+
+QFont VerseMargin::FormFont() const {
+  QFont font = source_->MarginFont();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, font.pixelSize() * 17 / 20));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+  }
+  return font;
 }
 
 QString VerseMargin::Description() const {
@@ -189,9 +200,10 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
     if (!metre.form.isEmpty()) {
       const int formLeft = tagLeft + tagWidth_;
       const int room = std::max(0, width() - formLeft - kPadding);
+      painter.setFont(FormFont());
       painter.setPen(Readable(kBeatsColour, kBackground));
       painter.drawText(QRect(formLeft, top, room, height), Qt::AlignLeft | Qt::AlignVCenter,
-                       metrics.elidedText(metre.form, Qt::ElideRight, room));
+                       QFontMetrics(painter.font()).elidedText(metre.form, Qt::ElideRight, room));
     }
   }
 }

@@ -77,6 +77,9 @@ class VerseMargin : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The forms' font: the margin's, a little smaller.
+  QFont FormFont() const;
+
   const MarginSource* source_;
   int countWidth_ = 0;   // of the widest count
   int letterWidth_ = 0;  // of the widest letter, in bold
