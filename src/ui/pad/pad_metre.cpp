@@ -282,7 +282,7 @@ MarginMetre PadMetre::EntryOf(const QTextBlock& block) const {
 }
 
 QString PadMetre::WeightedSplit(const QTextBlock& block) const {
-  const QString text = block.text();
+  QString text = block.text();
   const Place place = PlaceOf(block);
   if (!place.stanza || place.stanza->measure.lines[place.line].kind != SongLineKind::Verse) {
     return text;
