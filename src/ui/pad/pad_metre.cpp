@@ -1,12 +1,8 @@
 #include "ui/pad/pad_metre.h"
 
-#include <QAction>
-#include <QContextMenuEvent>
 #include <QEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
@@ -16,14 +12,11 @@
 #include "ui/common/guarded.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/line_room_layout.h"
-#include "ui/pad/pad_settings.h"
 #include "verse/song_structure.h"
 
 namespace zizu::ui {
 
 namespace {
-
-constexpr char kShownSetting[] = "klemtoon";
 
 bool Blank(const QTextBlock& block) { return PadEdit::KindOf(block) == SongLineKind::Blank; }
 
@@ -52,7 +45,6 @@ QString DifferenceText(int syllables) {
 PadMetre::PadMetre(PadEdit* text, QObject* parent)
     : QObject(parent), text_(text), layout_(text->roomLayout()) {
   text_->marks().Add(this);
-  text_->margin()->installEventFilter(this);
   text_->installEventFilter(this);
   connect(text_->document(), &QTextDocument::contentsChange, this,
           GuardedSlot([this](int /*position*/, int removed, int added) {
@@ -62,10 +54,7 @@ PadMetre::PadMetre(PadEdit* text, QObject* parent)
 }
 
 void PadMetre::SetShown(bool shown) {
-  if (shownAction_ != nullptr && shownAction_->isChecked() != shown) {
-    shownAction_->setChecked(shown);  // comes back here through the action
-    return;
-  }
+  if (shown == shown_) return;
   shown_ = shown;
   layout_->SetRoom(shown_ ? Room() : 0);
   Refresh();
@@ -74,12 +63,7 @@ void PadMetre::SetShown(bool shown) {
 void PadMetre::SetComparing(Model model) {
   comparing_ = model;
   modelRevision_ = -1;
-  if (compareAction_ != nullptr) {
-    const QSignalBlocker compare(compareAction_);
-    const QSignalBlocker chorus(chorusAction_);
-    compareAction_->setChecked(model == Model::Stanza);
-    chorusAction_->setChecked(model == Model::Chorus);
-  }
+  // A comparison is shown with the marks.
   if (model != Model::None && !shown_) {
     SetShown(true);
     return;
@@ -90,13 +74,7 @@ void PadMetre::SetComparing(Model model) {
 void PadMetre::SetModelStanza(int stanza) {
   modelStanza_ = std::max(0, stanza);
   modelRevision_ = -1;
-  NameCompareAction();
   Refresh();
-}
-
-void PadMetre::NameCompareAction() {
-  if (compareAction_ == nullptr) return;
-  compareAction_->setText(QStringLiteral("Vergelijk met couplet %1").arg(modelStanza_ + 1));
 }
 
 void PadMetre::SetOwnStresses(const StressPatterns* stresses) {
@@ -107,28 +85,9 @@ void PadMetre::SetOwnStresses(const StressPatterns* stresses) {
 
 void PadMetre::Forget() { kept_.clear(); }
 
-void PadMetre::Refresh() { text_->MetreChanged(); }
-
-void PadMetre::AddViewEntries(QMenu* menu) {
-  menu->addSeparator();
-  shownAction_ = menu->addAction(QStringLiteral("Klemtoon"));
-  shownAction_->setCheckable(true);
-  shownAction_->setStatusTip(QStringLiteral(
-      "Toont de beklemtoonde lettergrepen, de heffingen en het metrum van elk couplet"));
-  compareAction_ = menu->addAction(QString());
-  compareAction_->setCheckable(true);
-  NameCompareAction();
-  chorusAction_ = menu->addAction(QStringLiteral("Vergelijk met het refrein"));
-  chorusAction_->setCheckable(true);
-  connect(shownAction_, &QAction::toggled, this, GuardedSlot([this](bool on) {
-            PadSettings().setValue(QString::fromLatin1(kShownSetting), on);
-            SetShown(on);
-          }));
-  connect(compareAction_, &QAction::toggled, this,
-          GuardedSlot([this](bool on) { SetComparing(on ? Model::Stanza : Model::None); }));
-  connect(chorusAction_, &QAction::toggled, this,
-          GuardedSlot([this](bool on) { SetComparing(on ? Model::Chorus : Model::None); }));
-  shownAction_->setChecked(PadSettings().value(QString::fromLatin1(kShownSetting), false).toBool());
+void PadMetre::Refresh() {
+  text_->MetreChanged();
+  emit changed();
 }
 
 int PadMetre::Room() const {
@@ -140,28 +99,7 @@ bool PadMetre::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text_ && event->type() == QEvent::FontChange && shown_) {
     layout_->SetRoom(Room());
   }
-  if (watched == text_->margin() && event->type() == QEvent::ContextMenu) {
-    const auto* asked = static_cast<QContextMenuEvent*>(event);
-    if (QMenu* menu = MarginMenu(asked->pos().y())) {
-      menu->exec(asked->globalPos());
-      delete menu;
-      return true;
-    }
-  }
   return QObject::eventFilter(watched, event);
-}
-
-QMenu* PadMetre::MarginMenu(int y) {
-  const QTextBlock block = text_->cursorForPosition(QPoint(0, y)).block();
-  const int stanza = StanzaNumber(block);
-  if (stanza < 0) return nullptr;
-  auto* menu = new QMenu(text_->margin());
-  QAction* model = menu->addAction(QStringLiteral("Dit couplet als model"));
-  connect(model, &QAction::triggered, this, GuardedSlot([this, stanza] {
-            SetModelStanza(stanza);
-            SetComparing(Model::Stanza);
-          }));
-  return menu;
 }
 
 int PadMetre::StanzaNumber(const QTextBlock& block) const {

@@ -14,8 +14,6 @@
 #include "ui/pad/verse_margin.h"
 #include "verse/metre.h"
 
-class QAction;
-class QMenu;
 class QPainter;
 
 namespace zizu::ui {
@@ -36,13 +34,15 @@ class PadEdit;
 // A stanza is measured (MeasureStanza) when it is first asked for and kept by its text: a
 // keystroke measures only the stanza it touched again.
 class PadMetre : public QObject, public TextMarkLayer {
+  Q_OBJECT
+
  public:
   enum class Model { None, Stanza, Chorus };
 
   // `text` must outlive it; the marks are added to the text's layers here.
   PadMetre(PadEdit* text, QObject* parent);
 
-  // "Klemtoon": shows or hides everything above; repaints the text and its margin.
+  // Shows or hides everything above; repaints the text and its margin.
   void SetShown(bool shown);
   bool shown() const { return shown_; }
   // Holds every stanza against the model stanza (Stanza: the one SetModelStanza picked, the
@@ -58,16 +58,6 @@ class PadMetre : public QObject, public TextMarkLayer {
   void SetOwnStresses(const StressPatterns* stresses);
   // The counts or languages changed: everything is measured again when next shown.
   void Forget();
-
-  // The margin's context menu at height `y`: "Dit couplet als model" for the stanza there; null
-  // beside a blank line. The caller owns it.
-  QMenu* MarginMenu(int y);
-
-  // The "Beeld" menu's entries: "Klemtoon" (remembered) and the comparisons.
-  void AddViewEntries(QMenu* menu);
-  QAction* shownAction() const { return shownAction_; }
-  QAction* compareAction() const { return compareAction_; }
-  QAction* chorusAction() const { return chorusAction_; }
 
   // What the margin shows beside line `block`.
   MarginMetre EntryOf(const QTextBlock& block) const;
@@ -100,6 +90,10 @@ class PadMetre : public QObject, public TextMarkLayer {
   static QColor BreakColour();
   static QColor ElsewhereColour();
 
+ signals:
+  // What is shown, compared or measured changed.
+  void changed();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -123,7 +117,6 @@ class PadMetre : public QObject, public TextMarkLayer {
   QTextBlock ModelFirst() const;
   std::shared_ptr<const Measured> Measure(const QTextBlock& first, int lines) const;
   void Refresh();
-  void NameCompareAction();
 
   PadEdit* text_;
   LineRoomLayout* layout_;
@@ -134,9 +127,6 @@ class PadMetre : public QObject, public TextMarkLayer {
   mutable std::unordered_map<std::u16string, std::shared_ptr<const Measured>> kept_;
   mutable int modelRevision_ = -1;  // -1 after a change: ModelFirst looks again
   mutable int modelFirst_ = -1;     // the model's first block, -1 for none
-  QAction* shownAction_ = nullptr;
-  QAction* compareAction_ = nullptr;
-  QAction* chorusAction_ = nullptr;
 };
 
 }  // namespace zizu::ui

@@ -34,6 +34,7 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/editor_tools.h"
 #include "ui/pad/look.h"
+#include "ui/pad/metre_menus.h"
 #include "ui/pad/own_counts_menu.h"
 #include "ui/pad/own_stresses_menu.h"
 #include "ui/pad/pad_metre.h"
@@ -138,7 +139,8 @@ void Werkblad::WireParts() {
           GuardedSlot(this, &Werkblad::ListRecovered));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
   look_ = new PadLook(this, text, rhymes, splitter);
-  metre->AddViewEntries(look_->ViewMenu());
+  metreMenus = new MetreMenus(metre, text, this);
+  metreMenus->AddViewEntries(look_->ViewMenu());
   BuildPrintActions();
   tools_ = new PadTools(this, text, *document_, openAction);
   connect(document_, &PadDocument::fileUsed, tools_, GuardedSlot(tools_, &PadTools::NoteFileUsed));

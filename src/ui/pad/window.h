@@ -20,6 +20,7 @@ class QTimer;
 
 namespace zizu::ui {
 
+class MetreMenus;
 class OwnCountsMenu;
 class OwnStressesMenu;
 class PadMetre;
@@ -100,6 +101,7 @@ class Werkblad : public QMainWindow {
   SpellingHighlighter* spelling = nullptr;
   OwnCountsMenu* ownCounts = nullptr;  // the writer's own syllable counts and their menu entries
   PadMetre* metre = nullptr;           // "Klemtoon": stresses, beats, metre and the model stanza
+  MetreMenus* metreMenus = nullptr;    // its entries in "Beeld" and the margin's menu
   OwnStressesMenu* ownStresses = nullptr;  // the writer's own stress patterns and their entries
   QSplitter* splitter = nullptr;
   QAction* newAction = nullptr;

@@ -14,6 +14,7 @@
 
 #include "ui/pad/editor.h"
 #include "ui/pad/line_room_layout.h"
+#include "ui/pad/metre_menus.h"
 #include "ui/pad/pad_fixture.h"
 #include "ui/pad/pad_metre.h"
 #include "ui/pad/pad_settings.h"
@@ -52,7 +53,7 @@ class PadMetreTest : public test::PadFoldersTest<MainWindowTest> {
     pad.text->setPlainText(kSong);
     EXPECT_TRUE(QTest::qWaitFor([&pad] { return pad.spelling->ready(); }, 30000));
     WaitForTypingPause();
-    pad.metre->shownAction()->setChecked(true);
+    pad.metreMenus->shownAction()->setChecked(true);
     return pad;
   }
 
@@ -149,7 +150,7 @@ TEST_F(PadMetreTest, TogglingLeavesTheUndoStepsAndTheModifiedMarkAlone) {
   pad.text->setTextCursor(end);
   QTest::keyClicks(pad.text, "x");
   const int steps = document.availableUndoSteps();
-  for (bool on : {false, true, false}) pad.metre->shownAction()->setChecked(on);
+  for (bool on : {false, true, false}) pad.metreMenus->shownAction()->setChecked(on);
   EXPECT_EQ(pad.text->roomLayout()->room(), 0);
   EXPECT_EQ(document.availableUndoSteps(), steps);
   QTest::keyClick(pad.text, Qt::Key_Z, Qt::ControlModifier);
@@ -160,22 +161,22 @@ TEST_F(PadMetreTest, TogglingLeavesTheUndoStepsAndTheModifiedMarkAlone) {
 TEST_F(PadMetreTest, EachStanzaIsHeldAgainstTheModel) {
   Werkblad& pad = PadWithSong();
   PadMetre& metre = *pad.metre;
-  metre.compareAction()->setChecked(true);
-  EXPECT_EQ(metre.compareAction()->text(), "Vergelijk met couplet 1");
+  pad.metreMenus->compareAction()->setChecked(true);
+  EXPECT_EQ(pad.metreMenus->compareAction()->text(), "Vergelijk met couplet 1");
   // Stanzas are the blank-line stanzas: the chorus is stanza 1, its lines the model's.
   EXPECT_EQ(metre.EntryOf(Line(pad, 5)).difference, "");
   EXPECT_EQ(metre.EntryOf(Line(pad, 2)).difference, "");
 
   // "Dit couplet als model" in the margin beside the second stanza.
   const int y = static_cast<int>(pad.text->ShownRect(Line(pad, 6)).center().y());
-  QMenu* menu = metre.MarginMenu(y);
+  QMenu* menu = pad.metreMenus->MarginMenu(y);
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->actions().size(), 1);
   EXPECT_EQ(menu->actions()[0]->text(), "Dit couplet als model");
   menu->actions()[0]->trigger();
   delete menu;
   EXPECT_EQ(metre.modelStanza(), 1);
-  EXPECT_EQ(metre.compareAction()->text(), "Vergelijk met couplet 2");
+  EXPECT_EQ(pad.metreMenus->compareAction()->text(), "Vergelijk met couplet 2");
   EXPECT_EQ(metre.EntryOf(Line(pad, 10)).difference, "+2");
   EXPECT_EQ(metre.EntryOf(Line(pad, 11)).difference, "");
   EXPECT_EQ(metre.EntryOf(Line(pad, 12)).difference, "");
@@ -189,8 +190,8 @@ TEST_F(PadMetreTest, EachStanzaIsHeldAgainstTheModel) {
                   .contains("2 lettergrepen meer dan het model"));
 
   // The chorus as the model.
-  metre.chorusAction()->setChecked(true);
-  EXPECT_FALSE(metre.compareAction()->isChecked());
+  pad.metreMenus->chorusAction()->setChecked(true);
+  EXPECT_FALSE(pad.metreMenus->compareAction()->isChecked());
   EXPECT_EQ(metre.EntryOf(Line(pad, 2)).difference, "");
   EXPECT_EQ(metre.EntryOf(Line(pad, 10)).difference, "+2");
 }
@@ -227,7 +228,7 @@ TEST_F(PadMetreTest, PrintCarriesTheMarksBeatsAndForms) {
   EXPECT_TRUE(text.contains(
       QRegularExpression("^\\s*\\[Refrein\\]$", QRegularExpression::MultilineOption)));
 
-  pad.metre->shownAction()->setChecked(false);
+  pad.metreMenus->shownAction()->setChecked(false);
   const PrintedPad plain = PadOnPaper(*pad.text, "lied.txt", true);
   EXPECT_FALSE(plain.withStresses);
   EXPECT_TRUE(plain.lines[5].stresses.empty());
