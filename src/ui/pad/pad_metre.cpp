@@ -34,6 +34,17 @@ std::size_t VerseIndex(const StanzaMeasure& stanza, std::size_t line) {
   return index;
 }
 
+// How many vowel letters (with or without an accent) stand from `at` on, before `end`; at least 1.
+int VowelRun(const QString& text, int at, int end) {
+  int run = 1;
+  while (at + run < std::min(end, static_cast<int>(text.size()))) {
+    const QString base = QString(text.at(at + run)).normalized(QString::NormalizationForm_D);
+    if (base.isEmpty() || !QStringLiteral("aeiouyAEIOUY").contains(base.at(0))) break;
+    ++run;
+  }
+  return run;
+}
+
 QString DifferenceText(int syllables) {
   if (syllables > 0) return QStringLiteral("+%1").arg(syllables);
   if (syllables < 0) return QStringLiteral("\u2212%1").arg(-syllables);
@@ -309,10 +320,13 @@ std::vector<PadMetre::Stress> PadMetre::StressesOf(const QTextBlock& block) cons
     }
   }
   std::vector<Stress> stresses;
+  const QString text = block.text();
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const char16_t weight = placed[i].weight;
     if (weight != kMainStress && weight != kSecondaryStress && !elsewhere[i]) continue;
-    stresses.push_back({static_cast<int>(placed[i].vowel), weight, elsewhere[i]});
+    const int vowel = static_cast<int>(placed[i].vowel);
+    stresses.push_back(
+        {vowel, VowelRun(text, vowel, static_cast<int>(placed[i].end)), weight, elsewhere[i]});
   }
   return stresses;
 }
@@ -349,7 +363,7 @@ void PadMetre::Paint(QPainter& painter, const QRect& exposed) const {
       const QTextLine line = layout->lineForTextPosition(stress.vowel);
       if (!line.isValid()) continue;
       const qreal left = shown.left() + line.cursorToX(stress.vowel);
-      const qreal right = shown.left() + line.cursorToX(stress.vowel + 1);
+      const qreal right = shown.left() + line.cursorToX(stress.vowel + stress.vowels);
       const qreal middle = (left + right) / 2;
       const qreal bottom = shown.top() + line.y() - room * 0.15;
       const qreal top = shown.top() + line.y() - room * 0.9;

@@ -71,10 +71,12 @@ class PadMetre : public QObject, public TextMarkLayer {
   // model, and at a stanza's first line its metre and form.
   QString Describe(const QTextBlock& block) const;
 
-  // One stressed syllable as marked: the place of its vowel in the line, its weight, and whether
-  // its stress stands elsewhere than in the model's line.
+  // One stressed syllable as marked: the place of its vowel in the line and how many vowel
+  // letters follow there (the mark stands over them: "aa", "ui"), its weight, and whether its
+  // stress stands elsewhere than in the model's line.
   struct Stress {
     int vowel = 0;
+    int vowels = 1;
     char16_t weight = kMainStress;
     bool elsewhere = false;
   };

@@ -77,7 +77,7 @@ PrintedPad PadOnPaper(const PadEdit& edit, const QString& heading, bool withMarg
     if (metre != nullptr && kind == SongLineKind::Verse) {
       for (const PadMetre::Stress& stress : metre->StressesOf(block)) {
         if (stress.weight == kMainStress || stress.weight == kSecondaryStress) {
-          line.stresses.push_back({stress.vowel, stress.weight == kMainStress});
+          line.stresses.push_back({stress.vowel, stress.vowels, stress.weight == kMainStress});
         }
       }
       const MarginMetre entry = metre->EntryOf(block);
@@ -164,7 +164,8 @@ void PaintStresses(QPainter& painter, const PageLook& look, const PrintedPad::Li
     const int at = stress.vowel - row.start;
     if (at < 0 || at >= row.text.size()) continue;
     const double left = look.textLeft + look.metrics.horizontalAdvance(row.text.left(at));
-    const double middle = left + look.metrics.horizontalAdvance(row.text.at(at)) / 2;
+    const double middle =
+        left + look.metrics.horizontalAdvance(row.text.mid(at, stress.vowels)) / 2;
     QPen pen(stress.main ? QColor(Qt::black) : QColor(140, 140, 140),
              look.metrics.height() * (stress.main ? 0.07 : 0.05));
     pen.setCapStyle(Qt::RoundCap);

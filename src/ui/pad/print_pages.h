@@ -19,7 +19,8 @@ class PadEdit;
 // the count and each stanza's metre and form at the right of its first line.
 struct PrintedPad {
   struct Stress {
-    int vowel = 0;  // in the line's text
+    int vowel = 0;   // in the line's text
+    int vowels = 1;  // the vowel letters from there that the mark stands over
     bool main = true;
   };
   struct Line {
