@@ -51,7 +51,8 @@ class SpellingHighlighter;
 // (remembered).
 //
 // The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
-// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered). The pad opens beside
+// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered), and "Klemtoon" with
+// the comparisons with a model stanza (PadMetre, MetreMenus). The pad opens beside
 // the main window, or where it was left, always whole on the screen; when the program ended (or
 // was killed) with the pad open, the next start brings it back without taking the focus.
 class Werkblad : public QMainWindow {
