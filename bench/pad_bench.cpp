@@ -158,7 +158,10 @@ void Metre(benchmark::State& state) {
   metre->SetShown(true);
   edit.show();
   edit.setPlainText(Lines(true, 5000));
-  QTextCursor cursor(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
+  // The end of a verse line, so that the keystroke stays in its stanza.
+  QTextBlock middle = edit.document()->findBlockByNumber(edit.document()->blockCount() / 2);
+  if (middle.text().isEmpty()) middle = middle.next();
+  QTextCursor cursor(middle);
   cursor.movePosition(QTextCursor::EndOfBlock);
   edit.setTextCursor(cursor);
   edit.centerCursor();
