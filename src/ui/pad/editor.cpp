@@ -146,8 +146,7 @@ void PadEdit::MetreChanged() {
 
 void PadEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
-  const QRect area = contentsRect();
-  margin_->setGeometry(area.left(), area.top(), margin_->Width(), area.height());
+  FitMargin();  // its forms' room follows the text's width
 }
 
 void PadEdit::changeEvent(QEvent* event) {

@@ -62,7 +62,7 @@ VerseMargin::VerseMargin(QWidget* text, const MarginSource* source)
 int VerseMargin::Width() const {
   const QFontMetrics metrics(source_->MarginFont());
   return kPadding + countWidth_ + beatsWidth_ + differenceWidth_ +
-         metrics.horizontalAdvance(QLatin1Char(' ')) + letterWidth_ + tagWidth_ + formWidth_ +
+         metrics.horizontalAdvance(QLatin1Char(' ')) + letterWidth_ + tagWidth_ + FormRoom() +
          2 * kPadding;
 }
 
@@ -122,6 +122,12 @@ QColor VerseMargin::LetterColour(std::u16string_view letter) {
   int index = 0;
   for (char16_t c : letter) index = index * 26 + (c - u'A');
   return colours[static_cast<std::size_t>(index) % colours.size()];
+}
+
+int VerseMargin::FormRoom() const {
+  // A narrow text keeps most of its width: the forms then give way, cut short.
+  const QWidget* text = parentWidget();
+  return text != nullptr ? std::min(formWidth_, text->width() / 4) : formWidth_;
 }
 
 QFont VerseMargin::FormFont() const {

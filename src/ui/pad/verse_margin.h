@@ -64,7 +64,8 @@ class VerseMargin : public QWidget {
   bool ShowTags(bool shown);
   // Makes room for the metre's beats (and, with `differences`, the differences from the model)
   // between the count and the letter, and for the stanzas' forms after the tags, or takes it
-  // away; returns whether the width changed. A form wider than its room is cut with "…".
+  // away; returns whether the width changed. A form wider than its room (at most a quarter of
+  // the text's width) is cut with "…".
   bool ShowMetre(bool beats, bool differences);
   // The colour of a rhyme letter: A, B, C … each its own (repeating after twelve), "-" grey.
   static QColor LetterColour(std::u16string_view letter);
@@ -79,6 +80,8 @@ class VerseMargin : public QWidget {
  private:
   // The forms' font: the margin's, a little smaller.
   QFont FormFont() const;
+  // The room the forms get: what they want, at most a quarter of the text's width.
+  int FormRoom() const;
 
   const MarginSource* source_;
   int countWidth_ = 0;   // of the widest count
@@ -88,7 +91,7 @@ class VerseMargin : public QWidget {
   bool differencesShown_ = false;
   int beatsWidth_ = 0;       // of a space and the widest beats, 0 without
   int differenceWidth_ = 0;  // of a space and the widest difference, 0 without
-  int formWidth_ = 0;        // of a space and the room for a form, 0 without
+  int formWidth_ = 0;        // of a space and the room a form wants, 0 without
 };
 
 }  // namespace zizu::ui
