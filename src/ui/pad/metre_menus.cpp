@@ -42,6 +42,8 @@ void MetreMenus::AddViewEntries(QMenu* menu) {
           GuardedSlot([this](bool on) { metre_->SetComparing(on ? Model::Stanza : Model::None); }));
   connect(chorusAction_, &QAction::toggled, this,
           GuardedSlot([this](bool on) { metre_->SetComparing(on ? Model::Chorus : Model::None); }));
+  // The model's number may have moved with lines typed above it.
+  connect(menu, &QMenu::aboutToShow, this, GuardedSlot(this, &MetreMenus::Follow));
   Follow();
   shownAction_->setChecked(PadSettings().value(QString::fromLatin1(kShownSetting), false).toBool());
 }

@@ -5,9 +5,11 @@
 #include <QPainterPath>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "ui/common/guarded.h"
 #include "ui/pad/editor.h"
@@ -58,10 +60,29 @@ PadMetre::PadMetre(PadEdit* text, QObject* parent)
   text_->marks().Add(this);
   text_->installEventFilter(this);
   connect(text_->document(), &QTextDocument::contentsChange, this,
-          GuardedSlot([this](int /*position*/, int removed, int added) {
-            if (removed != 0 || added != 0) modelRevision_ = -1;
+          GuardedSlot(this, &PadMetre::OnContentsChange));
+  chorusPause_ = new QTimer(this);
+  chorusPause_->setSingleShot(true);
+  chorusPause_->setInterval(kChorusPauseMs);
+  connect(chorusPause_, &QTimer::timeout, this, GuardedSlot([this] {
+            modelRevision_ = -1;
+            Refresh();
           }));
   text_->SetMetre(this);
+}
+
+void PadMetre::OnContentsChange(int /*position*/, int removed, int added) {
+  if (removed == 0 && added == 0) return;  // formats only
+  // A stanza picked by its line stays the model where its cursor follows it; the first stanza is
+  // whichever stanza is first now.
+  if (comparing_ == Model::Stanza && picked_) return;
+  if (comparing_ != Model::Chorus) {
+    modelRevision_ = -1;
+    return;
+  }
+  // Finding the chorus reads the whole text: while typing goes on, the chorus found stays where
+  // its cursor follows it, and it is looked for again once typing pauses.
+  chorusPause_->start();
 }
 
 void PadMetre::SetShown(bool shown) {
@@ -72,6 +93,7 @@ void PadMetre::SetShown(bool shown) {
 }
 
 void PadMetre::SetComparing(Model model) {
+  modelStanza_ = modelStanza();  // a picked stanza where it stands now
   comparing_ = model;
   modelRevision_ = -1;
   // A comparison is shown with the marks.
@@ -84,8 +106,15 @@ void PadMetre::SetComparing(Model model) {
 
 void PadMetre::SetModelStanza(int stanza) {
   modelStanza_ = std::max(0, stanza);
+  picked_ = true;
   modelRevision_ = -1;
   Refresh();
+}
+
+int PadMetre::modelStanza() const {
+  if (!picked_ || comparing_ != Model::Stanza) return modelStanza_;
+  const int now = StanzaNumber(ModelFirst());
+  return now >= 0 ? now : modelStanza_;
 }
 
 void PadMetre::SetOwnStresses(const StressPatterns* stresses) {
@@ -174,27 +203,26 @@ PadMetre::Place PadMetre::PlaceOf(const QTextBlock& block) const {
 QTextBlock PadMetre::ModelFirst() const {
   if (modelRevision_ < 0) {
     modelRevision_ = 0;
-    modelFirst_ = -1;
-    if (comparing_ == Model::Chorus) {
-      const SongStructure song = SongStructureOf(text_->document()->toPlainText().toStdU16String());
-      for (const SongStanza& stanza : song.stanzas) {
-        if (stanza.chorus) {
-          modelFirst_ = static_cast<int>(stanza.firstLine);
-          break;
-        }
-      }
-    } else if (comparing_ == Model::Stanza) {
-      int stanza = -1;
-      for (QTextBlock at = text_->document()->firstBlock(); at.isValid(); at = at.next()) {
-        if (Blank(at) || (at.previous().isValid() && !Blank(at.previous()))) continue;
-        if (++stanza == modelStanza_) {
-          modelFirst_ = at.blockNumber();
-          break;
-        }
-      }
+    const int first = FindModel();
+    modelAt_ = first < 0 ? QTextCursor() : QTextCursor(text_->document()->findBlockByNumber(first));
+  }
+  return modelAt_.isNull() ? QTextBlock() : modelAt_.block();
+}
+
+int PadMetre::FindModel() const {
+  if (comparing_ == Model::Chorus) {
+    const SongStructure song = SongStructureOf(text_->document()->toPlainText().toStdU16String());
+    for (const SongStanza& stanza : song.stanzas) {
+      if (stanza.chorus) return static_cast<int>(stanza.firstLine);
+    }
+  } else if (comparing_ == Model::Stanza) {
+    int stanza = -1;
+    for (QTextBlock at = text_->document()->firstBlock(); at.isValid(); at = at.next()) {
+      if (Blank(at) || (at.previous().isValid() && !Blank(at.previous()))) continue;
+      if (++stanza == modelStanza_) return at.blockNumber();
     }
   }
-  return modelFirst_ < 0 ? QTextBlock() : text_->document()->findBlockByNumber(modelFirst_);
+  return -1;
 }
 
 std::optional<ModelDifference> PadMetre::ModelDifferenceOf(const Place& place) const {

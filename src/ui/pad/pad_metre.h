@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "verse/metre.h"
 
 class QPainter;
+class QTimer;
 
 namespace zizu::ui {
 
@@ -46,11 +48,14 @@ class PadMetre : public QObject, public TextMarkLayer {
   void SetShown(bool shown);
   bool shown() const { return shown_; }
   // Holds every stanza against the model stanza (Stanza: the one SetModelStanza picked, the
-  // first by default; Chorus: the song's chorus), or against none.
+  // first by default; Chorus: the song's chorus, looked for again when typing pauses for
+  // kChorusPauseMs), or against none.
   void SetComparing(Model model);
+  static constexpr int kChorusPauseMs = 400;
   Model comparing() const { return comparing_; }
   void SetModelStanza(int stanza);
-  int modelStanza() const { return modelStanza_; }
+  // The model stanza's number now: a stanza picked by its line (SetModelStanza) moves with it.
+  int modelStanza() const;
   // The stanza (numbered from 0) that holds `block`, -1 for a blank line.
   int StanzaNumber(const QTextBlock& block) const;
   // The writer's own stresses, which come before the rules (null for none); they must outlive
@@ -115,20 +120,25 @@ class PadMetre : public QObject, public TextMarkLayer {
   // The line at `place` against the model's line at the same place; none without a model,
   // beyond the model's end and in the model itself.
   std::optional<ModelDifference> ModelDifferenceOf(const Place& place) const;
-  // The first block of the model stanza, found again after a change.
+  // The first block of the model stanza, found again after a change (FindModel).
   QTextBlock ModelFirst() const;
+  // The block number of the model stanza's first line, -1 for none.
+  int FindModel() const;
   std::shared_ptr<const Measured> Measure(const QTextBlock& first, int lines) const;
   void Refresh();
+  void OnContentsChange(int position, int removed, int added);
 
   PadEdit* text_;
   LineRoomLayout* layout_;
   bool shown_ = false;
   Model comparing_ = Model::None;
   int modelStanza_ = 0;
+  bool picked_ = false;  // the writer picked the model stanza
   const StressPatterns* stresses_ = nullptr;
   mutable std::unordered_map<std::u16string, std::shared_ptr<const Measured>> kept_;
   mutable int modelRevision_ = -1;  // -1 after a change: ModelFirst looks again
-  mutable int modelFirst_ = -1;     // the model's first block, -1 for none
+  mutable QTextCursor modelAt_;     // at the model's first block (null for none), following edits
+  QTimer* chorusPause_ = nullptr;   // the chorus is looked for again when typing pauses
 };
 
 }  // namespace zizu::ui

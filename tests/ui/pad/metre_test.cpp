@@ -188,12 +188,25 @@ TEST_F(PadMetreTest, EachStanzaIsHeldAgainstTheModel) {
   EXPECT_TRUE(elsewhere);
   EXPECT_TRUE(pad.text->MarginDescription(10, pad.text->LineInfo(10))
                   .contains("2 lettergrepen meer dan het model"));
+  // The picked stanza stays the model when a stanza is typed above it.
+  QTextCursor(pad.text->document()).insertText("Intro\n\n");
+  EXPECT_EQ(metre.modelStanza(), 2);
+  EXPECT_EQ(metre.EntryOf(Line(pad, 12)).difference, "+2");
+  pad.text->undo();
+  EXPECT_EQ(metre.modelStanza(), 1);
 
   // The chorus as the model.
   pad.metreMenus->chorusAction()->setChecked(true);
   EXPECT_FALSE(pad.metreMenus->compareAction()->isChecked());
   EXPECT_EQ(metre.EntryOf(Line(pad, 2)).difference, "");
   EXPECT_EQ(metre.EntryOf(Line(pad, 10)).difference, "+2");
+  // Lines typed above it: the chorus moves with them, at once and after the pause in typing.
+  QTextCursor(pad.text->document()).insertText("Intro\n\n");
+  EXPECT_EQ(metre.EntryOf(Line(pad, 12)).difference, "+2");
+  EXPECT_EQ(metre.EntryOf(Line(pad, 0)).difference, "");
+  QTest::qWait(PadMetre::kChorusPauseMs + 100);
+  EXPECT_EQ(metre.EntryOf(Line(pad, 12)).difference, "+2");
+  EXPECT_EQ(metre.EntryOf(Line(pad, 4)).difference, "");
 }
 
 // The text of a PDF as pdftotext reads it, its layout kept.
