@@ -1,6 +1,8 @@
 #include "ui/pad/pad_metre.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -59,6 +61,7 @@ PadMetre::PadMetre(PadEdit* text, QObject* parent)
     : QObject(parent), text_(text), layout_(text->roomLayout()) {
   text_->marks().Add(this);
   text_->installEventFilter(this);
+  text_->viewport()->installEventFilter(this);
   connect(text_->document(), &QTextDocument::contentsChange, this,
           GuardedSlot(this, &PadMetre::OnContentsChange));
   chorusPause_ = new QTimer(this);
@@ -138,6 +141,29 @@ int PadMetre::Room() const {
 bool PadMetre::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text_ && event->type() == QEvent::FontChange && shown_) {
     layout_->SetRoom(Room());
+  }
+  const bool mouse = event->type() == QEvent::MouseButtonPress ||
+                     event->type() == QEvent::MouseButtonDblClick ||
+                     event->type() == QEvent::MouseButtonRelease ||
+                     (event->type() == QEvent::MouseMove &&
+                      static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton);
+  if (watched == text_->viewport() && mouse && layout_->room() > 0) {
+    // The editor takes a point in the room above a line for the line's start: it is moved onto
+    // the line, so that a click over a word (or its mark) lands in the word.
+    const auto* pointed = static_cast<QMouseEvent*>(event);
+    const QPointF at = pointed->position();
+    const QTextBlock block = text_->cursorForPosition(at.toPoint()).block();
+    const QTextLayout* layout = block.layout();
+    if (layout != nullptr && layout->lineCount() > 0) {
+      const qreal top = text_->ShownRect(block).top() + layout->lineAt(0).y();
+      if (at.y() < top) {
+        QMouseEvent moved(pointed->type(), QPointF(at.x(), top + 1), pointed->globalPosition(),
+                          pointed->button(), pointed->buttons(), pointed->modifiers(),
+                          pointed->pointingDevice());
+        QCoreApplication::sendEvent(watched, &moved);
+        return true;
+      }
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -95,6 +95,15 @@ TEST_F(PadMetreTest, KlemtoonMarksTheStressesAndShowsBeatsFormAndBreaks) {
   EXPECT_EQ(Line(pad, 4).layout()->lineAt(0).y(), room);
   EXPECT_GE(text.ShownRect(Line(pad, 4)).height(), room + QFontMetrics(text.font()).height());
 
+  // A click in the room over a word lands in the word.
+  QTextCursor over(Line(pad, 5));
+  over.setPosition(over.position() + 5);
+  const QRect letter = text.cursorRect(over);
+  QTest::mouseClick(text.viewport(), Qt::LeftButton, {},
+                    QPoint(letter.center().x() + 2, letter.top() - room / 2));
+  EXPECT_EQ(text.textCursor().blockNumber(), 5);
+  EXPECT_NEAR(text.textCursor().positionInBlock(), 5, 1);
+
   // "Het water stroomt de molen rond": wa-, stroomt, mo-, rond under their marks.
   EXPECT_EQ(MainVowels(pad, 5), (std::vector<int>{5, 13, 22, 28}));
   EXPECT_EQ(metre.EntryOf(Line(pad, 5)).beats, "4");
