@@ -34,7 +34,8 @@ class PadEdit;
 // those holding only labels or chords included.
 //
 // A stanza is measured (MeasureStanza) when it is first asked for and kept by its text: a
-// keystroke measures only the stanza it touched again.
+// keystroke measures only the stanza it touched again. A click or drag in the room above a line
+// lands in the line, where it was pointed.
 class PadMetre : public QObject, public TextMarkLayer {
   Q_OBJECT
 
@@ -53,6 +54,8 @@ class PadMetre : public QObject, public TextMarkLayer {
   void SetComparing(Model model);
   static constexpr int kChorusPauseMs = 400;
   Model comparing() const { return comparing_; }
+  // The writer picks stanza `stanza` (numbered from 0) as the model: from then on the model is
+  // that stanza, wherever edits move it.
   void SetModelStanza(int stanza);
   // The model stanza's number now: a stanza picked by its line (SetModelStanza) moves with it.
   int modelStanza() const;
