@@ -13,6 +13,9 @@
 //                           text with its marks repainted ("marked": lines with marks); /0 the
 //                           same with it off, for what the marks cost; /2 on, in one stanza of
 //                           5,000 lines (computed again once the typing pauses, not timed here)
+//   Pad/Metre/5000_lines    the same with "Klemtoon" on: the touched stanza's metre measured
+//                           again, the status line's split, the margin and the text with their
+//                           stress marks repainted
 //   Pad/Rhymes/core         the rhyme panel's list for the widest rhyme part (the one that finds
 //                           the most lines): search, grouping by syllables, first translations
 //   Pad/Rhymes/search_only  FindRhymes alone on that rhyme part: what the list costs beyond it
@@ -77,6 +80,7 @@
 #include "ui/pad/find_bar.h"
 #include "ui/pad/inner_rhyme_marks.h"
 #include "ui/pad/kept_text.h"
+#include "ui/pad/pad_metre.h"
 #include "ui/pad/print_pages.h"
 #include "ui/pad/rhyme_list_model.h"
 #include "ui/pad/rhyme_panel.h"
@@ -210,6 +214,40 @@ void InnerRhymes(benchmark::State& state) {
   }
   state.counters["lines"] = edit.document()->blockCount();
   state.counters["marked"] = marked;
+}
+
+// One keystroke in the middle of 5,000 lines in stanzas of four with "Klemtoon" on: the line
+// measured again and the text lettered (as Pad/Margin/5000_lines), the touched stanza's metre
+// measured again, the status line's weighted split, and the margin and the text with their stress
+// marks and breaks repainted.
+void Metre(benchmark::State& state) {
+  ui::PadEdit edit;
+  edit.resize(600, 800);
+  auto* metre = new ui::PadMetre(&edit, &edit);
+  metre->SetShown(true);
+  edit.show();
+  edit.setPlainText(Lines(true, 5000));
+  // The end of a verse line, so that the keystroke stays in its stanza.
+  QTextBlock middle = edit.document()->findBlockByNumber(edit.document()->blockCount() / 2);
+  if (middle.text().isEmpty()) middle = middle.next();
+  QTextCursor cursor(middle);
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  edit.setTextCursor(cursor);
+  edit.centerCursor();
+  QCoreApplication::processEvents();
+  bool typed = false;
+  for (auto _ : state) {
+    if (typed) {
+      edit.textCursor().deletePreviousChar();
+    } else {
+      edit.textCursor().insertText(QStringLiteral("a"));
+    }
+    typed = !typed;
+    edit.margin()->repaint();
+    edit.viewport()->repaint();
+  }
+  state.counters["lines"] = edit.document()->blockCount();
+  state.SetLabel(edit.CursorLineShown().toStdString());
 }
 
 void CoreRhymes(benchmark::State& state) {
@@ -489,6 +527,7 @@ int main(int argc, char** argv) {
          benchmark::kMicrosecond},
         {"Pad/Margin/5000_lines", [](benchmark::State& s) { Margin(s, true, 5000); },
          benchmark::kMicrosecond},
+        {"Pad/Metre/5000_lines", Metre, benchmark::kMicrosecond},
         {"Pad/Rhymes/core", CoreRhymes, benchmark::kMillisecond},
         {"Pad/Rhymes/search_only", SearchOnly, benchmark::kMillisecond},
         {"Pad/Rhymes/panel", PanelRhymes, benchmark::kMillisecond},

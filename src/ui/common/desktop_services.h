@@ -57,6 +57,10 @@ class DesktopServices {
   // `caption`, with `label` above a spin box holding `value`. Empty when cancelled.
   virtual std::optional<int> AskNumber(QWidget* parent, const QString& caption,
                                        const QString& label, int value, int least, int most) = 0;
+  // Asks for a line of text in a modal dialog over `parent`, captioned `caption`, with `label`
+  // above an edit holding `text`. Empty when cancelled.
+  virtual std::optional<QString> AskText(QWidget* parent, const QString& caption,
+                                         const QString& label, const QString& text) = 0;
   // Shows the print dialog for `printer` over `parent`; true when the user chose to print, with
   // `printer` set up as chosen.
   virtual bool AskPrint(QWidget* parent, QPrinter& printer) = 0;

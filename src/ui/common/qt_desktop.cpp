@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -57,6 +58,15 @@ class QtDesktop : public DesktopServices {
     const int number = QInputDialog::getInt(parent, caption, label, value, least, most, 1, &given);
     if (!given) return std::nullopt;
     return number;
+  }
+
+  std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& label,
+                                 const QString& text) override {
+    bool given = false;
+    const QString answer =
+        QInputDialog::getText(parent, caption, label, QLineEdit::Normal, text, &given);
+    if (!given) return std::nullopt;
+    return answer;
   }
 
   bool AskPrint(QWidget* parent, QPrinter& printer) override {

@@ -17,26 +17,15 @@
 #include "pad/pad_text.h"
 #include "pad/stanza_language.h"
 #include "ui/common/guarded.h"
+#include "ui/pad/line_room_layout.h"
+#include "ui/pad/pad_metre.h"
+#include "ui/pad/verse_lines.h"
+#include "verse/metre.h"
+#include "verse/song_structure.h"
 
 namespace zizu::ui {
 
 namespace {
-
-// What the margin shows for one block, the group of its rhyme key and the number of its letter
-// (RhymeLetterNumbers; below kNoLetter until the block is first lettered).
-class VerseData : public QTextBlockUserData {
- public:
-  static constexpr int kNotLettered = kNoLetter - 1;
-  VerseData(VerseLine line, int group, Language language)
-      : line(std::move(line)), group(group), language(language) {}
-  VerseLine line;
-  int group;
-  Language language;  // the language the line was measured in
-  int letterNumber = kNotLettered;
-  bool stale = false;  // the line changed since; measured again slice by slice
-};
-
-VerseData* DataOf(const QTextBlock& block) { return static_cast<VerseData*>(block.userData()); }
 
 // How many words of a block the spelling check underlines: cheap, the block's own formats.
 int UnderlinedWords(const QTextBlock& block) {
@@ -52,86 +41,56 @@ int UnderlinedWords(const QTextBlock& block) {
 }  // namespace
 
 PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  auto* text = new QTextDocument(this);
+  roomLayout_ = new LineRoomLayout(text);
+  text->setDocumentLayout(roomLayout_);
+  setDocument(text);
   setLineWrapMode(QPlainTextEdit::NoWrap);
+  lines_ = new VerseLines(document(), this);
   margin_ = new VerseMargin(this, this);
   setViewportMargins(margin_->Width(), 0, 0, 0);
-  connect(document(), &QTextDocument::contentsChange, this,
-          GuardedSlot(this, &PadEdit::OnContentsChange));
+  connect(lines_, &VerseLines::lettered, this, GuardedSlot(this, &PadEdit::OnLettered));
+  connect(lines_, &VerseLines::measured, this, GuardedSlot([this] {
+            margin_->update();
+            OnCursorMoved();
+          }));
   connect(this, &QPlainTextEdit::updateRequest, this, GuardedSlot(this, &PadEdit::FollowScroll));
   connect(this, &QPlainTextEdit::cursorPositionChanged, this,
           GuardedSlot(this, &PadEdit::OnCursorMoved));
-  slice_ = new QTimer(this);
-  slice_->setSingleShot(true);
-  slice_->setInterval(0);
-  connect(slice_, &QTimer::timeout, this, GuardedSlot(this, &PadEdit::MeasureSlice));
-  Measure(document()->firstBlock(), document()->lastBlock());
-  Letter();
+  lines_->Letter();
 }
 
 void PadEdit::SetLanguage(Language language) {
-  if (language == language_ && !eachStanza_) return;
-  language_ = language;
-  const bool tagsShown = std::exchange(eachStanza_, false);
+  const bool tagsShown = lines_->eachStanza();
+  if (!lines_->SetLanguage(language)) return;
   if (tagsShown && margin_->ShowTags(false)) FitMargin();
-  MeasureAll();
 }
 
 void PadEdit::SetOwnCounts(const SyllableCounts* own) {
-  own_ = own;
-  MeasureAll();
+  if (metre_ != nullptr) metre_->Forget();
+  lines_->SetOwnCounts(own);
 }
 
 void PadEdit::SetEachStanza() {
-  if (eachStanza_) return;
-  eachStanza_ = true;
+  if (!lines_->SetEachStanza()) return;
   if (margin_->ShowTags(true)) FitMargin();
   margin_->update();
 }
 
-Language PadEdit::LanguageOf(const QTextBlock& block) const {
-  if (!eachStanza_) return language_;
-  const VerseData* data = block.isValid() ? DataOf(block) : nullptr;
-  return data != nullptr ? data->language : MeasureLanguage(block);
-}
-
-Language PadEdit::MeasureLanguage(const QTextBlock& block) const {
-  if (!eachStanza_) return language_;
-  if (const VerseData* data = DataOf(block)) return data->language;
-  const QTextBlock before = block.previous();
-  const VerseData* data = before.isValid() ? DataOf(before) : nullptr;
-  return data != nullptr ? data->language : Language::Dialect;
-}
-
-bool PadEdit::SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
-                                bool letterNow) {
-  if (!eachStanza_) return false;
-  bool changed = false;
-  for (QTextBlock block = first; block.isValid(); block = block.next()) {
-    VerseData* data = DataOf(block);
-    if (data == nullptr || data->language != language) {
-      VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
-      const int group = GroupOf(line);
-      block.setUserData(new VerseData(std::move(line), group, language));
-      changed = true;
-    }
-    if (block == last) break;
-  }
-  if (changed && letterNow) Letter();
-  return changed;
+void PadEdit::OnLettered(bool fitChanged) {
+  // The margin is measured again only when what it must hold changes (or its font: changeEvent).
+  if (fitChanged && margin_->Fit(MostSyllables(), LettersInUse())) FitMargin();
+  margin_->update();
+  OnCursorMoved();
 }
 
 QString PadEdit::MarginTag(const QTextBlock& block) const {
-  if (!eachStanza_ || !LineOf(block).hasWords || LineOf(block.previous()).hasWords) return {};
+  if (!eachStanza() || !LineOf(block).hasWords || LineOf(block.previous()).hasWords) return {};
   return QString::fromStdU16String(std::u16string(LanguageTag(LanguageOf(block))));
 }
 
 VerseLine PadEdit::LineInfo(int block) const {
   return LineOf(document()->findBlockByNumber(block));
-}
-
-VerseLine PadEdit::LineOf(const QTextBlock& block) {
-  const VerseData* data = block.isValid() ? DataOf(block) : nullptr;
-  return data != nullptr ? data->line : VerseLine{};
 }
 
 QString PadEdit::Describe(int block, const VerseLine& line) {
@@ -145,27 +104,55 @@ QString PadEdit::Describe(int block, const VerseLine& line) {
                                         : QStringLiteral(", rijm ") + letter);
 }
 
+QString PadEdit::MarginDescription(int block, const VerseLine& line) const {
+  QString said = Describe(block, line);
+  if (metre_ != nullptr && metre_->shown() && line.hasWords) {
+    said += metre_->Describe(document()->findBlockByNumber(block));
+  }
+  return said;
+}
+
 QRectF PadEdit::ShownRect(const QTextBlock& block) const {
   return blockBoundingGeometry(block).translated(contentOffset());
 }
 
 void PadEdit::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
-  if (marks_.empty()) return;
+  const bool stresses = metre_ != nullptr && metre_->shown();
+  if (marks_.empty() && !stresses) return;
   QPainter painter(viewport());
   marks_.Paint(painter, *this, event->rect());
+  if (stresses) metre_->Paint(painter, event->rect());
+}
+
+MarginMetre PadEdit::MarginMetreOf(const QTextBlock& block) const {
+  return metre_ != nullptr && metre_->shown() ? metre_->EntryOf(block) : MarginMetre{};
+}
+
+void PadEdit::SetMetre(PadMetre* metre) {
+  metre_ = metre;
+  MetreChanged();
+}
+
+void PadEdit::MetreChanged() {
+  const bool shown = metre_ != nullptr && metre_->shown();
+  const bool differences = shown && metre_->comparing() != PadMetre::Model::None;
+  if (margin_->ShowMetre(shown, differences)) FitMargin();
+  margin_->update();
+  viewport()->update();
+  cursorLineShown_.clear();  // said again, with or without the metre
+  OnCursorMoved();
 }
 
 void PadEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
-  const QRect area = contentsRect();
-  margin_->setGeometry(area.left(), area.top(), margin_->Width(), area.height());
+  FitMargin();  // its forms' room follows the text's width
 }
 
 void PadEdit::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    margin_->Fit(mostSyllables_, lettersInUse_);
+    margin_->Fit(MostSyllables(), LettersInUse());
     FitMargin();
     margin_->update();
   }
@@ -244,133 +231,6 @@ int PadEdit::DropUnwritable() {
   return static_cast<int>(positions.size());
 }
 
-void PadEdit::OnContentsChange(int position, int /*removed*/, int added) {
-  QTextBlock first = document()->findBlock(position);
-  QTextBlock last = document()->findBlock(position + added);
-  if (!first.isValid()) first = document()->lastBlock();
-  if (!last.isValid()) last = document()->lastBlock();
-  if (last.blockNumber() - first.blockNumber() < SliceLines && !Slicing()) {
-    Measure(first, last);
-    Letter();
-    return;
-  }
-  // A paste or a replacement of many lines: its ends now, the lines between slice by slice
-  // (MeasureSlice), so that the interface keeps answering meanwhile. Lines not measured yet show
-  // nothing in the margin, lines changed show what they showed until they are measured.
-  Measure(first, first);
-  Measure(last, last);
-  for (QTextBlock block = first.next(); block.isValid() && block != last; block = block.next()) {
-    if (VerseData* data = DataOf(block)) data->stale = true;
-  }
-  // A change above the lines still to measure may have moved them up.
-  measureFrom_ = Slicing() ? std::min(measureFrom_, first.blockNumber()) : first.blockNumber();
-  slice_->start();
-  margin_->update();
-  OnCursorMoved();
-}
-
-void PadEdit::MeasureSlice() {
-  QElapsedTimer clock;
-  clock.start();
-  QTextBlock block = document()->findBlockByNumber(measureFrom_);
-  for (int n = 0; block.isValid(); block = block.next(), ++n) {
-    const VerseData* data = DataOf(block);
-    if (data == nullptr || data->stale) Measure(block, block);
-    if (n % 64 == 63 && clock.elapsed() >= SliceMs) break;
-  }
-  if (block.isValid()) {
-    measureFrom_ = block.blockNumber();
-    slice_->start();
-    margin_->update();
-    return;
-  }
-  measureFrom_ = -1;
-  Letter();
-}
-
-void PadEdit::MeasureAll() {
-  if (document()->blockCount() < SliceLines) {
-    Measure(document()->firstBlock(), document()->lastBlock());
-    Letter();
-    return;
-  }
-  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-    if (VerseData* data = DataOf(block)) data->stale = true;
-  }
-  measureFrom_ = 0;
-  slice_->start();
-  margin_->update();
-}
-
-void PadEdit::Measure(const QTextBlock& first, const QTextBlock& last) {
-  for (QTextBlock block = first; block.isValid(); block = block.next()) {
-    const Language language = MeasureLanguage(block);
-    VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
-    const int group = GroupOf(line);
-    block.setUserData(new VerseData(std::move(line), group, language));
-    if (block == last) break;
-  }
-}
-
-int PadEdit::GroupOf(const VerseLine& line) {
-  if (!line.hasWords) return kNoWords;
-  if (line.rhymeKey.empty()) return kNoRhyme;
-  return groups_.try_emplace(line.rhymeKey, static_cast<int>(groups_.size())).first->second;
-}
-
-void PadEdit::Letter() {
-  // Keys that no line has any more stay numbered; when they far outnumber the lines, the numbers
-  // start again from the lines' own keys.
-  if (groups_.size() > 2 * static_cast<std::size_t>(document()->blockCount()) + 1024) {
-    groups_.clear();
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-      if (VerseData* data = DataOf(block)) data->group = GroupOf(data->line);
-    }
-  }
-  // One walk over the blocks; the letters are then set through the kept pointers.
-  std::vector<int> groups;
-  std::vector<VerseData*> lines;
-  groups.reserve(static_cast<std::size_t>(document()->blockCount()));
-  lines.reserve(static_cast<std::size_t>(document()->blockCount()));
-  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-    VerseData* data = DataOf(block);
-    if (data == nullptr && Slicing()) {  // a line the slices have yet to reach
-      groups.push_back(kNoWords);
-      lines.push_back(nullptr);
-      continue;
-    }
-    if (data == nullptr) {  // a block no change has reported yet
-      const Language language = MeasureLanguage(block);
-      VerseLine line = MeasureLine(block.text().toStdU16String(), language, own_);
-      const int group = GroupOf(line);
-      data = new VerseData(std::move(line), group, language);
-      block.setUserData(data);
-    }
-    groups.push_back(data->group);
-    lines.push_back(data);
-  }
-  const std::vector<int> numbers = RhymeLetterNumbers(groups, groups_.size());
-  int most = 0;
-  int inUse = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    VerseData* data = lines[i];
-    if (data == nullptr) continue;
-    if (data->letterNumber != numbers[i]) {
-      data->letterNumber = numbers[i];
-      data->line.letter = RhymeLetterName(numbers[i]);
-    }
-    most = std::max(most, data->line.syllables);
-    inUse = std::max(inUse, numbers[i]);
-  }
-  // The margin is measured again only when what it must hold changes (or its font: changeEvent).
-  const bool fitChanged = most != mostSyllables_ || inUse != lettersInUse_;
-  mostSyllables_ = most;
-  lettersInUse_ = inUse;
-  if (fitChanged && margin_->Fit(mostSyllables_, lettersInUse_)) FitMargin();
-  margin_->update();
-  OnCursorMoved();
-}
-
 void PadEdit::FitMargin() {
   setViewportMargins(margin_->Width(), 0, 0, 0);
   const QRect area = contentsRect();
@@ -380,17 +240,22 @@ void PadEdit::FitMargin() {
 void PadEdit::OnCursorMoved() {
   DescribeCursorLine();
   const QTextBlock block = textCursor().block();
-  const QString split = QString::fromStdU16String(
-      SyllableSplit(block.text().toStdU16String(), LanguageOf(block), own_));
+  const bool metre = metre_ != nullptr && metre_->shown();
+  const QString split = metre ? metre_->WeightedSplit(block)
+                              : QString::fromStdU16String(SyllableSplit(
+                                    block.text().toStdU16String(), LanguageOf(block), ownCounts()));
   if (split != cursorLineSplit_) {
     cursorLineSplit_ = split;
     emit cursorLineSplitChanged(cursorLineSplit_);
   }
   const VerseLine line = LineOf(block);
-  const QString shown = !line.hasWords ? QString()
-                        : line.syllables == 1
-                            ? split + QStringLiteral(" — 1 lettergreep")
-                            : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
+  QString shown = !line.hasWords ? QString()
+                  : line.syllables == 1
+                      ? split + QStringLiteral(" — 1 lettergreep")
+                      : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
+  if (metre && line.hasWords) {
+    shown += metre_->CursorNote(block, textCursor().positionInBlock());
+  }
   if (shown != cursorLineShown_) {
     cursorLineShown_ = shown;
     emit cursorLineShownChanged(cursorLineShown_);
@@ -399,7 +264,7 @@ void PadEdit::OnCursorMoved() {
 
 void PadEdit::DescribeCursorLine() {
   const QTextBlock block = textCursor().block();
-  QString description = Describe(block.blockNumber(), LineOf(block));
+  QString description = MarginDescription(block.blockNumber(), LineOf(block));
   if (const int unknown = UnderlinedWords(block); unknown > 0) {
     description += unknown == 1 ? QStringLiteral(", 1 onbekend woord")
                                 : QStringLiteral(", %1 onbekende woorden").arg(unknown);

@@ -3,29 +3,29 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "store/language.h"
 #include "ui/pad/text_marks.h"
+#include "ui/pad/verse_lines.h"
 #include "ui/pad/verse_margin.h"
+#include "verse/song_structure.h"
 #include "verse/verse.h"
 
 namespace zizu::ui {
 
+class LineRoomLayout;
+class PadMetre;
+
 // The writing pad's text: a plain-text editor (undo, redo and the usual editing keys) with a
 // margin on its left that shows, for every line that holds words, its syllables and its rhyme
-// letter (see RhymeScheme). Each line keeps its own VerseLine with its rhyme key; a change
-// measures only the lines it touches again, then letters the whole text in one pass over the kept
-// keys, as RhymeScheme letters it. The editor's accessible description tells the cursor's line as
-// the margin shows it, with the number of its underlined (unknown) words.
+// letter, as its VerseLines measured and lettered them (a song's labels and chord lines without
+// either). The editor's accessible description tells the cursor's line as the margin shows it,
+// with the number of its underlined (unknown) words.
 //
-// Every line is measured in one language (SetLanguage), or in its stanza's own (SetEachStanza):
-// then each line keeps the language its stanza was last given (SetStanzaLanguage; a new line
-// takes the one of the line before it, Brimmels at first), lines of different languages rhyme when
-// their rhyme keys are equal, and the margin shows the language ("br", "nl") at each stanza's
-// first line.
+// Every line is measured in one language (SetLanguage), or in its stanza's own (SetEachStanza,
+// see VerseLines); the margin then shows the language ("br", "nl") at each stanza's first line.
 class PadEdit : public QPlainTextEdit, public MarginSource {
   Q_OBJECT
 
@@ -36,31 +36,33 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void SetLanguage(Language language);
   // Each stanza in its own language, as SetStanzaLanguage gives it.
   void SetEachStanza();
-  bool eachStanza() const { return eachStanza_; }
+  bool eachStanza() const { return lines_->eachStanza(); }
   // The language last set for the whole text (SetLanguage).
-  Language language() const { return language_; }
+  Language language() const { return lines_->language(); }
   // The counts that come before the rules (the writer's own; null for none); `own` must outlive
   // the edit. Every line is measured again, also when only the counts changed.
   void SetOwnCounts(const SyllableCounts* own);
+  // The measured lines (VerseLines): languages, counts, letters.
+  const VerseLines& lines() const { return *lines_; }
   // The language line `block` is measured in.
-  Language LanguageOf(const QTextBlock& block) const;
-  // Gives the lines from `first` to `last` `language`, measuring again those whose language
-  // changes (only with SetEachStanza), and letters the text again when any did, now or, without
-  // `letterNow`, at the caller's Reletter() after a batch. Returns whether any did.
+  Language LanguageOf(const QTextBlock& block) const { return lines_->LanguageOf(block); }
+  // As VerseLines::SetStanzaLanguage; Reletter() letters after a batch.
   bool SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
-                         bool letterNow = true);
+                         bool letterNow = true) {
+    return lines_->SetStanzaLanguage(first, last, language, letterNow);
+  }
   // Letters every line again from the kept groups and repaints the margin.
-  void Reletter() { Letter(); }
-  // True while lines of a large change are still being measured, SliceLines at a time or for
-  // SliceMs at most between two turns of the event loop; the letters follow once all are.
-  bool Slicing() const { return measureFrom_ >= 0; }
-  static constexpr int SliceLines = 1000;
-  static constexpr int SliceMs = 8;
+  void Reletter() { lines_->Letter(); }
+  // True while lines of a large change are still being measured (VerseLines::Slicing).
+  bool Slicing() const { return lines_->Slicing(); }
+  static constexpr int SliceLines = VerseLines::SliceLines;
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
   VerseLine LineInfo(int block) const;
-  static VerseLine LineOf(const QTextBlock& block);
+  static VerseLine LineOf(const QTextBlock& block) { return VerseLines::LineOf(block); }
+  // What line `block` is of a song (a blank line until it is measured).
+  static SongLineKind KindOf(const QTextBlock& block) { return VerseLines::KindOf(block); }
   // The margin's line as a screen reader says it: "Regel 3: 8 lettergrepen, rijm A".
   static QString Describe(int block, const VerseLine& line);
   // Sets the editor's accessible description to the cursor's line as Describe says it, followed
@@ -78,8 +80,8 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
 
   // The most syllables of a line and the number of rhyme letters in use: what the margin must
   // be wide enough for.
-  int MostSyllables() const { return mostSyllables_; }
-  int LettersInUse() const { return lettersInUse_; }
+  int MostSyllables() const { return lines_->MostSyllables(); }
+  int LettersInUse() const { return lines_->LettersInUse(); }
 
   // For the margin: the first block shown and where a block stands in the viewport.
   QTextBlock FirstShownBlock() const override { return firstVisibleBlock(); }
@@ -87,13 +89,25 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   QTextDocument* MarginDocument() const override { return document(); }
   QFont MarginFont() const override { return font(); }
   VerseLine MarginLine(const QTextBlock& block) const override { return LineOf(block); }
-  QString MarginDescription(int block, const VerseLine& line) const override {
-    return Describe(block, line);
-  }
+  QString MarginDescription(int block, const VerseLine& line) const override;
   QString MarginTag(const QTextBlock& block) const override;
   bool MarginPinned(const QTextBlock& block) const override {
     return !pinned_.isNull() && pinned_.block() == block;
   }
+  MarginMetre MarginMetreOf(const QTextBlock& block) const override;
+
+  // The metre of the text (stress marks, beats, forms, breaks), null until it is set; it must
+  // outlive the edit's use of it. The status line, the accessible description and the painting
+  // ask it for its part while it is shown.
+  void SetMetre(PadMetre* metre);
+  const PadMetre* metre() const { return metre_; }
+  // The text's layout, which keeps room above the lines for the stress marks.
+  LineRoomLayout* roomLayout() const { return roomLayout_; }
+  // The counts the lines are measured with (null for the rules alone).
+  const SyllableCounts* ownCounts() const { return lines_->ownCounts(); }
+  // Shows the cursor's line again in the status line and the accessible description, and fits
+  // the margin: the metre changed what they show.
+  void MetreChanged();
   // The line the rhyme panel is pinned to, a cursor in it that follows the edits (null for none);
   // the margin marks it.
   void SetPinnedLine(const QTextCursor& at) {
@@ -139,34 +153,16 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // after SeparateNextEdit.
   template <class Handle>
   void Edit(Handle handle);
-  void OnContentsChange(int position, int removed, int added);
-  // Measures the blocks from `first` to `last` again.
-  void Measure(const QTextBlock& first, const QTextBlock& last);
-  // Every line again: at once in a short text, else slice by slice.
-  void MeasureAll();
-  // Measures the lines not measured (or changed) from measureFrom_ on for SliceMs, then asks for
-  // the next slice; letters the text once the last line is measured.
-  void MeasureSlice();
-  // The language a block is measured in when it is measured again: its own, or for a block not
-  // yet measured the one of the block before it.
-  Language MeasureLanguage(const QTextBlock& block) const;
-  // The group number of a rhyme key, kNoWords or kNoRhyme as RhymeLetters takes them.
-  int GroupOf(const VerseLine& line);
-  // Letters every line from the kept groups, then repaints the margin.
-  void Letter();
+  // The lines were lettered: the margin fits and shows them, the cursor's line is said again.
+  void OnLettered(bool fitChanged);
   void FitMargin();
   void OnCursorMoved();
   void FollowScroll(const QRect& rect, int dy);
 
   VerseMargin* margin_ = nullptr;
-  QTimer* slice_ = nullptr;
-  int measureFrom_ = -1;  // the first line the slices have yet to look at; -1 when done
-  Language language_ = Language::Dialect;
-  const SyllableCounts* own_ = nullptr;
-  bool eachStanza_ = false;
-  std::unordered_map<std::u16string, int> groups_;  // rhyme key: group number
-  int mostSyllables_ = 0;
-  int lettersInUse_ = 0;
+  LineRoomLayout* roomLayout_ = nullptr;
+  PadMetre* metre_ = nullptr;
+  VerseLines* lines_ = nullptr;
   QString cursorLineSplit_;
   QString cursorLineShown_;
   bool separateNextEdit_ = false;

@@ -14,10 +14,10 @@ class PadEdit;
 class RhymePanel;
 
 // The writing pad's look: its "Beeld" menu ("Hoog contrast", the zoom and, from printing, "Met
-// lettergrepen en rijmletters"), the zoom of text, margin and rhyme panel together (Ctrl+plus,
-// Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered), its place on the screen (beside the main window,
-// or where it was left, always whole on the screen), the remembered size and splitter, and
-// whether the program last ended with it open.
+// lettergrepen en rijmletters", from the metre "Klemtoon" and its comparisons), the zoom of text,
+// margin and rhyme panel together (Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered), its
+// place on the screen (beside the main window, or where it was left, always whole on the screen),
+// the remembered size and splitter, and whether the program last ended with it open.
 class PadLook : public QObject {
   Q_OBJECT
 

@@ -13,20 +13,33 @@ namespace zizu::ui {
 
 class PadEdit;
 
-// The pad's text as it goes on paper: a heading, the lines in the pad's font and, when asked
-// for, each line's syllable count and rhyme letter in a margin on its left.
+// The pad's text as it goes on paper: a heading, the lines in the pad's font (a song's labels and
+// chord lines in grey) and, when asked for, each line's syllable count and rhyme letter in a
+// margin on its left; with the metre shown, the stress marks above the lines, the beats beside
+// the count and each stanza's metre and form at the right of its first line.
 struct PrintedPad {
+  struct Stress {
+    int vowel = 0;   // in the line's text
+    int vowels = 1;  // the vowel letters from there that the mark stands over
+    bool main = true;
+  };
   struct Line {
     QString text;
     VerseLine verse;  // its count and letter; hasWords false for a line without words
+    bool grey = false;
+    std::vector<Stress> stresses;
+    QString beats;
+    QString form;  // "jamb. 4A 3b 4A 3b" at a stanza's first line
   };
   QString heading;  // the file's name, or "naamloos"
   QFont font;       // the pad's font; a size in pixels is taken as pixels of a 96 dpi screen
   std::vector<Line> lines;
   bool withMargin = false;
+  bool withStresses = false;
 };
 
-// The lines of `edit` with what its margin shows for them.
+// The lines of `edit` with what its margin shows for them, and with its metre's marks while
+// "Klemtoon" is on.
 PrintedPad PadOnPaper(const PadEdit& edit, const QString& heading, bool withMargin);
 
 // Paints `pad` onto `device` (a printer or a PDF writer), page after page: the heading on top

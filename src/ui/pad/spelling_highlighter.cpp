@@ -11,6 +11,7 @@
 #include "ui/common/guarded.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/stanza_tracker.h"
+#include "verse/song_structure.h"
 
 namespace zizu::ui {
 
@@ -138,6 +139,14 @@ bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language)
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
+  // A song's labels and chord lines are no verse: drawn in grey, never checked.
+  if (const SongLineKind kind = KindOfLine(text.toStdU16String());
+      kind == SongLineKind::Label || kind == SongLineKind::Chords) {
+    QTextCharFormat grey;
+    grey.setForeground(QColor(120, 120, 120));
+    setFormat(0, static_cast<int>(text.size()), grey);
+    return;
+  }
   if (!enabled_ || checker_ == nullptr) return;
   if (lines_.Contains(currentBlock().blockNumber())) {
     // Typed in just now: the check waits for the pause; the words typed keep no underline.
@@ -278,6 +287,7 @@ QStringList SpellingHighlighter::UnknownIn(int block) const {
   QStringList words;
   const QTextBlock line = document()->findBlockByNumber(block);
   for (const QTextLayout::FormatRange& range : line.layout()->formats()) {
+    if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline) continue;
     words << line.text().mid(range.start, range.length);
   }
   return words;

@@ -35,6 +35,7 @@ class PadEdit;
 // waits for the check. The context menu of an unknown word is SpellingMenu's. The own words are
 // read again whenever their file changed (at a pause in typing, when the text gets the focus,
 // before a menu): a word added in another window or another program counts.
+// A song's labels and chord lines (KindOfLine) are drawn in grey and not checked.
 class SpellingHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
 

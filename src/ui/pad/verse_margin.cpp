@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr int kPadding = 6;
 constexpr int kPinMarkWidth = 3;  // within the padding left of the counts
 const QColor kBackground(244, 244, 244);
+const QColor kBeatsColour(150, 80, 0);      // the beats and the forms of the metre
+const QColor kDifferenceColour(200, 0, 0);  // a line longer or shorter than the model's
 
 // The margin as a screen reader sees it: its description is made when it is asked for, not on
 // every keystroke (a long text has thousands of lines).
@@ -58,8 +61,23 @@ VerseMargin::VerseMargin(QWidget* text, const MarginSource* source)
 
 int VerseMargin::Width() const {
   const QFontMetrics metrics(source_->MarginFont());
-  return kPadding + countWidth_ + metrics.horizontalAdvance(QLatin1Char(' ')) + letterWidth_ +
-         tagWidth_ + 2 * kPadding;
+  return kPadding + countWidth_ + beatsWidth_ + differenceWidth_ +
+         metrics.horizontalAdvance(QLatin1Char(' ')) + letterWidth_ + tagWidth_ + FormRoom() +
+         2 * kPadding;
+}
+
+bool VerseMargin::ShowMetre(bool beats, bool differences) {
+  const int before = Width();
+  beatsShown_ = beats;
+  differencesShown_ = beats && differences;
+  const QFontMetrics metrics(source_->MarginFont());
+  const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+  beatsWidth_ = beats ? space + metrics.horizontalAdvance(QStringLiteral("88")) : 0;
+  differenceWidth_ =
+      differencesShown_ ? space + metrics.horizontalAdvance(QStringLiteral("\u221288")) : 0;
+  const QFontMetrics small(FormFont());
+  formWidth_ = beats ? space + small.horizontalAdvance(QStringLiteral("jamb. 4A 3b 4A 3b")) : 0;
+  return Width() != before;
 }
 
 bool VerseMargin::ShowTags(bool shown) {
@@ -79,6 +97,7 @@ bool VerseMargin::Fit(int mostSyllables, int letters) {
   boldFont.setBold(true);
   const QFontMetrics bold(boldFont);
   if (tagWidth_ > 0) ShowTags(true);  // measured again in the font of now
+  if (beatsShown_) ShowMetre(true, differencesShown_);
   const QString count = QString::number(std::max(mostSyllables, 99));
   countWidth_ = std::max(metrics.horizontalAdvance(count),
                          metrics.horizontalAdvance(QString(count.size(), QLatin1Char('8'))));
@@ -105,6 +124,22 @@ QColor VerseMargin::LetterColour(std::u16string_view letter) {
   return colours[static_cast<std::size_t>(index) % colours.size()];
 }
 
+int VerseMargin::FormRoom() const {
+  // A narrow text keeps most of its width: the forms then give way, cut short.
+  const QWidget* text = parentWidget();
+  return text != nullptr ? std::min(formWidth_, text->width() / 4) : formWidth_;
+}
+
+QFont VerseMargin::FormFont() const {
+  QFont font = source_->MarginFont();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, font.pixelSize() * 17 / 20));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+  }
+  return font;
+}
+
 QString VerseMargin::Description() const {
   QStringList lines;
   int number = 0;
@@ -122,14 +157,20 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
   QFont bold = source_->MarginFont();
   bold.setBold(true);
   const QFontMetrics metrics(source_->MarginFont());
+  const int space = metrics.horizontalAdvance(QLatin1Char(' '));
   const int countRight = kPadding + countWidth_;
-  const int letterLeft = countRight + metrics.horizontalAdvance(QLatin1Char(' '));
+  const int letterLeft = countRight + beatsWidth_ + differenceWidth_ + space;
+  const int tagLeft = letterLeft + letterWidth_ + space;
+  const QColor grey = Readable(QColor(120, 120, 120), kBackground);
   for (QTextBlock block = source_->FirstShownBlock(); block.isValid(); block = block.next()) {
     const QRectF shown = source_->ShownRect(block);
     if (shown.top() > event->rect().bottom()) break;
     if (!block.isVisible() || shown.bottom() < event->rect().top()) continue;
     const VerseLine line = source_->MarginLine(block);
-    const int top = static_cast<int>(shown.top());
+    // The first line of the block, below the room the text may keep above it for marks.
+    const QTextLayout* layout = block.layout();
+    const qreal lineTop = layout != nullptr && layout->lineCount() > 0 ? layout->lineAt(0).y() : 0;
+    const int top = static_cast<int>(shown.top() + lineTop);
     const int height = metrics.height();
     if (source_->MarginPinned(block)) {
       painter.fillRect(
@@ -138,19 +179,37 @@ void VerseMargin::paintEvent(QPaintEvent* event) {
     }
     if (!line.hasWords) continue;
     painter.setFont(source_->MarginFont());
-    painter.setPen(Readable(QColor(120, 120, 120), kBackground));
+    painter.setPen(grey);
     painter.drawText(QRect(0, top, countRight, height), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(line.syllables));
+    const MarginMetre metre = beatsShown_ ? source_->MarginMetreOf(block) : MarginMetre{};
+    if (!metre.beats.isEmpty()) {
+      painter.setPen(Readable(kBeatsColour, kBackground));
+      painter.drawText(QRect(countRight, top, beatsWidth_, height),
+                       Qt::AlignRight | Qt::AlignVCenter, metre.beats);
+    }
+    if (!metre.difference.isEmpty() && differencesShown_) {
+      painter.setPen(Readable(kDifferenceColour, kBackground));
+      painter.drawText(QRect(countRight + beatsWidth_, top, differenceWidth_, height),
+                       Qt::AlignRight | Qt::AlignVCenter, metre.difference);
+    }
     painter.setFont(bold);
     painter.setPen(Readable(LetterColour(line.letter), kBackground));
     painter.drawText(QRect(letterLeft, top, width() - letterLeft, height),
                      Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(line.letter));
+    painter.setFont(source_->MarginFont());
+    painter.setPen(grey);
     if (const QString tag = source_->MarginTag(block); !tag.isEmpty()) {
-      const int tagLeft = letterLeft + letterWidth_ + metrics.horizontalAdvance(QLatin1Char(' '));
-      painter.setFont(source_->MarginFont());
-      painter.setPen(Readable(QColor(120, 120, 120), kBackground));
       painter.drawText(QRect(tagLeft, top, width() - tagLeft, height),
                        Qt::AlignLeft | Qt::AlignVCenter, tag);
+    }
+    if (!metre.form.isEmpty()) {
+      const int formLeft = tagLeft + tagWidth_;
+      const int room = std::max(0, width() - formLeft - kPadding);
+      painter.setFont(FormFont());
+      painter.setPen(Readable(kBeatsColour, kBackground));
+      painter.drawText(QRect(formLeft, top, room, height), Qt::AlignLeft | Qt::AlignVCenter,
+                       QFontMetrics(painter.font()).elidedText(metre.form, Qt::ElideRight, room));
     }
   }
 }

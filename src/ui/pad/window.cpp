@@ -36,7 +36,10 @@
 #include "ui/pad/kept_text.h"
 #include "ui/pad/language_choice.h"
 #include "ui/pad/look.h"
+#include "ui/pad/metre_menus.h"
 #include "ui/pad/own_counts_menu.h"
+#include "ui/pad/own_stresses_menu.h"
+#include "ui/pad/pad_metre.h"
 #include "ui/pad/printing.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
@@ -106,6 +109,7 @@ void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
 
 // The one place where the pad's parts are wired to each other and to the window.
 void Werkblad::WireParts() {
+  metre = new PadMetre(text, this);
   connect(follower_, &RhymeFollower::message, statusLine_,
           GuardedSlot(statusLine_, &PadStatusLine::Show));
   document_ = new PadDocument(text, this);
@@ -134,6 +138,8 @@ void Werkblad::WireParts() {
   connect(languageChoice_, &LanguageChoice::notice, statusLine_,
           GuardedSlot(statusLine_, &PadStatusLine::Show));
   look_ = new PadLook(this, text, rhymes, splitter);
+  metreMenus = new MetreMenus(metre, text, this);
+  metreMenus->AddViewEntries(look_->ViewMenu());
   printing_ = new PadPrinting(text, *document_, this);
   connect(printing_, &PadPrinting::message, statusLine_,
           GuardedSlot(statusLine_, &PadStatusLine::Show));
@@ -189,6 +195,12 @@ void Werkblad::BuildSpelling(const WordStore& store) {
           GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
   connect(ownCounts, &OwnCountsMenu::notice, statusLine_,
           GuardedSlot(statusLine_, &PadStatusLine::Show));
+  ownStresses = new OwnStressesMenu(text, metre, OwnStressesPath(), this);
+  connect(spellingMenu, &SpellingMenu::menuMade, ownStresses,
+          GuardedSlot(ownStresses, &OwnStressesMenu::AddEntries));
+  connect(ownStresses, &OwnStressesMenu::notice, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  if (!ownStresses->problem().isEmpty()) statusLine_->Show(ownStresses->problem());
   if (!ownCounts->problem().isEmpty()) statusLine_->Show(ownCounts->problem());
 }
 

@@ -23,7 +23,10 @@ namespace zizu::ui {
 class InnerRhymeMarks;
 class KeptText;
 class LanguageChoice;
+class MetreMenus;
 class OwnCountsMenu;
+class OwnStressesMenu;
+class PadMetre;
 class PadLook;
 class PadFileActions;
 class PadPrinting;
@@ -51,8 +54,9 @@ class SpellingMenu;
 // The rhyme panel follows the cursor or a pinned line (RhymeFollower).
 //
 // The tool bar's "Beeld" menu holds "Hoog contrast" and the zoom of text, margin and panel
-// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered), and "Binnenrijm en
-// stafrijm" (InnerRhymeMarks; remembered, off at first). The pad opens beside
+// together (also Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel; remembered), "Klemtoon" with the
+// comparisons with a model stanza (PadMetre, MetreMenus), and "Binnenrijm en stafrijm"
+// (InnerRhymeMarks; remembered, off at first). The pad opens beside
 // the main window, or where it was left, always whole on the screen; when the program ended (or
 // was killed) with the pad open, the next start brings it back without taking the focus.
 class Werkblad : public QMainWindow {
@@ -102,6 +106,9 @@ class Werkblad : public QMainWindow {
   SpellingHighlighter* spelling = nullptr;
   SpellingMenu* spellingMenu = nullptr;  // the text's context menu with the spelling's entries
   OwnCountsMenu* ownCounts = nullptr;    // the writer's own syllable counts and their menu entries
+  PadMetre* metre = nullptr;             // "Klemtoon": stresses, beats, metre and the model stanza
+  MetreMenus* metreMenus = nullptr;      // its entries in "Beeld" and the margin's menu
+  OwnStressesMenu* ownStresses = nullptr;  // the writer's own stress patterns and their entries
   QSplitter* splitter = nullptr;
   // The file commands (PadFileActions).
   QAction* newAction = nullptr;

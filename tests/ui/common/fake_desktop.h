@@ -63,6 +63,12 @@ class FakeDesktop : public ui::DesktopServices {
     return number;
   }
 
+  std::optional<QString> AskText(QWidget*, const QString& caption, const QString& label,
+                                 const QString& text) override {
+    textQuestions << caption + " | " + label + " | " + text;
+    return textAnswer;
+  }
+
   // Prints into the PDF file `printFile`; cancelled when it is empty.
   bool AskPrint(QWidget*, QPrinter& printer) override {
     ++printQuestions;
@@ -95,12 +101,14 @@ class FakeDesktop : public ui::DesktopServices {
   ui::ChangedFileAnswer changedAnswer = ui::ChangedFileAnswer::Cancel;
   std::vector<QUrl> openedUrls;
   bool urlOpens = true;
-  QString clipboard;            // the last text put on the clipboard
-  QStringList fileQuestions;    // "caption | folder or suggested name | types"
-  QString chosenFile;           // the answer to every file question; empty: cancelled
-  bool realOpenDialog = false;  // the open question goes to the program's own dialog
-  QStringList numberQuestions;  // "caption | label | value (least tot most)"
-  std::optional<int> number;    // the answer to every number question; empty: cancelled
+  QString clipboard;                  // the last text put on the clipboard
+  QStringList fileQuestions;          // "caption | folder or suggested name | types"
+  QString chosenFile;                 // the answer to every file question; empty: cancelled
+  bool realOpenDialog = false;        // the open question goes to the program's own dialog
+  QStringList numberQuestions;        // "caption | label | value (least tot most)"
+  std::optional<int> number;          // the answer to every number question; empty: cancelled
+  QStringList textQuestions;          // "caption | label | text"
+  std::optional<QString> textAnswer;  // the answer to every text question; empty: cancelled
   int printQuestions = 0;
   QString printFile;  // where "printing" writes its PDF; empty: cancelled
 

@@ -86,7 +86,8 @@ TEST_F(WerkbladStanzaTest, AutomatischGivesEachStanzaItsOwnLanguage) {
 
 // A paste of many lines is measured, decided and checked slice by slice, the interface answering
 // meanwhile; a line added above them before that moves what waits with it. In the end each copy
-// of the song shows what a short text shows, lettered over the whole text.
+// of the song shows what a short text shows, lettered over the whole text: a line sung again is
+// the same line, never its own copy's partner.
 TEST_F(WerkbladStanzaTest, ALongPasteIsWorkedOutInSlices) {
   Werkblad& pad = PadWith(kSong);
   QString copies;
@@ -101,7 +102,7 @@ TEST_F(WerkbladStanzaTest, ALongPasteIsWorkedOutInSlices) {
       QTest::qWaitFor([&pad] { return !pad.text->Slicing() && !pad.spelling->Busy(); }, 60000));
   const QStringList margin = Margin(*pad.text);
   ASSERT_EQ(margin.size(), 1 + 5 + 300 * 6 + 2);
-  const QStringList song = {"8 A br", "3 B", "", "7 C nl", "5 B"};
+  const QStringList song = {"8 - br", "3 A", "", "7 - nl", "5 A"};
   EXPECT_EQ(margin.mid(1, 5), song);
   for (int copy : {0, 150, 299}) {
     SCOPED_TRACE(copy);
