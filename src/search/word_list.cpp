@@ -141,16 +141,26 @@ ListEntryUse UseOfListEntry(std::u16string_view entry) {
   return upper ? ListEntryUse::Name : ListEntryUse::Word;
 }
 
-WordList WordList::Load(const std::filesystem::path& path) {
-  WordList list = [&path] {
+namespace {
+
+void StopWhenAsked(const std::atomic<bool>* stop) {
+  if (stop != nullptr && stop->load(std::memory_order_relaxed)) throw WordList::Stopped{};
+}
+
+}  // namespace
+
+WordList WordList::Load(const std::filesystem::path& path, const std::atomic<bool>* stop) {
+  WordList list = [&path, stop] {
     std::string bytes = ReadAll(path);
+    StopWhenAsked(stop);
     const KeptEntries kept = KeptEntriesOf(bytes, path);
     // The bytes go before the entries are sorted, and the entries before the keys are made:
     // each step needs room of its own.
     std::string().swap(bytes);
+    StopWhenAsked(stop);
     return FromEntries(kept.entries);
   }();
-  list.BuildKeys();
+  list.BuildKeys(stop);
 #if defined(__GLIBC__)
   // The load's temporaries took about as much again as the list keeps; the pages they leave free
   // go back to the system, so that a long session does not hold them.
@@ -182,13 +192,14 @@ WordList WordList::FromEntries(const std::vector<std::u16string_view>& entries) 
   return list;
 }
 
-void WordList::BuildKeys() {
+void WordList::BuildKeys(const std::atomic<bool>* stop) {
   std::array<KeyTableBuilder, kRhymeKinds.size()> builders;
   for (const RhymeKindRow& row : kRhymeKinds) {
     if (row.earKey != nullptr)
       builders[static_cast<std::size_t>(row.kind)] = KeyTableBuilder(size());
   }
   for (std::uint32_t i = 0; i < size(); ++i) {
+    if (i % 4096 == 0) StopWhenAsked(stop);
     const LineRhyme rhyme = LineRhymeOf(Text(i), Language::Dutch);
     const std::u16string key = RhymeKey(rhyme.linePart, Language::Dutch);
     if (key.empty()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -32,8 +33,11 @@ ListEntryUse UseOfListEntry(std::u16string_view entry);
 // left-out entries (UseOfListEntry) are not kept.
 class WordList {
  public:
-  // Reads `path`. Throws ZizuError naming the file when it cannot be read or is not UTF-8.
-  static WordList Load(const std::filesystem::path& path);
+  // Thrown by Load when `stop` turned true: the load was given up, its result is not wanted.
+  struct Stopped {};
+  // Reads `path`. Throws ZizuError naming the file when it cannot be read or is not UTF-8, and
+  // Stopped soon after `stop` (when given) turns true.
+  static WordList Load(const std::filesystem::path& path, const std::atomic<bool>* stop = nullptr);
   // Reads the list from `bytes`, as Load reads a file named `path`.
   static WordList Parse(std::string_view bytes, const std::filesystem::path& path);
 
@@ -52,7 +56,7 @@ class WordList {
  private:
   // The list of `entries` (views of the kept entries, in the list's own order), without its keys.
   static WordList FromEntries(const std::vector<std::u16string_view>& entries);
-  void BuildKeys();
+  void BuildKeys(const std::atomic<bool>* stop = nullptr);
 
   std::u16string texts_;               // every entry after the other
   std::vector<std::uint32_t> starts_;  // entry i is texts_[starts_[i], starts_[i+1])

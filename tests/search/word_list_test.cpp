@@ -255,6 +255,16 @@ TEST(WordListLoad, ReadyOnItsOwnThreadThenCallsBack) {
   EXPECT_TRUE(load.Result()->listProblem.empty());
 }
 
+// A program that ends while the list loads gives the load up instead of waiting for it.
+TEST(WordListLoad, ALoadAskedToStopGivesUp) {
+  test::TempDir dir;
+  std::ofstream(dir / "dutch", std::ios::binary) << kList;
+  const std::atomic<bool> stop{true};
+  EXPECT_THROW(WordList::Load(dir / "dutch", &stop), WordList::Stopped);
+  const std::atomic<bool> go{false};
+  EXPECT_EQ(WordList::Load(dir / "dutch", &go).size(), 13u);
+}
+
 TEST(WordListLoad, AMissingListIsAProblemNamingIt) {
   test::TempDir dir;
   WordListLoad load(dir / "dutch", dir / "geen-tabel");
