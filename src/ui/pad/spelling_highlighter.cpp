@@ -31,8 +31,14 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
     : QSyntaxHighlighter(edit->document()),
       store_(store),
       edit_(edit),
-      pad_(qobject_cast<PadEdit*>(edit)) {
-  own_.Load(ownWords);
+      pad_(qobject_cast<PadEdit*>(edit)),
+      own_(
+          ownWords, edit,
+          [this](OwnWordsWatch::Change change) {
+            if (change == OwnWordsWatch::Change::OwnWords) emit ownWordsChanged();
+            CheckAll();
+          },
+          [this](const QString& text) { emit notice(text); }) {
   pause_ = new QTimer(this);
   pause_->setSingleShot(true);
   pause_->setInterval(PauseMs);
@@ -48,18 +54,16 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
                               SLOT(_q_reformatBlocks(int, int, int)));
   connect(edit->document(), &QTextDocument::contentsChange, this,
           GuardedSlot(this, &SpellingHighlighter::OnContentsChange));
-  editWidget_ = edit;
-  edit->installEventFilter(this);
 
   // Hunspell's dictionary takes a few hundred milliseconds to load: not on the interface thread.
   auto made = std::make_shared<std::unique_ptr<SpellingChecker>>();
   loader_ = QThread::create(
-      [made, &store, this] { *made = std::make_unique<SpellingChecker>(store, own_); });
+      [made, &store, this] { *made = std::make_unique<SpellingChecker>(store, own_.words()); });
   connect(loader_, &QThread::finished, this, GuardedSlot([this, made] {
             loader_->deleteLater();
             loader_ = nullptr;
             checker_ = std::move(*made);
-            ShowOwnWordsProblem();
+            own_.Start();
             if (!checker_->HasDutchDictionary()) {
               emit notice(QString::fromStdString(checker_->DictionaryNotice()));
             }
@@ -135,7 +139,7 @@ void SpellingHighlighter::SetEnabled(bool enabled) {
 
 bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
   const bool known = check_ ? check_(word, language) : checker_->Known(word, language);
-  return !known && !ignored_.contains(SpellingKey(word));
+  return !known && !own_.Ignored(word);
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
@@ -222,24 +226,8 @@ void SpellingHighlighter::CheckNow() {
   }
 }
 
-bool SpellingHighlighter::RefreshOwnWords() {
-  // The words change only once the checker, made on a thread of its own with them, is ready.
-  if (checker_ == nullptr || !own_.Refresh()) return false;
-  ShowOwnWordsProblem();
-  emit ownWordsChanged();
-  // Words became known or unknown: stanzas may change language, any line its underlines.
-  CheckAll();
-  return true;
-}
-
-void SpellingHighlighter::ShowOwnWordsProblem() {
-  if (own_.problem() == shownProblem_) return;
-  shownProblem_ = own_.problem();
-  if (!shownProblem_.empty()) emit notice(QString::fromStdString(shownProblem_));
-}
-
 void SpellingHighlighter::CheckPending() {
-  if (RefreshOwnWords()) return;  // every line is checked again
+  if (own_.Refresh()) return;  // every line is checked again
   if (checker_ == nullptr) {
     lines_.Clear();
     return;
@@ -291,30 +279,6 @@ QStringList SpellingHighlighter::UnknownIn(int block) const {
     words << line.text().mid(range.start, range.length);
   }
   return words;
-}
-
-void SpellingHighlighter::AddOwnWord(const std::u16string& word) {
-  const std::string failed = own_.Add(word);
-  if (failed.empty()) {
-    ShowOwnWordsProblem();
-  } else {
-    emit notice(QString::fromStdString(failed));
-    shownProblem_ = own_.problem();
-  }
-  emit ownWordsChanged();
-  // An own word counts for neither language: its stanza may change.
-  CheckAll();
-}
-
-void SpellingHighlighter::Ignore(const std::u16string& word) {
-  ignored_.insert(SpellingKey(word));
-  CheckAll();
-}
-
-bool SpellingHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  // Back in the text, perhaps from an editor that changed the own words.
-  if (event->type() == QEvent::FocusIn && watched == editWidget_) RefreshOwnWords();
-  return QSyntaxHighlighter::eventFilter(watched, event);
 }
 
 }  // namespace zizu::ui
