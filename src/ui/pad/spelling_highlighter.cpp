@@ -3,12 +3,12 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
 
 #include "ui/common/guarded.h"
+#include "ui/pad/checker_loader.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/stanza_tracker.h"
 #include "verse/song_structure.h"
@@ -55,31 +55,19 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   connect(edit->document(), &QTextDocument::contentsChange, this,
           GuardedSlot(this, &SpellingHighlighter::OnContentsChange));
 
-  // Hunspell's dictionary takes a few hundred milliseconds to load: not on the interface thread.
-  auto made = std::make_shared<std::unique_ptr<SpellingChecker>>();
-  loader_ = QThread::create(
-      [made, &store, this] { *made = std::make_unique<SpellingChecker>(store, own_.words()); });
-  connect(loader_, &QThread::finished, this, GuardedSlot([this, made] {
-            loader_->deleteLater();
-            loader_ = nullptr;
-            checker_ = std::move(*made);
-            own_.Start();
-            if (!checker_->HasDutchDictionary()) {
-              emit notice(QString::fromStdString(checker_->DictionaryNotice()));
-            }
-            checkedToSay_ = true;
-            CheckAll();
-          }));
-  loader_->start();
+  loader_ = std::make_unique<CheckerLoader>(
+      store, own_.words(), [this](std::unique_ptr<SpellingChecker> made) {
+        checker_ = std::move(made);
+        own_.Start();
+        if (!checker_->HasDutchDictionary()) {
+          emit notice(QString::fromStdString(checker_->DictionaryNotice()));
+        }
+        checkedToSay_ = true;
+        CheckAll();
+      });
 }
 
-SpellingHighlighter::~SpellingHighlighter() {
-  // The loader uses the own words and the store: it ends before they go.
-  if (loader_ != nullptr) {
-    loader_->wait();
-    delete loader_;
-  }
-}
+SpellingHighlighter::~SpellingHighlighter() = default;
 
 void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
   ownChange_ = true;

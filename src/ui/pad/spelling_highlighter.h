@@ -18,11 +18,11 @@
 
 class QPlainTextEdit;
 class QTextBlock;
-class QThread;
 class QTimer;
 
 namespace zizu::ui {
 
+class CheckerLoader;
 class PadEdit;
 
 // The writing pad's spelling check: words the SpellingChecker does not know in the pad's language
@@ -136,9 +136,10 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   bool checkedToSay_ = false;  // `checked` follows the last slice
   QTimer* pause_ = nullptr;
   QTimer* slice_ = nullptr;
-  QThread* loader_ = nullptr;   // makes the checker; null once it is done
   bool ownChange_ = false;      // the text's formats are being changed by this highlighter
   bool reformatsHere_ = false;  // Qt's reformatting of changed lines is asked for by this class
+  // Makes the checker with the own words and the store: last, so that it ends before they go.
+  std::unique_ptr<CheckerLoader> loader_;
 };
 
 }  // namespace zizu::ui
