@@ -38,7 +38,8 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
             if (change == OwnWordsWatch::Change::OwnWords) emit ownWordsChanged();
             CheckAll();
           },
-          [this](const QString& text) { emit notice(text); }) {
+          [this](const QString& text) { emit notice(text); }),
+      lines_(edit->document()->blockCount()) {
   pause_ = new QTimer(this);
   pause_->setSingleShot(true);
   pause_->setInterval(PauseMs);
@@ -47,7 +48,6 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   slice_->setSingleShot(true);
   slice_->setInterval(0);
   connect(slice_, &QTimer::timeout, this, GuardedSlot(this, &SpellingHighlighter::CheckSlice));
-  blockCount_ = edit->document()->blockCount();
   // Qt's own reformatting of the changed lines is asked for by OnContentsChange instead, so that
   // a change of many lines leaves them to the slices rather than going over them all at once.
   reformatsHere_ = disconnect(edit->document(), SIGNAL(contentsChange(int, int, int)), this,
@@ -163,7 +163,7 @@ void SpellingHighlighter::RethrowFailure() {
 
 void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
   const bool formatsOnly = ownChange_ || (removed == 0 && added == 0);
-  QTextBlock block = document()->findBlock(position);
+  const QTextBlock block = document()->findBlock(position);
   const QTextBlock last = document()->findBlock(position + added);
   const bool manyLines =
       !formatsOnly && block.isValid() && last.isValid() &&
@@ -175,21 +175,13 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   }
   if (formatsOnly) return;
   // Lines waiting to be checked below the change move with it.
-  if (const int moved = document()->blockCount() - blockCount_; moved != 0) {
-    blockCount_ = document()->blockCount();
-    lines_.Shift(block.isValid() ? block.blockNumber() : blockCount_, moved);
-  }
-  const QTextBlock first = block;
-  for (int line = block.blockNumber(); block.isValid(); block = block.next(), ++line) {
-    lines_.Add(line);
-    if (block == last) break;
-  }
+  lines_.Edited(block.blockNumber(), last.blockNumber(), document()->blockCount());
   pause_->start();
   if (manyLines && reformatsHere_) {
     // The lines between wait for their slice; the two ends lose their old marks now.
     ownChange_ = true;
-    rehighlightBlock(first);
-    if (last != first) rehighlightBlock(last);
+    rehighlightBlock(block);
+    if (last != block) rehighlightBlock(last);
     ownChange_ = false;
     RethrowFailure();
   }

@@ -132,7 +132,6 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage
   bool enabled_ = true;
   PendingLines lines_;         // typed in since they were checked, and queued for the slices
-  int blockCount_ = 0;         // the text's lines at the last change
   bool checkedToSay_ = false;  // `checked` follows the last slice
   QTimer* pause_ = nullptr;
   QTimer* slice_ = nullptr;
