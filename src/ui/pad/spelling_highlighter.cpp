@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QSyntaxHighlighter>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "pad/own_words.h"
 #include "pad/pending_lines.h"
