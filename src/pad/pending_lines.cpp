@@ -27,6 +27,16 @@ void PendingLines::Shift(int at, int moved) {
   for (int& line : queue_) line = shifted(line);
 }
 
+void PendingLines::Edited(int first, int last, int lineCount) {
+  if (const int moved = lineCount - lineCount_; moved != 0) {
+    lineCount_ = lineCount;
+    Shift(first >= 0 ? first : lineCount, moved);
+  }
+  if (first < 0) return;
+  const int end = last >= 0 ? std::min(last, lineCount - 1) : lineCount - 1;
+  for (int line = first; line <= end; ++line) pending_.insert(line);
+}
+
 void PendingLines::QueueAll() {
   queue_.assign(pending_.begin(), pending_.end());
   std::sort(queue_.begin(), queue_.end());

@@ -11,6 +11,9 @@ namespace zizu {
 // a time, so that a long text is checked slice by slice.
 class PendingLines {
  public:
+  // For a text of `lineCount` lines.
+  explicit PendingLines(int lineCount = 0) : lineCount_(lineCount) {}
+
   void Add(int line) { pending_.insert(line); }
   bool Contains(int line) const { return pending_.contains(line); }
   // No longer waiting (checked with its stanza).
@@ -20,6 +23,10 @@ class PendingLines {
   // `moved` lines were added (more than 0) or taken away (less than 0) just after line `at`: the
   // waiting and queued lines below move with them, and those taken away are forgotten.
   void Shift(int at, int moved);
+  // Lines `first` to `last` (to the end for a `last` below 0; none for a `first` below 0) were
+  // changed, and the text has `lineCount` lines now: the lines below move by as many as were
+  // added or taken away (Shift), and the lines changed wait.
+  void Edited(int first, int last, int lineCount);
   // Queues every waiting line in order.
   void QueueAll();
   // The queued lines not yet taken.
@@ -29,6 +36,7 @@ class PendingLines {
   std::vector<int> TakeChunk(std::size_t chunk, int lineCount);
 
  private:
+  int lineCount_;  // the text's lines at the last edit
   std::unordered_set<int> pending_;
   std::vector<int> queue_;   // of the waiting lines, in order
   std::size_t queueAt_ = 0;  // the next line of queue_

@@ -38,6 +38,31 @@ TEST(PendingLinesTest, LinesMoveWithWhatIsAddedOrTakenAwayAboveThem) {
   }
 }
 
+TEST(PendingLinesTest, AnEditMovesTheLinesBelowAndTheLinesChangedWait) {
+  struct Case {
+    const char* what;
+    int first;
+    int last;
+    int lineCount;
+    std::vector<int> left;
+  };
+  const Case cases[] = {
+      {"line 3 split in two", 3, 4, 11, {2, 3, 4, 6, 10}},
+      {"lines 3 to 5 joined", 3, 3, 8, {2, 3, 7}},
+      {"line 6 changed in place", 6, 6, 10, {2, 3, 5, 6, 9}},
+      {"the end of the text", 8, -1, 10, {2, 3, 5, 8, 9}},
+      {"no line", -1, -1, 10, {2, 3, 5, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PendingLines lines(10);
+    for (int line : {2, 5, 9}) lines.Add(line);
+    lines.Edited(3, 3, 10);
+    lines.Edited(c.first, c.last, c.lineCount);
+    EXPECT_EQ(TakeAll(lines), c.left);
+  }
+}
+
 TEST(PendingLinesTest, TheQueueGivesLinesInOrderThatStillWaitAndExist) {
   PendingLines lines;
   for (int line : {8, 1, 4, 6, 3}) lines.Add(line);

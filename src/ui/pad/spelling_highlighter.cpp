@@ -2,13 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextBlock>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
 
 #include "ui/common/guarded.h"
+#include "ui/pad/checker_loader.h"
 #include "ui/pad/editor.h"
 #include "ui/pad/stanza_tracker.h"
 #include "verse/song_structure.h"
@@ -31,8 +32,15 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
     : QSyntaxHighlighter(edit->document()),
       store_(store),
       edit_(edit),
-      pad_(qobject_cast<PadEdit*>(edit)) {
-  own_.Load(ownWords);
+      pad_(qobject_cast<PadEdit*>(edit)),
+      own_(
+          ownWords, edit,
+          [this](OwnWordsWatch::Change change) {
+            if (change == OwnWordsWatch::Change::OwnWords) emit ownWordsChanged();
+            CheckAll();
+          },
+          [this](const QString& text) { emit notice(text); }),
+      lines_(edit->document()->blockCount()) {
   pause_ = new QTimer(this);
   pause_->setSingleShot(true);
   pause_->setInterval(PauseMs);
@@ -41,41 +49,26 @@ SpellingHighlighter::SpellingHighlighter(const WordStore& store, QPlainTextEdit*
   slice_->setSingleShot(true);
   slice_->setInterval(0);
   connect(slice_, &QTimer::timeout, this, GuardedSlot(this, &SpellingHighlighter::CheckSlice));
-  blockCount_ = edit->document()->blockCount();
   // Qt's own reformatting of the changed lines is asked for by OnContentsChange instead, so that
   // a change of many lines leaves them to the slices rather than going over them all at once.
   reformatsHere_ = disconnect(edit->document(), SIGNAL(contentsChange(int, int, int)), this,
                               SLOT(_q_reformatBlocks(int, int, int)));
   connect(edit->document(), &QTextDocument::contentsChange, this,
           GuardedSlot(this, &SpellingHighlighter::OnContentsChange));
-  editWidget_ = edit;
-  edit->installEventFilter(this);
 
-  // Hunspell's dictionary takes a few hundred milliseconds to load: not on the interface thread.
-  auto made = std::make_shared<std::unique_ptr<SpellingChecker>>();
-  loader_ = QThread::create(
-      [made, &store, this] { *made = std::make_unique<SpellingChecker>(store, own_); });
-  connect(loader_, &QThread::finished, this, GuardedSlot([this, made] {
-            loader_->deleteLater();
-            loader_ = nullptr;
-            checker_ = std::move(*made);
-            ShowOwnWordsProblem();
-            if (!checker_->HasDutchDictionary()) {
-              emit notice(QString::fromStdString(checker_->DictionaryNotice()));
-            }
-            checkedToSay_ = true;
-            CheckAll();
-          }));
-  loader_->start();
+  loader_ = std::make_unique<CheckerLoader>(
+      store, own_.words(), [this](std::unique_ptr<SpellingChecker> made) {
+        checker_ = std::move(made);
+        own_.Start();
+        if (!checker_->HasDutchDictionary()) {
+          emit notice(QString::fromStdString(checker_->DictionaryNotice()));
+        }
+        checkedToSay_ = true;
+        CheckAll();
+      });
 }
 
-SpellingHighlighter::~SpellingHighlighter() {
-  // The loader uses the own words and the store: it ends before they go.
-  if (loader_ != nullptr) {
-    loader_->wait();
-    delete loader_;
-  }
-}
+SpellingHighlighter::~SpellingHighlighter() = default;
 
 void SpellingHighlighter::Rehighlight(const QTextBlock& block) {
   ownChange_ = true;
@@ -135,7 +128,7 @@ void SpellingHighlighter::SetEnabled(bool enabled) {
 
 bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language) const {
   const bool known = check_ ? check_(word, language) : checker_->Known(word, language);
-  return !known && !ignored_.contains(SpellingKey(word));
+  return !known && !own_.Ignored(word);
 }
 
 void SpellingHighlighter::highlightBlock(const QString& text) {
@@ -171,7 +164,7 @@ void SpellingHighlighter::RethrowFailure() {
 
 void SpellingHighlighter::OnContentsChange(int position, int removed, int added) {
   const bool formatsOnly = ownChange_ || (removed == 0 && added == 0);
-  QTextBlock block = document()->findBlock(position);
+  const QTextBlock block = document()->findBlock(position);
   const QTextBlock last = document()->findBlock(position + added);
   const bool manyLines =
       !formatsOnly && block.isValid() && last.isValid() &&
@@ -183,21 +176,13 @@ void SpellingHighlighter::OnContentsChange(int position, int removed, int added)
   }
   if (formatsOnly) return;
   // Lines waiting to be checked below the change move with it.
-  if (const int moved = document()->blockCount() - blockCount_; moved != 0) {
-    blockCount_ = document()->blockCount();
-    lines_.Shift(block.isValid() ? block.blockNumber() : blockCount_, moved);
-  }
-  const QTextBlock first = block;
-  for (int line = block.blockNumber(); block.isValid(); block = block.next(), ++line) {
-    lines_.Add(line);
-    if (block == last) break;
-  }
+  lines_.Edited(block.blockNumber(), last.blockNumber(), document()->blockCount());
   pause_->start();
   if (manyLines && reformatsHere_) {
     // The lines between wait for their slice; the two ends lose their old marks now.
     ownChange_ = true;
-    rehighlightBlock(first);
-    if (last != first) rehighlightBlock(last);
+    rehighlightBlock(block);
+    if (last != block) rehighlightBlock(last);
     ownChange_ = false;
     RethrowFailure();
   }
@@ -222,24 +207,8 @@ void SpellingHighlighter::CheckNow() {
   }
 }
 
-bool SpellingHighlighter::RefreshOwnWords() {
-  // The words change only once the checker, made on a thread of its own with them, is ready.
-  if (checker_ == nullptr || !own_.Refresh()) return false;
-  ShowOwnWordsProblem();
-  emit ownWordsChanged();
-  // Words became known or unknown: stanzas may change language, any line its underlines.
-  CheckAll();
-  return true;
-}
-
-void SpellingHighlighter::ShowOwnWordsProblem() {
-  if (own_.problem() == shownProblem_) return;
-  shownProblem_ = own_.problem();
-  if (!shownProblem_.empty()) emit notice(QString::fromStdString(shownProblem_));
-}
-
 void SpellingHighlighter::CheckPending() {
-  if (RefreshOwnWords()) return;  // every line is checked again
+  if (own_.Refresh()) return;  // every line is checked again
   if (checker_ == nullptr) {
     lines_.Clear();
     return;
@@ -291,30 +260,6 @@ QStringList SpellingHighlighter::UnknownIn(int block) const {
     words << line.text().mid(range.start, range.length);
   }
   return words;
-}
-
-void SpellingHighlighter::AddOwnWord(const std::u16string& word) {
-  const std::string failed = own_.Add(word);
-  if (failed.empty()) {
-    ShowOwnWordsProblem();
-  } else {
-    emit notice(QString::fromStdString(failed));
-    shownProblem_ = own_.problem();
-  }
-  emit ownWordsChanged();
-  // An own word counts for neither language: its stanza may change.
-  CheckAll();
-}
-
-void SpellingHighlighter::Ignore(const std::u16string& word) {
-  ignored_.insert(SpellingKey(word));
-  CheckAll();
-}
-
-bool SpellingHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  // Back in the text, perhaps from an editor that changed the own words.
-  if (event->type() == QEvent::FocusIn && watched == editWidget_) RefreshOwnWords();
-  return QSyntaxHighlighter::eventFilter(watched, event);
 }
 
 }  // namespace zizu::ui

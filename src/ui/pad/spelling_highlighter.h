@@ -1,28 +1,26 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QSyntaxHighlighter>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_set>
-#include <vector>
 
 #include "pad/own_words.h"
 #include "pad/pending_lines.h"
 #include "pad/spelling.h"
 #include "store/language.h"
 #include "store/word_store.h"
+#include "ui/pad/own_words_watch.h"
 
 class QPlainTextEdit;
 class QTextBlock;
-class QThread;
 class QTimer;
 
 namespace zizu::ui {
 
+class CheckerLoader;
 class PadEdit;
 
 // The writing pad's spelling check: words the SpellingChecker does not know in the pad's language
@@ -32,9 +30,10 @@ class PadEdit;
 // checked. The checker (with Hunspell's dictionary) is made on a
 // thread of its own when the highlighter is made; until it is ready nothing is underlined. A
 // line being typed in is checked again only once typing pauses for PauseMs, so a keystroke never
-// waits for the check. The context menu of an unknown word is SpellingMenu's. The own words are
-// read again whenever their file changed (at a pause in typing, when the text gets the focus,
-// before a menu): a word added in another window or another program counts.
+// waits for the check. The context menu of an unknown word is SpellingMenu's. The own words
+// (OwnWordsWatch) are read again whenever their file changed (at a pause in typing, when the text
+// gets the focus, before a menu): a word added in another window or another program counts, and
+// the whole text is checked again.
 // A song's labels and chord lines (KindOfLine) are drawn in grey and not checked.
 class SpellingHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
@@ -74,22 +73,14 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   // change signals that come then are no change of its words.
   bool ChangingFormats() const { return ownChange_; }
 
-  // The writer's own words as the check knows them now.
-  const OwnWords& ownWords() const { return own_; }
+  // The writer's own words as the check knows them now, and the words ignored.
+  OwnWordsWatch& ownWords() { return own_; }
 
   // The words of line `block` (0-based) now underlined, in order.
   QStringList UnknownIn(int block) const;
   // Whether `word` is underlined in `language` (not known, not ignored). Only with the checker
   // ready.
   bool IsUnknown(std::u16string_view word, Language language) const;
-  // Reads the own words again when their file changed since, and checks the whole text again
-  // then; true when it did.
-  bool RefreshOwnWords();
-  // "Toevoegen aan eigen woorden": `word` added to the own words' file as it stands now (words
-  // added elsewhere meanwhile count here too), and the text checked again.
-  void AddOwnWord(const std::u16string& word);
-  // "Negeren": `word` is not underlined for the rest of the session.
-  void Ignore(const std::u16string& word);
 
  signals:
   // Something to say in the status line once: a missing Dutch dictionary, an own-words file
@@ -107,14 +98,11 @@ class SpellingHighlighter : public QSyntaxHighlighter {
  protected:
   void highlightBlock(const QString& text) override;
   void RethrowFailure();
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OnContentsChange(int position, int removed, int added);
   // Puts the lines typed in since they were checked in order, and checks the first slice.
   void CheckPending();
-  // Says the own words' problem in the status line, once as long as it stays the same.
-  void ShowOwnWordsProblem();
   // Decides and checks the lines at the front of the queue for kSliceMs, then asks for the next
   // slice, so that a long text never keeps the interface waiting.
   void CheckSlice();
@@ -132,11 +120,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   const WordStore& store_;
   QPlainTextEdit* edit_;
   PadEdit* pad_ = nullptr;  // the editor when it is the pad's, whose stanzas may have languages
-  // The editor, as its events name it: kept apart so that its events are told apart without
-  // asking the editor, which may be in the middle of being destroyed.
-  QObject* editWidget_ = nullptr;
-  OwnWords own_;
-  std::string shownProblem_;  // the own words' problem last said
+  OwnWordsWatch own_;       // outlives the checker made with its words
   std::unique_ptr<SpellingChecker> checker_;
   WordCheck check_;
   // A failure of the check in highlightBlock, which Qt calls: carried past Qt's frames and thrown
@@ -145,15 +129,14 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   Language language_ = Language::Dialect;
   bool checkedEachStanza_ = false;  // SetEachStanza was called after SetLanguage
   bool enabled_ = true;
-  std::unordered_set<std::u16string> ignored_;  // SpellingKey of the words "Negeren" was given
   PendingLines lines_;         // typed in since they were checked, and queued for the slices
-  int blockCount_ = 0;         // the text's lines at the last change
   bool checkedToSay_ = false;  // `checked` follows the last slice
   QTimer* pause_ = nullptr;
   QTimer* slice_ = nullptr;
-  QThread* loader_ = nullptr;   // makes the checker; null once it is done
   bool ownChange_ = false;      // the text's formats are being changed by this highlighter
   bool reformatsHere_ = false;  // Qt's reformatting of changed lines is asked for by this class
+  // Makes the checker with the own words and the store: last, so that it ends before they go.
+  std::unique_ptr<CheckerLoader> loader_;
 };
 
 }  // namespace zizu::ui

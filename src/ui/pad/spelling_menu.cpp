@@ -33,7 +33,7 @@ void SpellingMenu::Replace(int position, int length, const QString& word) {
 }
 
 QMenu* SpellingMenu::MenuAt(const QPoint& at) {
-  spelling_.RefreshOwnWords();
+  spelling_.ownWords().Refresh();
   QMenu* menu = edit_->createStandardContextMenu();
   QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
   AddSpellingEntries(menu, first, at);
@@ -65,10 +65,10 @@ void SpellingMenu::AddSpellingEntries(QMenu* menu, QAction* first, const QPoint&
     }
     auto* add = new QAction(QStringLiteral("Toevoegen aan eigen woorden"), menu);
     connect(add, &QAction::triggered, this,
-            GuardedSlot([this, text] { spelling_.AddOwnWord(text); }));
+            GuardedSlot([this, text] { spelling_.ownWords().Add(text); }));
     auto* ignore = new QAction(QStringLiteral("Negeren"), menu);
     connect(ignore, &QAction::triggered, this,
-            GuardedSlot([this, text] { spelling_.Ignore(text); }));
+            GuardedSlot([this, text] { spelling_.ownWords().Ignore(text); }));
     menu->insertAction(first, add);
     menu->insertAction(first, ignore);
     menu->insertSeparator(first);

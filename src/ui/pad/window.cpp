@@ -187,7 +187,7 @@ void Werkblad::WireInnerRhymes() {
 void Werkblad::BuildSpelling(const WordStore& store) {
   spelling = languageChoice_->StartSpelling(store);
   follower_->SetSpelling(spelling);
-  rhymes->SetOwnWords(&spelling->ownWords());
+  rhymes->SetOwnWords(&spelling->ownWords().words());
   connect(spelling, &SpellingHighlighter::ownWordsChanged, rhymes,
           GuardedSlot(rhymes, &RhymePanel::OwnWordsChanged));
   spellingMenu = new SpellingMenu(*spelling, text);
