@@ -37,7 +37,10 @@ QString JoinedSentences(const std::vector<std::u16string>& sentences) {
 }  // namespace
 
 PadDocument::PadDocument(PadEdit* text, QWidget* window)
-    : QObject(window), text_(text), window_(window) {}
+    : QObject(window), text_(text), window_(window), watch_(new PadFileWatch(this)) {
+  connect(watch_, &PadFileWatch::message, this, &PadDocument::message);
+  connect(watch_, &PadFileWatch::reloadOffered, this, &PadDocument::reloadOffered);
+}
 
 QString PadDocument::PadText() const {
   QString raw = text_->document()->toRawText();
@@ -48,9 +51,8 @@ QString PadDocument::PadText() const {
 void PadDocument::ShowRestored(const std::filesystem::path& file, const FileStamp& stamp,
                                const TextFormat& format, bool recovered, const QString& text,
                                bool modified) {
-  ForgetFileChange();
+  watch_->Known(stamp);
   file_ = file;
-  fileStamp_ = stamp;
   format_ = format;
   recovered_ = recovered;
   ShowText(text, modified);
@@ -67,33 +69,6 @@ void PadDocument::ShowText(const QString& shown, bool modified) {
   text_->setPlainText(shown);
   text_->moveCursor(QTextCursor::End);
   text_->document()->setModified(modified);
-}
-
-void PadDocument::ForgetFileChange() {
-  noticedStamp_ = {};
-  emit reloadOffered(false);
-}
-
-void PadDocument::NoticeFileChange() {
-  if (file_.empty() || !fileStamp_.known) return;
-  const FileStamp now = StampOfFileSince(file_, fileStamp_);
-  const QString name = ShownName(file_);
-  if (!now.known) {
-    // Gone (or unreadable): nothing to load again; the save will ask.
-    if (FileExists(file_) || noticedStamp_.known) return;
-    emit reloadOffered(false);
-    noticedStamp_.known = true;
-    emit message(QStringLiteral("‘%1’ bestaat niet meer.").arg(name));
-    return;
-  }
-  if (now.SameContent(fileStamp_)) {
-    fileStamp_ = now;  // touched without a change
-    return ForgetFileChange();
-  }
-  if (now.SameContent(noticedStamp_)) return;  // said already
-  noticedStamp_ = now;
-  emit reloadOffered(true);
-  emit message(QStringLiteral("‘%1’ is gewijzigd door een ander programma.").arg(name));
 }
 
 bool PadDocument::Reload() {
@@ -113,8 +88,7 @@ bool PadDocument::Reload() {
   }
   format_ = file.format;
   recovered_ = false;
-  fileStamp_ = StampOf(path, bytes);
-  SetFileName(path);
+  SetFileName(path, StampOf(path, bytes));
   ShowText(QString::fromStdU16String(file.text), false);
   emit message(hadChanges
                    ? QStringLiteral("Opnieuw geladen; uw tekst staat bij de herstelde teksten.")
@@ -124,8 +98,8 @@ bool PadDocument::Reload() {
   return true;
 }
 
-void PadDocument::SetFileName(const std::filesystem::path& path) {
-  ForgetFileChange();
+void PadDocument::SetFileName(const std::filesystem::path& path, const FileStamp& stamp) {
+  watch_->Known(stamp);
   file_ = path;
   emit captionChanged();
   kept_->MarkChanged();
@@ -176,8 +150,7 @@ void PadDocument::New() {
   if (!MayDiscard()) return;
   format_ = {};
   recovered_ = false;
-  fileStamp_ = {};
-  SetFileName({});
+  SetFileName({}, {});
   ShowText({}, false);
   emit message({});
   kept_->KeepNow();
@@ -225,8 +198,7 @@ bool PadDocument::OpenFile(const std::filesystem::path& path) {
   if (!ReadFile(path, file, bytes)) return false;
   format_ = file.format;
   recovered_ = false;
-  fileStamp_ = StampOf(path, bytes);
-  SetFileName(path);
+  SetFileName(path, StampOf(path, bytes));
   ShowText(QString::fromStdU16String(file.text), false);
   emit message({});
   SayNotices(file);
@@ -238,30 +210,16 @@ bool PadDocument::OpenFile(const std::filesystem::path& path) {
 bool PadDocument::Save() {
   if (file_.empty()) return SaveAs();
   // A file changed or gone since the last open or save is not written over without a question.
-  if (fileStamp_.known) {
-    const FileStamp now = StampOfFile(file_);
-    const QString name = ShownName(file_);
-    QString question;
-    QString write;
-    if (!now.known && !FileExists(file_)) {
-      question = QStringLiteral("‘%1’ bestaat niet meer.").arg(name);
-      write = QStringLiteral("Opslaan");
-    } else if (now.known && !now.SameContent(fileStamp_)) {
-      question = QStringLiteral(
-                     "‘%1’ is gewijzigd door een ander programma sinds het laatst werd geopend of "
-                     "opgeslagen.")
-                     .arg(name);
-      write = QStringLiteral("Overschrijven");
-    }
-    if (!question.isEmpty()) {
-      switch (Desktop().AskChangedFileQuestion(question, write)) {
-        case ChangedFileAnswer::Write:
-          break;
-        case ChangedFileAnswer::SaveAs:
-          return SaveAs();
-        case ChangedFileAnswer::Cancel:
-          return false;
-      }
+  QString write;
+  const QString question = watch_->SaveQuestion(file_, write);
+  if (!question.isEmpty()) {
+    switch (Desktop().AskChangedFileQuestion(question, write)) {
+      case ChangedFileAnswer::Write:
+        break;
+      case ChangedFileAnswer::SaveAs:
+        return SaveAs();
+      case ChangedFileAnswer::Cancel:
+        return false;
     }
   }
   return SaveTo(file_);
@@ -298,9 +256,8 @@ bool PadDocument::SaveTo(const std::filesystem::path& path) {
                         .arg(ShownPath(path), FromUtf8(failure.reason)));
     return false;
   }
-  fileStamp_ = StampOf(path, bytes);
   recovered_ = false;
-  SetFileName(path);
+  SetFileName(path, StampOf(path, bytes));
   text_->document()->setModified(false);
   QString said = QStringLiteral("Opgeslagen als %1.").arg(ShownName(path));
   if (saved.utf8Instead) said = QString::fromStdU16String(EncodeNoticeText(saved));
