@@ -32,13 +32,12 @@
 #include "ui/pad/look.h"
 #include "ui/pad/metre_menus.h"
 #include "ui/pad/own_counts_menu.h"
-#include "ui/pad/own_stresses_menu.h"
 #include "ui/pad/pad_metre.h"
 #include "ui/pad/printing.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
-#include "ui/pad/spelling_menu.h"
 #include "ui/pad/status_line.h"
+#include "ui/pad/text_menu.h"
 #include "ui/pad/tool_bar.h"
 #include "ui/pad/verse_margin.h"
 
@@ -157,16 +156,9 @@ void Werkblad::BuildSpelling(const WordStore& store) {
   rhymes->SetOwnWords(&spelling->ownWords());
   connect(spelling, &SpellingHighlighter::ownWordsChanged, rhymes,
           GuardedSlot(rhymes, &RhymePanel::OwnWordsChanged));
-  spellingMenu = new SpellingMenu(*spelling, text);
-  connect(spellingMenu, &SpellingMenu::menuMade, ownCounts,
-          GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
-  statusLine_->Hear(ownCounts, &OwnCountsMenu::notice);
-  ownStresses = new OwnStressesMenu(text, metre, OwnStressesPath(), this);
-  connect(spellingMenu, &SpellingMenu::menuMade, ownStresses,
-          GuardedSlot(ownStresses, &OwnStressesMenu::AddEntries));
-  statusLine_->Hear(ownStresses, &OwnStressesMenu::notice);
-  if (!ownStresses->problem().isEmpty()) statusLine_->Show(ownStresses->problem());
-  if (!ownCounts->problem().isEmpty()) statusLine_->Show(ownCounts->problem());
+  auto* menu = new PadTextMenu(*spelling, text, metre, ownCounts, *statusLine_, this);
+  spellingMenu = menu->spellingMenu;
+  ownStresses = menu->ownStresses;
 }
 
 Werkblad::~Werkblad() {
