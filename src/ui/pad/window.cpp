@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -64,8 +63,6 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   innerPartners = statusLine_->innerPartners;
   follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
   WireParts();
-  text->margin()->setToolTip(
-      QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
   splitter->setSizes({540, 360});
   kept_->Restore();
@@ -133,13 +130,7 @@ void Werkblad::WireParts() {
   statusLine_->Hear(text, &PadEdit::charactersDropped);
   connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
   statusLine_->Hear(rhymes, &RhymePanel::notice);
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, follower_,
-            GuardedSlot(follower_, &RhymeFollower::ToRhymes));
-  }
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
-          &QShortcut::activated, follower_, GuardedSlot(follower_, &RhymeFollower::PinCursorLine));
+  follower_->TakeKeys(this);
   // "Binnenrijm en stafrijm": its layer of marks, its menu entry and its place in the status line.
   innerRhymes = new InnerRhymeMarks(text);
   text->marks().Add(innerRhymes);
