@@ -4,17 +4,15 @@
 
 #include <QTextBlock>
 #include <string>
-#include <system_error>
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
-#include "store/errors.h"
 #include "store/safe_write.h"
-#include "store/text_file.h"
 #include "ui/common/desktop_services.h"
 #include "ui/common/file_path.h"
 #include "ui/common/message_box.h"
 #include "ui/pad/editor.h"
+#include "ui/pad/file_reading.h"
 #include "ui/pad/kept_text.h"
 #include "ui/pad/recent_files.h"
 
@@ -26,12 +24,6 @@ const QString kFileTypes = QStringLiteral("Tekstbestanden (*.txt);;Alle bestande
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString JoinedSentences(const std::vector<std::u16string>& sentences) {
-  QStringList joined;
-  for (const std::u16string& sentence : sentences) joined << QString::fromStdU16String(sentence);
-  return joined.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -60,7 +52,7 @@ void PadDocument::ShowRestored(const std::filesystem::path& file, const FileStam
 }
 
 void PadDocument::SayNotices(const DecodedText& file) {
-  const QString notices = JoinedSentences(DecodeNoticeTexts(file));
+  const QString notices = DecodeNotices(file);
   if (!notices.isEmpty()) emit message(notices);
 }
 
@@ -76,7 +68,7 @@ bool PadDocument::Reload() {
   const std::filesystem::path path = file_;
   std::string bytes;
   DecodedText file;
-  if (!ReadFile(path, file, bytes)) return false;
+  if (!ReadPadFile(path, file, bytes)) return false;
   const bool hadChanges = text_->document()->isModified();
   QString reason;
   if (hadChanges && !kept_->KeepAsRecovered(reason)) {
@@ -163,39 +155,11 @@ void PadDocument::Open() {
   if (!path.empty()) OpenFile(path);
 }
 
-bool PadDocument::ReadFile(const std::filesystem::path& path, DecodedText& decoded,
-                           std::string& bytes) {
-  try {
-    bytes = ReadWholeFile(path);
-  } catch (const ZizuError& error) {
-    ShowErrorReport(ToQString(ShownFileName(error.what())));  // the path's bytes as it shows them
-    return false;
-  }
-  decoded = DecodeTextFile(bytes);
-  if (decoded.binary) {
-    // Opened and saved, a file with NUL bytes would become something else: it is left alone.
-    ShowErrorReport(
-        QStringLiteral("%1: %2").arg(ShownPath(path), JoinedSentences(DecodeNoticeTexts(decoded))));
-    return false;
-  }
-  return true;
-}
-
 bool PadDocument::OpenFile(const std::filesystem::path& path) {
-  // A file this large keeps the pad busy for a long while and takes a lot of memory: only when
-  // the writer wants it.
-  std::error_code sizeError;
-  const std::uintmax_t onDisk = std::filesystem::file_size(path, sizeError);
-  const qint64 size = sizeError ? 0 : static_cast<qint64>(onDisk);
-  if (size > LargeFileBytes &&
-      !Desktop().AskGoOn(QStringLiteral("\u2018%1\u2019 is %2 MB groot. Toch openen?")
-                             .arg(ShownName(path))
-                             .arg(size / 1'000'000),
-                         QStringLiteral("Openen")))
-    return false;
+  if (!MayOpenSize(path, LargeFileBytes)) return false;
   std::string bytes;
   DecodedText file;
-  if (!ReadFile(path, file, bytes)) return false;
+  if (!ReadPadFile(path, file, bytes)) return false;
   format_ = file.format;
   recovered_ = false;
   SetFileName(path, StampOf(path, bytes));

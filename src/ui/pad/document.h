@@ -110,8 +110,6 @@ class PadDocument : public QObject {
   void reloadOffered(bool offered);
 
  private:
-  // Reads `path` for opening; false (with a message) when it cannot be read or is no text.
-  bool ReadFile(const std::filesystem::path& path, DecodedText& decoded, std::string& bytes);
   // Asks "Wijzigingen in NAME opslaan?" and saves on "Opslaan"; false on "Annuleren" or when
   // saving failed.
   bool AskAndSave(const QString& name);
