@@ -4,17 +4,15 @@
 
 #include <QTextBlock>
 #include <string>
-#include <system_error>
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
-#include "store/errors.h"
 #include "store/safe_write.h"
-#include "store/text_file.h"
 #include "ui/common/desktop_services.h"
 #include "ui/common/file_path.h"
 #include "ui/common/message_box.h"
 #include "ui/pad/editor.h"
+#include "ui/pad/file_reading.h"
 #include "ui/pad/kept_text.h"
 #include "ui/pad/recent_files.h"
 
@@ -28,16 +26,13 @@ QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString JoinedSentences(const std::vector<std::u16string>& sentences) {
-  QStringList joined;
-  for (const std::u16string& sentence : sentences) joined << QString::fromStdU16String(sentence);
-  return joined.join(QLatin1Char(' '));
-}
-
 }  // namespace
 
 PadDocument::PadDocument(PadEdit* text, QWidget* window)
-    : QObject(window), text_(text), window_(window) {}
+    : QObject(window), text_(text), window_(window), watch_(new PadFileWatch(this)) {
+  connect(watch_, &PadFileWatch::message, this, &PadDocument::message);
+  connect(watch_, &PadFileWatch::reloadOffered, this, &PadDocument::reloadOffered);
+}
 
 QString PadDocument::PadText() const {
   QString raw = text_->document()->toRawText();
@@ -48,9 +43,8 @@ QString PadDocument::PadText() const {
 void PadDocument::ShowRestored(const std::filesystem::path& file, const FileStamp& stamp,
                                const TextFormat& format, bool recovered, const QString& text,
                                bool modified) {
-  ForgetFileChange();
+  watch_->Known(stamp);
   file_ = file;
-  fileStamp_ = stamp;
   format_ = format;
   recovered_ = recovered;
   ShowText(text, modified);
@@ -58,7 +52,7 @@ void PadDocument::ShowRestored(const std::filesystem::path& file, const FileStam
 }
 
 void PadDocument::SayNotices(const DecodedText& file) {
-  const QString notices = JoinedSentences(DecodeNoticeTexts(file));
+  const QString notices = DecodeNotices(file);
   if (!notices.isEmpty()) emit message(notices);
 }
 
@@ -69,39 +63,12 @@ void PadDocument::ShowText(const QString& shown, bool modified) {
   text_->document()->setModified(modified);
 }
 
-void PadDocument::ForgetFileChange() {
-  noticedStamp_ = {};
-  emit reloadOffered(false);
-}
-
-void PadDocument::NoticeFileChange() {
-  if (file_.empty() || !fileStamp_.known) return;
-  const FileStamp now = StampOfFileSince(file_, fileStamp_);
-  const QString name = ShownName(file_);
-  if (!now.known) {
-    // Gone (or unreadable): nothing to load again; the save will ask.
-    if (FileExists(file_) || noticedStamp_.known) return;
-    emit reloadOffered(false);
-    noticedStamp_.known = true;
-    emit message(QStringLiteral("‘%1’ bestaat niet meer.").arg(name));
-    return;
-  }
-  if (now.SameContent(fileStamp_)) {
-    fileStamp_ = now;  // touched without a change
-    return ForgetFileChange();
-  }
-  if (now.SameContent(noticedStamp_)) return;  // said already
-  noticedStamp_ = now;
-  emit reloadOffered(true);
-  emit message(QStringLiteral("‘%1’ is gewijzigd door een ander programma.").arg(name));
-}
-
 bool PadDocument::Reload() {
   if (file_.empty()) return false;
   const std::filesystem::path path = file_;
   std::string bytes;
   DecodedText file;
-  if (!ReadFile(path, file, bytes)) return false;
+  if (!ReadPadFile(path, file, bytes)) return false;
   const bool hadChanges = text_->document()->isModified();
   QString reason;
   if (hadChanges && !kept_->KeepAsRecovered(reason)) {
@@ -113,8 +80,7 @@ bool PadDocument::Reload() {
   }
   format_ = file.format;
   recovered_ = false;
-  fileStamp_ = StampOf(path, bytes);
-  SetFileName(path);
+  SetFileName(path, StampOf(path, bytes));
   ShowText(QString::fromStdU16String(file.text), false);
   emit message(hadChanges
                    ? QStringLiteral("Opnieuw geladen; uw tekst staat bij de herstelde teksten.")
@@ -124,8 +90,8 @@ bool PadDocument::Reload() {
   return true;
 }
 
-void PadDocument::SetFileName(const std::filesystem::path& path) {
-  ForgetFileChange();
+void PadDocument::SetFileName(const std::filesystem::path& path, const FileStamp& stamp) {
+  watch_->Known(stamp);
   file_ = path;
   emit captionChanged();
   kept_->MarkChanged();
@@ -176,8 +142,7 @@ void PadDocument::New() {
   if (!MayDiscard()) return;
   format_ = {};
   recovered_ = false;
-  fileStamp_ = {};
-  SetFileName({});
+  SetFileName({}, {});
   ShowText({}, false);
   emit message({});
   kept_->KeepNow();
@@ -190,43 +155,14 @@ void PadDocument::Open() {
   if (!path.empty()) OpenFile(path);
 }
 
-bool PadDocument::ReadFile(const std::filesystem::path& path, DecodedText& decoded,
-                           std::string& bytes) {
-  try {
-    bytes = ReadWholeFile(path);
-  } catch (const ZizuError& error) {
-    ShowErrorReport(ToQString(ShownFileName(error.what())));  // the path's bytes as it shows them
-    return false;
-  }
-  decoded = DecodeTextFile(bytes);
-  if (decoded.binary) {
-    // Opened and saved, a file with NUL bytes would become something else: it is left alone.
-    ShowErrorReport(
-        QStringLiteral("%1: %2").arg(ShownPath(path), JoinedSentences(DecodeNoticeTexts(decoded))));
-    return false;
-  }
-  return true;
-}
-
 bool PadDocument::OpenFile(const std::filesystem::path& path) {
-  // A file this large keeps the pad busy for a long while and takes a lot of memory: only when
-  // the writer wants it.
-  std::error_code sizeError;
-  const std::uintmax_t onDisk = std::filesystem::file_size(path, sizeError);
-  const qint64 size = sizeError ? 0 : static_cast<qint64>(onDisk);
-  if (size > LargeFileBytes &&
-      !Desktop().AskGoOn(QStringLiteral("\u2018%1\u2019 is %2 MB groot. Toch openen?")
-                             .arg(ShownName(path))
-                             .arg(size / 1'000'000),
-                         QStringLiteral("Openen")))
-    return false;
+  if (!MayOpenSize(path, LargeFileBytes)) return false;
   std::string bytes;
   DecodedText file;
-  if (!ReadFile(path, file, bytes)) return false;
+  if (!ReadPadFile(path, file, bytes)) return false;
   format_ = file.format;
   recovered_ = false;
-  fileStamp_ = StampOf(path, bytes);
-  SetFileName(path);
+  SetFileName(path, StampOf(path, bytes));
   ShowText(QString::fromStdU16String(file.text), false);
   emit message({});
   SayNotices(file);
@@ -238,30 +174,16 @@ bool PadDocument::OpenFile(const std::filesystem::path& path) {
 bool PadDocument::Save() {
   if (file_.empty()) return SaveAs();
   // A file changed or gone since the last open or save is not written over without a question.
-  if (fileStamp_.known) {
-    const FileStamp now = StampOfFile(file_);
-    const QString name = ShownName(file_);
-    QString question;
-    QString write;
-    if (!now.known && !FileExists(file_)) {
-      question = QStringLiteral("‘%1’ bestaat niet meer.").arg(name);
-      write = QStringLiteral("Opslaan");
-    } else if (now.known && !now.SameContent(fileStamp_)) {
-      question = QStringLiteral(
-                     "‘%1’ is gewijzigd door een ander programma sinds het laatst werd geopend of "
-                     "opgeslagen.")
-                     .arg(name);
-      write = QStringLiteral("Overschrijven");
-    }
-    if (!question.isEmpty()) {
-      switch (Desktop().AskChangedFileQuestion(question, write)) {
-        case ChangedFileAnswer::Write:
-          break;
-        case ChangedFileAnswer::SaveAs:
-          return SaveAs();
-        case ChangedFileAnswer::Cancel:
-          return false;
-      }
+  QString write;
+  const QString question = watch_->SaveQuestion(file_, write);
+  if (!question.isEmpty()) {
+    switch (Desktop().AskChangedFileQuestion(question, write)) {
+      case ChangedFileAnswer::Write:
+        break;
+      case ChangedFileAnswer::SaveAs:
+        return SaveAs();
+      case ChangedFileAnswer::Cancel:
+        return false;
     }
   }
   return SaveTo(file_);
@@ -298,9 +220,8 @@ bool PadDocument::SaveTo(const std::filesystem::path& path) {
                         .arg(ShownPath(path), FromUtf8(failure.reason)));
     return false;
   }
-  fileStamp_ = StampOf(path, bytes);
   recovered_ = false;
-  SetFileName(path);
+  SetFileName(path, StampOf(path, bytes));
   text_->document()->setModified(false);
   QString said = QStringLiteral("Opgeslagen als %1.").arg(ShownName(path));
   if (saved.utf8Instead) said = QString::fromStdU16String(EncodeNoticeText(saved));

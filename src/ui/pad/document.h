@@ -11,6 +11,7 @@
 #include "pad/text_codec.h"
 #include "store/safe_write.h"
 #include "ui/common/file_path.h"
+#include "ui/pad/file_watch.h"
 
 class QWidget;
 
@@ -24,7 +25,8 @@ class PadEdit;
 // copy (KeptText, given with SetKept). Files are opened and saved byte for byte as they were
 // (their encoding and line ends; what cannot come back as it was is said when the file is opened),
 // through SafeWrite; a failure is reported naming the file and the reason, and the text stays,
-// marked unsaved. The questions go to the desktop (Desktop()), with `window` as their parent.
+// marked unsaved; changes made to the file elsewhere are watched by a PadFileWatch. The questions
+// go to the desktop (Desktop()), with `window` as their parent.
 class PadDocument : public QObject {
   Q_OBJECT
 
@@ -59,7 +61,7 @@ class PadDocument : public QObject {
   bool SaveTo(const QString& path) { return SaveTo(FsPath(path)); }
   // Looks whether the pad's file changed on disk since its last open or save: says so once per
   // change (message) and offers "Opnieuw laden" (reloadOffered).
-  void NoticeFileChange();
+  void NoticeFileChange() { watch_->Notice(file_); }
   // "Opnieuw laden": the pad's file as it is now; a text with changes is first kept as a
   // recovered text ("Herstelde teksten"). False (the text unchanged) when either fails.
   bool Reload();
@@ -75,7 +77,7 @@ class PadDocument : public QObject {
   QString fileName() const { return ShownPath(file_); }
   const std::filesystem::path& filePath() const { return file_; }
   // What was known of the pad's file at its last open or save, and how it is written.
-  const FileStamp& fileStamp() const { return fileStamp_; }
+  const FileStamp& fileStamp() const { return watch_->stamp(); }
   const TextFormat& format() const { return format_; }
   // True while the text is one brought back without its file ("Hersteld — naamloos").
   bool recovered() const { return recovered_; }
@@ -108,22 +110,18 @@ class PadDocument : public QObject {
   void reloadOffered(bool offered);
 
  private:
-  // Reads `path` for opening; false (with a message) when it cannot be read or is no text.
-  bool ReadFile(const std::filesystem::path& path, DecodedText& decoded, std::string& bytes);
   // Asks "Wijzigingen in NAME opslaan?" and saves on "Opslaan"; false on "Annuleren" or when
   // saving failed.
   bool AskAndSave(const QString& name);
-  void SetFileName(const std::filesystem::path& path);
-  // The file was opened, saved or left: no change of it is to be offered for reloading.
-  void ForgetFileChange();
+  // The file was opened, saved or left, and is `stamp` now.
+  void SetFileName(const std::filesystem::path& path, const FileStamp& stamp);
   void ShowText(const QString& text, bool modified);
 
   PadEdit* text_;
   QWidget* window_;
   KeptText* kept_ = nullptr;
+  PadFileWatch* watch_;
   std::filesystem::path file_;  // the pad's file, its name's bytes as they are
-  FileStamp fileStamp_;         // the pad's file at its last open or save
-  FileStamp noticedStamp_;      // the changed file NoticeFileChange last said something about
   TextFormat format_;           // how the pad's file is written
   bool recovered_ = false;
   Writer write_ = SafeWrite;

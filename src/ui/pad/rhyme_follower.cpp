@@ -1,6 +1,7 @@
 #include "ui/pad/rhyme_follower.h"
 
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTimer>
 #include <utility>
@@ -30,6 +31,18 @@ RhymeFollower::RhymeFollower(PadEdit* text, RhymePanel* panel, SoundRhymeWarmUp&
   connect(panel_, &RhymePanel::WordChosen, this, GuardedSlot(this, &RhymeFollower::ChooseRhyme));
   connect(panel_, &RhymePanel::ReleaseAsked, this, GuardedSlot(this, &RhymeFollower::Unpin));
   text_->margin()->installEventFilter(this);
+  text_->margin()->setToolTip(
+      QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
+}
+
+void RhymeFollower::TakeKeys(QWidget* window) {
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
+    connect(new QShortcut(keys, window), &QShortcut::activated, this,
+            GuardedSlot(this, &RhymeFollower::ToRhymes));
+  }
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), window),
+          &QShortcut::activated, this, GuardedSlot(this, &RhymeFollower::PinCursorLine));
 }
 
 void RhymeFollower::InsertWord(const QString& word) {

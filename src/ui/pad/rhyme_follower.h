@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 class QTimer;
+class QWidget;
 
 namespace zizu::ui {
 
@@ -50,6 +51,8 @@ class RhymeFollower : public QObject {
   void ToRhymes();
   // Ctrl+Shift+R: TogglePin on the cursor's line.
   void PinCursorLine();
+  // Ctrl+R (also Alt+R) and Ctrl+Shift+R, anywhere in `window`.
+  void TakeKeys(QWidget* window);
 
   // While the user types, the rhyme panel follows once typing pauses this long.
   static constexpr int TypingPauseMs = 150;

@@ -30,6 +30,12 @@ PadStatusLine::PadStatusLine(PadEdit* text, QStatusBar* bar)
   lineSplit->setAccessibleName(QStringLiteral("Lettergrepen van de regel"));
   bar->addPermanentWidget(lineSplit);
   connect(text, &PadEdit::cursorLineShownChanged, lineSplit, &QLabel::setText);
+  innerPartners = new QLabel(window);
+  innerPartners->setTextFormat(Qt::PlainText);
+  innerPartners->setAccessibleName(QStringLiteral("Binnenrijm en stafrijm van het woord"));
+  innerPartners->setContentsMargins(16, 0, 0, 0);  // apart from the line split before it
+  innerPartners->hide();
+  bar->addPermanentWidget(innerPartners);
   messageTimer_->setSingleShot(true);
   messageTimer_->setInterval(MessageMs);
   connect(messageTimer_, &QTimer::timeout, this, GuardedSlot([this] { Show({}); }));
@@ -48,5 +54,10 @@ void PadStatusLine::Show(const QString& shown) {
 }
 
 QString PadStatusLine::shownText() const { return status->text(); }
+
+void PadStatusLine::ShowInnerPartners(const QString& partners) {
+  innerPartners->setText(partners);
+  innerPartners->setVisible(!partners.isEmpty());
+}
 
 }  // namespace zizu::ui

@@ -1,28 +1,21 @@
 #include "ui/pad/window.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <utility>
 
 #include "pad/pad_text.h"
 #include "pad/text_codec.h"
 #include "pad/word_list_files.h"
 #include "store/language.h"
-#include "ui/common/focus_frame.h"
 #include "ui/common/fonts.h"
 #include "ui/common/guarded.h"
 #include "ui/common/session_end.h"
@@ -38,13 +31,13 @@
 #include "ui/pad/look.h"
 #include "ui/pad/metre_menus.h"
 #include "ui/pad/own_counts_menu.h"
-#include "ui/pad/own_stresses_menu.h"
 #include "ui/pad/pad_metre.h"
 #include "ui/pad/printing.h"
 #include "ui/pad/rhyme_panel.h"
 #include "ui/pad/spelling_highlighter.h"
-#include "ui/pad/spelling_menu.h"
 #include "ui/pad/status_line.h"
+#include "ui/pad/text_menu.h"
+#include "ui/pad/tool_bar.h"
 #include "ui/pad/verse_margin.h"
 
 namespace zizu::ui {
@@ -54,38 +47,34 @@ Werkblad::Werkblad(const WordStore& store, SoundRhymeWarmUp* warmUp, QWidget* pa
   setWindowTitle(Caption({}));
   if (warmUp == nullptr) warmUp = new SoundRhymeWarmUp(store, this);
   BuildPane(store, *warmUp);
-  files_ = new PadFileActions(this);
-  newAction = files_->newAction;
-  openAction = files_->openAction;
-  saveAction = files_->saveAction;
-  saveAsAction = files_->saveAsAction;
-  BuildToolBar();
+  toolBar_ = new PadToolBar(this, text);
+  const PadFileActions& files = *toolBar_->files;
+  newAction = files.newAction;
+  openAction = files.openAction;
+  saveAction = files.saveAction;
+  saveAsAction = files.saveAsAction;
+  recoveredMenu = files.recoveredMenu;
+  recoveredAction = files.recoveredAction;
+  language = toolBar_->language->box;
+  spellingBox = toolBar_->language->spellingBox;
   statusLine_ = new PadStatusLine(text, statusBar());
   lineSplit = statusLine_->lineSplit;
   reloadButton = statusLine_->reloadButton;
+  innerPartners = statusLine_->innerPartners;
   follower_ = new RhymeFollower(text, rhymes, *warmUp, this);
   WireParts();
-  text->margin()->setToolTip(
-      QStringLiteral("Klik op een regel om de rijmwoorden vast te zetten op zijn rijmwoord"));
   resize(900, 600);
   splitter->setSizes({540, 360});
   kept_->Restore();
   look_->Restore();
-  languageChoice_->Restore();
+  toolBar_->language->Restore();
   innerRhymes->Restore();
   BuildSpelling(store);
   // The unsaved mark: the title's "[*]" shows while the text differs from its saved state.
   connect(text->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
   setWindowModified(text->document()->isModified());
   look_->Start();
-  KeepFocusInText();
-  // When the pad is too narrow for the tool bar, Qt shows a button for the rest; a screen reader
-  // must be able to name it too.
-  if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-    more->setAccessibleName(QStringLiteral("Meer knoppen"));
-    more->setAccessibleDescription(
-        QStringLiteral("Toont de knoppen waarvoor de werkbalk te smal is"));
-  }
+  toolBar_->KeepFocusInText({printAction, pdfAction});
 }
 
 void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
@@ -110,119 +99,57 @@ void Werkblad::BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp) {
 // The one place where the pad's parts are wired to each other and to the window.
 void Werkblad::WireParts() {
   metre = new PadMetre(text, this);
-  connect(follower_, &RhymeFollower::message, statusLine_,
-          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  statusLine_->Hear(follower_, &RhymeFollower::message);
   document_ = new PadDocument(text, this);
   kept_ = new KeptText(*document_, text, this);
   document_->SetKept(kept_);
-  connect(kept_, &KeptText::message, statusLine_, GuardedSlot(statusLine_, &PadStatusLine::Show));
-  connect(kept_, &KeptText::recoveredChanged, files_,
-          GuardedSlot([this] { files_->ListRecovered(kept_->RecoveredTexts()); }));
-  connect(files_, &PadFileActions::recoveredChosen, kept_,
-          GuardedSlot(kept_, &KeptText::OpenRecovered));
-  connect(newAction, &QAction::triggered, document_, GuardedSlot([this] { document_->New(); }));
-  connect(openAction, &QAction::triggered, document_, GuardedSlot([this] { document_->Open(); }));
-  connect(saveAction, &QAction::triggered, document_, GuardedSlot([this] { document_->Save(); }));
-  connect(saveAsAction, &QAction::triggered, document_,
-          GuardedSlot([this] { document_->SaveAs(); }));
+  statusLine_->Hear(kept_, &KeptText::message);
+  toolBar_->Serve(*document_, *kept_);
   connect(document_, &PadDocument::captionChanged, this, GuardedSlot(this, &Werkblad::ShowCaption));
-  connect(document_, &PadDocument::message, statusLine_,
-          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  statusLine_->Hear(document_, &PadDocument::message);
   connect(document_, &PadDocument::textReplacing, follower_,
           GuardedSlot(follower_, &RhymeFollower::Unpin));
   connect(document_, &PadDocument::reloadOffered, reloadButton, &QWidget::setVisible);
   connect(statusLine_, &PadStatusLine::reloadAsked, document_,
           GuardedSlot([this] { document_->Reload(); }));
-  connect(languageChoice_, &LanguageChoice::languagesChanged, follower_,
+  connect(toolBar_->language, &LanguageChoice::languagesChanged, follower_,
           GuardedSlot(follower_, &RhymeFollower::FollowCursor));
-  connect(languageChoice_, &LanguageChoice::notice, statusLine_,
-          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  statusLine_->Hear(toolBar_->language, &LanguageChoice::notice);
   look_ = new PadLook(this, text, rhymes, splitter);
   metreMenus = new MetreMenus(metre, text, this);
   metreMenus->AddViewEntries(look_->ViewMenu());
   printing_ = new PadPrinting(text, *document_, this);
-  connect(printing_, &PadPrinting::message, statusLine_,
-          GuardedSlot(statusLine_, &PadStatusLine::Show));
-  printing_->AddTo(findChild<QToolBar*>(QStringLiteral("werkbalk")), recoveredAction,
-                   look_->ViewMenu());
+  statusLine_->Hear(printing_, &PadPrinting::message);
+  printing_->AddTo(toolBar_->bar, recoveredAction, look_->ViewMenu());
   printAction = printing_->printAction;
   pdfAction = printing_->pdfAction;
   marginPrintAction = printing_->marginPrintAction;
   tools_ = new PadTools(this, text, *document_, openAction);
   connect(document_, &PadDocument::fileUsed, tools_, GuardedSlot(tools_, &PadTools::NoteFileUsed));
   connect(text, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &Werkblad::OnTextChanged));
-  connect(text, &PadEdit::charactersDropped, statusLine_,
-          GuardedSlot(statusLine_, &PadStatusLine::Show));
+  statusLine_->Hear(text, &PadEdit::charactersDropped);
   connect(rhymes, &RhymePanel::BackToText, this, GuardedSlot([this] { text->setFocus(); }));
-  connect(rhymes, &RhymePanel::notice, statusLine_, GuardedSlot(statusLine_, &PadStatusLine::Show));
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, follower_,
-            GuardedSlot(follower_, &RhymeFollower::ToRhymes));
-  }
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this),
-          &QShortcut::activated, follower_, GuardedSlot(follower_, &RhymeFollower::PinCursorLine));
-  WireInnerRhymes();
-}
-
-void Werkblad::WireInnerRhymes() {
+  statusLine_->Hear(rhymes, &RhymePanel::notice);
+  follower_->TakeKeys(this);
+  // "Binnenrijm en stafrijm": its layer of marks, its menu entry and its place in the status line.
   innerRhymes = new InnerRhymeMarks(text);
   text->marks().Add(innerRhymes);
   look_->ViewMenu()->addAction(innerRhymes->action());
-  innerPartners = new QLabel(this);
-  innerPartners->setTextFormat(Qt::PlainText);
-  innerPartners->setAccessibleName(QStringLiteral("Binnenrijm en stafrijm van het woord"));
-  innerPartners->setContentsMargins(16, 0, 0, 0);  // apart from the line split before it
-  innerPartners->hide();
-  statusBar()->addPermanentWidget(innerPartners);
-  connect(languageChoice_, &LanguageChoice::languagesChanged, innerRhymes,
+  connect(toolBar_->language, &LanguageChoice::languagesChanged, innerRhymes,
           GuardedSlot(innerRhymes, &InnerRhymeMarks::LanguagesChanged));
-  connect(innerRhymes, &InnerRhymeMarks::partnersChanged, this,
-          GuardedSlot([this](const QString& partners) {
-            innerPartners->setText(partners);
-            innerPartners->setVisible(!partners.isEmpty());
-          }));
+  connect(innerRhymes, &InnerRhymeMarks::partnersChanged, statusLine_,
+          GuardedSlot(statusLine_, &PadStatusLine::ShowInnerPartners));
 }
 
 void Werkblad::BuildSpelling(const WordStore& store) {
-  spelling = languageChoice_->StartSpelling(store);
+  spelling = toolBar_->language->StartSpelling(store);
   follower_->SetSpelling(spelling);
   rhymes->SetOwnWords(&spelling->ownWords().words());
   connect(spelling, &SpellingHighlighter::ownWordsChanged, rhymes,
           GuardedSlot(rhymes, &RhymePanel::OwnWordsChanged));
-  spellingMenu = new SpellingMenu(*spelling, text);
-  connect(spellingMenu, &SpellingMenu::menuMade, ownCounts,
-          GuardedSlot(ownCounts, &OwnCountsMenu::AddEntries));
-  connect(ownCounts, &OwnCountsMenu::notice, statusLine_,
-          GuardedSlot(statusLine_, &PadStatusLine::Show));
-  ownStresses = new OwnStressesMenu(text, metre, OwnStressesPath(), this);
-  connect(spellingMenu, &SpellingMenu::menuMade, ownStresses,
-          GuardedSlot(ownStresses, &OwnStressesMenu::AddEntries));
-  connect(ownStresses, &OwnStressesMenu::notice, statusLine_,
-          GuardedSlot(statusLine_, &PadStatusLine::Show));
-  if (!ownStresses->problem().isEmpty()) statusLine_->Show(ownStresses->problem());
-  if (!ownCounts->problem().isEmpty()) statusLine_->Show(ownCounts->problem());
-}
-
-void Werkblad::KeepFocusInText() {
-  // The window's own focus is the text from the start, so that a pad shown without being
-  // activated (Reopen) takes the typing into its text once the writer activates it.
-  text->setFocus(Qt::OtherFocusReason);
-  // After a command of the tool bar or its menus (and the dialogs they show) the keys go back to
-  // the text; the find commands keep theirs, in the find bar.
-  const auto back = [this] { text->setFocus(Qt::OtherFocusReason); };
-  for (QAction* action :
-       {newAction, openAction, saveAction, saveAsAction, printAction, pdfAction}) {
-    connect(action, &QAction::triggered, this, GuardedSlot(back));
-  }
-  for (QMenu* menu : findChildren<QMenu*>())
-    connect(menu, &QMenu::triggered, this, GuardedSlot(back));
-  // Every control of the tool bar and the panel that the keyboard reaches shows it has the focus.
-  for (QWidget* control : findChildren<QWidget*>()) {
-    const bool selectable = qobject_cast<QComboBox*>(control) != nullptr ||
-                            qobject_cast<QAbstractButton*>(control) != nullptr;
-    if (selectable && (control->focusPolicy() & Qt::TabFocus) != 0) ShowFocusFrame(control);
-  }
+  auto* menu = new PadTextMenu(*spelling, text, metre, ownCounts, *statusLine_, this);
+  spellingMenu = menu->spellingMenu;
+  ownStresses = menu->ownStresses;
 }
 
 Werkblad::~Werkblad() {
@@ -241,23 +168,6 @@ QString Werkblad::Caption(const QString& fileName, bool recovered) {
   if (recovered) return QStringLiteral(":: Werkblad — Hersteld — naamloos");
   return QStringLiteral(":: Werkblad — ") +
          (fileName.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(fileName).fileName());
-}
-
-void Werkblad::BuildToolBar() {
-  // Its title is what a screen reader names it by.
-  QToolBar* bar = addToolBar(QStringLiteral("Werkbalk"));
-  bar->setObjectName(QStringLiteral("werkbalk"));
-  bar->setAccessibleName(QStringLiteral("Werkbalk"));
-  bar->setAccessibleDescription(
-      QStringLiteral("Nieuw, openen en opslaan, en de taal van de lettergrepen en rijmwoorden"));
-  bar->setMovable(false);
-  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  files_->AddTo(bar);
-  recoveredMenu = files_->recoveredMenu;
-  recoveredAction = files_->recoveredAction;
-  languageChoice_ = new LanguageChoice(text, bar, this);
-  language = languageChoice_->box;
-  spellingBox = languageChoice_->spellingBox;
 }
 
 void Werkblad::ShowPad() {
@@ -295,7 +205,7 @@ void Werkblad::closeEvent(QCloseEvent* event) {
 
 void Werkblad::Remember() const {
   look_->Remember();
-  languageChoice_->Remember();
+  toolBar_->language->Remember();
 }
 
 void Werkblad::Reopen() {

@@ -22,16 +22,15 @@ namespace zizu::ui {
 
 class InnerRhymeMarks;
 class KeptText;
-class LanguageChoice;
 class MetreMenus;
 class OwnCountsMenu;
 class OwnStressesMenu;
 class PadMetre;
 class PadLook;
-class PadFileActions;
 class PadPrinting;
 class PadStatusLine;
 class PadTools;
+class PadToolBar;
 class PadEdit;
 class RhymePanel;
 class SoundRhymeWarmUp;
@@ -40,9 +39,7 @@ class SpellingMenu;
 
 // The writing pad ("Werkblad"): a window of its own beside the main window, with the text on the
 // left (PadEdit, its margin showing syllables and rhyme letters), the rhyme panel on the right
-// (RhymePanel, for the word at the cursor), a splitter between them, and a tool bar: "Nieuw",
-// "Openen…" (its menu: "Recente bestanden"), "Opslaan", "Opslaan als…", "Afdrukken…" (its menu:
-// "Exporteren als PDF…"), the language of the syllable tables and rhyme search, and "Beeld".
+// (RhymePanel, for the word at the cursor), a splitter between them, and a tool bar (PadToolBar).
 // Ctrl+F and Ctrl+H open a find bar below the text (FindBar); F1 shows the pad's help page; the
 // title carries the unsaved mark while the text differs from its saved state.
 //
@@ -145,17 +142,11 @@ class Werkblad : public QMainWindow {
  private:
   // The text, the rhyme panel and the splitter between them.
   void BuildPane(const WordStore& store, SoundRhymeWarmUp& warmUp);
-  void BuildToolBar();
   // The one place where the parts (document, follower, panel, spelling check …) are wired.
   void WireParts();
-  // "Binnenrijm en stafrijm": its layer of marks, its menu entry and its place in the status line.
-  void WireInnerRhymes();
   // The spelling check and its menu, made after the kept text is shown, and the own counts'
   // entries in the menu.
   void BuildSpelling(const WordStore& store);
-  // The text as the window's focus, given back to it after the tool bar's commands; the focus
-  // frames of the controls.
-  void KeepFocusInText();
   void ShowCaption();
   // The remembered look, language and spelling check.
   void Remember() const;
@@ -163,8 +154,7 @@ class Werkblad : public QMainWindow {
 
   PadDocument* document_ = nullptr;
   KeptText* kept_ = nullptr;
-  PadFileActions* files_ = nullptr;
-  LanguageChoice* languageChoice_ = nullptr;
+  PadToolBar* toolBar_ = nullptr;
   RhymeFollower* follower_ = nullptr;
   PadPrinting* printing_ = nullptr;
   PadStatusLine* statusLine_ = nullptr;
