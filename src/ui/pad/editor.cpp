@@ -122,7 +122,7 @@ void PadEdit::paintEvent(QPaintEvent* event) {
   if (marks_.empty() && !stresses) return;
   QPainter painter(viewport());
   marks_.Paint(painter, *this, event->rect());
-  if (stresses) metre_->Paint(painter, event->rect());
+  if (stresses) metre_->stressMarks().Paint(painter, event->rect());
 }
 
 MarginMetre PadEdit::MarginMetreOf(const QTextBlock& block) const {
