@@ -12,20 +12,9 @@ namespace zizu::ui {
 
 namespace {
 
-bool Blank(const QTextBlock& block) { return PadEdit::KindOf(block) == SongLineKind::Blank; }
-
 QString Count(int n, const char* one, const char* more) {
   return n == 1 ? QStringLiteral("1 ") + QString::fromUtf8(one)
                 : QStringLiteral("%1 ").arg(n) + QString::fromUtf8(more);
-}
-
-// The line's place among the verse lines of its stanza.
-std::size_t VerseIndex(const StanzaMeasure& stanza, std::size_t line) {
-  std::size_t index = 0;
-  for (std::size_t i = 0; i < line; ++i) {
-    if (stanza.lines[i].kind == SongLineKind::Verse) ++index;
-  }
-  return index;
 }
 
 // How many vowel letters (with or without an accent) stand from `at` on, before `end`; at least 1.
@@ -50,6 +39,7 @@ QString DifferenceText(int syllables) {
 PadMetre::PadMetre(PadEdit* text, QObject* parent)
     : QObject(parent),
       text_(text),
+      stanzas_(text),
       stressMarks_(new StressMarks(text, this, this)),
       model_(new ModelChoice(text->document(), this)) {
   text_->marks().Add(this);
@@ -80,83 +70,32 @@ void PadMetre::SetModelStanza(int stanza) {
 }
 
 void PadMetre::SetOwnStresses(const StressPatterns* stresses) {
-  stresses_ = stresses;
-  Forget();
+  stanzas_.SetOwnStresses(stresses);
   Refresh();
 }
-
-void PadMetre::Forget() { kept_.clear(); }
 
 void PadMetre::Refresh() {
   text_->MetreChanged();
   emit changed();
 }
 
-std::shared_ptr<const PadMetre::Measured> PadMetre::Measure(const QTextBlock& first,
-                                                            int lines) const {
-  std::vector<QString> texts;
-  texts.reserve(static_cast<std::size_t>(lines));
-  const Language language = text_->LanguageOf(first);
-  std::u16string key(1, static_cast<char16_t>(u'0' + static_cast<int>(language)));
-  QTextBlock block = first;
-  for (int i = 0; i < lines; ++i, block = block.next()) {
-    texts.push_back(block.text());
-    key += texts.back().toStdU16String();
-    key += u'\n';
-  }
-  if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
-  std::vector<std::u16string> owned;
-  owned.reserve(texts.size());
-  for (const QString& text : texts) owned.push_back(text.toStdU16String());
-  const std::vector<std::u16string_view> views(owned.begin(), owned.end());
-  auto measured = std::make_shared<Measured>();
-  measured->measure = MeasureStanza(views, language, text_->ownCounts(), stresses_);
-  measured->placed.resize(owned.size());
-  for (std::size_t i = 0; i < owned.size(); ++i) {
-    if (measured->measure.lines[i].kind != SongLineKind::Verse) continue;
-    measured->placed[i] = LineSyllableWeights(owned[i], language, text_->ownCounts(), stresses_);
-  }
-  // Stanzas no longer in the text are let go once they far outnumber its lines.
-  if (kept_.size() > 2 * static_cast<std::size_t>(text_->document()->blockCount()) + 256) {
-    kept_.clear();
-  }
-  kept_.emplace(std::move(key), measured);
-  return measured;
-}
-
-PadMetre::Place PadMetre::PlaceOf(const QTextBlock& block) const {
-  if (!block.isValid() || Blank(block)) return {};
-  QTextBlock first = block;
-  while (first.previous().isValid() && !Blank(first.previous())) first = first.previous();
-  int lines = 0;
-  for (QTextBlock at = first; at.isValid() && !Blank(at); at = at.next()) ++lines;
-  Place place;
-  place.stanza = Measure(first, lines);
-  place.line = static_cast<std::size_t>(block.blockNumber() - first.blockNumber());
-  const StanzaMeasure& stanza = place.stanza->measure;
-  place.first =
-      stanza.lines[place.line].kind == SongLineKind::Verse && VerseIndex(stanza, place.line) == 0;
-  place.firstBlock = first.blockNumber();
-  return place;
-}
-
 std::optional<ModelDifference> PadMetre::ModelDifferenceOf(const Place& place) const {
   if (model_->comparing() == Model::None || !place.stanza) return std::nullopt;
   const QTextBlock model = model_->First();
   if (!model.isValid() || model.blockNumber() == place.firstBlock) return std::nullopt;
-  const Place models = PlaceOf(model);
+  const Place models = stanzas_.PlaceOf(model);
   if (!models.stanza) return std::nullopt;
   const StanzaMeasure& stanza = place.stanza->measure;
   if (stanza.lines[place.line].kind != SongLineKind::Verse) return std::nullopt;
   const std::vector<std::size_t> verses = VersePlaces(models.stanza->measure);
-  const std::size_t index = VerseIndex(stanza, place.line);
+  const std::size_t index = place.verse;
   if (index >= verses.size()) return std::nullopt;
   return CompareWithModel(stanza.lines[place.line].pattern,
                           models.stanza->measure.lines[verses[index]].pattern);
 }
 
 MarginMetre PadMetre::EntryOf(const QTextBlock& block) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   const StanzaMeasure& stanza = place.stanza->measure;
   const MetreLine& line = stanza.lines[place.line];
@@ -175,7 +114,7 @@ MarginMetre PadMetre::EntryOf(const QTextBlock& block) const {
 
 QString PadMetre::WeightedSplit(const QTextBlock& block) const {
   QString text = block.text();
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza || place.stanza->measure.lines[place.line].kind != SongLineKind::Verse) {
     return text;
   }
@@ -204,7 +143,7 @@ QString PadMetre::WeightedSplit(const QTextBlock& block) const {
 }
 
 QString PadMetre::CursorNote(const QTextBlock& block, int column) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   const MetreLine& line = place.stanza->measure.lines[place.line];
   if (line.kind != SongLineKind::Verse) return {};
@@ -222,7 +161,7 @@ QString PadMetre::CursorNote(const QTextBlock& block, int column) const {
 }
 
 QString PadMetre::Describe(const QTextBlock& block) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   const StanzaMeasure& stanza = place.stanza->measure;
   const MetreLine& line = stanza.lines[place.line];
@@ -252,7 +191,7 @@ QString PadMetre::Describe(const QTextBlock& block) const {
 }
 
 std::vector<PadMetre::Stress> PadMetre::StressesOf(const QTextBlock& block) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   if (place.stanza->measure.lines[place.line].kind != SongLineKind::Verse) return {};
   const std::vector<PlacedSyllable>& placed = place.stanza->placed[place.line];
@@ -276,7 +215,7 @@ std::vector<PadMetre::Stress> PadMetre::StressesOf(const QTextBlock& block) cons
 
 void PadMetre::MarksOf(const QTextBlock& block, std::vector<TextMark>& marks) const {
   if (!shown_) return;
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return;
   const MetreLine& line = place.stanza->measure.lines[place.line];
   const std::vector<PlacedSyllable>& placed = place.stanza->placed[place.line];

@@ -3,14 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <QTextBlock>
-#include <QTextCursor>
-#include <memory>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "pad/stanza_metre.h"
+#include "ui/pad/measured_stanzas.h"
 #include "ui/pad/model_choice.h"
 #include "ui/pad/stress_marks.h"
 #include "ui/pad/text_marks.h"
@@ -22,17 +19,14 @@ namespace zizu::ui {
 class PadEdit;
 
 // The metre of the pad's text. With "Klemtoon" on (SetShown): a mark above the vowel of each
-// stressed syllable (painted by its StressMarks), in the margin each
-// line's beats and at a stanza's first line its metre and form ("jamb. 4A 3b 4A 3b"), the breaks
-// in the metre underlined dotted in their own colour (a TextMarkLayer), and in the status line
-// the cursor's line split with its stressed syllables in capitals and the reason of a break under
-// the cursor. With a model (SetComparing): every line held against the line at the same place of
-// the model stanza (its ModelChoice), a difference in syllables in the margin ("+1", "−2") and a
-// stress that stands elsewhere marked on its syllable. Stanzas are the text's blank-line stanzas,
-// numbered from 0, those holding only labels or chords included.
-//
-// A stanza is measured (MeasureStanza) when it is first asked for and kept by its text: a
-// keystroke measures only the stanza it touched again.
+// stressed syllable (painted by its StressMarks), in the margin each line's beats and at a
+// stanza's first line its metre and form ("jamb. 4A 3b 4A 3b"), the breaks in the metre underlined
+// dotted in their own colour (a TextMarkLayer), and in the status line the cursor's line split with
+// its stressed syllables in capitals and the reason of a break under the cursor. With a model
+// (SetComparing, its ModelChoice): every line held against the line at the same place of the model
+// stanza, a difference in syllables in the margin ("+1", "−2") and a stress that stands elsewhere
+// marked on its syllable. Stanzas are the text's blank-line stanzas, numbered from 0, those
+// holding only labels or chords included, measured and kept by its MeasuredStanzas.
 class PadMetre : public QObject, public TextMarkLayer {
   Q_OBJECT
 
@@ -62,7 +56,7 @@ class PadMetre : public QObject, public TextMarkLayer {
   // the metre. Everything is measured again.
   void SetOwnStresses(const StressPatterns* stresses);
   // The counts or languages changed: everything is measured again when next shown.
-  void Forget();
+  void Forget() { stanzas_.Forget(); }
 
   // What the margin shows beside line `block`.
   MarginMetre EntryOf(const QTextBlock& block) const;
@@ -99,30 +93,17 @@ class PadMetre : public QObject, public TextMarkLayer {
   void changed();
 
  private:
-  struct Measured {
-    StanzaMeasure measure;
-    std::vector<std::vector<PlacedSyllable>> placed;  // per line, LineSyllableWeights
-  };
-  // The stanza that holds `block` as measured, and the block's line in it.
-  struct Place {
-    std::shared_ptr<const Measured> stanza;
-    std::size_t line = 0;
-    bool first = false;   // the stanza's first verse line
-    int firstBlock = -1;  // the stanza's first block
-  };
-  Place PlaceOf(const QTextBlock& block) const;
+  using Place = MeasuredStanzas::Place;
   // The line at `place` against the model's line at the same place; none without a model,
   // beyond the model's end and in the model itself.
   std::optional<ModelDifference> ModelDifferenceOf(const Place& place) const;
-  std::shared_ptr<const Measured> Measure(const QTextBlock& first, int lines) const;
   void Refresh();
 
   PadEdit* text_;
+  MeasuredStanzas stanzas_;
   StressMarks* stressMarks_;
   ModelChoice* model_;
   bool shown_ = false;
-  const StressPatterns* stresses_ = nullptr;
-  mutable std::unordered_map<std::u16string, std::shared_ptr<const Measured>> kept_;
 };
 
 }  // namespace zizu::ui
