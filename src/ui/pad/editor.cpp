@@ -1,9 +1,6 @@
 #include "ui/pad/editor.h"
 
-#include <QElapsedTimer>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -14,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "pad/pad_text.h"
 #include "pad/stanza_language.h"
 #include "ui/common/guarded.h"
 #include "ui/pad/line_room_layout.h"
@@ -40,7 +36,9 @@ int UnderlinedWords(const QTextBlock& block) {
 
 }  // namespace
 
-PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
+PadEdit::PadEdit(QWidget* parent)
+    : QPlainTextEdit(parent),
+      input_(this, [this](const QString& message) { emit charactersDropped(message); }) {
   auto* text = new QTextDocument(this);
   roomLayout_ = new LineRoomLayout(text);
   text->setDocumentLayout(roomLayout_);
@@ -158,77 +156,13 @@ void PadEdit::changeEvent(QEvent* event) {
   }
 }
 
-template <class Handle>
-void PadEdit::Edit(Handle handle) {
-  if (!separateNextEdit_) return handle();
-  // Qt merges typing into an insertion just before it, also one made in an edit block; typing
-  // in a block of its own is never merged into it (the typing after it merges into this block).
-  const int revision = document()->revision();
-  QTextCursor block = textCursor();
-  block.beginEditBlock();
-  handle();
-  block.endEditBlock();
-  if (document()->revision() != revision) separateNextEdit_ = false;
-}
-
 void PadEdit::keyPressEvent(QKeyEvent* event) {
-  Edit([&] { QPlainTextEdit::keyPressEvent(event); });
-}
-
-bool PadEdit::canInsertFromMimeData(const QMimeData* source) const {
-  return source != nullptr && !isReadOnly() && source->hasText();
-}
-
-void PadEdit::insertFromMimeData(const QMimeData* source) {
-  if (source == nullptr || isReadOnly()) return;
-  std::u16string pasted = source->text().toStdU16String();
-  const std::size_t dropped = zizu::DropUnwritable(pasted);
-  if (dropped != 0) emit charactersDropped(DroppedText(static_cast<int>(dropped)));
-  if (pasted.empty()) return;
-  Edit([&] { textCursor().insertText(QString::fromStdU16String(pasted)); });
-  ensureCursorVisible();
+  input_.Edit([&] { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void PadEdit::inputMethodEvent(QInputMethodEvent* event) {
-  Edit([&] {
-    std::u16string committed = event->commitString().toStdU16String();
-    const std::size_t dropped = zizu::DropUnwritable(committed);
-    if (dropped == 0) return QPlainTextEdit::inputMethodEvent(event);
-    emit charactersDropped(DroppedText(static_cast<int>(dropped)));
-    QInputMethodEvent replaced(event->preeditString(), event->attributes());
-    replaced.setCommitString(QString::fromStdU16String(committed), event->replacementStart(),
-                             event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&replaced);
-    event->setAccepted(replaced.isAccepted());
-  });
-}
-
-QString PadEdit::DroppedText(int count) {
-  return count == 1 ? QStringLiteral(
-                          "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten "
-                          "(zoals NUL).")
-                    : QStringLiteral(
-                          "Weggelaten: %1 tekens die een tekstbestand niet kan bevatten "
-                          "(zoals NUL).")
-                          .arg(count);
-}
-
-int PadEdit::DropUnwritable() {
-  const std::u16string raw = document()->toRawText().toStdU16String();
-  std::vector<int> positions;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (zizu::Unwritable(raw, i)) positions.push_back(static_cast<int>(i));
-  }
-  if (positions.empty()) return 0;
-  QTextCursor cursor(document());
-  cursor.beginEditBlock();
-  for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
-    cursor.setPosition(*at);
-    cursor.setPosition(*at + 1, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-  }
-  cursor.endEditBlock();
-  return static_cast<int>(positions.size());
+  input_.Compose(event,
+                 [this](QInputMethodEvent* kept) { QPlainTextEdit::inputMethodEvent(kept); });
 }
 
 void PadEdit::FitMargin() {

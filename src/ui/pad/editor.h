@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/language.h"
+#include "ui/pad/text_input.h"
 #include "ui/pad/text_marks.h"
 #include "ui/pad/verse_lines.h"
 #include "ui/pad/verse_margin.h"
@@ -115,21 +116,16 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
     margin_->update();
   }
 
-  // The writer's next change of the text (a key, a composed character) becomes an undo step of
-  // its own, so that it never merges into the edit just made (a chosen rhyme).
-  void SeparateNextEdit() { separateNextEdit_ = true; }
+  // What comes into the text from the writer: pastes, drops and composed characters kept
+  // writable, and the separation of the next undo step.
+  TextInput& input() { return input_; }
   // The thin marks under the text (metre breaks, internal rhymes …), painted over the text; a
   // layer added here asks for a repaint with viewport()->update().
   TextMarks& marks() { return marks_; }
 
-  // Removes from the text every character no text file can hold as it stands (Unwritable), in
-  // one undo step; returns how many went.
-  int DropUnwritable();
-  // What the status line says when `count` such characters were left out.
-  static QString DroppedText(int count);
-
  signals:
-  // Characters no text file can hold were left out of a paste or typed text (DroppedText).
+  // Characters no text file can hold were left out of a paste or typed text
+  // (TextInput::DroppedText).
   void charactersDropped(const QString& message);
   void cursorLineSplitChanged(const QString& split);
   void cursorLineShownChanged(const QString& shown);
@@ -139,20 +135,17 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here: only
-  // the plain text of `source` is taken, read once, and nothing when it holds none. Qt's own
-  // insertion is never reached: it fails on data without formats (an empty clipboard, or one
-  // whose owner has gone).
-  bool canInsertFromMimeData(const QMimeData* source) const override;
-  void insertFromMimeData(const QMimeData* source) override;
+  // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here and is
+  // taken by the TextInput. Qt's own insertion is never reached: it fails on data without formats
+  // (an empty clipboard, or one whose owner has gone).
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return input_.CanInsert(source);
+  }
+  void insertFromMimeData(const QMimeData* source) override { input_.Insert(source); }
   // A text committed by an input method, without what a text file cannot hold.
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  // Runs the editor's own handling of a key or composed character, in an edit block of its own
-  // after SeparateNextEdit.
-  template <class Handle>
-  void Edit(Handle handle);
   // The lines were lettered: the margin fits and shows them, the cursor's line is said again.
   void OnLettered(bool fitChanged);
   void FitMargin();
@@ -165,7 +158,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   VerseLines* lines_ = nullptr;
   QString cursorLineSplit_;
   QString cursorLineShown_;
-  bool separateNextEdit_ = false;
+  TextInput input_;
   TextMarks marks_;
   QTextCursor pinned_;
 };
