@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "pad/stanza_language.h"
 #include "ui/common/guarded.h"
 #include "ui/pad/line_room_layout.h"
 #include "ui/pad/pad_metre.h"
@@ -45,7 +44,7 @@ PadEdit::PadEdit(QWidget* parent)
   setDocument(text);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   lines_ = new VerseLines(document(), this);
-  margin_ = new VerseMargin(this, this);
+  margin_ = new VerseMargin(this, &entries_);
   setViewportMargins(margin_->Width(), 0, 0, 0);
   connect(lines_, &VerseLines::lettered, this, GuardedSlot(this, &PadEdit::OnLettered));
   connect(lines_, &VerseLines::measured, this, GuardedSlot([this] {
@@ -77,37 +76,13 @@ void PadEdit::SetEachStanza() {
 
 void PadEdit::OnLettered(bool fitChanged) {
   // The margin is measured again only when what it must hold changes (or its font: changeEvent).
-  if (fitChanged && margin_->Fit(MostSyllables(), LettersInUse())) FitMargin();
+  if (fitChanged && margin_->Fit(lines_->MostSyllables(), lines_->LettersInUse())) FitMargin();
   margin_->update();
   OnCursorMoved();
 }
 
-QString PadEdit::MarginTag(const QTextBlock& block) const {
-  if (!eachStanza() || !LineOf(block).hasWords || LineOf(block.previous()).hasWords) return {};
-  return QString::fromStdU16String(std::u16string(LanguageTag(LanguageOf(block))));
-}
-
 VerseLine PadEdit::LineInfo(int block) const {
   return LineOf(document()->findBlockByNumber(block));
-}
-
-QString PadEdit::Describe(int block, const VerseLine& line) {
-  const QString number = QStringLiteral("Regel %1: ").arg(block + 1);
-  if (!line.hasWords) return number + QStringLiteral("geen woorden");
-  const QString letter = QString::fromStdU16String(line.letter);
-  return number +
-         (line.syllables == 1 ? QStringLiteral("1 lettergreep")
-                              : QStringLiteral("%1 lettergrepen").arg(line.syllables)) +
-         (letter == QStringLiteral("-") ? QStringLiteral(", geen rijm")
-                                        : QStringLiteral(", rijm ") + letter);
-}
-
-QString PadEdit::MarginDescription(int block, const VerseLine& line) const {
-  QString said = Describe(block, line);
-  if (metre_ != nullptr && metre_->shown() && line.hasWords) {
-    said += metre_->Describe(document()->findBlockByNumber(block));
-  }
-  return said;
 }
 
 QRectF PadEdit::ShownRect(const QTextBlock& block) const {
@@ -119,12 +94,8 @@ void PadEdit::paintEvent(QPaintEvent* event) {
   const bool stresses = metre_ != nullptr && metre_->shown();
   if (marks_.empty() && !stresses) return;
   QPainter painter(viewport());
-  marks_.Paint(painter, *this, event->rect());
+  marks_.Paint(painter, entries_, event->rect());
   if (stresses) metre_->stressMarks().Paint(painter, event->rect());
-}
-
-MarginMetre PadEdit::MarginMetreOf(const QTextBlock& block) const {
-  return metre_ != nullptr && metre_->shown() ? metre_->EntryOf(block) : MarginMetre{};
 }
 
 void PadEdit::SetMetre(PadMetre* metre) {
@@ -150,7 +121,7 @@ void PadEdit::resizeEvent(QResizeEvent* event) {
 void PadEdit::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    margin_->Fit(MostSyllables(), LettersInUse());
+    margin_->Fit(lines_->MostSyllables(), lines_->LettersInUse());
     FitMargin();
     margin_->update();
   }
@@ -198,7 +169,7 @@ void PadEdit::OnCursorMoved() {
 
 void PadEdit::DescribeCursorLine() {
   const QTextBlock block = textCursor().block();
-  QString description = MarginDescription(block.blockNumber(), LineOf(block));
+  QString description = entries_.MarginDescription(block.blockNumber(), LineOf(block));
   if (const int unknown = UnderlinedWords(block); unknown > 0) {
     description += unknown == 1 ? QStringLiteral(", 1 onbekend woord")
                                 : QStringLiteral(", %1 onbekende woorden").arg(unknown);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/language.h"
+#include "ui/pad/margin_entries.h"
 #include "ui/pad/text_input.h"
 #include "ui/pad/text_marks.h"
 #include "ui/pad/verse_lines.h"
@@ -22,12 +23,12 @@ class PadMetre;
 // The writing pad's text: a plain-text editor (undo, redo and the usual editing keys) with a
 // margin on its left that shows, for every line that holds words, its syllables and its rhyme
 // letter, as its VerseLines measured and lettered them (a song's labels and chord lines without
-// either). The editor's accessible description tells the cursor's line as the margin shows it,
-// with the number of its underlined (unknown) words.
+// either), as its MarginEntries give them. The editor's accessible description tells the cursor's
+// line as the margin shows it, with the number of its underlined (unknown) words.
 //
 // Every line is measured in one language (SetLanguage), or in its stanza's own (SetEachStanza,
 // see VerseLines); the margin then shows the language ("br", "nl") at each stanza's first line.
-class PadEdit : public QPlainTextEdit, public MarginSource {
+class PadEdit : public QPlainTextEdit {
   Q_OBJECT
 
  public:
@@ -64,9 +65,8 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   static VerseLine LineOf(const QTextBlock& block) { return VerseLines::LineOf(block); }
   // What line `block` is of a song (a blank line until it is measured).
   static SongLineKind KindOf(const QTextBlock& block) { return VerseLines::KindOf(block); }
-  // The margin's line as a screen reader says it: "Regel 3: 8 lettergrepen, rijm A".
-  static QString Describe(int block, const VerseLine& line);
-  // Sets the editor's accessible description to the cursor's line as Describe says it, followed
+  // Sets the editor's accessible description to the cursor's line as the margin describes it
+  // (MarginEntries::MarginDescription), followed
   // by how many of its words the spelling check underlines (", 2 onbekende woorden"); done on
   // every change of the line and when its underlines change.
   void DescribeCursorLine();
@@ -79,23 +79,11 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // 3 lettergrepen"), empty for a line without words; cursorLineShownChanged tells when it changes.
   QString CursorLineShown() const { return cursorLineShown_; }
 
-  // The most syllables of a line and the number of rhyme letters in use: what the margin must
-  // be wide enough for.
-  int MostSyllables() const { return lines_->MostSyllables(); }
-  int LettersInUse() const { return lines_->LettersInUse(); }
-
-  // For the margin: the first block shown and where a block stands in the viewport.
-  QTextBlock FirstShownBlock() const override { return firstVisibleBlock(); }
-  QRectF ShownRect(const QTextBlock& block) const override;
-  QTextDocument* MarginDocument() const override { return document(); }
-  QFont MarginFont() const override { return font(); }
-  VerseLine MarginLine(const QTextBlock& block) const override { return LineOf(block); }
-  QString MarginDescription(int block, const VerseLine& line) const override;
-  QString MarginTag(const QTextBlock& block) const override;
-  bool MarginPinned(const QTextBlock& block) const override {
-    return !pinned_.isNull() && pinned_.block() == block;
-  }
-  MarginMetre MarginMetreOf(const QTextBlock& block) const override;
+  // The first block shown and where a block stands in the viewport.
+  QTextBlock FirstShownBlock() const { return firstVisibleBlock(); }
+  QRectF ShownRect(const QTextBlock& block) const;
+  // What the margin shows beside each line.
+  const MarginEntries& entries() const { return entries_; }
 
   // The metre of the text (stress marks, beats, forms, breaks), null until it is set; it must
   // outlive the edit's use of it. The status line, the accessible description and the painting
@@ -112,7 +100,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   // The line the rhyme panel is pinned to, a cursor in it that follows the edits (null for none);
   // the margin marks it.
   void SetPinnedLine(const QTextCursor& at) {
-    pinned_ = at;
+    entries_.SetPinned(at);
     margin_->update();
   }
 
@@ -160,7 +148,7 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   QString cursorLineShown_;
   TextInput input_;
   TextMarks marks_;
-  QTextCursor pinned_;
+  MarginEntries entries_{this};
 };
 
 }  // namespace zizu::ui

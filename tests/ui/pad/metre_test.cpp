@@ -196,7 +196,8 @@ TEST_F(PadMetreTest, EachStanzaIsHeldAgainstTheModel) {
     elsewhere = elsewhere || stress.elsewhere;
   }
   EXPECT_TRUE(elsewhere);
-  EXPECT_TRUE(pad.text->MarginDescription(10, pad.text->LineInfo(10))
+  EXPECT_TRUE(pad.text->entries()
+                  .MarginDescription(10, pad.text->LineInfo(10))
                   .contains("2 lettergrepen meer dan het model"));
   // The picked stanza stays the model when a stanza is typed above it.
   QTextCursor(pad.text->document()).insertText("Intro\n\n");

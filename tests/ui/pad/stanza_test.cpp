@@ -56,7 +56,7 @@ class WerkbladStanzaTest : public test::PadFoldersTest<MainWindowTest> {
       QString shown = line.hasWords ? QString::number(line.syllables) + QLatin1Char(' ') +
                                           QString::fromStdU16String(line.letter)
                                     : QString();
-      if (const QString tag = text.MarginTag(block); !tag.isEmpty()) shown += ' ' + tag;
+      if (const QString tag = text.entries().MarginTag(block); !tag.isEmpty()) shown += ' ' + tag;
       lines << shown;
     }
     return lines;
