@@ -82,7 +82,7 @@ void PadEdit::OnLettered(bool fitChanged) {
 }
 
 VerseLine PadEdit::LineInfo(int block) const {
-  return LineOf(document()->findBlockByNumber(block));
+  return VerseLines::LineOf(document()->findBlockByNumber(block));
 }
 
 QRectF PadEdit::ShownRect(const QTextBlock& block) const {
@@ -146,14 +146,15 @@ void PadEdit::OnCursorMoved() {
   DescribeCursorLine();
   const QTextBlock block = textCursor().block();
   const bool metre = metre_ != nullptr && metre_->shown();
-  const QString split = metre ? metre_->WeightedSplit(block)
-                              : QString::fromStdU16String(SyllableSplit(
-                                    block.text().toStdU16String(), LanguageOf(block), ownCounts()));
+  const QString split =
+      metre ? metre_->WeightedSplit(block)
+            : QString::fromStdU16String(SyllableSplit(block.text().toStdU16String(),
+                                                      LanguageOf(block), lines_->ownCounts()));
   if (split != cursorLineSplit_) {
     cursorLineSplit_ = split;
     emit cursorLineSplitChanged(cursorLineSplit_);
   }
-  const VerseLine line = LineOf(block);
+  const VerseLine line = VerseLines::LineOf(block);
   QString shown = !line.hasWords ? QString()
                   : line.syllables == 1
                       ? split + QStringLiteral(" — 1 lettergreep")
@@ -169,7 +170,7 @@ void PadEdit::OnCursorMoved() {
 
 void PadEdit::DescribeCursorLine() {
   const QTextBlock block = textCursor().block();
-  QString description = entries_.MarginDescription(block.blockNumber(), LineOf(block));
+  QString description = entries_.MarginDescription(block.blockNumber(), VerseLines::LineOf(block));
   if (const int unknown = UnderlinedWords(block); unknown > 0) {
     description += unknown == 1 ? QStringLiteral(", 1 onbekend woord")
                                 : QStringLiteral(", %1 onbekende woorden").arg(unknown);

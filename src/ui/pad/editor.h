@@ -55,16 +55,10 @@ class PadEdit : public QPlainTextEdit {
   }
   // Letters every line again from the kept groups and repaints the margin.
   void Reletter() { lines_->Letter(); }
-  // True while lines of a large change are still being measured (VerseLines::Slicing).
-  bool Slicing() const { return lines_->Slicing(); }
-  static constexpr int SliceLines = VerseLines::SliceLines;
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
   VerseLine LineInfo(int block) const;
-  static VerseLine LineOf(const QTextBlock& block) { return VerseLines::LineOf(block); }
-  // What line `block` is of a song (a blank line until it is measured).
-  static SongLineKind KindOf(const QTextBlock& block) { return VerseLines::KindOf(block); }
   // Sets the editor's accessible description to the cursor's line as the margin describes it
   // (MarginEntries::MarginDescription), followed
   // by how many of its words the spelling check underlines (", 2 onbekende woorden"); done on
@@ -92,8 +86,6 @@ class PadEdit : public QPlainTextEdit {
   const PadMetre* metre() const { return metre_; }
   // The text's layout, which keeps room above the lines for the stress marks.
   LineRoomLayout* roomLayout() const { return roomLayout_; }
-  // The counts the lines are measured with (null for the rules alone).
-  const SyllableCounts* ownCounts() const { return lines_->ownCounts(); }
   // Shows the cursor's line again in the status line and the accessible description, and fits
   // the margin: the metre changed what they show.
   void MetreChanged();

@@ -9,7 +9,7 @@ namespace zizu::ui {
 
 namespace {
 
-bool Blank(const QTextBlock& block) { return PadEdit::KindOf(block) == SongLineKind::Blank; }
+bool Blank(const QTextBlock& block) { return VerseLines::KindOf(block) == SongLineKind::Blank; }
 
 }  // namespace
 
@@ -36,11 +36,12 @@ std::shared_ptr<const MeasuredStanzas::Measured> MeasuredStanzas::Measure(const 
   for (const QString& text : texts) owned.push_back(text.toStdU16String());
   const std::vector<std::u16string_view> views(owned.begin(), owned.end());
   auto measured = std::make_shared<Measured>();
-  measured->measure = MeasureStanza(views, language, text_->ownCounts(), stresses_);
+  measured->measure = MeasureStanza(views, language, text_->lines().ownCounts(), stresses_);
   measured->placed.resize(owned.size());
   for (std::size_t i = 0; i < owned.size(); ++i) {
     if (measured->measure.lines[i].kind != SongLineKind::Verse) continue;
-    measured->placed[i] = LineSyllableWeights(owned[i], language, text_->ownCounts(), stresses_);
+    measured->placed[i] =
+        LineSyllableWeights(owned[i], language, text_->lines().ownCounts(), stresses_);
   }
   // Stanzas no longer in the text are let go once they far outnumber its lines.
   if (kept_.size() > 2 * static_cast<std::size_t>(text_->document()->blockCount()) + 256) {

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "ui/common/guarded.h"
-#include "ui/pad/editor.h"
+#include "ui/pad/verse_lines.h"
 #include "verse/song_structure.h"
 
 namespace zizu::ui {
 
 namespace {
 
-bool Blank(const QTextBlock& block) { return PadEdit::KindOf(block) == SongLineKind::Blank; }
+bool Blank(const QTextBlock& block) { return VerseLines::KindOf(block) == SongLineKind::Blank; }
 
 }  // namespace
 

@@ -71,7 +71,7 @@ void StressMarks::Paint(QPainter& painter, const QRect& exposed) const {
     if (shown.top() > exposed.bottom()) break;
     if (!block.isVisible() || shown.bottom() < exposed.top()) continue;
     const QTextLayout* layout = block.layout();
-    if (layout == nullptr || PadEdit::KindOf(block) != SongLineKind::Verse) continue;
+    if (layout == nullptr || VerseLines::KindOf(block) != SongLineKind::Verse) continue;
     for (const PadMetre::Stress& stress : metre_->StressesOf(block)) {
       const QTextLine line = layout->lineForTextPosition(stress.vowel);
       if (!line.isValid()) continue;
