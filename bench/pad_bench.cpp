@@ -247,7 +247,7 @@ void Metre(benchmark::State& state) {
     edit.viewport()->repaint();
   }
   state.counters["lines"] = edit.document()->blockCount();
-  state.SetLabel(edit.CursorLineShown().toStdString());
+  state.SetLabel(edit.cursorLine().shown().toStdString());
 }
 
 void CoreRhymes(benchmark::State& state) {

@@ -20,21 +20,6 @@
 
 namespace zizu::ui {
 
-namespace {
-
-// How many words of a block the spelling check underlines: cheap, the block's own formats.
-int UnderlinedWords(const QTextBlock& block) {
-  const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
-  if (layout == nullptr) return 0;
-  int count = 0;
-  for (const QTextLayout::FormatRange& range : layout->formats()) {
-    if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) ++count;
-  }
-  return count;
-}
-
-}  // namespace
-
 PadEdit::PadEdit(QWidget* parent)
     : QPlainTextEdit(parent),
       input_(this, [this](const QString& message) { emit charactersDropped(message); }) {
@@ -49,11 +34,11 @@ PadEdit::PadEdit(QWidget* parent)
   connect(lines_, &VerseLines::lettered, this, GuardedSlot(this, &PadEdit::OnLettered));
   connect(lines_, &VerseLines::measured, this, GuardedSlot([this] {
             margin_->update();
-            OnCursorMoved();
+            cursorLine_.Update();
           }));
   connect(this, &QPlainTextEdit::updateRequest, this, GuardedSlot(this, &PadEdit::FollowScroll));
   connect(this, &QPlainTextEdit::cursorPositionChanged, this,
-          GuardedSlot(this, &PadEdit::OnCursorMoved));
+          GuardedSlot([this] { cursorLine_.Update(); }));
   lines_->Letter();
 }
 
@@ -78,7 +63,7 @@ void PadEdit::OnLettered(bool fitChanged) {
   // The margin is measured again only when what it must hold changes (or its font: changeEvent).
   if (fitChanged && margin_->Fit(lines_->MostSyllables(), lines_->LettersInUse())) FitMargin();
   margin_->update();
-  OnCursorMoved();
+  cursorLine_.Update();
 }
 
 VerseLine PadEdit::LineInfo(int block) const {
@@ -109,8 +94,8 @@ void PadEdit::MetreChanged() {
   if (margin_->ShowMetre(shown, differences)) FitMargin();
   margin_->update();
   viewport()->update();
-  cursorLineShown_.clear();  // said again, with or without the metre
-  OnCursorMoved();
+  cursorLine_.Forget();  // said again, with or without the metre
+  cursorLine_.Update();
 }
 
 void PadEdit::resizeEvent(QResizeEvent* event) {
@@ -140,42 +125,6 @@ void PadEdit::FitMargin() {
   setViewportMargins(margin_->Width(), 0, 0, 0);
   const QRect area = contentsRect();
   margin_->setGeometry(area.left(), area.top(), margin_->Width(), area.height());
-}
-
-void PadEdit::OnCursorMoved() {
-  DescribeCursorLine();
-  const QTextBlock block = textCursor().block();
-  const bool metre = metre_ != nullptr && metre_->shown();
-  const QString split =
-      metre ? metre_->WeightedSplit(block)
-            : QString::fromStdU16String(SyllableSplit(block.text().toStdU16String(),
-                                                      LanguageOf(block), lines_->ownCounts()));
-  if (split != cursorLineSplit_) {
-    cursorLineSplit_ = split;
-    emit cursorLineSplitChanged(cursorLineSplit_);
-  }
-  const VerseLine line = VerseLines::LineOf(block);
-  QString shown = !line.hasWords ? QString()
-                  : line.syllables == 1
-                      ? split + QStringLiteral(" — 1 lettergreep")
-                      : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
-  if (metre && line.hasWords) {
-    shown += metre_->CursorNote(block, textCursor().positionInBlock());
-  }
-  if (shown != cursorLineShown_) {
-    cursorLineShown_ = shown;
-    emit cursorLineShownChanged(cursorLineShown_);
-  }
-}
-
-void PadEdit::DescribeCursorLine() {
-  const QTextBlock block = textCursor().block();
-  QString description = entries_.MarginDescription(block.blockNumber(), VerseLines::LineOf(block));
-  if (const int unknown = UnderlinedWords(block); unknown > 0) {
-    description += unknown == 1 ? QStringLiteral(", 1 onbekend woord")
-                                : QStringLiteral(", %1 onbekende woorden").arg(unknown);
-  }
-  if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void PadEdit::FollowScroll(const QRect& rect, int dy) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/language.h"
+#include "ui/pad/cursor_line_status.h"
 #include "ui/pad/margin_entries.h"
 #include "ui/pad/text_input.h"
 #include "ui/pad/text_marks.h"
@@ -59,19 +60,9 @@ class PadEdit : public QPlainTextEdit {
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
   VerseLine LineInfo(int block) const;
-  // Sets the editor's accessible description to the cursor's line as the margin describes it
-  // (MarginEntries::MarginDescription), followed
-  // by how many of its words the spelling check underlines (", 2 onbekende woorden"); done on
-  // every change of the line and when its underlines change.
-  void DescribeCursorLine();
   VerseMargin* margin() const { return margin_; }
-
-  // The cursor's line with a middle dot between the syllables of its words (SyllableSplit), for
-  // the window's status line; cursorLineSplitChanged tells when it changes.
-  QString CursorLineSplit() const { return cursorLineSplit_; }
-  // What the status line shows of the cursor's line: its split and its count ("ven·ster dicht —
-  // 3 lettergrepen"), empty for a line without words; cursorLineShownChanged tells when it changes.
-  QString CursorLineShown() const { return cursorLineShown_; }
+  // What the pad tells of the cursor's line: the status line's texts, the accessible description.
+  CursorLineStatus& cursorLine() { return cursorLine_; }
 
   // The first block shown and where a block stands in the viewport.
   QTextBlock FirstShownBlock() const { return firstVisibleBlock(); }
@@ -107,6 +98,7 @@ class PadEdit : public QPlainTextEdit {
   // Characters no text file can hold were left out of a paste or typed text
   // (TextInput::DroppedText).
   void charactersDropped(const QString& message);
+  // The cursor's line's split or what the status line shows of it changed (CursorLineStatus).
   void cursorLineSplitChanged(const QString& split);
   void cursorLineShownChanged(const QString& shown);
 
@@ -129,15 +121,13 @@ class PadEdit : public QPlainTextEdit {
   // The lines were lettered: the margin fits and shows them, the cursor's line is said again.
   void OnLettered(bool fitChanged);
   void FitMargin();
-  void OnCursorMoved();
   void FollowScroll(const QRect& rect, int dy);
 
   VerseMargin* margin_ = nullptr;
   LineRoomLayout* roomLayout_ = nullptr;
   PadMetre* metre_ = nullptr;
   VerseLines* lines_ = nullptr;
-  QString cursorLineSplit_;
-  QString cursorLineShown_;
+  CursorLineStatus cursorLine_{this};
   TextInput input_;
   TextMarks marks_;
   MarginEntries entries_{this};

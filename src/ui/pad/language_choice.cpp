@@ -59,7 +59,7 @@ SpellingHighlighter* LanguageChoice::StartSpelling(const WordStore& store) {
   connect(spelling_, &SpellingHighlighter::stanzaLanguagesChanged, this,
           &LanguageChoice::languagesChanged);
   connect(spelling_, &SpellingHighlighter::underlinesChanged, text_,
-          GuardedSlot(text_, &PadEdit::DescribeCursorLine));
+          GuardedSlot([this] { text_->cursorLine().Describe(); }));
   spelling_->SetEnabled(spellingBox->isChecked());
   connect(spelling_, &SpellingHighlighter::notice, this, &LanguageChoice::notice);
   connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
