@@ -37,25 +37,19 @@ class PadEdit : public QPlainTextEdit {
 
   // The language of the syllable tables for every line; changing it recomputes every line.
   void SetLanguage(Language language);
-  // Each stanza in its own language, as SetStanzaLanguage gives it.
+  // Each stanza in its own language, as VerseLines::SetStanzaLanguage gives it.
   void SetEachStanza();
   bool eachStanza() const { return lines_->eachStanza(); }
-  // The language last set for the whole text (SetLanguage).
-  Language language() const { return lines_->language(); }
   // The counts that come before the rules (the writer's own; null for none); `own` must outlive
   // the edit. Every line is measured again, also when only the counts changed.
   void SetOwnCounts(const SyllableCounts* own);
-  // The measured lines (VerseLines): languages, counts, letters.
+  // The measured lines (VerseLines): languages (the one last set for the whole text too),
+  // counts, letters; a stanza's language is given to its lines there, and a batch of them
+  // lettered after it (Letter).
   const VerseLines& lines() const { return *lines_; }
+  VerseLines& lines() { return *lines_; }
   // The language line `block` is measured in.
   Language LanguageOf(const QTextBlock& block) const { return lines_->LanguageOf(block); }
-  // As VerseLines::SetStanzaLanguage; Reletter() letters after a batch.
-  bool SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
-                         bool letterNow = true) {
-    return lines_->SetStanzaLanguage(first, last, language, letterNow);
-  }
-  // Letters every line again from the kept groups and repaints the margin.
-  void Reletter() { lines_->Letter(); }
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.

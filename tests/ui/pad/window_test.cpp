@@ -242,7 +242,7 @@ TEST_F(WerkbladTest, TheLanguageChangesTheSyllableTables) {
   const QStringList dialect = Margin(*pad.text);
   pad.language->setCurrentIndex(1);
   EXPECT_NE(Margin(*pad.text), dialect);
-  EXPECT_EQ(pad.text->language(), Language::Dutch);
+  EXPECT_EQ(pad.text->lines().language(), Language::Dutch);
 }
 
 TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
@@ -910,7 +910,7 @@ TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
   Werkblad again(Start().Store());
   EXPECT_EQ(again.size(), QSize(700, 500));
   EXPECT_EQ(again.language->currentText(), "Nederlands");
-  EXPECT_EQ(again.text->language(), Language::Dutch);
+  EXPECT_EQ(again.text->lines().language(), Language::Dutch);
   EXPECT_FALSE(again.spellingBox->isChecked());
 }
 
