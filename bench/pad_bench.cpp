@@ -247,7 +247,7 @@ void Metre(benchmark::State& state) {
     edit.viewport()->repaint();
   }
   state.counters["lines"] = edit.document()->blockCount();
-  state.SetLabel(edit.CursorLineShown().toStdString());
+  state.SetLabel(edit.cursorLine().shown().toStdString());
 }
 
 void CoreRhymes(benchmark::State& state) {
@@ -430,7 +430,7 @@ std::unique_ptr<ui::Werkblad> ReadyPad() {
 
 // While the pad still measures, decides or checks lines of a change.
 std::function<bool()> Busy(const ui::Werkblad& pad) {
-  return [&pad] { return pad.text->Slicing() || pad.spelling->Busy(); };
+  return [&pad] { return pad.text->lines().Slicing() || pad.spelling->Busy(); };
 }
 
 void Paste(benchmark::State& state) {

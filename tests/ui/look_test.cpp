@@ -199,8 +199,8 @@ TEST_F(LookTest, ThePadsGreyFollowsTheLookAtOnce) {
   QTest::keyClicks(pad.text, "Det boa");
   Settle();
   QTRY_VERIFY_WITH_TIMEOUT(!pad.rhymes->Lines().isEmpty(), 10000);
-  QTRY_VERIFY_WITH_TIMEOUT(!pad.text->MarginTag(pad.text->document()->firstBlock()).isEmpty(),
-                           10000);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      !pad.text->entries().MarginTag(pad.text->document()->firstBlock()).isEmpty(), 10000);
   struct PaintCount : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {

@@ -207,7 +207,7 @@ bool PadDocument::SaveAs() {
 
 bool PadDocument::SaveTo(const std::filesystem::path& path) {
   // A file the pad would not open again is never written: what it cannot hold goes first.
-  const int dropped = text_->DropUnwritable();
+  const int dropped = text_->input().DropUnwritable();
   const EncodedText saved = EncodeTextFile(PadText().toStdU16String(), format_);
   const std::string& bytes = saved.bytes;
   WriteFailure failure;
@@ -225,7 +225,7 @@ bool PadDocument::SaveTo(const std::filesystem::path& path) {
   text_->document()->setModified(false);
   QString said = QStringLiteral("Opgeslagen als %1.").arg(ShownName(path));
   if (saved.utf8Instead) said = QString::fromStdU16String(EncodeNoticeText(saved));
-  if (dropped != 0) said += QLatin1Char(' ') + PadEdit::DroppedText(dropped);
+  if (dropped != 0) said += QLatin1Char(' ') + TextInput::DroppedText(dropped);
   emit message(said);
   format_ = saved.format;
   kept_->KeepNow();

@@ -1,9 +1,6 @@
 #include "ui/pad/editor.h"
 
-#include <QElapsedTimer>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -14,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "pad/pad_text.h"
-#include "pad/stanza_language.h"
 #include "ui/common/guarded.h"
 #include "ui/pad/line_room_layout.h"
 #include "ui/pad/pad_metre.h"
@@ -25,38 +20,25 @@
 
 namespace zizu::ui {
 
-namespace {
-
-// How many words of a block the spelling check underlines: cheap, the block's own formats.
-int UnderlinedWords(const QTextBlock& block) {
-  const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
-  if (layout == nullptr) return 0;
-  int count = 0;
-  for (const QTextLayout::FormatRange& range : layout->formats()) {
-    if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) ++count;
-  }
-  return count;
-}
-
-}  // namespace
-
-PadEdit::PadEdit(QWidget* parent) : QPlainTextEdit(parent) {
+PadEdit::PadEdit(QWidget* parent)
+    : QPlainTextEdit(parent),
+      input_(this, [this](const QString& message) { emit charactersDropped(message); }) {
   auto* text = new QTextDocument(this);
   roomLayout_ = new LineRoomLayout(text);
   text->setDocumentLayout(roomLayout_);
   setDocument(text);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   lines_ = new VerseLines(document(), this);
-  margin_ = new VerseMargin(this, this);
+  margin_ = new VerseMargin(this, &entries_);
   setViewportMargins(margin_->Width(), 0, 0, 0);
   connect(lines_, &VerseLines::lettered, this, GuardedSlot(this, &PadEdit::OnLettered));
   connect(lines_, &VerseLines::measured, this, GuardedSlot([this] {
             margin_->update();
-            OnCursorMoved();
+            cursorLine_.Update();
           }));
   connect(this, &QPlainTextEdit::updateRequest, this, GuardedSlot(this, &PadEdit::FollowScroll));
   connect(this, &QPlainTextEdit::cursorPositionChanged, this,
-          GuardedSlot(this, &PadEdit::OnCursorMoved));
+          GuardedSlot([this] { cursorLine_.Update(); }));
   lines_->Letter();
 }
 
@@ -79,37 +61,13 @@ void PadEdit::SetEachStanza() {
 
 void PadEdit::OnLettered(bool fitChanged) {
   // The margin is measured again only when what it must hold changes (or its font: changeEvent).
-  if (fitChanged && margin_->Fit(MostSyllables(), LettersInUse())) FitMargin();
+  if (fitChanged && margin_->Fit(lines_->MostSyllables(), lines_->LettersInUse())) FitMargin();
   margin_->update();
-  OnCursorMoved();
-}
-
-QString PadEdit::MarginTag(const QTextBlock& block) const {
-  if (!eachStanza() || !LineOf(block).hasWords || LineOf(block.previous()).hasWords) return {};
-  return QString::fromStdU16String(std::u16string(LanguageTag(LanguageOf(block))));
+  cursorLine_.Update();
 }
 
 VerseLine PadEdit::LineInfo(int block) const {
-  return LineOf(document()->findBlockByNumber(block));
-}
-
-QString PadEdit::Describe(int block, const VerseLine& line) {
-  const QString number = QStringLiteral("Regel %1: ").arg(block + 1);
-  if (!line.hasWords) return number + QStringLiteral("geen woorden");
-  const QString letter = QString::fromStdU16String(line.letter);
-  return number +
-         (line.syllables == 1 ? QStringLiteral("1 lettergreep")
-                              : QStringLiteral("%1 lettergrepen").arg(line.syllables)) +
-         (letter == QStringLiteral("-") ? QStringLiteral(", geen rijm")
-                                        : QStringLiteral(", rijm ") + letter);
-}
-
-QString PadEdit::MarginDescription(int block, const VerseLine& line) const {
-  QString said = Describe(block, line);
-  if (metre_ != nullptr && metre_->shown() && line.hasWords) {
-    said += metre_->Describe(document()->findBlockByNumber(block));
-  }
-  return said;
+  return VerseLines::LineOf(document()->findBlockByNumber(block));
 }
 
 QRectF PadEdit::ShownRect(const QTextBlock& block) const {
@@ -121,12 +79,8 @@ void PadEdit::paintEvent(QPaintEvent* event) {
   const bool stresses = metre_ != nullptr && metre_->shown();
   if (marks_.empty() && !stresses) return;
   QPainter painter(viewport());
-  marks_.Paint(painter, *this, event->rect());
-  if (stresses) metre_->Paint(painter, event->rect());
-}
-
-MarginMetre PadEdit::MarginMetreOf(const QTextBlock& block) const {
-  return metre_ != nullptr && metre_->shown() ? metre_->EntryOf(block) : MarginMetre{};
+  marks_.Paint(painter, entries_, event->rect());
+  if (stresses) metre_->stressMarks().Paint(painter, event->rect());
 }
 
 void PadEdit::SetMetre(PadMetre* metre) {
@@ -140,8 +94,8 @@ void PadEdit::MetreChanged() {
   if (margin_->ShowMetre(shown, differences)) FitMargin();
   margin_->update();
   viewport()->update();
-  cursorLineShown_.clear();  // said again, with or without the metre
-  OnCursorMoved();
+  cursorLine_.Forget();  // said again, with or without the metre
+  cursorLine_.Update();
 }
 
 void PadEdit::resizeEvent(QResizeEvent* event) {
@@ -152,124 +106,25 @@ void PadEdit::resizeEvent(QResizeEvent* event) {
 void PadEdit::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    margin_->Fit(MostSyllables(), LettersInUse());
+    margin_->Fit(lines_->MostSyllables(), lines_->LettersInUse());
     FitMargin();
     margin_->update();
   }
 }
 
-template <class Handle>
-void PadEdit::Edit(Handle handle) {
-  if (!separateNextEdit_) return handle();
-  // Qt merges typing into an insertion just before it, also one made in an edit block; typing
-  // in a block of its own is never merged into it (the typing after it merges into this block).
-  const int revision = document()->revision();
-  QTextCursor block = textCursor();
-  block.beginEditBlock();
-  handle();
-  block.endEditBlock();
-  if (document()->revision() != revision) separateNextEdit_ = false;
-}
-
 void PadEdit::keyPressEvent(QKeyEvent* event) {
-  Edit([&] { QPlainTextEdit::keyPressEvent(event); });
-}
-
-bool PadEdit::canInsertFromMimeData(const QMimeData* source) const {
-  return source != nullptr && !isReadOnly() && source->hasText();
-}
-
-void PadEdit::insertFromMimeData(const QMimeData* source) {
-  if (source == nullptr || isReadOnly()) return;
-  std::u16string pasted = source->text().toStdU16String();
-  const std::size_t dropped = zizu::DropUnwritable(pasted);
-  if (dropped != 0) emit charactersDropped(DroppedText(static_cast<int>(dropped)));
-  if (pasted.empty()) return;
-  Edit([&] { textCursor().insertText(QString::fromStdU16String(pasted)); });
-  ensureCursorVisible();
+  input_.Edit([&] { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void PadEdit::inputMethodEvent(QInputMethodEvent* event) {
-  Edit([&] {
-    std::u16string committed = event->commitString().toStdU16String();
-    const std::size_t dropped = zizu::DropUnwritable(committed);
-    if (dropped == 0) return QPlainTextEdit::inputMethodEvent(event);
-    emit charactersDropped(DroppedText(static_cast<int>(dropped)));
-    QInputMethodEvent replaced(event->preeditString(), event->attributes());
-    replaced.setCommitString(QString::fromStdU16String(committed), event->replacementStart(),
-                             event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&replaced);
-    event->setAccepted(replaced.isAccepted());
-  });
-}
-
-QString PadEdit::DroppedText(int count) {
-  return count == 1 ? QStringLiteral(
-                          "Weggelaten: 1 teken dat een tekstbestand niet kan bevatten "
-                          "(zoals NUL).")
-                    : QStringLiteral(
-                          "Weggelaten: %1 tekens die een tekstbestand niet kan bevatten "
-                          "(zoals NUL).")
-                          .arg(count);
-}
-
-int PadEdit::DropUnwritable() {
-  const std::u16string raw = document()->toRawText().toStdU16String();
-  std::vector<int> positions;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (zizu::Unwritable(raw, i)) positions.push_back(static_cast<int>(i));
-  }
-  if (positions.empty()) return 0;
-  QTextCursor cursor(document());
-  cursor.beginEditBlock();
-  for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
-    cursor.setPosition(*at);
-    cursor.setPosition(*at + 1, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-  }
-  cursor.endEditBlock();
-  return static_cast<int>(positions.size());
+  input_.Compose(event,
+                 [this](QInputMethodEvent* kept) { QPlainTextEdit::inputMethodEvent(kept); });
 }
 
 void PadEdit::FitMargin() {
   setViewportMargins(margin_->Width(), 0, 0, 0);
   const QRect area = contentsRect();
   margin_->setGeometry(area.left(), area.top(), margin_->Width(), area.height());
-}
-
-void PadEdit::OnCursorMoved() {
-  DescribeCursorLine();
-  const QTextBlock block = textCursor().block();
-  const bool metre = metre_ != nullptr && metre_->shown();
-  const QString split = metre ? metre_->WeightedSplit(block)
-                              : QString::fromStdU16String(SyllableSplit(
-                                    block.text().toStdU16String(), LanguageOf(block), ownCounts()));
-  if (split != cursorLineSplit_) {
-    cursorLineSplit_ = split;
-    emit cursorLineSplitChanged(cursorLineSplit_);
-  }
-  const VerseLine line = LineOf(block);
-  QString shown = !line.hasWords ? QString()
-                  : line.syllables == 1
-                      ? split + QStringLiteral(" — 1 lettergreep")
-                      : split + QStringLiteral(" — %1 lettergrepen").arg(line.syllables);
-  if (metre && line.hasWords) {
-    shown += metre_->CursorNote(block, textCursor().positionInBlock());
-  }
-  if (shown != cursorLineShown_) {
-    cursorLineShown_ = shown;
-    emit cursorLineShownChanged(cursorLineShown_);
-  }
-}
-
-void PadEdit::DescribeCursorLine() {
-  const QTextBlock block = textCursor().block();
-  QString description = MarginDescription(block.blockNumber(), LineOf(block));
-  if (const int unknown = UnderlinedWords(block); unknown > 0) {
-    description += unknown == 1 ? QStringLiteral(", 1 onbekend woord")
-                                : QStringLiteral(", %1 onbekende woorden").arg(unknown);
-  }
-  if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void PadEdit::FollowScroll(const QRect& rect, int dy) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "store/language.h"
+#include "ui/pad/cursor_line_status.h"
+#include "ui/pad/margin_entries.h"
+#include "ui/pad/text_input.h"
 #include "ui/pad/text_marks.h"
 #include "ui/pad/verse_lines.h"
 #include "ui/pad/verse_margin.h"
@@ -21,12 +24,12 @@ class PadMetre;
 // The writing pad's text: a plain-text editor (undo, redo and the usual editing keys) with a
 // margin on its left that shows, for every line that holds words, its syllables and its rhyme
 // letter, as its VerseLines measured and lettered them (a song's labels and chord lines without
-// either). The editor's accessible description tells the cursor's line as the margin shows it,
-// with the number of its underlined (unknown) words.
+// either), as its MarginEntries give them. The editor's accessible description tells the cursor's
+// line as the margin shows it, with the number of its underlined (unknown) words.
 //
 // Every line is measured in one language (SetLanguage), or in its stanza's own (SetEachStanza,
 // see VerseLines); the margin then shows the language ("br", "nl") at each stanza's first line.
-class PadEdit : public QPlainTextEdit, public MarginSource {
+class PadEdit : public QPlainTextEdit {
   Q_OBJECT
 
  public:
@@ -34,67 +37,32 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
 
   // The language of the syllable tables for every line; changing it recomputes every line.
   void SetLanguage(Language language);
-  // Each stanza in its own language, as SetStanzaLanguage gives it.
+  // Each stanza in its own language, as VerseLines::SetStanzaLanguage gives it.
   void SetEachStanza();
   bool eachStanza() const { return lines_->eachStanza(); }
-  // The language last set for the whole text (SetLanguage).
-  Language language() const { return lines_->language(); }
   // The counts that come before the rules (the writer's own; null for none); `own` must outlive
   // the edit. Every line is measured again, also when only the counts changed.
   void SetOwnCounts(const SyllableCounts* own);
-  // The measured lines (VerseLines): languages, counts, letters.
+  // The measured lines (VerseLines): languages (the one last set for the whole text too),
+  // counts, letters; a stanza's language is given to its lines there, and a batch of them
+  // lettered after it (Letter).
   const VerseLines& lines() const { return *lines_; }
+  VerseLines& lines() { return *lines_; }
   // The language line `block` is measured in.
   Language LanguageOf(const QTextBlock& block) const { return lines_->LanguageOf(block); }
-  // As VerseLines::SetStanzaLanguage; Reletter() letters after a batch.
-  bool SetStanzaLanguage(const QTextBlock& first, const QTextBlock& last, Language language,
-                         bool letterNow = true) {
-    return lines_->SetStanzaLanguage(first, last, language, letterNow);
-  }
-  // Letters every line again from the kept groups and repaints the margin.
-  void Reletter() { lines_->Letter(); }
-  // True while lines of a large change are still being measured (VerseLines::Slicing).
-  bool Slicing() const { return lines_->Slicing(); }
-  static constexpr int SliceLines = VerseLines::SliceLines;
 
   // What the margin shows for line `block` (0-based); a VerseLine without words for a line that
   // holds none or does not exist.
   VerseLine LineInfo(int block) const;
-  static VerseLine LineOf(const QTextBlock& block) { return VerseLines::LineOf(block); }
-  // What line `block` is of a song (a blank line until it is measured).
-  static SongLineKind KindOf(const QTextBlock& block) { return VerseLines::KindOf(block); }
-  // The margin's line as a screen reader says it: "Regel 3: 8 lettergrepen, rijm A".
-  static QString Describe(int block, const VerseLine& line);
-  // Sets the editor's accessible description to the cursor's line as Describe says it, followed
-  // by how many of its words the spelling check underlines (", 2 onbekende woorden"); done on
-  // every change of the line and when its underlines change.
-  void DescribeCursorLine();
   VerseMargin* margin() const { return margin_; }
+  // What the pad tells of the cursor's line: the status line's texts, the accessible description.
+  CursorLineStatus& cursorLine() { return cursorLine_; }
 
-  // The cursor's line with a middle dot between the syllables of its words (SyllableSplit), for
-  // the window's status line; cursorLineSplitChanged tells when it changes.
-  QString CursorLineSplit() const { return cursorLineSplit_; }
-  // What the status line shows of the cursor's line: its split and its count ("ven·ster dicht —
-  // 3 lettergrepen"), empty for a line without words; cursorLineShownChanged tells when it changes.
-  QString CursorLineShown() const { return cursorLineShown_; }
-
-  // The most syllables of a line and the number of rhyme letters in use: what the margin must
-  // be wide enough for.
-  int MostSyllables() const { return lines_->MostSyllables(); }
-  int LettersInUse() const { return lines_->LettersInUse(); }
-
-  // For the margin: the first block shown and where a block stands in the viewport.
-  QTextBlock FirstShownBlock() const override { return firstVisibleBlock(); }
-  QRectF ShownRect(const QTextBlock& block) const override;
-  QTextDocument* MarginDocument() const override { return document(); }
-  QFont MarginFont() const override { return font(); }
-  VerseLine MarginLine(const QTextBlock& block) const override { return LineOf(block); }
-  QString MarginDescription(int block, const VerseLine& line) const override;
-  QString MarginTag(const QTextBlock& block) const override;
-  bool MarginPinned(const QTextBlock& block) const override {
-    return !pinned_.isNull() && pinned_.block() == block;
-  }
-  MarginMetre MarginMetreOf(const QTextBlock& block) const override;
+  // The first block shown and where a block stands in the viewport.
+  QTextBlock FirstShownBlock() const { return firstVisibleBlock(); }
+  QRectF ShownRect(const QTextBlock& block) const;
+  // What the margin shows beside each line.
+  const MarginEntries& entries() const { return entries_; }
 
   // The metre of the text (stress marks, beats, forms, breaks), null until it is set; it must
   // outlive the edit's use of it. The status line, the accessible description and the painting
@@ -103,34 +71,28 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   const PadMetre* metre() const { return metre_; }
   // The text's layout, which keeps room above the lines for the stress marks.
   LineRoomLayout* roomLayout() const { return roomLayout_; }
-  // The counts the lines are measured with (null for the rules alone).
-  const SyllableCounts* ownCounts() const { return lines_->ownCounts(); }
   // Shows the cursor's line again in the status line and the accessible description, and fits
   // the margin: the metre changed what they show.
   void MetreChanged();
   // The line the rhyme panel is pinned to, a cursor in it that follows the edits (null for none);
   // the margin marks it.
   void SetPinnedLine(const QTextCursor& at) {
-    pinned_ = at;
+    entries_.SetPinned(at);
     margin_->update();
   }
 
-  // The writer's next change of the text (a key, a composed character) becomes an undo step of
-  // its own, so that it never merges into the edit just made (a chosen rhyme).
-  void SeparateNextEdit() { separateNextEdit_ = true; }
+  // What comes into the text from the writer: pastes, drops and composed characters kept
+  // writable, and the separation of the next undo step.
+  TextInput& input() { return input_; }
   // The thin marks under the text (metre breaks, internal rhymes …), painted over the text; a
   // layer added here asks for a repaint with viewport()->update().
   TextMarks& marks() { return marks_; }
 
-  // Removes from the text every character no text file can hold as it stands (Unwritable), in
-  // one undo step; returns how many went.
-  int DropUnwritable();
-  // What the status line says when `count` such characters were left out.
-  static QString DroppedText(int count);
-
  signals:
-  // Characters no text file can hold were left out of a paste or typed text (DroppedText).
+  // Characters no text file can hold were left out of a paste or typed text
+  // (TextInput::DroppedText).
   void charactersDropped(const QString& message);
+  // The cursor's line's split or what the status line shows of it changed (CursorLineStatus).
   void cursorLineSplitChanged(const QString& split);
   void cursorLineShownChanged(const QString& shown);
 
@@ -139,35 +101,30 @@ class PadEdit : public QPlainTextEdit, public MarginSource {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here: only
-  // the plain text of `source` is taken, read once, and nothing when it holds none. Qt's own
-  // insertion is never reached: it fails on data without formats (an empty clipboard, or one
-  // whose owner has gone).
-  bool canInsertFromMimeData(const QMimeData* source) const override;
-  void insertFromMimeData(const QMimeData* source) override;
+  // Every paste and drop (Ctrl+V, Shift+Insert, "Plakken", the middle button) comes here and is
+  // taken by the TextInput. Qt's own insertion is never reached: it fails on data without formats
+  // (an empty clipboard, or one whose owner has gone).
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return input_.CanInsert(source);
+  }
+  void insertFromMimeData(const QMimeData* source) override { input_.Insert(source); }
   // A text committed by an input method, without what a text file cannot hold.
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  // Runs the editor's own handling of a key or composed character, in an edit block of its own
-  // after SeparateNextEdit.
-  template <class Handle>
-  void Edit(Handle handle);
   // The lines were lettered: the margin fits and shows them, the cursor's line is said again.
   void OnLettered(bool fitChanged);
   void FitMargin();
-  void OnCursorMoved();
   void FollowScroll(const QRect& rect, int dy);
 
   VerseMargin* margin_ = nullptr;
   LineRoomLayout* roomLayout_ = nullptr;
   PadMetre* metre_ = nullptr;
   VerseLines* lines_ = nullptr;
-  QString cursorLineSplit_;
-  QString cursorLineShown_;
-  bool separateNextEdit_ = false;
+  CursorLineStatus cursorLine_{this};
+  TextInput input_;
   TextMarks marks_;
-  QTextCursor pinned_;
+  MarginEntries entries_{this};
 };
 
 }  // namespace zizu::ui

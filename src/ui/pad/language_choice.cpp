@@ -54,12 +54,12 @@ SpellingHighlighter* LanguageChoice::StartSpelling(const WordStore& store) {
   if (text_->eachStanza()) {
     spelling_->SetEachStanza();
   } else {
-    spelling_->SetLanguage(text_->language());
+    spelling_->SetLanguage(text_->lines().language());
   }
   connect(spelling_, &SpellingHighlighter::stanzaLanguagesChanged, this,
           &LanguageChoice::languagesChanged);
   connect(spelling_, &SpellingHighlighter::underlinesChanged, text_,
-          GuardedSlot(text_, &PadEdit::DescribeCursorLine));
+          GuardedSlot([this] { text_->cursorLine().Describe(); }));
   spelling_->SetEnabled(spellingBox->isChecked());
   connect(spelling_, &SpellingHighlighter::notice, this, &LanguageChoice::notice);
   connect(spellingBox, &QCheckBox::toggled, this, GuardedSlot([this](bool on) {
@@ -75,7 +75,7 @@ void LanguageChoice::Change() {
     if (spelling_ != nullptr) spelling_->SetEachStanza();
   } else {
     text_->SetLanguage(box->currentIndex() == kDialectIndex ? Language::Dialect : Language::Dutch);
-    if (spelling_ != nullptr) spelling_->SetLanguage(text_->language());
+    if (spelling_ != nullptr) spelling_->SetLanguage(text_->lines().language());
   }
   emit languagesChanged();
   PadSettings().setValue(QStringLiteral("taal"), box->currentIndex());

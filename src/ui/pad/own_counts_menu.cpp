@@ -79,7 +79,7 @@ void OwnCountsMenu::Ask(const QString& word) {
   const std::optional<int> count = Desktop().AskNumber(
       text_->window(), QStringLiteral("Lettergrepen"),
       QStringLiteral("Aantal lettergrepen van %1:").arg(Quoted(word)),
-      WordSyllables(text, text_->language(), &counts_), kLeastOwnCount, kMostOwnCount);
+      WordSyllables(text, text_->lines().language(), &counts_), kLeastOwnCount, kMostOwnCount);
   if (!count) return;
   const std::string failed = counts_.Set(text, *count);
   if (!failed.empty()) {

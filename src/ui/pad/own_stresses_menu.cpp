@@ -69,7 +69,8 @@ void OwnStressesMenu::AddEntries(QMenu* menu, QAction* before, const QPoint& at)
 void OwnStressesMenu::Ask(const QString& word) {
   Refresh();
   const std::u16string text = word.toStdU16String();
-  const std::u16string now = WordPattern(text, text_->language(), text_->ownCounts(), &stresses_);
+  const std::u16string now =
+      WordPattern(text, text_->lines().language(), text_->lines().ownCounts(), &stresses_);
   const std::optional<QString> answer = Desktop().AskText(
       text_->window(), QStringLiteral("Klemtoon"),
       QStringLiteral("Klemtoon van %1 (/ klemtoon, \\ bijklemtoon, x onbeklemtoond, per "

@@ -1,41 +1,20 @@
 #include "ui/pad/pad_metre.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTextDocument>
-#include <QTextLayout>
-#include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "ui/common/guarded.h"
 #include "ui/pad/editor.h"
-#include "ui/pad/line_room_layout.h"
-#include "verse/song_structure.h"
 
 namespace zizu::ui {
 
 namespace {
 
-bool Blank(const QTextBlock& block) { return PadEdit::KindOf(block) == SongLineKind::Blank; }
-
 QString Count(int n, const char* one, const char* more) {
   return n == 1 ? QStringLiteral("1 ") + QString::fromUtf8(one)
                 : QStringLiteral("%1 ").arg(n) + QString::fromUtf8(more);
-}
-
-// The line's place among the verse lines of its stanza.
-std::size_t VerseIndex(const StanzaMeasure& stanza, std::size_t line) {
-  std::size_t index = 0;
-  for (std::size_t i = 0; i < line; ++i) {
-    if (stanza.lines[i].kind == SongLineKind::Verse) ++index;
-  }
-  return index;
 }
 
 // How many vowel letters (with or without an accent) stand from `at` on, before `end`; at least 1.
@@ -58,47 +37,25 @@ QString DifferenceText(int syllables) {
 }  // namespace
 
 PadMetre::PadMetre(PadEdit* text, QObject* parent)
-    : QObject(parent), text_(text), layout_(text->roomLayout()) {
+    : QObject(parent),
+      text_(text),
+      stanzas_(text),
+      stressMarks_(new StressMarks(text, this, this)),
+      model_(new ModelChoice(text->document(), this)) {
   text_->marks().Add(this);
-  text_->installEventFilter(this);
-  text_->viewport()->installEventFilter(this);
-  connect(text_->document(), &QTextDocument::contentsChange, this,
-          GuardedSlot(this, &PadMetre::OnContentsChange));
-  chorusPause_ = new QTimer(this);
-  chorusPause_->setSingleShot(true);
-  chorusPause_->setInterval(kChorusPauseMs);
-  connect(chorusPause_, &QTimer::timeout, this, GuardedSlot([this] {
-            modelRevision_ = -1;
-            Refresh();
-          }));
+  connect(model_, &ModelChoice::moved, this, GuardedSlot(this, &PadMetre::Refresh));
   text_->SetMetre(this);
-}
-
-void PadMetre::OnContentsChange(int /*position*/, int removed, int added) {
-  if (removed == 0 && added == 0) return;  // formats only
-  // A stanza picked by its line stays the model where its cursor follows it; the first stanza is
-  // whichever stanza is first now.
-  if (comparing_ == Model::Stanza && picked_) return;
-  if (comparing_ != Model::Chorus) {
-    modelRevision_ = -1;
-    return;
-  }
-  // Finding the chorus reads the whole text: while typing goes on, the chorus found stays where
-  // its cursor follows it, and it is looked for again once typing pauses.
-  chorusPause_->start();
 }
 
 void PadMetre::SetShown(bool shown) {
   if (shown == shown_) return;
   shown_ = shown;
-  layout_->SetRoom(shown_ ? Room() : 0);
+  stressMarks_->SetShown(shown_);
   Refresh();
 }
 
 void PadMetre::SetComparing(Model model) {
-  modelStanza_ = modelStanza();  // a picked stanza where it stands now
-  comparing_ = model;
-  modelRevision_ = -1;
+  model_->SetComparing(model);
   // A comparison is shown with the marks.
   if (model != Model::None && !shown_) {
     SetShown(true);
@@ -108,166 +65,37 @@ void PadMetre::SetComparing(Model model) {
 }
 
 void PadMetre::SetModelStanza(int stanza) {
-  modelStanza_ = std::max(0, stanza);
-  picked_ = true;
-  modelRevision_ = -1;
+  model_->SetModelStanza(stanza);
   Refresh();
-}
-
-int PadMetre::modelStanza() const {
-  if (!picked_ || comparing_ != Model::Stanza) return modelStanza_;
-  const int now = StanzaNumber(ModelFirst());
-  return now >= 0 ? now : modelStanza_;
 }
 
 void PadMetre::SetOwnStresses(const StressPatterns* stresses) {
-  stresses_ = stresses;
-  Forget();
+  stanzas_.SetOwnStresses(stresses);
   Refresh();
 }
-
-void PadMetre::Forget() { kept_.clear(); }
 
 void PadMetre::Refresh() {
   text_->MetreChanged();
   emit changed();
 }
 
-int PadMetre::Room() const {
-  const QFontMetrics metrics(text_->font());
-  return std::max(4, static_cast<int>(std::lround(metrics.height() * 0.35)));
-}
-
-bool PadMetre::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_ && event->type() == QEvent::FontChange && shown_) {
-    layout_->SetRoom(Room());
-  }
-  const bool mouse = event->type() == QEvent::MouseButtonPress ||
-                     event->type() == QEvent::MouseButtonDblClick ||
-                     event->type() == QEvent::MouseButtonRelease ||
-                     (event->type() == QEvent::MouseMove &&
-                      static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton);
-  if (watched == text_->viewport() && mouse && layout_->room() > 0) {
-    // The editor takes a point in the room above a line for the line's start: it is moved onto
-    // the line, so that a click over a word (or its mark) lands in the word.
-    const auto* pointed = static_cast<QMouseEvent*>(event);
-    const QPointF at = pointed->position();
-    const QTextBlock block = text_->cursorForPosition(at.toPoint()).block();
-    const QTextLayout* layout = block.layout();
-    if (layout != nullptr && layout->lineCount() > 0) {
-      const qreal top = text_->ShownRect(block).top() + layout->lineAt(0).y();
-      if (at.y() < top) {
-        QMouseEvent moved(pointed->type(), QPointF(at.x(), top + 1), pointed->globalPosition(),
-                          pointed->button(), pointed->buttons(), pointed->modifiers(),
-                          pointed->pointingDevice());
-        QCoreApplication::sendEvent(watched, &moved);
-        return true;
-      }
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-int PadMetre::StanzaNumber(const QTextBlock& block) const {
-  if (!block.isValid() || Blank(block)) return -1;
-  int stanza = -1;
-  for (QTextBlock at = text_->document()->firstBlock(); at.isValid(); at = at.next()) {
-    if (!Blank(at) && (!at.previous().isValid() || Blank(at.previous()))) ++stanza;
-    if (at == block) return stanza;
-  }
-  return -1;
-}
-
-std::shared_ptr<const PadMetre::Measured> PadMetre::Measure(const QTextBlock& first,
-                                                            int lines) const {
-  std::vector<QString> texts;
-  texts.reserve(static_cast<std::size_t>(lines));
-  const Language language = text_->LanguageOf(first);
-  std::u16string key(1, static_cast<char16_t>(u'0' + static_cast<int>(language)));
-  QTextBlock block = first;
-  for (int i = 0; i < lines; ++i, block = block.next()) {
-    texts.push_back(block.text());
-    key += texts.back().toStdU16String();
-    key += u'\n';
-  }
-  if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
-  std::vector<std::u16string> owned;
-  owned.reserve(texts.size());
-  for (const QString& text : texts) owned.push_back(text.toStdU16String());
-  const std::vector<std::u16string_view> views(owned.begin(), owned.end());
-  auto measured = std::make_shared<Measured>();
-  measured->measure = MeasureStanza(views, language, text_->ownCounts(), stresses_);
-  measured->placed.resize(owned.size());
-  for (std::size_t i = 0; i < owned.size(); ++i) {
-    if (measured->measure.lines[i].kind != SongLineKind::Verse) continue;
-    measured->placed[i] = LineSyllableWeights(owned[i], language, text_->ownCounts(), stresses_);
-  }
-  // Stanzas no longer in the text are let go once they far outnumber its lines.
-  if (kept_.size() > 2 * static_cast<std::size_t>(text_->document()->blockCount()) + 256) {
-    kept_.clear();
-  }
-  kept_.emplace(std::move(key), measured);
-  return measured;
-}
-
-PadMetre::Place PadMetre::PlaceOf(const QTextBlock& block) const {
-  if (!block.isValid() || Blank(block)) return {};
-  QTextBlock first = block;
-  while (first.previous().isValid() && !Blank(first.previous())) first = first.previous();
-  int lines = 0;
-  for (QTextBlock at = first; at.isValid() && !Blank(at); at = at.next()) ++lines;
-  Place place;
-  place.stanza = Measure(first, lines);
-  place.line = static_cast<std::size_t>(block.blockNumber() - first.blockNumber());
-  const StanzaMeasure& stanza = place.stanza->measure;
-  place.first =
-      stanza.lines[place.line].kind == SongLineKind::Verse && VerseIndex(stanza, place.line) == 0;
-  place.firstBlock = first.blockNumber();
-  return place;
-}
-
-QTextBlock PadMetre::ModelFirst() const {
-  if (modelRevision_ < 0) {
-    modelRevision_ = 0;
-    const int first = FindModel();
-    modelAt_ = first < 0 ? QTextCursor() : QTextCursor(text_->document()->findBlockByNumber(first));
-  }
-  return modelAt_.isNull() ? QTextBlock() : modelAt_.block();
-}
-
-int PadMetre::FindModel() const {
-  if (comparing_ == Model::Chorus) {
-    const SongStructure song = SongStructureOf(text_->document()->toPlainText().toStdU16String());
-    for (const SongStanza& stanza : song.stanzas) {
-      if (stanza.chorus) return static_cast<int>(stanza.firstLine);
-    }
-  } else if (comparing_ == Model::Stanza) {
-    int stanza = -1;
-    for (QTextBlock at = text_->document()->firstBlock(); at.isValid(); at = at.next()) {
-      if (Blank(at) || (at.previous().isValid() && !Blank(at.previous()))) continue;
-      if (++stanza == modelStanza_) return at.blockNumber();
-    }
-  }
-  return -1;
-}
-
 std::optional<ModelDifference> PadMetre::ModelDifferenceOf(const Place& place) const {
-  if (comparing_ == Model::None || !place.stanza) return std::nullopt;
-  const QTextBlock model = ModelFirst();
+  if (model_->comparing() == Model::None || !place.stanza) return std::nullopt;
+  const QTextBlock model = model_->First();
   if (!model.isValid() || model.blockNumber() == place.firstBlock) return std::nullopt;
-  const Place models = PlaceOf(model);
+  const Place models = stanzas_.PlaceOf(model);
   if (!models.stanza) return std::nullopt;
   const StanzaMeasure& stanza = place.stanza->measure;
   if (stanza.lines[place.line].kind != SongLineKind::Verse) return std::nullopt;
   const std::vector<std::size_t> verses = VersePlaces(models.stanza->measure);
-  const std::size_t index = VerseIndex(stanza, place.line);
+  const std::size_t index = place.verse;
   if (index >= verses.size()) return std::nullopt;
   return CompareWithModel(stanza.lines[place.line].pattern,
                           models.stanza->measure.lines[verses[index]].pattern);
 }
 
 MarginMetre PadMetre::EntryOf(const QTextBlock& block) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   const StanzaMeasure& stanza = place.stanza->measure;
   const MetreLine& line = stanza.lines[place.line];
@@ -286,7 +114,7 @@ MarginMetre PadMetre::EntryOf(const QTextBlock& block) const {
 
 QString PadMetre::WeightedSplit(const QTextBlock& block) const {
   QString text = block.text();
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza || place.stanza->measure.lines[place.line].kind != SongLineKind::Verse) {
     return text;
   }
@@ -315,7 +143,7 @@ QString PadMetre::WeightedSplit(const QTextBlock& block) const {
 }
 
 QString PadMetre::CursorNote(const QTextBlock& block, int column) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   const MetreLine& line = place.stanza->measure.lines[place.line];
   if (line.kind != SongLineKind::Verse) return {};
@@ -333,7 +161,7 @@ QString PadMetre::CursorNote(const QTextBlock& block, int column) const {
 }
 
 QString PadMetre::Describe(const QTextBlock& block) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   const StanzaMeasure& stanza = place.stanza->measure;
   const MetreLine& line = stanza.lines[place.line];
@@ -363,7 +191,7 @@ QString PadMetre::Describe(const QTextBlock& block) const {
 }
 
 std::vector<PadMetre::Stress> PadMetre::StressesOf(const QTextBlock& block) const {
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return {};
   if (place.stanza->measure.lines[place.line].kind != SongLineKind::Verse) return {};
   const std::vector<PlacedSyllable>& placed = place.stanza->placed[place.line];
@@ -387,7 +215,7 @@ std::vector<PadMetre::Stress> PadMetre::StressesOf(const QTextBlock& block) cons
 
 void PadMetre::MarksOf(const QTextBlock& block, std::vector<TextMark>& marks) const {
   if (!shown_) return;
-  const Place place = PlaceOf(block);
+  const Place place = stanzas_.PlaceOf(block);
   if (!place.stanza) return;
   const MetreLine& line = place.stanza->measure.lines[place.line];
   const std::vector<PlacedSyllable>& placed = place.stanza->placed[place.line];
@@ -396,48 +224,6 @@ void PadMetre::MarksOf(const QTextBlock& block, std::vector<TextMark>& marks) co
     const PlacedSyllable& syllable = placed[broken.syllable];
     marks.push_back({static_cast<int>(syllable.start),
                      static_cast<int>(syllable.end - syllable.start), BreakColour(), Qt::DotLine});
-  }
-}
-
-QColor PadMetre::BreakColour() { return {230, 120, 0}; }
-QColor PadMetre::ElsewhereColour() { return {210, 0, 0}; }
-
-void PadMetre::Paint(QPainter& painter, const QRect& exposed) const {
-  const qreal room = layout_->room();
-  if (room <= 0) return;
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  const QColor ink = text_->palette().color(QPalette::Text);
-  for (QTextBlock block = text_->FirstShownBlock(); block.isValid(); block = block.next()) {
-    const QRectF shown = text_->ShownRect(block);
-    if (shown.top() > exposed.bottom()) break;
-    if (!block.isVisible() || shown.bottom() < exposed.top()) continue;
-    const QTextLayout* layout = block.layout();
-    if (layout == nullptr || PadEdit::KindOf(block) != SongLineKind::Verse) continue;
-    for (const Stress& stress : StressesOf(block)) {
-      const QTextLine line = layout->lineForTextPosition(stress.vowel);
-      if (!line.isValid()) continue;
-      const qreal left = shown.left() + line.cursorToX(stress.vowel);
-      const qreal right = shown.left() + line.cursorToX(stress.vowel + stress.vowels);
-      const qreal middle = (left + right) / 2;
-      const qreal bottom = shown.top() + line.y() - room * 0.15;
-      const qreal top = shown.top() + line.y() - room * 0.9;
-      const bool stressed = stress.weight == kMainStress || stress.weight == kSecondaryStress;
-      QColor colour = stress.elsewhere               ? ElsewhereColour()
-                      : stress.weight == kMainStress ? ink
-                                                     : QColor(140, 140, 140);
-      QPen pen(colour, stress.weight == kMainStress ? 2.0 : 1.4);
-      pen.setCapStyle(Qt::RoundCap);
-      painter.setPen(pen);
-      if (stressed) {
-        // An acute above the vowel, as a dictionary marks the stress.
-        const qreal slant = room * 0.25;
-        painter.drawLine(QPointF(middle - slant / 2, bottom), QPointF(middle + slant / 2, top));
-      } else {
-        // A stress the model has and this line lacks: a ring where it would be.
-        const qreal radius = room * 0.3;
-        painter.drawEllipse(QPointF(middle, (top + bottom) / 2), radius, radius);
-      }
-    }
   }
 }
 

@@ -3,44 +3,35 @@
 #include <QObject>
 #include <QString>
 #include <QTextBlock>
-#include <QTextCursor>
-#include <memory>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "pad/stanza_metre.h"
+#include "ui/pad/measured_stanzas.h"
+#include "ui/pad/model_choice.h"
+#include "ui/pad/stress_marks.h"
 #include "ui/pad/text_marks.h"
 #include "ui/pad/verse_margin.h"
 #include "verse/metre.h"
 
-class QPainter;
-class QTimer;
-
 namespace zizu::ui {
 
-class LineRoomLayout;
 class PadEdit;
 
 // The metre of the pad's text. With "Klemtoon" on (SetShown): a mark above the vowel of each
-// stressed syllable (room made above every line by the text's LineRoomLayout), in the margin each
-// line's beats and at a stanza's first line its metre and form ("jamb. 4A 3b 4A 3b"), the breaks
-// in the metre underlined dotted in their own colour (a TextMarkLayer), and in the status line
-// the cursor's line split with its stressed syllables in capitals and the reason of a break under
-// the cursor. With a model (SetComparing): every line held against the line at the same place of
-// the model stanza, a difference in syllables in the margin ("+1", "−2") and a stress that stands
-// elsewhere marked on its syllable. Stanzas are the text's blank-line stanzas, numbered from 0,
-// those holding only labels or chords included.
-//
-// A stanza is measured (MeasureStanza) when it is first asked for and kept by its text: a
-// keystroke measures only the stanza it touched again. A click or drag in the room above a line
-// lands in the line, where it was pointed.
+// stressed syllable (painted by its StressMarks), in the margin each line's beats and at a
+// stanza's first line its metre and form ("jamb. 4A 3b 4A 3b"), the breaks in the metre underlined
+// dotted in their own colour (a TextMarkLayer), and in the status line the cursor's line split with
+// its stressed syllables in capitals and the reason of a break under the cursor. With a model
+// (SetComparing, its ModelChoice): every line held against the line at the same place of the model
+// stanza, a difference in syllables in the margin ("+1", "−2") and a stress that stands elsewhere
+// marked on its syllable. Stanzas are the text's blank-line stanzas, numbered from 0, those
+// holding only labels or chords included, measured and kept by its MeasuredStanzas.
 class PadMetre : public QObject, public TextMarkLayer {
   Q_OBJECT
 
  public:
-  enum class Model { None, Stanza, Chorus };
+  using Model = ModelChoice::Model;
 
   // `text` must outlive it; the marks are added to the text's layers here.
   PadMetre(PadEdit* text, QObject* parent);
@@ -52,20 +43,20 @@ class PadMetre : public QObject, public TextMarkLayer {
   // first by default; Chorus: the song's chorus, looked for again when typing pauses for
   // kChorusPauseMs), or against none.
   void SetComparing(Model model);
-  static constexpr int kChorusPauseMs = 400;
-  Model comparing() const { return comparing_; }
+  static constexpr int kChorusPauseMs = ModelChoice::kPauseMs;
+  Model comparing() const { return model_->comparing(); }
   // The writer picks stanza `stanza` (numbered from 0) as the model: from then on the model is
   // that stanza, wherever edits move it.
   void SetModelStanza(int stanza);
   // The model stanza's number now: a stanza picked by its line (SetModelStanza) moves with it.
-  int modelStanza() const;
+  int modelStanza() const { return model_->modelStanza(); }
   // The stanza (numbered from 0) that holds `block`, -1 for a blank line.
-  int StanzaNumber(const QTextBlock& block) const;
+  int StanzaNumber(const QTextBlock& block) const { return model_->StanzaNumber(block); }
   // The writer's own stresses, which come before the rules (null for none); they must outlive
   // the metre. Everything is measured again.
   void SetOwnStresses(const StressPatterns* stresses);
   // The counts or languages changed: everything is measured again when next shown.
-  void Forget();
+  void Forget() { stanzas_.Forget(); }
 
   // What the margin shows beside line `block`.
   MarginMetre EntryOf(const QTextBlock& block) const;
@@ -89,59 +80,30 @@ class PadMetre : public QObject, public TextMarkLayer {
     bool elsewhere = false;
   };
   std::vector<Stress> StressesOf(const QTextBlock& block) const;
-  // Paints the stress marks of the lines shown inside `exposed` (viewport coordinates).
-  void Paint(QPainter& painter, const QRect& exposed) const;
-  // The room above each line for the marks in the text's font.
-  int Room() const;
+  // What paints the stress marks and keeps room for them above the lines.
+  const StressMarks& stressMarks() const { return *stressMarks_; }
 
   void MarksOf(const QTextBlock& block, std::vector<TextMark>& marks) const override;
 
-  // The colour of the breaks' dotted line and of a stress that stands elsewhere.
-  static QColor BreakColour();
-  static QColor ElsewhereColour();
+  // The colour of the breaks' dotted line.
+  static QColor BreakColour() { return {230, 120, 0}; }
 
  signals:
   // What is shown, compared or measured changed.
   void changed();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  struct Measured {
-    StanzaMeasure measure;
-    std::vector<std::vector<PlacedSyllable>> placed;  // per line, LineSyllableWeights
-  };
-  // The stanza that holds `block` as measured, and the block's line in it.
-  struct Place {
-    std::shared_ptr<const Measured> stanza;
-    std::size_t line = 0;
-    bool first = false;   // the stanza's first verse line
-    int firstBlock = -1;  // the stanza's first block
-  };
-  Place PlaceOf(const QTextBlock& block) const;
+  using Place = MeasuredStanzas::Place;
   // The line at `place` against the model's line at the same place; none without a model,
   // beyond the model's end and in the model itself.
   std::optional<ModelDifference> ModelDifferenceOf(const Place& place) const;
-  // The first block of the model stanza, found again after a change (FindModel).
-  QTextBlock ModelFirst() const;
-  // The block number of the model stanza's first line, -1 for none.
-  int FindModel() const;
-  std::shared_ptr<const Measured> Measure(const QTextBlock& first, int lines) const;
   void Refresh();
-  void OnContentsChange(int position, int removed, int added);
 
   PadEdit* text_;
-  LineRoomLayout* layout_;
+  MeasuredStanzas stanzas_;
+  StressMarks* stressMarks_;
+  ModelChoice* model_;
   bool shown_ = false;
-  Model comparing_ = Model::None;
-  int modelStanza_ = 0;
-  bool picked_ = false;  // the writer picked the model stanza
-  const StressPatterns* stresses_ = nullptr;
-  mutable std::unordered_map<std::u16string, std::shared_ptr<const Measured>> kept_;
-  mutable int modelRevision_ = -1;  // -1 after a change: ModelFirst looks again
-  mutable QTextCursor modelAt_;     // at the model's first block (null for none), following edits
-  QTimer* chorusPause_ = nullptr;   // the chorus is looked for again when typing pauses
 };
 
 }  // namespace zizu::ui

@@ -71,8 +71,8 @@ PrintedPad PadOnPaper(const PadEdit& edit, const QString& heading, bool withMarg
   for (QTextBlock block = edit.document()->firstBlock(); block.isValid(); block = block.next()) {
     PrintedPad::Line line;
     line.text = block.text();
-    line.verse = PadEdit::LineOf(block);
-    const SongLineKind kind = PadEdit::KindOf(block);
+    line.verse = VerseLines::LineOf(block);
+    const SongLineKind kind = VerseLines::KindOf(block);
     line.grey = kind == SongLineKind::Label || kind == SongLineKind::Chords;
     if (metre != nullptr && kind == SongLineKind::Verse) {
       for (const PadMetre::Stress& stress : metre->StressesOf(block)) {

@@ -55,7 +55,7 @@ void RhymeFollower::InsertWord(const QString& word) {
   cursor.insertText(QString::fromStdU16String(
       InsertionText(all, static_cast<std::size_t>(position), word.toStdU16String())));
   cursor.endEditBlock();
-  text_->SeparateNextEdit();  // nor the typing after it
+  text_->input().SeparateNextEdit();  // nor the typing after it
   text_->setTextCursor(cursor);
   text_->setFocus(Qt::OtherFocusReason);
 }
@@ -71,7 +71,7 @@ void RhymeFollower::ChooseRhyme(const QString& word) {
   cursor.insertText(QString::fromStdU16String(
       ReplacementText(cursor.selectedText().toStdU16String(), word.toStdU16String())));
   cursor.endEditBlock();
-  text_->SeparateNextEdit();
+  text_->input().SeparateNextEdit();
   text_->setTextCursor(cursor);
   text_->setFocus(Qt::OtherFocusReason);
 }

@@ -31,7 +31,7 @@ QTextBlock DecideStanza(PadEdit& edit, const QTextBlock& first, const SpellingCh
   for (const std::u16string& text : texts) {
     for (const SpellingWord& word : SpellingWords(text)) words.push_back(word.text);
   }
-  if (edit.SetStanzaLanguage(first, last, StanzaLanguage(words, checker), false)) {
+  if (edit.lines().SetStanzaLanguage(first, last, StanzaLanguage(words, checker), false)) {
     for (int n = first.blockNumber(); n <= last.blockNumber(); ++n) changed.insert(n);
   }
   return last;
@@ -53,7 +53,7 @@ QSet<int> DecideStanzas(PadEdit& edit, const QSet<int>& lines, const SpellingChe
       decidedUntil = DecideStanza(edit, near, checker, changed).blockNumber();
     }
   }
-  if (!changed.isEmpty()) edit.Reletter();
+  if (!changed.isEmpty()) edit.lines().Letter();
   return changed;
 }
 
@@ -62,7 +62,7 @@ QSet<int> DecideAllStanzas(PadEdit& edit, const SpellingChecker& checker) {
   for (QTextBlock block = edit.document()->firstBlock(); block.isValid(); block = block.next()) {
     if (HasWords(block)) block = DecideStanza(edit, block, checker, changed);
   }
-  if (!changed.isEmpty()) edit.Reletter();
+  if (!changed.isEmpty()) edit.lines().Letter();
   return changed;
 }
 

@@ -10,7 +10,7 @@ class PadEdit;
 
 // The languages of the stanzas of the pad's text when each stanza has its own (PadEdit's
 // SetEachStanza). A stanza is a run of lines with words (SpellingWords) between lines without;
-// its language is StanzaLanguage of its words, given to its lines by PadEdit::SetStanzaLanguage.
+// its language is StanzaLanguage of its words, given to its lines by VerseLines::SetStanzaLanguage.
 
 // Decides again the stanzas that hold one of `lines` (block numbers) or stand right before or
 // after one of them (a line typed empty splits a stanza, a line emptied joins two). Each stanza

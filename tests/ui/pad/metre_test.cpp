@@ -121,17 +121,17 @@ TEST_F(PadMetreTest, KlemtoonMarksTheStressesAndShowsBeatsFormAndBreaks) {
   QTextCursor on(broken);
   on.setPosition(broken.position() + marks[0].start);
   text.setTextCursor(on);
-  EXPECT_TRUE(text.CursorLineShown().endsWith(" — klemtoon op een zwakke plaats"))
-      << text.CursorLineShown().toStdString();
+  EXPECT_TRUE(text.cursorLine().shown().endsWith(" — klemtoon op een zwakke plaats"))
+      << text.cursorLine().shown().toStdString();
   EXPECT_TRUE(text.accessibleDescription().contains("breuk in het metrum"))
       << text.accessibleDescription().toStdString();
 
   // The split with its weights.
   text.setTextCursor(QTextCursor(Line(pad, 5)));
   EXPECT_TRUE(
-      text.CursorLineShown().startsWith("Het WA·ter STROOMT de MO·len ROND — 8 "
-                                        "lettergrepen, 4 heffingen"))
-      << text.CursorLineShown().toStdString();
+      text.cursorLine().shown().startsWith("Het WA·ter STROOMT de MO·len ROND — 8 "
+                                           "lettergrepen, 4 heffingen"))
+      << text.cursorLine().shown().toStdString();
 }
 
 TEST_F(PadMetreTest, LabelsAndChordsAreGreyUncountedAndUnchecked) {
@@ -196,7 +196,8 @@ TEST_F(PadMetreTest, EachStanzaIsHeldAgainstTheModel) {
     elsewhere = elsewhere || stress.elsewhere;
   }
   EXPECT_TRUE(elsewhere);
-  EXPECT_TRUE(pad.text->MarginDescription(10, pad.text->LineInfo(10))
+  EXPECT_TRUE(pad.text->entries()
+                  .MarginDescription(10, pad.text->LineInfo(10))
                   .contains("2 lettergrepen meer dan het model"));
   // The picked stanza stays the model when a stanza is typed above it.
   QTextCursor(pad.text->document()).insertText("Intro\n\n");

@@ -56,7 +56,7 @@ class WerkbladStanzaTest : public test::PadFoldersTest<MainWindowTest> {
       QString shown = line.hasWords ? QString::number(line.syllables) + QLatin1Char(' ') +
                                           QString::fromStdU16String(line.letter)
                                     : QString();
-      if (const QString tag = text.MarginTag(block); !tag.isEmpty()) shown += ' ' + tag;
+      if (const QString tag = text.entries().MarginTag(block); !tag.isEmpty()) shown += ' ' + tag;
       lines << shown;
     }
     return lines;
@@ -95,11 +95,11 @@ TEST_F(WerkbladStanzaTest, ALongPasteIsWorkedOutInSlices) {
   QTextCursor end(pad.text->document());
   end.movePosition(QTextCursor::End);
   end.insertText(copies + QStringLiteral("\n\nzee kump"));
-  EXPECT_TRUE(pad.text->Slicing());
+  EXPECT_TRUE(pad.text->lines().Slicing());
   EXPECT_TRUE(pad.spelling->Busy());
   QTextCursor(pad.text->document()).insertText(QStringLiteral("\n"));
-  ASSERT_TRUE(
-      QTest::qWaitFor([&pad] { return !pad.text->Slicing() && !pad.spelling->Busy(); }, 60000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&pad] { return !pad.text->lines().Slicing() && !pad.spelling->Busy(); }, 60000));
   const QStringList margin = Margin(*pad.text);
   ASSERT_EQ(margin.size(), 1 + 5 + 300 * 6 + 2);
   const QStringList song = {"8 - br", "3 A", "", "7 - nl", "5 A"};
@@ -115,8 +115,8 @@ TEST_F(WerkbladStanzaTest, ALongPasteIsWorkedOutInSlices) {
 
   // Another language for so long a text is checked slice by slice too.
   pad.language->setCurrentText("Nederlands");
-  ASSERT_TRUE(
-      QTest::qWaitFor([&pad] { return !pad.text->Slicing() && !pad.spelling->Busy(); }, 60000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&pad] { return !pad.text->lines().Slicing() && !pad.spelling->Busy(); }, 60000));
   EXPECT_TRUE(pad.spelling->UnknownIn(margin.size() - 7).contains("jaor"));
   EXPECT_EQ(pad.text->LineInfo(margin.size() - 7).syllables, 10);
 }

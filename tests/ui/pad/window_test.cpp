@@ -231,9 +231,9 @@ TEST_F(WerkbladTest, MarginLettersTheWholeTextAndFitsItsWidestEntry) {
   EXPECT_GE(pad.text->margin()->width(), metrics.horizontalAdvance("135 W"));
   EXPECT_EQ(pad.text->viewport()->geometry().left(), pad.text->margin()->geometry().right() + 1);
   ASSERT_FALSE(splits.isEmpty());
-  EXPECT_TRUE(pad.text->CursorLineSplit().startsWith(QString::fromUtf8("al·leen la la")));
+  EXPECT_TRUE(pad.text->cursorLine().split().startsWith(QString::fromUtf8("al·leen la la")));
   pad.text->moveCursor(QTextCursor::Start);
-  EXPECT_EQ(pad.text->CursorLineSplit(), "Ik zag de zee");
+  EXPECT_EQ(pad.text->cursorLine().split(), "Ik zag de zee");
   EXPECT_EQ(splits.last().at(0).toString(), "Ik zag de zee");
 }
 
@@ -242,7 +242,7 @@ TEST_F(WerkbladTest, TheLanguageChangesTheSyllableTables) {
   const QStringList dialect = Margin(*pad.text);
   pad.language->setCurrentIndex(1);
   EXPECT_NE(Margin(*pad.text), dialect);
-  EXPECT_EQ(pad.text->language(), Language::Dutch);
+  EXPECT_EQ(pad.text->lines().language(), Language::Dutch);
 }
 
 TEST_F(WerkbladTest, PanelShowsRhymesOfTheWordAtTheCursorGroupedBySyllables) {
@@ -910,7 +910,7 @@ TEST_F(WerkbladTest, SizeSplitterAndLanguageAreRemembered) {
   Werkblad again(Start().Store());
   EXPECT_EQ(again.size(), QSize(700, 500));
   EXPECT_EQ(again.language->currentText(), "Nederlands");
-  EXPECT_EQ(again.text->language(), Language::Dutch);
+  EXPECT_EQ(again.text->lines().language(), Language::Dutch);
   EXPECT_FALSE(again.spellingBox->isChecked());
 }
 
