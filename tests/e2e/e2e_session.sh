@@ -43,13 +43,20 @@ wait_for() {
   return 1
 }
 
-# Ends every process in pids and removes the working folder.
+# Ends every process in pids, the last started first, so that the program ends while its display
+# and window manager are still there (an X server taken away under a program that is ending makes
+# Qt end it in the middle); one that does not end within 10 s is killed. Then removes the working
+# folder.
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
+  local i n pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    kill "$pid" 2>/dev/null || continue
+    for ((n = 0; n < 200; n++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
   # A small disk a test mounted in the folder goes with it.
