@@ -116,7 +116,8 @@ QMenu* PadLook::ViewMenu() {
   button->setPopupMode(QToolButton::InstantPopup);
   button->setAccessibleName(QStringLiteral("Beeld"));
   button->setAccessibleDescription(
-      QStringLiteral("Hoog contrast, de grootte van de tekst en wat er mee afgedrukt wordt"));
+      QStringLiteral("Hoog contrast, de grootte van de tekst, wat er mee afgedrukt wordt, de "
+                     "klemtoon en het metrum, binnenrijm en stafrijm"));
   bar->addSeparator();
   bar->addWidget(button);
   return viewMenu_;
