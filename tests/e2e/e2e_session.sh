@@ -65,8 +65,9 @@ cleanup() {
 }
 
 # Makes the working folder $work (named $1.XXXXXX in the temporary folder) with the three test
-# sources of folder $2, the development marker and a private runtime folder. The processes added to
-# the array pids are ended, and the folder removed, when the script exits.
+# sources of folder $2, the development marker, a private runtime folder and the XDG folders the
+# program keeps its settings and files in. The processes added to the array pids are ended, and
+# the folder removed, when the script exits.
 make_work_folder() {
   local data=$2
   work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX") || die "no temporary folder"
@@ -77,6 +78,10 @@ make_work_folder() {
     die "cannot copy the test data from $data"
   : >"$work/zizu-ontwikkeling.txt"
   mkdir -m 700 "$work/runtime"
+  # The program's settings, kept copies and own files stay in the folder: a test neither reads
+  # what the machine's user (or an earlier run) left, such as a pad remembered open, nor leaves
+  # anything behind.
+  export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 }
 
 # Starts Xvfb with a screen of $1 by $2 pixels on a free display and exports DISPLAY once the
