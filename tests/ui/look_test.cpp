@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -25,6 +27,7 @@
 #include "ui/pad/editor.h"
 #include "ui/pad/pad_fixture.h"
 #include "ui/pad/rhyme_panel.h"
+#include "ui/pad/spelling_highlighter.h"
 #include "ui/pad/verse_margin.h"
 #include "ui/pad/window.h"
 
@@ -197,6 +200,8 @@ TEST_F(LookTest, ThePadsGreyFollowsTheLookAtOnce) {
   Werkblad& pad = *Start().Pad();
   pad.ShowPad();
   QTest::keyClicks(pad.text, "Det boa");
+  pad.text->appendPlainText(QStringLiteral("[Refrein]"));  // a label, drawn in grey
+  pad.text->moveCursor(QTextCursor::Start);
   Settle();
   QTRY_VERIFY_WITH_TIMEOUT(!pad.rhymes->Lines().isEmpty(), 10000);
   QTRY_VERIFY_WITH_TIMEOUT(
@@ -210,6 +215,8 @@ TEST_F(LookTest, ThePadsGreyFollowsTheLookAtOnce) {
   } panel, margin;
   pad.rhymes->list->viewport()->installEventFilter(&panel);
   pad.text->margin()->installEventFilter(&margin);
+  // The label coloured by a check that is done, not by one still to come.
+  QTRY_VERIFY_WITH_TIMEOUT(pad.spelling->ready() && !pad.spelling->Busy(), 30000);
   SetHighContrast(true);
   Settle();
   EXPECT_GT(panel.paints, 0) << "the translations drawn again";
@@ -220,6 +227,10 @@ TEST_F(LookTest, ThePadsGreyFollowsTheLookAtOnce) {
       ASSERT_NE(shown.pixelColor(x, y), QColor(120, 120, 120)) << "grey left at " << x << "," << y;
     }
   }
+  const QTextBlock label = pad.text->document()->lastBlock();
+  ASSERT_FALSE(label.layout()->formats().isEmpty());
+  EXPECT_EQ(label.layout()->formats().front().format.foreground().color(), QColor(Qt::black))
+      << "the label's grey left as it was";
   const QPalette notice = pad.rhymes->nothingFound->palette();
   EXPECT_GE(ContrastRatio(notice.color(QPalette::WindowText), notice.color(QPalette::Window)),
             kReadableRatio);

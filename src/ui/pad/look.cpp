@@ -87,7 +87,9 @@ void PadLook::Start() {
 QMenu* PadLook::ViewMenu() {
   if (viewMenu_ != nullptr) return viewMenu_;
   viewMenu_ = new QMenu(QStringLiteral("Beeld"), window_);
-  viewMenu_->addAction(NewContrastAction(viewMenu_));
+  QAction* contrast = NewContrastAction(viewMenu_);
+  connect(contrast, &QAction::toggled, this, &PadLook::contrastChanged);
+  viewMenu_->addAction(contrast);
   viewMenu_->addSeparator();
   const struct {
     const char* text;

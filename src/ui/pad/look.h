@@ -53,6 +53,11 @@ class PadLook : public QObject {
   void Restore();
   void Remember() const;
 
+ signals:
+  // "Hoog contrast" was switched, here or in another window: what the pad colours in its text
+  // itself takes the look's colours again.
+  void contrastChanged(bool on);
+
  private:
   QMainWindow* window_;
   PadEdit* text_;

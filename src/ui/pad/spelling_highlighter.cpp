@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/common/contrast.h"
 #include "ui/common/guarded.h"
 #include "ui/pad/checker_loader.h"
 #include "ui/pad/editor.h"
@@ -131,12 +132,22 @@ bool SpellingHighlighter::IsUnknown(std::u16string_view word, Language language)
   return !known && !own_.Ignored(word);
 }
 
+void SpellingHighlighter::RecolourSongLines() {
+  ownChange_ = true;
+  for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+    const SongLineKind kind = KindOfLine(block.text().toStdU16String());
+    if (kind == SongLineKind::Label || kind == SongLineKind::Chords) rehighlightBlock(block);
+  }
+  ownChange_ = false;
+  RethrowFailure();
+}
+
 void SpellingHighlighter::highlightBlock(const QString& text) {
   // A song's labels and chord lines are no verse: drawn in grey, never checked.
   if (const SongLineKind kind = KindOfLine(text.toStdU16String());
       kind == SongLineKind::Label || kind == SongLineKind::Chords) {
     QTextCharFormat grey;
-    grey.setForeground(QColor(120, 120, 120));
+    grey.setForeground(Readable(QColor(120, 120, 120), edit_->palette().color(QPalette::Base)));
     setFormat(0, static_cast<int>(text.size()), grey);
     return;
   }

@@ -63,6 +63,8 @@ class SpellingHighlighter : public QSyntaxHighlighter {
   void CheckNow();
   // True while lines wait for the pause in typing or for their slice.
   bool Busy() const;
+  // Colours a song's labels and chord lines again in the look's grey (black in high contrast).
+  void RecolourSongLines();
   // Turns the underlining off and on.
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }

@@ -143,6 +143,8 @@ void Werkblad::WireParts() {
 
 void Werkblad::BuildSpelling(const WordStore& store) {
   spelling = toolBar_->language->StartSpelling(store);
+  connect(look_, &PadLook::contrastChanged, spelling,
+          GuardedSlot(spelling, &SpellingHighlighter::RecolourSongLines));
   follower_->SetSpelling(spelling);
   rhymes->SetOwnWords(&spelling->ownWords().words());
   connect(spelling, &SpellingHighlighter::ownWordsChanged, rhymes,
